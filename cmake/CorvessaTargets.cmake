@@ -1,0 +1,32 @@
+# Shared settings for every target built from our own code.
+
+# Warnings are errors on our own code only; third-party headers come in as
+# system includes and are not affected.
+function(corvessa_apply_defaults target)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wpedantic -Woverloaded-virtual -Werror)
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
+endfunction()
+
+# corvessa_library(NAME SOURCES ... [DEPS ...]): one static library per folder.
+function(corvessa_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  corvessa_apply_defaults(${name})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# corvessa_test_suite(NAME SOURCES ... [DEPS ...]): one GoogleTest executable
+# per layer; every test case becomes a CTest test.
+function(corvessa_test_suite name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  corvessa_apply_defaults(${name})
+  target_link_libraries(${name} PRIVATE corvessa_test_main ${ARG_DEPS})
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+               LABELS "${name}")
+endfunction()

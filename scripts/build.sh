@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Configures and builds one flavour of the tree.
+#   scripts/build.sh release   -> build/release   (optimised program)
+#   scripts/build.sh test      -> build/test      (AddressSanitizer + UBSan, tests)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+flavour="${1:-release}"
+case "$flavour" in
+  release) dir="$root/build/release"; args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVESSA_SANITIZE=OFF) ;;
+  test)    dir="$root/build/test";    args=(-DCMAKE_BUILD_TYPE=Debug -DCORVESSA_SANITIZE=ON) ;;
+  *) echo "usage: build.sh release|test" >&2; exit 2 ;;
+esac
+cmake -S "$root" -B "$dir" -G Ninja "${args[@]}" >/dev/null
+cmake --build "$dir" -j"$(nproc)"

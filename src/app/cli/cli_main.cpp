@@ -1,0 +1,61 @@
+// corvessa-cli: the design system without a window, for batch work, scripts
+// and checks.
+#include "app/cli/cli_command.h"
+#include "document/version.h"
+
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <cstdlib>
+#include <exception>
+
+namespace {
+
+int RunVersion(const QStringList&, QTextStream& out, QTextStream&) {
+    out << "corvessa-cli " << VersionText() << '\n';
+    return 0;
+}
+
+const CliCommand kCommands[] = {
+    {"--version", "--version", "print the version text", RunVersion},
+};
+
+void PrintHelp(QTextStream& out) {
+    out << "usage: corvessa-cli COMMAND [ARGUMENTS]\n\ncommands:\n";
+    for (const CliCommand& command : kCommands) {
+        out << "  " << QString::fromLatin1(command.usage).leftJustified(40) << ' '
+            << command.summary << '\n';
+    }
+    out << "  " << QStringLiteral("--help").leftJustified(40) << " show this list\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Fonts and pictures need a GUI application, but never a display.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("Corvessa"));
+    QGuiApplication::setApplicationName(QStringLiteral("Corvessa"));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    const QStringList arguments = QGuiApplication::arguments();
+    if (arguments.size() < 2 || arguments[1] == QStringLiteral("--help") ||
+        arguments[1] == QStringLiteral("-h")) {
+        PrintHelp(out);
+        return arguments.size() < 2 ? 2 : 0;
+    }
+    for (const CliCommand& command : kCommands) {
+        if (arguments[1] == QLatin1String(command.name)) {
+            try {
+                return command.run(arguments.mid(2), out, err);
+            } catch (const std::exception& failure) {
+                err << "corvessa-cli: " << failure.what() << '\n';
+                return 1;
+            }
+        }
+    }
+    err << "corvessa-cli: unknown command '" << arguments[1] << "' (see corvessa-cli --help)\n";
+    return 2;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// "%u.%02u.%02u build %s": major, minor and patch of the product version, then
+// the source revision. The about box and the design file comment show it.
+QString VersionText();
