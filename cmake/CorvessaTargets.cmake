@@ -27,6 +27,12 @@ function(corvessa_test_suite name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${CORVESSA_TEST_ENVIRONMENT}"
                LABELS "${name}")
 endfunction()
+
+# Environment every test runs with, so that ctest alone behaves as the test
+# command does: third-party leaks suppressed, sanitizers stop at the first fault.
+set(CORVESSA_TEST_ENVIRONMENT
+  "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0"
+  "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")

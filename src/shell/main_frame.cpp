@@ -22,6 +22,12 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
     UpdateCaption();
 }
 
+CMainFrame::~CMainFrame() {
+    // The MDI area outlives this part of the object while its children close;
+    // its activation signal must not reach a frame that is half destroyed.
+    disconnect(mdiArea, nullptr, this, nullptr);
+}
+
 void CMainFrame::BuildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
     QAction* newAction = file->addAction(QStringLiteral("新建(&N)\tCtrl+N"));
