@@ -1,8 +1,12 @@
 // The Corvessa design program.
+#include "document/registry.h"
+#include "shell/first_run.h"
 #include "shell/main_frame.h"
+#include "shell/program_folders.h"
 #include "shell/start_up.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTextStream>
 
 int main(int argc, char** argv) {
@@ -16,6 +20,9 @@ int main(int argc, char** argv) {
         QTextStream(stderr) << "corvessa: " << error << '\n';
         return 2;
     }
+    COrvikRegistry registry;
+    PrepareSettingsStore(registry, QApplication::applicationFilePath(), LibraryFolder(),
+                         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     std::unique_ptr<CMainFrame> frame = CreateMainWindow(options);
     frame->showMaximized();
     if (!options.screenshotPath.isEmpty()) {

@@ -5,7 +5,7 @@ set -euo pipefail
 program="$1"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
-export XDG_CONFIG_HOME="$out/config"
+export XDG_CONFIG_HOME="$out/config" XDG_DATA_HOME="$out/data"
 unset QT_QPA_PLATFORM
 xvfb-run -a -s "-screen 0 1280x800x24" "$program" --screenshot "$out/shot.png"
 header="$(head -c 8 "$out/shot.png" | od -An -tx1 | tr -d ' \n')"

@@ -63,10 +63,10 @@ TEST(MainFrame, StartWithoutArgumentsOpensOneNewDesign) {
 
 TEST(StartOptions, ParsesScreenshotAndFilesAndRejectsUnknownOptions) {
     QString error;
-    StartOptions options = ParseStartOptions(
-        {QStringLiteral("corvessa"), QStringLiteral("a.dsn"), QStringLiteral("--screenshot"),
-         QStringLiteral("out.png")},
-        &error);
+    StartOptions options =
+        ParseStartOptions({QStringLiteral("corvessa"), QStringLiteral("a.dsn"),
+                           QStringLiteral("--screenshot"), QStringLiteral("out.png")},
+                          &error);
     EXPECT_TRUE(error.isEmpty());
     EXPECT_EQ(options.screenshotPath, QStringLiteral("out.png"));
     EXPECT_EQ(options.files, QStringList{QStringLiteral("a.dsn")});

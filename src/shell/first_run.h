@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class COrvikRegistry;
+
+// Prepares the settings store at start-up. When "PageSize" cannot be read (the
+// first run) it writes the first-run page size 960,280 and "Maximize" = 0,
+// lists the symbol libraries found in libraryFolder into "Libraries", and
+// registers the file types and the link scheme with the desktop. Returns
+// whether the first-run work was done.
+bool PrepareSettingsStore(COrvikRegistry& registry, const QString& programPath,
+                          const QString& libraryFolder, const QString& dataFolder);
