@@ -1,0 +1,138 @@
+#pragma once
+
+#include "document/card_details.h"
+#include "document/card_options.h"
+#include "document/design_transform.h"
+#include "document/drawing_object.h"
+#include "document/undo_record.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class CardOwner;
+
+// Grid spacing in tenths of a design unit (50.0 is 1 mm) and snapping.
+struct CardGrid {
+    double spacing = 50.0;
+    bool snap = true;
+};
+
+// One card of a design: its objects in z-order (first painted first), the
+// selection, the current tool, the pointed object, the undo history, the
+// options and details, and the grid. Every change a user makes goes through
+// these operations, which record undo steps and tell the owner.
+class COrvikDoc {
+public:
+    using ObjectList = std::vector<std::unique_ptr<CDrawingObject>>;
+
+    explicit COrvikDoc(CardOwner* cardOwner = nullptr);
+    COrvikDoc(const COrvikDoc&) = delete;
+    COrvikDoc& operator=(const COrvikDoc&) = delete;
+
+    virtual ~COrvikDoc();
+    virtual QString GetCardName() const;
+    virtual void SetCardName(const QString& text);
+    // The element name of a card in the design file.
+    virtual QString GetTag() const;
+
+    // Tool and pointed object.
+    void SetCurrentTool(std::unique_ptr<CDrawingObject> tool);
+    CDrawingObject* CurrentTool() const { return currentTool.get(); }
+    void SetPointedObject(CDrawingObject* object);
+    CDrawingObject* PointedObject() const { return pointedObject; }
+    CardOwner* Owner() const { return owner; }
+
+    // Object list. Positions are 0-based indexes into the z-order.
+    CDrawingObject* Insert(int position, std::unique_ptr<CDrawingObject> object);
+    CDrawingObject* Add(std::unique_ptr<CDrawingObject> object);
+    void DeleteAt(int position);
+    void Delete(CDrawingObject* object);
+    bool Contains(const CDrawingObject* object) const;
+    // The list position of object, or the list's length if it is not in it.
+    int PositionOf(const CDrawingObject* object) const;
+    const ObjectList& Objects() const { return objects; }
+    CDrawingObject* TopObject() const;
+    // A copy made through the object's Duplicate(true) without an undo
+    // record, taken back out of the list; null when the kind makes no copy.
+    // The copied object is left unchanged.
+    std::unique_ptr<CDrawingObject> CopyWithoutRecord(CDrawingObject& object);
+
+    // Selection, kept in the order of selection.
+    void Select(CDrawingObject* object);
+    void Deselect(const CDrawingObject* object);
+    void DeselectAll();
+    bool IsSelected(const CDrawingObject* object) const;
+    int SelectionCount() const;
+    bool HasSoleSelection() const;
+    CDrawingObject* SoleSelection() const;
+    const std::vector<CDrawingObject*>& Selection() const { return selection; }
+    void SelectInArea(double x1, double y1, double x2, double y2);
+    void MoveSelection(double dx, double dy);
+
+    // Whole-list commands.
+    void DeleteSelection();
+    void DuplicateSelection();
+    void BringToFront();
+    void SendToBack();
+    void ForwardOne();
+    void BackwardOne();
+    void GroupSelection();
+    void UngroupSelection();
+    void RemoveErrorMarkers();
+    void MarkTemplateNames(bool on);
+    int CollectPrintWarnings(QString& warnings);
+
+    // Views and owner.
+    void RepaintArea(double x1, double y1, double x2, double y2, bool erase, int margin,
+                     bool edgesOnly);
+    void RefreshAll();
+    void RefreshCursor();
+    void SetModified(bool modified);
+    void SetStatusText(int pane, const QString& text);
+
+    // Status-bar formatting in the card's units.
+    QString FormatPoint(double x, double y) const;
+    QString FormatLength(double length) const;
+
+    // Undo history.
+    void StartUndoLevel();
+    void RecordAddition(CDrawingObject* object);
+    void RecordDeletion(CDrawingObject* object);
+    void RecordChange(CDrawingObject* object);
+    void RecordSelectionChange();
+    void RecordSelectionMove(double dx, double dy);
+    void StepBack();
+    bool StepForward();
+    bool CanStepForward() const;
+    int UndoLevelIndex() const { return undoLevel; }
+    int UndoLevelCount() const { return static_cast<int>(undoLevels.size()); }
+
+    CardOptions options;
+    CardDetails details;
+    DesignTransform transform;
+    CardGrid grid;
+    // Set and read by the batch list.
+    QString CardTemplatePath;
+
+private:
+    void FileUndoRecord(UndoKind kind, CDrawingObject* object);
+    void ApplyRecord(UndoRecord& record, bool backwards);
+    void SwapWithRecordCopy(UndoRecord& record, int position);
+    void InsertRestoredCopy(UndoRecord& record, int position);
+    void DestroyAt(int position);
+    std::unique_ptr<CDrawingObject> TakeAt(int position);
+    void ForgetObject(const CDrawingObject* object);
+
+    std::unique_ptr<CDrawingObject> currentTool;
+    CDrawingObject* pointedObject = nullptr;
+    CardOwner* owner = nullptr;
+    QString cardName;
+    ObjectList objects;
+    int undoLevel = 0;
+    std::vector<UndoLevel> undoLevels;
+    bool beginNewUndoLevel = false;
+    bool suppressUndo = false;
+    std::vector<CDrawingObject*> selection;
+};

@@ -1,0 +1,147 @@
+#include "document/draw_group.h"
+
+#include "document/card_document.h"
+#include "document/handle_codes.h"
+#include "document/kind_codes.h"
+
+#include <QString>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kGroupMargin = 10;
+
+double ScaleFactor(double delta, double extent) {
+    return extent == 0.0 ? 1.0 : delta / extent;
+}
+
+bool IsLeftSide(int handle) {
+    return handle == kHandleTopLeft || handle == kHandleBottomLeft || handle == kHandleLeft;
+}
+bool IsRightSide(int handle) {
+    return handle == kHandleTopRight || handle == kHandleBottomRight || handle == kHandleRight;
+}
+bool IsTopSide(int handle) {
+    return handle == kHandleTopLeft || handle == kHandleTopRight || handle == kHandleTop;
+}
+bool IsBottomSide(int handle) {
+    return handle == kHandleBottomRight || handle == kHandleBottomLeft || handle == kHandleBottom;
+}
+
+} // namespace
+
+CDrawGroup::CDrawGroup(COrvikDoc* owningCard) : CDrawingObject(owningCard) {}
+
+CDrawGroup::CDrawGroup(const CDrawGroup& other) : CDrawingObject(other) {
+    for (const std::unique_ptr<CDrawingObject>& member : other.members) {
+        if (std::unique_ptr<CDrawingObject> copy = member->Duplicate(false)) {
+            members.push_back(std::move(copy));
+        }
+    }
+}
+
+CDrawGroup::~CDrawGroup() = default;
+
+int CDrawGroup::CheckPrintQuality(QString& warnings) {
+    int count = 0;
+    for (const std::unique_ptr<CDrawingObject>& member : members) {
+        count += member->CheckPrintQuality(warnings);
+    }
+    return count;
+}
+
+QString CDrawGroup::KindName() {
+    return QStringLiteral("Group");
+}
+
+int CDrawGroup::KindCode() {
+    return kKindGroup;
+}
+
+void CDrawGroup::MarkUsedResources(bool used) {
+    for (const std::unique_ptr<CDrawingObject>& member : members) {
+        member->MarkUsedResources(used);
+    }
+}
+
+void CDrawGroup::Invalidate(bool erase) {
+    if (document != nullptr) {
+        document->RepaintArea(cornerA.x, cornerA.y, cornerB.x, cornerB.y, erase, kGroupMargin,
+                              false);
+    }
+}
+
+void CDrawGroup::Draw(CContext& context, int mode) {
+    for (const std::unique_ptr<CDrawingObject>& member : members) {
+        member->Draw(context, mode);
+    }
+}
+
+void CDrawGroup::Shift(double dx, double dy) {
+    for (const std::unique_ptr<CDrawingObject>& member : members) {
+        member->Shift(dx, dy);
+    }
+    RecomputeBox();
+}
+
+void CDrawGroup::DragHandle(int handle, double dx, double dy) {
+    Invalidate(true);
+    const double x1 = cornerA.x;
+    const double y1 = cornerA.y;
+    const double x2 = cornerB.x;
+    const double y2 = cornerB.y;
+    const double sx = ScaleFactor(dx, x2 - x1);
+    const double sy = ScaleFactor(dy, y2 - y1);
+    for (const std::unique_ptr<CDrawingObject>& member : members) {
+        if (handle == kHandleInside || handle == kHandleMove) {
+            member->DragHandle(handle, dx, dy);
+            continue;
+        }
+        double shiftX = 0.0;
+        if (IsLeftSide(handle)) {
+            shiftX = -sx * (member->cornerB.x - x2);
+        } else if (IsRightSide(handle)) {
+            shiftX = sx * (member->cornerA.x - x1);
+        }
+        double shiftY = 0.0;
+        if (IsTopSide(handle)) {
+            shiftY = -sy * (member->cornerB.y - y2);
+        } else if (IsBottomSide(handle)) {
+            shiftY = sy * (member->cornerA.y - y1);
+        }
+        member->Shift(shiftX, shiftY);
+        member->DragHandle(handle, sx * (member->cornerB.x - member->cornerA.x),
+                           sy * (member->cornerB.y - member->cornerA.y));
+    }
+    RecomputeBox();
+    Invalidate(true);
+}
+
+std::unique_ptr<CDrawingObject> CDrawGroup::Duplicate(bool add) {
+    return DeliverCopy(std::make_unique<CDrawGroup>(*this), add);
+}
+
+void CDrawGroup::RecomputeBox() {
+    if (members.empty()) {
+        cornerA = DesignPoint{};
+        cornerB = DesignPoint{};
+        return;
+    }
+    DesignRect box = members.front()->Box().Normalised();
+    for (const std::unique_ptr<CDrawingObject>& member : members) {
+        const DesignRect m = member->Box().Normalised();
+        box.x1 = std::min(box.x1, m.x1);
+        box.y1 = std::min(box.y1, m.y1);
+        box.x2 = std::max(box.x2, m.x2);
+        box.y2 = std::max(box.y2, m.y2);
+    }
+    cornerA = DesignPoint{box.x1, box.y1};
+    cornerB = DesignPoint{box.x2, box.y2};
+}
+
+void CDrawGroup::AddMember(std::unique_ptr<CDrawingObject> member) {
+    if (member) {
+        members.push_back(std::move(member));
+    }
+}

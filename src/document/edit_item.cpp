@@ -1,0 +1,73 @@
+#include "document/edit_item.h"
+
+#include "document/card_document.h"
+#include "document/kind_codes.h"
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr double kDegenerateBand = 0.001;
+constexpr int kBandMargin = 2;
+
+EditToolFactory& InstalledFactory() {
+    static EditToolFactory factory;
+    return factory;
+}
+
+} // namespace
+
+CDrawEditItem::CDrawEditItem(COrvikDoc* owningCard) : CDrawingObject(owningCard) {}
+
+int CDrawEditItem::KindCode() {
+    return kKindEditTool;
+}
+
+void CDrawEditItem::StartEditing(bool) {
+    if (document == nullptr) {
+        return;
+    }
+    if (CDrawingObject* sole = document->SoleSelection()) {
+        sole->StartEditing(true);
+        idle = false;
+    }
+}
+
+void CDrawEditItem::StopEditing() {
+    if (document == nullptr) {
+        return;
+    }
+    if (!idle) {
+        if (CDrawingObject* sole = document->SoleSelection()) {
+            sole->StopEditing();
+        }
+    }
+    document->DeselectAll();
+    idle = true;
+}
+
+void CDrawEditItem::Invalidate(bool erase) {
+    if (document == nullptr) {
+        return;
+    }
+    if (std::abs(cornerB.x - cornerA.x) >= kDegenerateBand ||
+        std::abs(cornerB.y - cornerA.y) >= kDegenerateBand) {
+        document->RepaintArea(cornerA.x, cornerA.y, cornerB.x, cornerB.y, erase, kBandMargin, true);
+    }
+}
+
+int CDrawEditItem::ToolCommandId() {
+    return kEditToolCommand;
+}
+
+void SetEditToolFactory(EditToolFactory factory) {
+    InstalledFactory() = std::move(factory);
+}
+
+std::unique_ptr<CDrawingObject> MakeEditTool(COrvikDoc& card) {
+    if (const EditToolFactory& factory = InstalledFactory()) {
+        return factory(card);
+    }
+    return std::make_unique<CDrawEditItem>(&card);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "document/drawing_object.h"
+
+#include <functional>
+#include <memory>
+
+// The select-and-edit tool, current on a card whenever nothing is being
+// drawn. This is the part the card itself relies on: its kind code, its
+// command, opening the sole selected object when it becomes current, and
+// emptying the selection when it is replaced.
+class CDrawEditItem : public CDrawingObject {
+public:
+    explicit CDrawEditItem(COrvikDoc* owningCard);
+
+    int KindCode() override;
+    void StartEditing(bool editingExisting) override;
+    void StopEditing() override;
+    // Repaints the outline of the rubber band only.
+    void Invalidate(bool erase) override;
+    int ToolCommandId() override;
+
+    // True when no sole selected object is open for editing.
+    bool IsIdle() const { return idle; }
+
+private:
+    bool idle = true;
+};
+
+// Cards make their edit tool through this factory. It makes a CDrawEditItem
+// until the editing layer installs the full tool at start-up, so the card
+// never depends on the layers above it.
+using EditToolFactory = std::function<std::unique_ptr<CDrawingObject>(COrvikDoc&)>;
+void SetEditToolFactory(EditToolFactory factory);
+std::unique_ptr<CDrawingObject> MakeEditTool(COrvikDoc& card);
