@@ -1,5 +1,7 @@
 // The Corvessa design program.
 #include "document/registry.h"
+#include "render/colour/colour_service.h"
+#include "render/platform/font_map.h"
 #include "shell/first_run.h"
 #include "shell/main_frame.h"
 #include "shell/program_folders.h"
@@ -9,8 +11,13 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
+#include <memory>
+
 int main(int argc, char** argv) {
+    // Before the application object, so that its font lookups see the map.
+    LoadFontMap();
     QApplication app(argc, argv);
+    ColourService::Install(std::make_unique<ColourService>());
     QApplication::setOrganizationName(QStringLiteral("Corvessa"));
     QApplication::setApplicationName(QStringLiteral("Corvessa"));
 

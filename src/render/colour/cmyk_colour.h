@@ -1,0 +1,43 @@
+// The colour a design stores: four process inks in one 32-bit value.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// One byte per ink: cyan in the low byte, then magenta, yellow and black in
+// the high byte; the memory layout is exactly an 8-bit CMYK pixel.
+using CmykColour = std::uint32_t;
+
+constexpr CmykColour MakeCmyk(int cyan, int magenta, int yellow, int black) {
+    return static_cast<CmykColour>(cyan & 0xFF) | static_cast<CmykColour>(magenta & 0xFF) << 8 |
+           static_cast<CmykColour>(yellow & 0xFF) << 16 |
+           static_cast<CmykColour>(black & 0xFF) << 24;
+}
+constexpr int CyanOf(CmykColour colour) {
+    return static_cast<int>(colour & 0xFF);
+}
+constexpr int MagentaOf(CmykColour colour) {
+    return static_cast<int>(colour >> 8 & 0xFF);
+}
+constexpr int YellowOf(CmykColour colour) {
+    return static_cast<int>(colour >> 16 & 0xFF);
+}
+constexpr int BlackOf(CmykColour colour) {
+    return static_cast<int>(colour >> 24 & 0xFF);
+}
+
+// Users see and type inks as whole percentages.
+constexpr int InkToPercent(int ink) {
+    return ink * 100 / 255;
+}
+constexpr int PercentToInk(int percent) {
+    return percent * 255 / 100;
+}
+
+// Design files hold CMYK as upper-case hexadecimal of at least six digits.
+QString CmykToText(CmykColour colour);
+// Reads hexadecimal up to the first character that is not a hex digit; an
+// optional "0x" prefix and leading blanks are accepted, too many digits
+// saturate at 0xFFFFFFFF.
+CmykColour CmykFromText(const QString& text);

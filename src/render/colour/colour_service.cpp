@@ -1,0 +1,148 @@
+#include "render/colour/colour_service.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+namespace {
+
+std::unique_ptr<ColourService>& SharedService() {
+    static std::unique_ptr<ColourService> service;
+    return service;
+}
+
+int PercentToByte(double percent) {
+    return std::clamp(static_cast<int>(percent * 255.0 / 100.0), 0, 255);
+}
+
+} // namespace
+
+ColourService::ColourService() : ColourService(QCoreApplication::applicationDirPath()) {}
+
+ColourService::ColourService(const QString& profileFolder) {
+    transforms_[kCmykToRgb] = BuildProfileTransform(profileFolder, TYPE_CMYK_8, TYPE_RGB_8);
+    transforms_[kRgbToCmyk] = BuildProfileTransform(profileFolder, TYPE_RGB_8, TYPE_CMYK_DBL);
+    transforms_[kLabToRgb] = BuildProfileTransform(profileFolder, TYPE_Lab_DBL, TYPE_RGB_8);
+    transforms_[kRgbToLab] = BuildProfileTransform(profileFolder, TYPE_RGB_8, TYPE_Lab_DBL);
+}
+
+bool ColourService::HasTransform(int index) const {
+    return index >= 0 && index < kTransformCount && transforms_[static_cast<std::size_t>(index)];
+}
+
+bool ColourService::Convert(int index, const void* input, void* output, unsigned pixels) const {
+    if (!HasTransform(index)) {
+        return false;
+    }
+    cmsDoTransform(transforms_[static_cast<std::size_t>(index)].get(), input, output, pixels);
+    return true;
+}
+
+bool ColourService::CmykToRgb(CmykColour in, ScreenColour& out) const {
+    const std::uint8_t cmyk[4] = {
+        static_cast<std::uint8_t>(CyanOf(in)), static_cast<std::uint8_t>(MagentaOf(in)),
+        static_cast<std::uint8_t>(YellowOf(in)), static_cast<std::uint8_t>(BlackOf(in))};
+    std::uint8_t rgb[3] = {};
+    if (!Convert(kCmykToRgb, cmyk, rgb, 1)) {
+        return false;
+    }
+    out = (out & 0xFF000000u) | MakeScreenColour(rgb[0], rgb[1], rgb[2]);
+    return true;
+}
+
+bool ColourService::CmykToRgb(std::span<const CmykColour> in, std::span<ScreenColour> out) const {
+    if (out.size() < in.size() || !HasTransform(kCmykToRgb)) {
+        return false;
+    }
+    // Converted in slices so that the scratch buffers stay small.
+    constexpr std::size_t kSlice = 4096;
+    std::array<std::uint8_t, kSlice * 4> cmyk{};
+    std::array<std::uint8_t, kSlice * 3> rgb{};
+    for (std::size_t start = 0; start < in.size(); start += kSlice) {
+        const std::size_t count = std::min(kSlice, in.size() - start);
+        for (std::size_t i = 0; i < count; ++i) {
+            const CmykColour colour = in[start + i];
+            cmyk[i * 4] = static_cast<std::uint8_t>(CyanOf(colour));
+            cmyk[i * 4 + 1] = static_cast<std::uint8_t>(MagentaOf(colour));
+            cmyk[i * 4 + 2] = static_cast<std::uint8_t>(YellowOf(colour));
+            cmyk[i * 4 + 3] = static_cast<std::uint8_t>(BlackOf(colour));
+        }
+        Convert(kCmykToRgb, cmyk.data(), rgb.data(), static_cast<unsigned>(count));
+        for (std::size_t i = 0; i < count; ++i) {
+            ScreenColour& target = out[start + i];
+            target = (target & 0xFF000000u) |
+                     MakeScreenColour(rgb[i * 3], rgb[i * 3 + 1], rgb[i * 3 + 2]);
+        }
+    }
+    return true;
+}
+
+CmykColour ColourService::RgbToCmyk(ScreenColour in, bool* usedProfile) const {
+    const std::uint8_t rgb[3] = {static_cast<std::uint8_t>(RedOf(in)),
+                                 static_cast<std::uint8_t>(GreenOf(in)),
+                                 static_cast<std::uint8_t>(BlueOf(in))};
+    double inks[4] = {};
+    const bool converted = Convert(kRgbToCmyk, rgb, inks, 1);
+    if (usedProfile != nullptr) {
+        *usedProfile = converted;
+    }
+    if (!converted) {
+        return NaiveRgbToCmyk(in);
+    }
+    return MakeCmyk(PercentToByte(inks[0]), PercentToByte(inks[1]), PercentToByte(inks[2]),
+                    PercentToByte(inks[3]));
+}
+
+bool ColourService::LabToRgb(const LabColour& in, ScreenColour& out) const {
+    const double lab[3] = {in.lightness, in.a, in.b};
+    std::uint8_t rgb[3] = {};
+    if (!Convert(kLabToRgb, lab, rgb, 1)) {
+        return false;
+    }
+    out = MakeScreenColour(rgb[0], rgb[1], rgb[2]);
+    return true;
+}
+
+bool ColourService::RgbToLab(ScreenColour in, LabColour& out) const {
+    const std::uint8_t rgb[3] = {static_cast<std::uint8_t>(RedOf(in)),
+                                 static_cast<std::uint8_t>(GreenOf(in)),
+                                 static_cast<std::uint8_t>(BlueOf(in))};
+    double lab[3] = {};
+    if (!Convert(kRgbToLab, rgb, lab, 1)) {
+        return false;
+    }
+    out = LabColour{lab[0], lab[1], lab[2]};
+    return true;
+}
+
+const ColourService* ColourService::Instance() {
+    return SharedService().get();
+}
+
+void ColourService::Install(std::unique_ptr<ColourService> service) {
+    SharedService() = std::move(service);
+}
+
+CmykColour NaiveRgbToCmyk(ScreenColour colour) {
+    const double cyan = 1.0 - RedOf(colour) / 255.0;
+    const double magenta = 1.0 - GreenOf(colour) / 255.0;
+    const double yellow = 1.0 - BlueOf(colour) / 255.0;
+    const double black = std::min({cyan, magenta, yellow});
+    if (black >= 1.0) {
+        return MakeCmyk(0, 0, 0, 255);
+    }
+    const auto ink = [black](double value) {
+        return static_cast<int>((value - black) / (1.0 - black) * 255.0);
+    };
+    return MakeCmyk(ink(cyan), ink(magenta), ink(yellow), static_cast<int>(black * 255.0));
+}
+
+ScreenColour ScreenColourOf(CmykColour colour) {
+    ScreenColour screen = 0;
+    if (const ColourService* service = ColourService::Instance()) {
+        service->CmykToRgb(colour, screen);
+    }
+    return screen;
+}

@@ -1,0 +1,60 @@
+// The colour conversions every part of the program shares: ICC transforms
+// between CMYK, RGB and CIE Lab, built once and kept for the process.
+#pragma once
+
+#include "render/colour/cmyk_colour.h"
+#include "render/colour/colour_transform.h"
+#include "render/colour/lab_colour.h"
+#include "render/colour/screen_colour.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <span>
+
+class ColourService {
+public:
+    // Transform indexes.
+    static constexpr int kRgbToCmyk = 0;
+    static constexpr int kCmykToRgb = 1;
+    static constexpr int kLabToRgb = 2;
+    static constexpr int kRgbToLab = 3;
+    static constexpr int kTransformCount = 4;
+
+    // Profiles from the folder of the program's executable.
+    ColourService();
+    // Profiles from the given folder only.
+    explicit ColourService(const QString& profileFolder);
+
+    bool HasTransform(int index) const;
+    // Runs transform `index` over `pixels` pixels in that transform's formats;
+    // false when the index is outside 0..3 or the transform is absent.
+    bool Convert(int index, const void* input, void* output, unsigned pixels) const;
+
+    // Writes the red, green and blue bytes into the low three bytes of `out`
+    // and leaves its high byte; without the transform `out` stays untouched.
+    bool CmykToRgb(CmykColour in, ScreenColour& out) const;
+    // The same for many colours in one call; `out` must be as long as `in`.
+    bool CmykToRgb(std::span<const CmykColour> in, std::span<ScreenColour> out) const;
+    // Uses the naive formula when transform 0 is absent and then reports
+    // through `usedProfile` that no profile served.
+    CmykColour RgbToCmyk(ScreenColour in, bool* usedProfile = nullptr) const;
+    bool LabToRgb(const LabColour& in, ScreenColour& out) const;
+    bool RgbToLab(ScreenColour in, LabColour& out) const;
+
+    // The service that the application built; null before that.
+    static const ColourService* Instance();
+    // Makes `service` the shared one (replacing and releasing any earlier one).
+    static void Install(std::unique_ptr<ColourService> service);
+
+private:
+    std::array<ColourTransform, kTransformCount> transforms_;
+};
+
+// The naive conversion used when no RGB-to-CMYK transform exists.
+CmykColour NaiveRgbToCmyk(ScreenColour colour);
+
+// The screen colour that objects draw a CMYK value with: black unless the
+// shared service converts it.
+ScreenColour ScreenColourOf(CmykColour colour);

@@ -1,0 +1,39 @@
+// Solid, hatched and hollow brushes.
+#pragma once
+
+#include "render/colour/screen_colour.h"
+
+#include <QBrush>
+
+// The six hatch styles, in their customary order.
+enum class HatchStyle {
+    Horizontal = 0,
+    Vertical = 1,
+    ForwardDiagonal = 2,
+    BackwardDiagonal = 3,
+    Cross = 4,
+    DiagonalCross = 5,
+};
+
+class Brush {
+public:
+    static Brush Solid(ScreenColour colour);
+    static Brush Hatch(HatchStyle style, ScreenColour colour);
+    static Brush Hollow();
+
+    bool IsHatch() const { return isHatch_; }
+    // Hatches keep an 8 x 8 pixel pattern at every zoom; the background of
+    // the pattern is filled (opaque mode) or left alone (transparent mode).
+    QBrush QtBrush(bool opaqueBackground, ScreenColour background) const;
+
+private:
+    Brush(Qt::BrushStyle style, bool isHatch, HatchStyle hatch, ScreenColour colour);
+
+    Qt::BrushStyle style_;
+    bool isHatch_;
+    HatchStyle hatch_;
+    ScreenColour colour_;
+};
+
+// Whether the hatch pattern covers pixel (x, y) of its 8 x 8 cell.
+bool HatchCovers(HatchStyle style, int x, int y);

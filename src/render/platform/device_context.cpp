@@ -1,0 +1,302 @@
+#include "render/platform/device_context.h"
+
+#include "render/platform/dib_section.h"
+#include "render/platform/qt_colour.h"
+
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainterPath>
+#include <QTransform>
+
+#include <algorithm>
+#include <cstdlib>
+
+DeviceContext::DeviceContext(QPaintDevice& target)
+    : painter_(&target), caps_(DeviceCapsOf(target)) {
+    RefreshBrush();
+}
+
+DeviceContext::DeviceContext(DibSection& target) : DeviceContext(target.Image()) {}
+
+int DeviceContext::SaveDC() {
+    saved_.push_back(state_);
+    return static_cast<int>(saved_.size());
+}
+
+bool DeviceContext::RestoreDC(int level) {
+    const int depth = static_cast<int>(saved_.size());
+    const int target = level < 0 ? depth + level + 1 : level;
+    if (target < 1 || target > depth) {
+        return false;
+    }
+    state_ = saved_[static_cast<std::size_t>(target - 1)];
+    saved_.resize(static_cast<std::size_t>(target - 1));
+    return true;
+}
+
+void DeviceContext::SelectPen(const Pen& pen) {
+    state_.pen = pen;
+}
+
+void DeviceContext::SelectBrush(const Brush& brush) {
+    state_.brush = brush;
+    RefreshBrush();
+}
+
+void DeviceContext::SelectFont(const DeviceFont& font) {
+    state_.font = font;
+}
+void DeviceContext::SetTextColour(ScreenColour colour) {
+    state_.textColour = colour;
+}
+
+void DeviceContext::SetBackgroundColour(ScreenColour colour) {
+    state_.backgroundColour = colour;
+    RefreshBrush();
+}
+
+void DeviceContext::SetBackgroundMode(BackgroundMode mode) {
+    state_.backgroundMode = mode;
+    RefreshBrush();
+}
+
+void DeviceContext::SetDrawMode(DrawMode mode) {
+    state_.drawMode = mode;
+}
+void DeviceContext::SetPolyFillMode(PolyFillMode mode) {
+    state_.fillMode = mode;
+}
+void DeviceContext::SetBrushOrigin(QPoint origin) {
+    state_.brushOrigin = origin;
+}
+void DeviceContext::SetTextAnchor(TextAnchor anchor) {
+    state_.textAnchor = anchor;
+}
+
+// Hatches depend on the background settings, so the painter's brush is
+// rebuilt whenever one of them changes rather than on every shape.
+void DeviceContext::RefreshBrush() {
+    state_.qtBrush = state_.brush.QtBrush(state_.backgroundMode == BackgroundMode::Opaque,
+                                          state_.backgroundColour);
+}
+
+void DeviceContext::PrepareShapes(bool withBrush) {
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setCompositionMode(state_.drawMode == DrawMode::NotXorPen
+                                    ? QPainter::RasterOp_NotSourceXorDestination
+                                    : QPainter::CompositionMode_SourceOver);
+    painter_.setPen(state_.pen.QtPen());
+    painter_.setBrush(withBrush ? state_.qtBrush : QBrush(Qt::NoBrush));
+    painter_.setBrushOrigin(state_.brushOrigin);
+}
+
+void DeviceContext::MoveTo(QPoint point) {
+    state_.position = point;
+    if (recording_) {
+        path_.push_back({point, kPathMoveTo});
+    }
+}
+
+void DeviceContext::LineTo(QPoint point) {
+    if (recording_) {
+        if (path_.empty()) {
+            path_.push_back({state_.position, kPathMoveTo});
+        }
+        path_.push_back({point, kPathLineTo});
+    } else {
+        PrepareShapes(false);
+        painter_.drawLine(state_.position, point);
+    }
+    state_.position = point;
+}
+
+void DeviceContext::Polyline(std::span<const QPoint> points) {
+    if (points.size() < 2) {
+        return;
+    }
+    if (recording_) {
+        path_.push_back({points.front(), kPathMoveTo});
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            path_.push_back({points[i], kPathLineTo});
+        }
+        return;
+    }
+    PrepareShapes(false);
+    painter_.drawPolyline(points.data(), static_cast<int>(points.size()));
+}
+
+void DeviceContext::Polygon(std::span<const QPoint> points) {
+    if (points.size() < 2) {
+        return;
+    }
+    PrepareShapes(true);
+    painter_.drawPolygon(points.data(), static_cast<int>(points.size()),
+                         state_.fillMode == PolyFillMode::Winding ? Qt::WindingFill
+                                                                  : Qt::OddEvenFill);
+}
+
+void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
+    PrepareShapes(true);
+    const QRect box = QRect(QPoint(left, top), QPoint(right, bottom)).normalized();
+    painter_.drawRect(box.adjusted(0, 0, -1, -1));
+}
+
+void DeviceContext::Ellipse(int left, int top, int right, int bottom) {
+    PrepareShapes(true);
+    const QRect box = QRect(QPoint(left, top), QPoint(right, bottom)).normalized();
+    painter_.drawEllipse(box.adjusted(0, 0, -1, -1));
+}
+
+void DeviceContext::TextOut(int x, int y, const QString& text) {
+    PlaceText(x, y, text, {});
+}
+
+void DeviceContext::ExtTextOut(int x, int y, const QString& text, std::span<const int> advances) {
+    PlaceText(x, y, text, advances);
+}
+
+void DeviceContext::PlaceText(int x, int y, const QString& text, std::span<const int> advances) {
+    const DeviceFont& font = state_.font;
+    int baseline = 0;
+    switch (state_.textAnchor) {
+    case TextAnchor::Top:
+        baseline = font.Ascent();
+        break;
+    case TextAnchor::Baseline:
+        baseline = 0;
+        break;
+    case TextAnchor::Bottom:
+        baseline = -font.Descent();
+        break;
+    }
+    // Each glyph with its offset along the line; a surrogate pair is one glyph
+    // placed at its first unit and advancing by both units' advances.
+    struct PlacedGlyph {
+        int offset;
+        QString glyph;
+    };
+    std::vector<PlacedGlyph> glyphs;
+    glyphs.reserve(static_cast<std::size_t>(text.size()));
+    int offset = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        const bool pair =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const qsizetype units = pair ? 2 : 1;
+        glyphs.push_back({offset, text.mid(i, units)});
+        for (const qsizetype end = i + units; i < end; ++i) {
+            const auto index = static_cast<std::size_t>(i);
+            offset += index < advances.size() ? advances[index]
+                                              : font.CharAbcWidths(text[i].unicode()).Advance();
+        }
+    }
+    // Text turns about its anchor, counter-clockwise by the escapement.
+    QTransform placement;
+    placement.translate(x, y);
+    placement.rotate(-font.EscapementDegrees());
+
+    if (recording_) {
+        QPainterPath outline;
+        for (const PlacedGlyph& placed : glyphs) {
+            outline.addText(QPointF(placed.offset, baseline), font.Font(), placed.glyph);
+        }
+        const TypedPath figures = FromPainterPath(placement.map(outline), true);
+        path_.insert(path_.end(), figures.begin(), figures.end());
+        return;
+    }
+
+    painter_.save();
+    painter_.setTransform(placement);
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    if (state_.backgroundMode == BackgroundMode::Opaque) {
+        painter_.fillRect(QRect(0, baseline - font.Ascent(), offset, font.CellHeight()),
+                          ToQColor(state_.backgroundColour));
+    }
+    painter_.setFont(font.Font());
+    painter_.setPen(ToQColor(state_.textColour));
+    for (const PlacedGlyph& placed : glyphs) {
+        painter_.drawText(QPoint(placed.offset, baseline), placed.glyph);
+    }
+    painter_.restore();
+}
+
+AbcWidths DeviceContext::GetCharAbcWidths(char16_t character) const {
+    return state_.font.CharAbcWidths(character);
+}
+
+QSize DeviceContext::GetTextExtent(const QString& text) const {
+    return state_.font.TextExtent(text);
+}
+
+int DeviceContext::GetAverageCharWidth() const {
+    return state_.font.AverageCharWidth();
+}
+
+void DeviceContext::BeginPath() {
+    recording_ = true;
+    path_.clear();
+}
+
+void DeviceContext::EndPath() {
+    recording_ = false;
+}
+
+void DeviceContext::PolyDraw(std::span<const TypedPoint> points) {
+    if (recording_) {
+        path_.insert(path_.end(), points.begin(), points.end());
+        return;
+    }
+    PrepareShapes(false);
+    painter_.drawPath(ToPainterPath(TypedPath(points.begin(), points.end())));
+}
+
+void DeviceContext::StrokePath() {
+    DrawPath(true, false);
+}
+void DeviceContext::FillPath() {
+    DrawPath(false, true);
+}
+void DeviceContext::StrokeAndFillPath() {
+    DrawPath(true, true);
+}
+
+void DeviceContext::DrawPath(bool stroke, bool fill) {
+    if (recording_) {
+        return;
+    }
+    QPainterPath shape = ToPainterPath(path_);
+    shape.setFillRule(state_.fillMode == PolyFillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill);
+    PrepareShapes(fill);
+    if (!stroke) {
+        painter_.setPen(Qt::NoPen);
+    }
+    painter_.drawPath(shape);
+    path_.clear();
+}
+
+void DeviceContext::BitBlt(int x, int y, int width, int height, const DibSection& source,
+                           int sourceX, int sourceY) {
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_.drawImage(QPoint(x, y), source.Image(), QRect(sourceX, sourceY, width, height));
+}
+
+void DeviceContext::StretchBlt(int x, int y, int width, int height, const DibSection& source,
+                               int sourceX, int sourceY, int sourceWidth, int sourceHeight) {
+    if (width == 0 || height == 0 || sourceWidth == 0 || sourceHeight == 0 || source.IsNull()) {
+        return;
+    }
+    const QRect sourceRect(std::min(sourceX, sourceX + sourceWidth),
+                           std::min(sourceY, sourceY + sourceHeight), std::abs(sourceWidth),
+                           std::abs(sourceHeight));
+    const QSize targetSize(std::abs(width), std::abs(height));
+    const bool reduces =
+        targetSize.width() < sourceRect.width() || targetSize.height() < sourceRect.height();
+    const QImage picture =
+        source.Image()
+            .copy(sourceRect)
+            .mirrored((width < 0) != (sourceWidth < 0), (height < 0) != (sourceHeight < 0))
+            .scaled(targetSize, Qt::IgnoreAspectRatio,
+                    reduces ? Qt::SmoothTransformation : Qt::FastTransformation);
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_.drawImage(QPoint(std::min(x, x + width), std::min(y, y + height)), picture);
+}

@@ -1,0 +1,126 @@
+// A drawing target with the state and primitives that the drawing code is
+// written against: selected pen, brush and font, modes, saved states, paths,
+// text with explicit advances and bitmap copies. Coordinates are integer
+// device pixels, y downwards.
+#pragma once
+
+#include "render/colour/screen_colour.h"
+#include "render/platform/brush.h"
+#include "render/platform/device_caps.h"
+#include "render/platform/device_font.h"
+#include "render/platform/pen.h"
+#include "render/platform/typed_path.h"
+
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <span>
+#include <vector>
+
+class DibSection;
+class QPaintDevice;
+
+enum class PolyFillMode { Alternate, Winding };
+enum class DrawMode { CopyPen, NotXorPen };
+enum class BackgroundMode { Transparent, Opaque };
+// Which line of the text's cell the anchor point lies on; the anchor is
+// always at the left of the text.
+enum class TextAnchor { Top, Baseline, Bottom };
+
+class DeviceContext {
+public:
+    // Draws on a widget (inside its paint event), an image, a printer page or
+    // a vector recording until destroyed.
+    explicit DeviceContext(QPaintDevice& target);
+    explicit DeviceContext(DibSection& target);
+    DeviceContext(const DeviceContext&) = delete;
+    DeviceContext& operator=(const DeviceContext&) = delete;
+
+    // Returns the new depth (1 for the first save).
+    int SaveDC();
+    // Returns to a saved depth; a negative level counts back from the latest
+    // save. False for a level that was never saved.
+    bool RestoreDC(int level);
+
+    void SelectPen(const Pen& pen);
+    void SelectBrush(const Brush& brush);
+    void SelectFont(const DeviceFont& font);
+    void SetTextColour(ScreenColour colour);
+    void SetBackgroundColour(ScreenColour colour);
+    void SetBackgroundMode(BackgroundMode mode);
+    void SetDrawMode(DrawMode mode);
+    void SetPolyFillMode(PolyFillMode mode);
+    // Where the hatch pattern's cell starts.
+    void SetBrushOrigin(QPoint origin);
+    void SetTextAnchor(TextAnchor anchor);
+    TextAnchor GetTextAnchor() const { return state_.textAnchor; }
+
+    void MoveTo(QPoint point);
+    // Draws from the current position to `point`, which becomes current.
+    void LineTo(QPoint point);
+    void Polyline(std::span<const QPoint> points);
+    void Polygon(std::span<const QPoint> points);
+    // Both take the bounding box with its right and bottom edge excluded.
+    void Rectangle(int left, int top, int right, int bottom);
+    void Ellipse(int left, int top, int right, int bottom);
+
+    // Characters advance by their own widths.
+    void TextOut(int x, int y, const QString& text);
+    // One advance per UTF-16 unit; missing advances use the font's own.
+    void ExtTextOut(int x, int y, const QString& text, std::span<const int> advances);
+
+    AbcWidths GetCharAbcWidths(char16_t character) const;
+    QSize GetTextExtent(const QString& text) const;
+    int GetAverageCharWidth() const;
+
+    // Between BeginPath and EndPath lines and text build the path instead of
+    // drawing; the path is then drawn or read, and drawing discards it.
+    void BeginPath();
+    void EndPath();
+    void PolyDraw(std::span<const TypedPoint> points);
+    void StrokePath();
+    void FillPath();
+    void StrokeAndFillPath();
+    const TypedPath& GetPath() const { return path_; }
+
+    void BitBlt(int x, int y, int width, int height, const DibSection& source, int sourceX,
+                int sourceY);
+    // Negative extents on either side mirror the picture; reductions are
+    // smoothed.
+    void StretchBlt(int x, int y, int width, int height, const DibSection& source, int sourceX,
+                    int sourceY, int sourceWidth, int sourceHeight);
+
+    DeviceCaps GetDeviceCaps() const { return caps_; }
+
+private:
+    struct State {
+        Pen pen{PenKind::Solid, 1, 0};
+        Brush brush = Brush::Solid(0xFFFFFF);
+        QBrush qtBrush;
+        DeviceFont font{LOGFONTW{}};
+        ScreenColour textColour = 0;
+        ScreenColour backgroundColour = 0xFFFFFF;
+        BackgroundMode backgroundMode = BackgroundMode::Opaque;
+        DrawMode drawMode = DrawMode::CopyPen;
+        PolyFillMode fillMode = PolyFillMode::Alternate;
+        QPoint brushOrigin;
+        TextAnchor textAnchor = TextAnchor::Top;
+        QPoint position;
+    };
+
+    void RefreshBrush();
+    void PrepareShapes(bool withBrush);
+    void DrawPath(bool stroke, bool fill);
+    // The text's glyph outlines or its drawing, positioned at the anchor.
+    void PlaceText(int x, int y, const QString& text, std::span<const int> advances);
+
+    QPainter painter_;
+    DeviceCaps caps_;
+    State state_;
+    std::vector<State> saved_;
+    bool recording_ = false;
+    TypedPath path_;
+};

@@ -1,0 +1,43 @@
+// A font made from a LOGFONTW, with the measurements that text layout needs.
+#pragma once
+
+#include "render/platform/logfont.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QSize>
+#include <QString>
+
+// The three parts of a character's advance: space before the glyph, the
+// glyph's width and space after it; a + b + c is the advance.
+struct AbcWidths {
+    int a = 0;
+    int b = 0;
+    int c = 0;
+    int Advance() const { return a + b + c; }
+};
+
+class DeviceFont {
+public:
+    // A face that is not installed falls back to what the font map and the
+    // system choose; creating a font never fails.
+    explicit DeviceFont(const LOGFONTW& description);
+
+    const LOGFONTW& Description() const { return description_; }
+    const QFont& Font() const { return font_; }
+    // Escapement in degrees, counter-clockwise on the screen.
+    double EscapementDegrees() const { return description_.lfEscapement / 10.0; }
+
+    AbcWidths CharAbcWidths(char16_t character) const;
+    // Sum of the characters' advances and the cell height.
+    QSize TextExtent(const QString& text) const;
+    int AverageCharWidth() const;
+    int Ascent() const;
+    int Descent() const;
+    int CellHeight() const;
+
+private:
+    LOGFONTW description_;
+    QFont font_;
+    QFontMetrics metrics_;
+};

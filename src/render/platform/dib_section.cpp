@@ -1,0 +1,20 @@
+#include "render/platform/dib_section.h"
+
+#include <utility>
+
+DibSection::DibSection(int width, int height, int pixelsPerMetreX, int pixelsPerMetreY)
+    : pixelsPerMetreX_(pixelsPerMetreX), pixelsPerMetreY_(pixelsPerMetreY) {
+    if (width < 1 || height < 1) {
+        return;
+    }
+    image_ = QImage(width, height, QImage::Format_BGR888);
+    image_.fill(Qt::black);
+    // The painter needs a resolution to measure the image in millimetres.
+    if (pixelsPerMetreX > 0 && pixelsPerMetreY > 0) {
+        image_.setDotsPerMeterX(pixelsPerMetreX);
+        image_.setDotsPerMeterY(pixelsPerMetreY);
+    }
+}
+
+DibSection::DibSection(QImage image)
+    : image_(image.isNull() ? QImage() : image.convertToFormat(QImage::Format_BGR888)) {}

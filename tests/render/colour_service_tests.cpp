@@ -1,0 +1,175 @@
+#include "render/colour/colour_service.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString kShippedProfiles = QStringLiteral(CORVESSA_TEST_PROFILE_DIR);
+
+// A folder holding only the profiles named.
+class ProfileFolder {
+public:
+    explicit ProfileFolder(const QStringList& names) {
+        for (const QString& name : names) {
+            QFile::copy(QDir(kShippedProfiles).filePath(name), folder_.filePath(name));
+        }
+    }
+    QString Path() const { return folder_.path(); }
+
+private:
+    QTemporaryDir folder_;
+};
+
+TEST(ColourServiceShipped, BuildsAllFourTransforms) {
+    const ColourService service(kShippedProfiles);
+    for (int index = 0; index < ColourService::kTransformCount; ++index) {
+        EXPECT_TRUE(service.HasTransform(index)) << index;
+    }
+}
+
+TEST(ColourServiceShipped, FullBlackIsADarkNeutral) {
+    const ColourService service(kShippedProfiles);
+    ScreenColour screen = 0;
+    ASSERT_TRUE(service.CmykToRgb(0xFF000000u, screen));
+    const int channels[] = {RedOf(screen), GreenOf(screen), BlueOf(screen)};
+    EXPECT_LT(*std::max_element(std::begin(channels), std::end(channels)), 80);
+    EXPECT_LE(*std::max_element(std::begin(channels), std::end(channels)) -
+                  *std::min_element(std::begin(channels), std::end(channels)),
+              12);
+}
+
+TEST(ColourServiceShipped, PaperStaysWhiteAndKeepsTheHighByte) {
+    const ColourService service(kShippedProfiles);
+    ScreenColour screen = 0xAB000000u;
+    ASSERT_TRUE(service.CmykToRgb(0x00000000u, screen));
+    EXPECT_EQ(screen, 0xABFFFFFFu);
+}
+
+TEST(ColourServiceShipped, InksMoveTheScreenColourTheRightWay) {
+    const ColourService service(kShippedProfiles);
+    ScreenColour cyan = 0;
+    ScreenColour magenta = 0;
+    ScreenColour yellow = 0;
+    ASSERT_TRUE(service.CmykToRgb(MakeCmyk(255, 0, 0, 0), cyan));
+    ASSERT_TRUE(service.CmykToRgb(MakeCmyk(0, 255, 0, 0), magenta));
+    ASSERT_TRUE(service.CmykToRgb(MakeCmyk(0, 0, 255, 0), yellow));
+    EXPECT_LT(RedOf(cyan), BlueOf(cyan));
+    EXPECT_LT(GreenOf(magenta), RedOf(magenta));
+    EXPECT_LT(BlueOf(yellow), GreenOf(yellow));
+}
+
+TEST(ColourServiceShipped, RgbToCmykUsesTheProfile) {
+    const ColourService service(kShippedProfiles);
+    bool usedProfile = false;
+    const CmykColour paper = service.RgbToCmyk(0x00FFFFFFu, &usedProfile);
+    EXPECT_TRUE(usedProfile);
+    EXPECT_EQ(paper, 0u);
+    const CmykColour black = service.RgbToCmyk(0x00000000u, &usedProfile);
+    EXPECT_GT(BlackOf(black), 200);
+}
+
+TEST(ColourServiceShipped, BatchGivesTheSameColoursAsOneByOne) {
+    const ColourService service(kShippedProfiles);
+    std::vector<CmykColour> inks;
+    for (CmykColour colour = 0; colour < 9000; ++colour) {
+        inks.push_back(colour * 477218u);
+    }
+    std::vector<ScreenColour> batch(inks.size(), 0x11000000u);
+    ASSERT_TRUE(service.CmykToRgb(inks, batch));
+    for (std::size_t i = 0; i < inks.size(); ++i) {
+        ScreenColour single = 0x11000000u;
+        service.CmykToRgb(inks[i], single);
+        ASSERT_EQ(batch[i], single) << i;
+    }
+    std::vector<ScreenColour> tooShort(3);
+    EXPECT_FALSE(service.CmykToRgb(inks, tooShort));
+}
+
+TEST(ColourServiceShipped, LabRoundTrip) {
+    const ColourService service(kShippedProfiles);
+    LabColour lab;
+    ASSERT_TRUE(service.RgbToLab(MakeScreenColour(200, 40, 60), lab));
+    ScreenColour back = 0;
+    ASSERT_TRUE(service.LabToRgb(lab, back));
+    EXPECT_NEAR(RedOf(back), 200, 2);
+    EXPECT_NEAR(GreenOf(back), 40, 2);
+    EXPECT_NEAR(BlueOf(back), 60, 2);
+}
+
+TEST(ColourServiceMissing, NoProfilesLeaveColoursUntouchedAndUseTheNaiveFormula) {
+    const ProfileFolder empty({});
+    const ColourService service(empty.Path());
+    for (int index = 0; index < ColourService::kTransformCount; ++index) {
+        EXPECT_FALSE(service.HasTransform(index)) << index;
+    }
+    ScreenColour screen = 0x00123456u;
+    EXPECT_FALSE(service.CmykToRgb(0x00000000u, screen));
+    EXPECT_EQ(screen, 0x00123456u);
+    bool usedProfile = true;
+    EXPECT_EQ(service.RgbToCmyk(0x00FFFFFFu, &usedProfile), 0u);
+    EXPECT_FALSE(usedProfile);
+    LabColour lab;
+    EXPECT_FALSE(service.RgbToLab(0, lab));
+}
+
+TEST(ColourServiceMissing, WithoutTheCmykProfileOnlyLabWorks) {
+    const ProfileFolder rgbOnly({QString::fromLatin1(kRgbProfileName)});
+    const ColourService service(rgbOnly.Path());
+    EXPECT_FALSE(service.HasTransform(ColourService::kRgbToCmyk));
+    EXPECT_FALSE(service.HasTransform(ColourService::kCmykToRgb));
+    EXPECT_TRUE(service.HasTransform(ColourService::kLabToRgb));
+    EXPECT_TRUE(service.HasTransform(ColourService::kRgbToLab));
+    LabColour lab;
+    ASSERT_TRUE(service.RgbToLab(0x00FFFFFFu, lab));
+    EXPECT_NEAR(lab.lightness, 100.0, 0.5);
+    ScreenColour screen = 0;
+    ASSERT_TRUE(service.LabToRgb(LabColour{0.0, 0.0, 0.0}, screen));
+    EXPECT_EQ(screen, 0u);
+}
+
+TEST(ColourServiceMissing, SharedServiceWithoutProfilesShowsBlack) {
+    const ProfileFolder empty({});
+    ColourService::Install(std::make_unique<ColourService>(empty.Path()));
+    EXPECT_EQ(ScreenColourOf(0x00000000u), 0u);
+    EXPECT_EQ(ScreenColourOf(MakeCmyk(0, 255, 255, 0)), 0u);
+    ColourService::Install(std::make_unique<ColourService>(kShippedProfiles));
+    EXPECT_EQ(ScreenColourOf(0x00000000u), 0x00FFFFFFu);
+    ColourService::Install(nullptr);
+    EXPECT_EQ(ColourService::Instance(), nullptr);
+    EXPECT_EQ(ScreenColourOf(0x00000000u), 0u);
+}
+
+TEST(ColourServiceIndexes, OutsideTheFourFail) {
+    const ColourService service(kShippedProfiles);
+    const unsigned char in[8] = {};
+    unsigned char out[32] = {};
+    for (const int index : {-1, 4, 100}) {
+        EXPECT_FALSE(service.HasTransform(index)) << index;
+        EXPECT_FALSE(service.Convert(index, in, out, 1)) << index;
+    }
+    EXPECT_TRUE(service.Convert(ColourService::kCmykToRgb, in, out, 1));
+}
+
+TEST(NaiveRgbToCmyk, FollowsTheFormula) {
+    const struct {
+        ScreenColour rgb;
+        CmykColour cmyk;
+    } cases[] = {
+        {0x00FFFFFFu, MakeCmyk(0, 0, 0, 0)},     {0x00000000u, MakeCmyk(0, 0, 0, 255)},
+        {0x000000FFu, MakeCmyk(0, 255, 255, 0)}, {0x00808080u, MakeCmyk(0, 0, 0, 127)},
+        {0x000080FFu, MakeCmyk(0, 127, 255, 0)}, {0x00FF0000u, MakeCmyk(255, 255, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NaiveRgbToCmyk(c.rgb), c.cmyk) << std::hex << c.rgb;
+    }
+}
+
+} // namespace
