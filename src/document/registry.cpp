@@ -291,6 +291,11 @@ void COrvikRegistry::SetMaxUncompressedSize(std::int64_t bytes) {
     Store().settings.setValue(QStringLiteral("MaxUncompressedSize"),
                               QString::number(static_cast<qlonglong>(bytes)));
 }
+ContainerSettings COrvikRegistry::GetContainerSettings() const {
+    return ContainerSettings::WithOverrides(GetContainerKey(), GetContainerIV(),
+                                            GetMaxUncompressedSize());
+}
+
 QString COrvikRegistry::GetVendorWebAddress() const {
     return ReadString(QStringLiteral("VendorWebAddress"),
                       QString::fromLatin1(kDefaultVendorWebAddress));

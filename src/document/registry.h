@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/container_settings.h"
+
 #include <QByteArray>
 #include <QSize>
 #include <QString>
@@ -87,6 +89,10 @@ public:
     // Cap on the uncompressed size of a container read, in bytes.
     std::int64_t GetMaxUncompressedSize() const;
     void SetMaxUncompressedSize(std::int64_t bytes);
+    // The container's key pair and read cap: the built-in values overridden
+    // by the three settings above where those are valid.
+    ContainerSettings GetContainerSettings() const;
+
     // The vendor's web address used in file comments and web links.
     QString GetVendorWebAddress() const;
     void SetVendorWebAddress(const QString& url);
@@ -111,5 +117,3 @@ private:
 
 // The default vendor web address, used when the setting is absent.
 inline constexpr const char* kDefaultVendorWebAddress = "https://www.corvessa.example";
-// Default cap on a container's uncompressed size: 256 MiB.
-inline constexpr std::int64_t kDefaultMaxUncompressedSize = 256LL * 1024 * 1024;

@@ -1,13 +1,17 @@
 // corvessa-cli: the design system without a window, for batch work, scripts
 // and checks.
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_container.h"
 #include "document/version.h"
+#include "render/colour/colour_service.h"
+#include "render/platform/font_map.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
 
 #include <cstdlib>
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -18,6 +22,8 @@ int RunVersion(const QStringList&, QTextStream& out, QTextStream&) {
 
 const CliCommand kCommands[] = {
     {"--version", "--version", "print the version text", RunVersion},
+    {"unpack", "unpack IN OUT.xml", "write the XML inside a design file", RunUnpack},
+    {"pack", "pack IN.xml OUT [--mode plain|bz|ba]", "write XML as a design file", RunPack},
 };
 
 void PrintHelp(QTextStream& out) {
@@ -34,7 +40,9 @@ void PrintHelp(QTextStream& out) {
 int main(int argc, char** argv) {
     // Fonts and pictures need a GUI application, but never a display.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    LoadFontMap();
     QGuiApplication app(argc, argv);
+    ColourService::Install(std::make_unique<ColourService>());
     QGuiApplication::setOrganizationName(QStringLiteral("Corvessa"));
     QGuiApplication::setApplicationName(QStringLiteral("Corvessa"));
     QTextStream out(stdout);

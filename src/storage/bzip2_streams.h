@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+#include <bzlib.h>
+
+#include <cstddef>
+#include <vector>
+
+class CipherLayer;
+
+// libbzip2 compression into a cipher layer: block size 9, work factor 30.
+class Bzip2Compressor {
+public:
+    explicit Bzip2Compressor(CipherLayer& sink);
+    // Finishes the stream if Finish was not called; errors are lost then.
+    ~Bzip2Compressor();
+    Bzip2Compressor(const Bzip2Compressor&) = delete;
+    Bzip2Compressor& operator=(const Bzip2Compressor&) = delete;
+
+    void Write(const char* bytes, std::size_t count);
+    // Ends the current block so that everything written so far reaches the sink.
+    void Flush();
+    // Writes the end of the bzip2 stream and flushes the cipher layer.
+    void Finish();
+
+private:
+    void Run(int action, int doneCode);
+
+    CipherLayer& sink_;
+    bz_stream stream_{};
+    std::vector<char> output_;
+    bool finished_ = false;
+};
+
+// libbzip2 decompression from a cipher layer. Damaged or cut data ends the
+// output early and leaves a message in Error().
+class Bzip2Decompressor {
+public:
+    explicit Bzip2Decompressor(CipherLayer& source);
+    ~Bzip2Decompressor();
+    Bzip2Decompressor(const Bzip2Decompressor&) = delete;
+    Bzip2Decompressor& operator=(const Bzip2Decompressor&) = delete;
+
+    std::size_t Read(char* buffer, std::size_t count);
+    const QString& Error() const { return error_; }
+
+private:
+    CipherLayer& source_;
+    bz_stream stream_{};
+    std::vector<char> input_;
+    bool inputDone_ = false;
+    bool ended_ = false;
+    QString error_;
+};
