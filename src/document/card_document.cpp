@@ -17,7 +17,7 @@ const QString kTemplateMarkerName = QStringLiteral("_tmpl");
 
 COrvikDoc::COrvikDoc(CardOwner* cardOwner) : owner(cardOwner) {
     const COrvikRegistry settings;
-    options = CardOptions::FromSettings(settings);
+    options.ApplySettings(settings);
     details = CardDetails::FromSettings(settings);
     grid.spacing = settings.GetGridSpacingF();
     grid.snap = settings.GetGridSnap();
@@ -98,6 +98,15 @@ CDrawingObject* COrvikDoc::Insert(int position, std::unique_ptr<CDrawingObject> 
 
 CDrawingObject* COrvikDoc::Add(std::unique_ptr<CDrawingObject> object) {
     return Insert(static_cast<int>(objects.size()), std::move(object));
+}
+
+void COrvikDoc::AppendWithoutRecord(ObjectList loaded) {
+    const bool wasSuppressed = suppressUndo;
+    suppressUndo = true;
+    for (std::unique_ptr<CDrawingObject>& object : loaded) {
+        Add(std::move(object));
+    }
+    suppressUndo = wasSuppressed;
 }
 
 void COrvikDoc::DeleteAt(int position) {

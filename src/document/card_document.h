@@ -47,6 +47,8 @@ public:
     // Object list. Positions are 0-based indexes into the z-order.
     CDrawingObject* Insert(int position, std::unique_ptr<CDrawingObject> object);
     CDrawingObject* Add(std::unique_ptr<CDrawingObject> object);
+    // Appends objects read from a file or fragment, without undo records.
+    void AppendWithoutRecord(ObjectList loaded);
     void DeleteAt(int position);
     void Delete(CDrawingObject* object);
     bool Contains(const CDrawingObject* object) const;

@@ -1,6 +1,13 @@
 #include "document/card_options.h"
 
 #include "document/registry.h"
+#include "render/platform/device_font.h"
+#include "render/platform/font_lookup.h"
+
+#include <QFile>
+
+#include <cmath>
+#include <memory>
 
 const std::vector<DrawingColourEntry>& DrawingColourTable() {
     static const std::vector<DrawingColourEntry> table{
@@ -13,19 +20,97 @@ const std::vector<DrawingColourEntry>& DrawingColourTable() {
     return table;
 }
 
-CardOptions CardOptions::FromSettings(const COrvikRegistry& settings) {
-    CardOptions options;
-    options.showGrid = settings.GetShowGrid() != 0;
-    options.units = settings.GetUnits();
+CardOptions::CardOptions() {
+    LOGFONTW small = DefaultCardFont();
+    small.lfHeight = -10;
+    fonts.Add(std::make_unique<ListOfFonts>(small), -1);
+    small.lfItalic = 1;
+    fonts.Add(std::make_unique<ListOfFonts>(small), -1);
+    // The defaults carry display colour 0 until a colour is set.
+    auto dashed = std::make_unique<ListOfStyles>(1, kDefaultLineThickness, styles.colour);
+    dashed->displayColour = 0;
+    styles.Add(std::move(dashed), -1);
+    auto solid = std::make_unique<ListOfFillStyles>(kFillSolid, fillStyles.colour);
+    solid->displayColour = 0;
+    fillStyles.Add(std::move(solid), -1);
+}
+
+void CardOptions::ApplySettings(const COrvikRegistry& settings) {
+    showGrid = settings.GetShowGrid() != 0;
+    units = settings.GetUnits();
     for (const DrawingColourEntry& entry : DrawingColourTable()) {
-        options.drawingColours[entry.id] =
+        drawingColours[entry.id] =
             settings.GetColour(QString::fromLatin1(entry.valueName), entry.builtIn);
     }
-    options.pinLength = settings.GetPinLength();
-    options.pinNumberPos = settings.GetPinNumberPos();
-    options.autoSnap = settings.GetAutoSnap();
-    options.autoDrag = settings.GetAutoDrag();
-    options.autoJunc = settings.GetAutoJunc();
-    options.autoDragRange = settings.GetAutoDragRange();
-    return options;
+    pinLength = settings.GetPinLength();
+    pinNumberPos = settings.GetPinNumberPos();
+    autoSnap = settings.GetAutoSnap();
+    autoDrag = settings.GetAutoDrag();
+    autoJunc = settings.GetAutoJunc();
+    autoDragRange = settings.GetAutoDragRange();
+}
+
+void CardOptions::ClearAllUsed() {
+    fonts.ClearUsed();
+    styles.ClearUsed();
+    fillStyles.ClearUsed();
+    metaFiles.ClearUsed();
+    fontResources.ClearUsed();
+    symbols.ClearUsed();
+}
+
+void CardOptions::ResetAllLoadIds() {
+    fonts.ResetLoadIds();
+    styles.ResetLoadIds();
+    fillStyles.ResetLoadIds();
+    metaFiles.ResetLoadIds();
+    fontResources.ResetLoadIds();
+    symbols.ResetLoadIds();
+}
+
+int CardOptions::AddFont(const LOGFONTW& font, int loadId) {
+    return fonts.Add(std::make_unique<ListOfFonts>(font), loadId);
+}
+
+int CardOptions::DeriveFont(int index, double heightChange, int width) {
+    LOGFONTW font = fonts.Get(index).font;
+    font.lfHeight += static_cast<std::int32_t>(std::trunc(heightChange));
+    if (width != 0) {
+        font.lfWidth = width;
+    }
+    return AddFont(font, -1);
+}
+
+int CardOptions::AverageFontWidth(int index) {
+    ListOfFonts& entry = fonts.Get(index);
+    if (entry.font.lfWidth == 0) {
+        entry.font.lfWidth = DeviceFont(entry.font).AverageCharWidth();
+    }
+    return entry.font.lfWidth;
+}
+
+int CardOptions::AddFontResource(const QString& face, int loadId) {
+    QByteArray fileBytes;
+    const QString path = FindFontFile(face);
+    if (!path.isEmpty()) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            fileBytes = file.readAll();
+        }
+    }
+    // The face is installed here already, so the entry only carries the
+    // bytes into the file.
+    return fontResources.Add(std::make_unique<ListOfFontResource>(face, fileBytes), loadId);
+}
+
+int CardOptions::FontResourceNames(QStringList& names) const {
+    int appended = 0;
+    for (const CDocResource* walk = &fontResources; walk != nullptr; walk = walk->next.get()) {
+        const QString& face = static_cast<const ListOfFontResource*>(walk)->faceName;
+        if (!face.isEmpty()) {
+            names.append(face);
+            ++appended;
+        }
+    }
+    return appended;
 }

@@ -1,6 +1,14 @@
 #pragma once
 
+#include "document/list_of_fill_styles.h"
+#include "document/list_of_font_resource.h"
+#include "document/list_of_fonts.h"
+#include "document/list_of_meta_files.h"
+#include "document/list_of_styles.h"
+#include "document/list_of_symbols.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <map>
@@ -24,8 +32,13 @@ struct DrawingColourEntry {
 const std::vector<DrawingColourEntry>& DrawingColourTable();
 
 // The options of a card, with defaults taken from the settings when the card
-// is created.
+// is created, and the card's resource lists, whose heads live here.
 struct CardOptions {
+    // The default resource entries of a new card.
+    CardOptions();
+    CardOptions(const CardOptions&) = delete;
+    CardOptions& operator=(const CardOptions&) = delete;
+
     bool showGrid = false;
     int units = kUnitsMillimetres; // 0 mm, 1 inch, other values design units
 
@@ -46,8 +59,33 @@ struct CardOptions {
     bool autoJunc = true;
     int autoDragRange = 15;
 
-    // The card's resource lists (fonts, line styles, fill styles, pictures,
-    // embedded fonts) belong to this block as well and are added with them.
+    ListOfFonts fonts;
+    ListOfStyles styles;
+    ListOfFillStyles fillStyles;
+    ListOfMetaFiles metaFiles;
+    ListOfFontResource fontResources;
+    ListOfSymbols symbols;
 
-    static CardOptions FromSettings(const COrvikRegistry& settings);
+    // Takes the grid, units, drawing colours and the stored values from the
+    // settings; the resource lists are left alone.
+    void ApplySettings(const COrvikRegistry& settings);
+
+    // Before a save: objects mark what they use afterwards.
+    void ClearAllUsed();
+    // Once per card before its first resource element is read.
+    void ResetAllLoadIds();
+
+    // Font services.
+    int AddFont(const LOGFONTW& font, int loadId);
+    // A copy of the entry with its height changed by heightChange (truncated)
+    // and, when width is not 0, that width; added as an editing entry.
+    int DeriveFont(int index, double heightChange, int width);
+    // The entry's width; when it is 0, measured once from the font and stored.
+    int AverageFontWidth(int index);
+    // An embedded-font entry holding the installed file of that face, or no
+    // bytes when the face has none.
+    int AddFontResource(const QString& face, int loadId);
+    // Appends the non-empty face names of the embedded fonts; returns how many
+    // were appended.
+    int FontResourceNames(QStringList& names) const;
 };

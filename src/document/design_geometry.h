@@ -1,10 +1,11 @@
 #pragma once
 
+#include "storage/xml_value_types.h"
+
 #include <utility>
 
-// Geometry is held in design units: 5 to the millimetre, 127 to the inch, with
-// y growing downwards.
-inline constexpr double kDesignUnitsPerMillimetre = 5.0;
+// Geometry is held in design units: 5 to the millimetre (the constant comes
+// with the file formats), 127 to the inch, with y growing downwards.
 inline constexpr double kDesignUnitsPerInch = 127.0;
 
 // A point in design units.

@@ -2,6 +2,8 @@
 // and checks.
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_container.h"
+#include "app/cli/cli_design.h"
+#include "app/cli/cli_render.h"
 #include "document/version.h"
 #include "render/colour/colour_service.h"
 #include "render/platform/font_map.h"
@@ -24,6 +26,10 @@ const CliCommand kCommands[] = {
     {"--version", "--version", "print the version text", RunVersion},
     {"unpack", "unpack IN OUT.xml", "write the XML inside a design file", RunUnpack},
     {"pack", "pack IN.xml OUT [--mode plain|bz|ba]", "write XML as a design file", RunPack},
+    {"info", "info FILE", "list a design's cards, objects and resources", RunInfo},
+    {"resave", "resave IN OUT", "load a design and save it again", RunResave},
+    {"render", "render FILE [--card N] [--zoom Z] -o OUT.png", "draw one card's page as a picture",
+     RunRender},
 };
 
 void PrintHelp(QTextStream& out) {

@@ -1,6 +1,8 @@
 #include "render/platform/device_context.h"
 
 #include "render/platform/dib_section.h"
+#include "render/platform/emf_player.h"
+#include "render/platform/enhanced_metafile.h"
 #include "render/platform/qt_colour.h"
 
 #include <QImage>
@@ -155,6 +157,13 @@ void DeviceContext::ExtTextOut(int x, int y, const QString& text, std::span<cons
     PlaceText(x, y, text, advances);
 }
 
+void DeviceContext::ExtTextOutClipped(int x, int y, const QRect& clip, const QString& text) {
+    painter_.save();
+    painter_.setClipRect(clip, Qt::IntersectClip);
+    PlaceText(x, y, text, {});
+    painter_.restore();
+}
+
 void DeviceContext::PlaceText(int x, int y, const QString& text, std::span<const int> advances) {
     const DeviceFont& font = state_.font;
     int baseline = 0;
@@ -299,4 +308,14 @@ void DeviceContext::StretchBlt(int x, int y, int width, int height, const DibSec
                     reduces ? Qt::SmoothTransformation : Qt::FastTransformation);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_.drawImage(QPoint(std::min(x, x + width), std::min(y, y + height)), picture);
+}
+
+bool DeviceContext::PlayEnhMetaFile(const EnhancedMetafile& metafile, const QRectF& target,
+                                    const QTransform& world) {
+    painter_.save();
+    painter_.setTransform(world, true);
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const bool played = PlayEnhancedMetafile(painter_, metafile.Bytes(), target);
+    painter_.restore();
+    return played;
 }

@@ -14,13 +14,16 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QTransform>
 
 #include <span>
 #include <vector>
 
 class DibSection;
+class EnhancedMetafile;
 class QPaintDevice;
 
 enum class PolyFillMode { Alternate, Winding };
@@ -72,6 +75,9 @@ public:
     // One advance per UTF-16 unit; missing advances use the font's own.
     void ExtTextOut(int x, int y, const QString& text, std::span<const int> advances);
 
+    // Text clipped to `clip`, which the text may start inside or outside of.
+    void ExtTextOutClipped(int x, int y, const QRect& clip, const QString& text);
+
     AbcWidths GetCharAbcWidths(char16_t character) const;
     QSize GetTextExtent(const QString& text) const;
     int GetAverageCharWidth() const;
@@ -92,6 +98,11 @@ public:
     // smoothed.
     void StretchBlt(int x, int y, int width, int height, const DibSection& source, int sourceX,
                     int sourceY, int sourceWidth, int sourceHeight);
+
+    // Plays the metafile's frame onto `target`, mapped first through `world`;
+    // false when the bytes cannot be played.
+    bool PlayEnhMetaFile(const EnhancedMetafile& metafile, const QRectF& target,
+                         const QTransform& world = QTransform());
 
     DeviceCaps GetDeviceCaps() const { return caps_; }
 

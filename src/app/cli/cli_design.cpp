@@ -1,0 +1,142 @@
+#include "app/cli/cli_design.h"
+
+#include "document/multi_card_document.h"
+#include "document/registry.h"
+#include "document/user_messages.h"
+#include "objects/object_kinds.h"
+#include "storage/design_format/design_reader.h"
+#include "storage/design_format/design_writer.h"
+#include "storage/stream_clipboard.h"
+#include "storage/stream_file.h"
+#include "storage/xml_reader.h"
+#include "storage/xml_writer.h"
+
+#include <QSaveFile>
+
+#include <map>
+
+bool LoadDesign(const QString& path, COrvikMultiDoc& design, QTextStream& err) {
+    RegisterObjectKinds();
+    CStreamFile file(path, CStreamFile::Direction::Reading, CStreamFile::kPlain,
+                     COrvikRegistry().GetContainerSettings());
+    CStreamClipboard content(file.ReadAll());
+    const QString problem = file.LastError();
+    if (!problem.isEmpty()) {
+        err << "corvessa-cli: " << path << ": " << problem << '\n';
+    }
+    QStringList shown;
+    const UserMessageHandler previous =
+        SetUserMessageHandler([&shown](const QString& text, MessageIcon) { shown << text; });
+    design.filePath = path;
+    CXMLReader reader(content);
+    const bool loaded = ReadDesign(design, reader);
+    SetUserMessageHandler(previous);
+    if (!loaded) {
+        err << "corvessa-cli: " << path
+            << ": not a design this version can read (no design or card element; it may come "
+               "from a later version of the program)\n";
+        return false;
+    }
+    for (const QString& text : shown) {
+        err << "corvessa-cli: " << path << ": " << text << '\n';
+    }
+    return true;
+}
+
+namespace {
+
+QString UsedIndexes(const CDocResource& list) {
+    QStringList used;
+    for (const CDocResource* walk = &list; walk != nullptr; walk = walk->next.get()) {
+        if (walk->used) {
+            used << QString::number(walk->index);
+        }
+    }
+    return used.isEmpty() ? QStringLiteral("none") : used.join(QLatin1Char(','));
+}
+
+void PrintCard(int number, COrvikDoc& card, QTextStream& out) {
+    const CardDetails& details = card.details;
+    out << "card " << number << ": " << card.GetCardName() << '\n';
+    out << "  page: " << details.pageWidth << " x " << details.pageHeight << " design units\n";
+    out << "  details: title '" << details.title << "', author '" << details.author
+        << "', revision '" << details.revision << "', document '" << details.docNumber
+        << "', organisation '" << details.organisation << "', sheets '" << details.sheets
+        << "', date '" << details.date << "'\n";
+    std::map<QString, int> kinds;
+    card.options.ClearAllUsed();
+    for (const std::unique_ptr<CDrawingObject>& object : card.Objects()) {
+        ++kinds[object->KindName()];
+        object->MarkUsedResources(true);
+    }
+    QStringList counts;
+    for (const auto& [kind, count] : kinds) {
+        counts << kind + QLatin1Char(' ') + QString::number(count);
+    }
+    out << "  objects: " << card.Objects().size();
+    if (!counts.isEmpty()) {
+        out << " (" << counts.join(QStringLiteral(", ")) << ')';
+    }
+    out << '\n';
+    const CardOptions& options = card.options;
+    out << "  resources used: fonts " << UsedIndexes(options.fonts) << "; styles "
+        << UsedIndexes(options.styles) << "; fills " << UsedIndexes(options.fillStyles)
+        << "; pictures " << UsedIndexes(options.metaFiles) << "; embedded fonts "
+        << UsedIndexes(options.fontResources) << "; symbols " << UsedIndexes(options.symbols)
+        << '\n';
+}
+
+} // namespace
+
+int RunInfo(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    if (arguments.size() != 1) {
+        err << "usage: corvessa-cli info FILE\n";
+        return 2;
+    }
+    COrvikMultiDoc design;
+    if (!LoadDesign(arguments[0], design, err)) {
+        return 1;
+    }
+    out << arguments[0] << ": " << design.CardCount() << " card(s)\n";
+    int number = 0;
+    for (const std::unique_ptr<COrvikDoc>& card : design.Cards()) {
+        PrintCard(++number, *card, out);
+    }
+    return 0;
+}
+
+int RunResave(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    if (arguments.size() != 2) {
+        err << "usage: corvessa-cli resave IN OUT\n";
+        return 2;
+    }
+    COrvikMultiDoc design;
+    if (!LoadDesign(arguments[0], design, err)) {
+        return 1;
+    }
+    // Keeps an existing OUT until the new design is complete.
+    QSaveFile file(arguments[1]);
+    if (!file.open(QIODevice::WriteOnly)) {
+        err << "corvessa-cli: cannot write " << arguments[1] << ": " << file.errorString() << '\n';
+        return 1;
+    }
+    bool written = false;
+    {
+        CStreamFile stream(file, CStreamFile::Direction::Writing, CStreamFile::kEnciphered,
+                           COrvikRegistry().GetContainerSettings());
+        CXMLWriter writer(stream);
+        design.ClearAllUsed();
+        const UserMessageHandler previous = SetUserMessageHandler(
+            [&err](const QString& text, MessageIcon) { err << "corvessa-cli: " << text << '\n'; });
+        written = WriteDesign(design, writer, true, false);
+        SetUserMessageHandler(previous);
+        stream.Close();
+    }
+    if (!written || !file.commit()) {
+        err << "corvessa-cli: cannot write " << arguments[1] << ": " << file.errorString() << '\n';
+        return 1;
+    }
+    design.filePath = arguments[1];
+    out << "saved " << design.CardCount() << " card(s) to " << arguments[1] << '\n';
+    return 0;
+}

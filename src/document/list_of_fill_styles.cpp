@@ -1,0 +1,52 @@
+#include "document/list_of_fill_styles.h"
+
+#include "document/resource_colours.h"
+#include "document/resource_reading.h"
+#include "render/colour/colour_service.h"
+#include "storage/xml_writer.h"
+
+ListOfFillStyles::ListOfFillStyles(int fill, CmykColour inks)
+    : fillIndex(fill), displayColour(ScreenColourOf(inks)), colour(inks) {}
+
+bool ListOfFillStyles::SameEntry(const ListOfFillStyles& other) const {
+    if (fillIndex == kFillNone && other.fillIndex == kFillNone) {
+        return true;
+    }
+    return fillIndex == other.fillIndex && colour == other.colour;
+}
+
+void ListOfFillStyles::WriteEntry(CXMLWriter& writer) const {
+    writer.WriteTextElement("INDEX", fillIndex);
+    writer.WriteTextElement("CMYK", XmlColour{colour});
+}
+
+void ListOfFillStyles::ReadBody(CXMLReader& reader) {
+    bool inksRead = false;
+    ForEachChildElement(reader, [&](const QString& name) {
+        if (name == QLatin1String("INDEX")) {
+            reader.ReadText(fillIndex);
+        } else if (name == QLatin1String("CMYK")) {
+            XmlColour inks;
+            reader.ReadText(inks);
+            colour = inks.rgb;
+            displayColour = ScreenColourOf(colour);
+            inksRead = true;
+        } else if (name == QLatin1String("COLOR")) {
+            XmlColour screen;
+            reader.ReadText(screen);
+            displayColour = screen.rgb;
+            if (!inksRead) {
+                colour = CmykFromScreenColour(displayColour);
+            }
+        }
+    });
+    if (fillIndex < kFillNone || fillIndex > kLastHatchFill) {
+        fillIndex = kFillNone;
+    }
+}
+
+void ListOfFillStyles::ReadEntry(CXMLReader& reader) {
+    auto entry = std::make_unique<ListOfFillStyles>();
+    entry->ReadBody(reader);
+    Add(std::move(entry), ReadEntryId(reader));
+}

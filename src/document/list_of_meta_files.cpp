@@ -1,0 +1,59 @@
+#include "document/list_of_meta_files.h"
+
+#include "document/image_factory.h"
+#include "document/resource_reading.h"
+#include "storage/xml_writer.h"
+
+namespace {
+
+// The picture kinds: PNG, JPEG, and a metafile for every other type.
+QString PictureTypeName(const QString& type) {
+    if (type == QLatin1String("PNG") || type == QLatin1String("JPEG")) {
+        return type;
+    }
+    return QStringLiteral("METAFILE");
+}
+
+std::shared_ptr<const CImage> PictureOf(const QString& type, const QByteArray& bytes) {
+    std::unique_ptr<CImage> picture = MakeImage(type);
+    if (picture) {
+        picture->SetData(bytes);
+    }
+    return picture;
+}
+
+} // namespace
+
+ListOfMetaFiles::ListOfMetaFiles(const QString& type, const QByteArray& fileBytes)
+    : typeName(type), bytes(fileBytes), image(PictureOf(type, fileBytes)) {}
+
+ListOfMetaFiles::ListOfMetaFiles(std::shared_ptr<const CImage> picture)
+    : typeName(picture->TypeName()), bytes(picture->Bytes()), image(std::move(picture)) {}
+
+bool ListOfMetaFiles::SameEntry(const ListOfMetaFiles& other) const {
+    return this == &other;
+}
+
+void ListOfMetaFiles::WriteEntry(CXMLWriter& writer) const {
+    writer.WriteAttribute("type", typeName);
+    writer.WriteBinaryElement(bytes);
+}
+
+void ListOfMetaFiles::ReadBody(CXMLReader& reader) {
+    QString type;
+    reader.ReadAttribute("type", type);
+    typeName = PictureTypeName(type);
+    ForEachChildElement(reader, [&](const QString& name) {
+        QByteArray decoded;
+        if (ReadBinaryChild(reader, name, decoded)) {
+            bytes = decoded;
+        }
+    });
+    image = PictureOf(typeName, bytes);
+}
+
+void ListOfMetaFiles::ReadEntry(CXMLReader& reader) {
+    auto entry = std::make_unique<ListOfMetaFiles>();
+    entry->ReadBody(reader);
+    Add(std::move(entry), ReadEntryId(reader));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "document/doc_resource.h"
+#include "document/image.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+// The card's pictures, element "IMAGE": the picture's type name ("PNG",
+// "JPEG", "METAFILE") and its file bytes, written back as they were read.
+// Entries are equal only to themselves, so every picture added is its own.
+// The picture made from the bytes is shared, never copied, by whoever shows it.
+class ListOfMetaFiles : public CDocResourceList<ListOfMetaFiles> {
+public:
+    ListOfMetaFiles() = default;
+    ListOfMetaFiles(const QString& type, const QByteArray& fileBytes);
+    // An entry for a picture built in the program (inserted or pasted).
+    explicit ListOfMetaFiles(std::shared_ptr<const CImage> picture);
+
+    void WriteEntry(CXMLWriter& writer) const override;
+    void ReadEntry(CXMLReader& reader) override;
+    void ReadBody(CXMLReader& reader);
+
+    QString typeName; // empty for the head: no picture
+    QByteArray bytes;
+    // Made from typeName and bytes through the installed image maker; null
+    // for the head and when no maker is installed.
+    std::shared_ptr<const CImage> image;
+
+protected:
+    bool SameEntry(const ListOfMetaFiles& other) const override;
+};

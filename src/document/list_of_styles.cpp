@@ -1,0 +1,60 @@
+#include "document/list_of_styles.h"
+
+#include "document/resource_colours.h"
+#include "document/resource_reading.h"
+#include "render/colour/colour_service.h"
+#include "storage/xml_writer.h"
+
+ListOfStyles::ListOfStyles(int style, int lineThickness, CmykColour inks, int flagValue)
+    : lineStyle(style), thickness(lineThickness), displayColour(ScreenColourOf(inks)),
+      flag(flagValue), colour(inks) {}
+
+bool ListOfStyles::SameEntry(const ListOfStyles& other) const {
+    return lineStyle == other.lineStyle && thickness == other.thickness && colour == other.colour &&
+           flag == other.flag;
+}
+
+void ListOfStyles::WriteEntry(CXMLWriter& writer) const {
+    writer.WriteTextElement("STYLE", lineStyle);
+    writer.WriteTextElement("CMYK", XmlColour{colour});
+    writer.WriteTextElement("THICKNESS", thickness);
+    writer.WriteTextElement("FLAG", flag);
+}
+
+void ListOfStyles::ReadBody(CXMLReader& reader) {
+    bool inksRead = false;
+    ForEachChildElement(reader, [&](const QString& name) {
+        if (name == QLatin1String("STYLE")) {
+            reader.ReadText(lineStyle);
+        } else if (name == QLatin1String("CMYK")) {
+            XmlColour inks;
+            reader.ReadText(inks);
+            colour = inks.rgb;
+            displayColour = ScreenColourOf(colour);
+            inksRead = true;
+        } else if (name == QLatin1String("COLOR")) {
+            XmlColour screen;
+            reader.ReadText(screen);
+            displayColour = screen.rgb;
+            if (!inksRead) {
+                colour = CmykFromScreenColour(displayColour);
+            }
+        } else if (name == QLatin1String("THICKNESS")) {
+            reader.ReadText(thickness);
+        } else if (name == QLatin1String("FLAG")) {
+            reader.ReadText(flag);
+        }
+    });
+    if (lineStyle < 0 || lineStyle > kLineStyleNone) {
+        lineStyle = 0;
+    }
+    if (thickness <= 0) {
+        thickness = 1;
+    }
+}
+
+void ListOfStyles::ReadEntry(CXMLReader& reader) {
+    auto entry = std::make_unique<ListOfStyles>();
+    entry->ReadBody(reader);
+    Add(std::move(entry), ReadEntryId(reader));
+}

@@ -1,0 +1,19 @@
+#include "document/list_of_symbols.h"
+
+#include "storage/xml_reader.h"
+
+ListOfSymbols::ListOfSymbols(XmlElementTree body) : definition(std::move(body)) {}
+
+bool ListOfSymbols::SameEntry(const ListOfSymbols& other) const {
+    return definition == other.definition;
+}
+
+void ListOfSymbols::WriteEntry(CXMLWriter& writer) const {
+    WriteElementContent(writer, definition);
+}
+
+void ListOfSymbols::ReadEntry(CXMLReader& reader) {
+    XmlElementTree body = CaptureElement(reader);
+    body.RemoveAttribute("id");
+    Add(std::make_unique<ListOfSymbols>(std::move(body)), ReadEntryId(reader));
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "document/drawing_object.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class ListOfStyles;
+class ListOfFillStyles;
+
+// Path types: typed bezier paths (text outlines) and the vertex polygons
+// drawn with the tool.
+inline constexpr int kPathTypeTool = 43;
+inline constexpr int kPathTypeLegacy = 33;
+inline constexpr int kPathTypeUnset = 46;
+inline constexpr int kPathTypeBezier = 52;
+
+// Choices of the polygon drawing panel: how the next edge is drawn.
+inline constexpr int kDrawFree = 209;
+inline constexpr int kDrawRightAngle = 210;
+inline constexpr int kDrawFortyFive = 211;
+inline constexpr int kDrawCurveIn = 212;
+inline constexpr int kDrawCurveOut = 213;
+
+// Vertex handles are reported as this code plus the vertex number.
+inline constexpr int kFirstVertexHandle = 65535;
+
+// One point of a polygon, relative to its cornerA. For a vertex polygon the
+// segment code belongs to the edge ending here (0 straight, 1 curve in, 2
+// curve out); for a typed path it is the path verb (0 move, 1 line, 2 bezier,
+// 3 closing line, 4 closing bezier).
+struct PolygonVertex {
+    double x = 0.0;
+    double y = 0.0;
+    int flatIndex = 0; // outline points up to and including this vertex
+    int segment = 0;
+};
+
+// The free shape of a card: an open polyline, or a filled polygon, whose
+// edges are straight or bent; also the outlines that texts are converted
+// into. cornerA is the origin of the vertices and, once normalised, the
+// top-left of the outline's bounds, with cornerB the bottom-right. While the
+// tool draws, cornerB is the pointer.
+class CDrawPolygon : public CDrawingObject {
+public:
+    CDrawPolygon(COrvikDoc* owningCard, int type = kPathTypeTool);
+    // A shape made elsewhere (text to curves): the style records are added to
+    // the card's lists, an equal entry being reused.
+    CDrawPolygon(COrvikDoc* owningCard, int type, std::vector<PolygonVertex> shape,
+                 std::unique_ptr<ListOfStyles> line, std::unique_ptr<ListOfFillStyles> fill);
+    // A copy for the same card; Duplicate is the way to place one.
+    CDrawPolygon(const CDrawPolygon&) = default;
+
+    void WriteElement(CXMLWriter& writer, bool flag) override;
+    void ReadElement(CXMLReader& reader) override;
+    // Unfilled shapes are near along their outline only, filled ones inside.
+    double DistanceTo(DesignPoint p) override;
+    bool TouchesBox(double left, double right, double top, double bottom) override;
+    bool HasPropertyPanel() override;
+    QString KindName() override;
+    int KindCode() override;
+    void MarkUsedResources(bool used) override;
+    void StartEditing(bool editingExisting) override;
+    void StopEditing() override;
+    void Invalidate(bool erase) override;
+    void Draw(CContext& context, int mode) override;
+    void DrawSelectionFrame(CContext& context, bool flag) override;
+    void OnPointerMove(DesignPoint p, DesignPoint raw) override;
+    // The first click starts the shape; each further click adds a vertex.
+    void OnLeftDown(DesignPoint p, DesignPoint raw) override;
+    void OnLeftDoubleClick(DesignPoint p, DesignPoint raw) override;
+    // The view opens the drawing menu; the click is always used.
+    bool OnRightDown(DesignPoint p, DesignPoint raw) override;
+    // Node editing on a stored shape: bend or straighten the nearest edge,
+    // add a vertex there, delete the nearest vertex. While drawing, the edge
+    // commands choose how the next edge is drawn.
+    void OnContextCommand(DesignPoint p, int commandId) override;
+    // Ends the shape at p, stores it on the card and hands over to the edit
+    // tool.
+    void CloseShape(DesignPoint p) override;
+    int ContextMenuId() override;
+    // kFirstVertexHandle + i on vertex i, else the frame's handles.
+    int HandleAt(DesignPoint p) override;
+    // Moves a vertex, or scales the shape with the frame's handles.
+    void DragHandle(int handle, double dx, double dy) override;
+    int EditCursorAt(DesignPoint p) override;
+    void TakeCurrentDefaults() override;
+    std::unique_ptr<CDrawingObject> Duplicate(bool add) override;
+    void Turn(DesignPoint centre, int direction) override;
+    int ToolCommandId() override;
+
+    // Rebuilds the outline from the vertices.
+    void Flatten();
+    // Moves the origin to the top-left of the outline's bounds, keeping the
+    // shape where it is, and sets cornerB to the bottom-right.
+    void NormaliseOrigin();
+    // Even-odd test against the closed outline.
+    bool ContainsPoint(DesignPoint p) const;
+
+    bool fromText = false;
+    int pathType;
+    bool editing = false;
+    std::uint16_t lineStyle = 0;
+    std::uint16_t fillStyle = 0; // 0 no fill
+    std::vector<PolygonVertex> vertices;
+    std::vector<DesignPoint> outline; // relative to cornerA
+    // The drawing panel's choice for the next edge.
+    int drawingChoice = kDrawFree;
+
+private:
+    enum class Elbow { Unchosen, HorizontalFirst, VerticalFirst };
+
+    DesignPoint LastVertex() const;
+    // Keeps cornerB to the chosen angle against the last vertex, or picks
+    // the way a right-angled edge turns.
+    void ApplyAngleChoice();
+    bool IsDrawing() const { return !awaitingFirstPoint; }
+
+    Elbow elbow = Elbow::Unchosen;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "document/drawing_object.h"
+
+// Handle behaviour shared by the box-shaped kinds (texts, rectangles,
+// ellipses, pictures): a resize frame around the normalised box, whose
+// handles pick corners and edges and whose inside moves the object. There are
+// no objects of this class itself.
+class CDrawRectOutline : public CDrawingObject {
+public:
+    void DrawSelectionFrame(CContext& context, bool flag) override;
+    // The frame's handle code at p; inside the frame counts as moving the
+    // whole object (11).
+    int HandleAt(DesignPoint p) override;
+    // Moves a corner or edge of the normalised box, keeping the corner order.
+    void DragHandle(int handle, double dx, double dy) override;
+    int EditCursorAt(DesignPoint p) override;
+
+protected:
+    explicit CDrawRectOutline(COrvikDoc* owningCard) : CDrawingObject(owningCard) {}
+    CDrawRectOutline(const CDrawRectOutline&) = default;
+
+    // Shapes and pictures repaint their box with a margin of 10 units, even
+    // when it has shrunk to a point.
+    void InvalidateBox(bool erase);
+    // A right click on a shape or picture tool: it waits for its first corner
+    // again. True when a placement in progress was cancelled.
+    bool CancelPlacement();
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "document/drawing_object.h"
+
+#include <QString>
+
+// The words of a text that a save in curves turned into an outline: its
+// name, anchor and characters, so that such a design still carries its
+// texts and field names. Never drawn; no handles, no panel.
+class CDrawTextInfo : public CDrawingObject {
+public:
+    explicit CDrawTextInfo(COrvikDoc* owningCard);
+    ~CDrawTextInfo() override;
+
+    void WriteElement(CXMLWriter& writer, bool flag) override;
+    void ReadElement(CXMLReader& reader) override;
+    // Nothing to pick: the record is never drawn.
+    bool TouchesBox(double left, double right, double top, double bottom) override;
+    QString KindName() override;
+    int KindCode() override;
+    // Nothing to repaint.
+    void Invalidate(bool erase) override;
+
+    QString text;
+};

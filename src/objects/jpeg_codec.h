@@ -1,0 +1,23 @@
+// JPEG reading into 24-bit images through libjpeg, CMYK JPEGs included.
+#pragma once
+
+#include "render/platform/dib_section.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct DecodedJpeg {
+    std::unique_ptr<DibSection> image;
+    // CMYK JPEGs only: the inverted samples, 4 bytes a pixel, rows bottom-up.
+    std::vector<std::uint8_t> cmyk;
+};
+
+// Data that runs out reads as the end of the image. CMYK samples are
+// inverted (the Adobe convention) and converted through the shared colour
+// service's CMYK profile; none on any libjpeg error or for a picture beyond
+// the decoding limit.
+std::optional<DecodedJpeg> DecodeJpeg(const QByteArray& bytes);

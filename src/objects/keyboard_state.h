@@ -1,0 +1,4 @@
+#pragma once
+
+// Whether Ctrl is held at this moment, as the last input event reported it.
+bool ControlKeyHeld();

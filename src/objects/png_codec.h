@@ -1,0 +1,21 @@
+// PNG reading into 24-bit images and writing from them, through libpng.
+#pragma once
+
+#include "render/platform/dib_section.h"
+
+#include <QByteArray>
+
+#include <memory>
+
+class QIODevice;
+
+// 16-bit samples reduced to 8, alpha stripped, palette and grey expanded to
+// colour, screen gamma 2.2 against the file's gamma; none on any libpng
+// error or for a picture beyond the decoding limit.
+std::unique_ptr<DibSection> DecodePng(const QByteArray& bytes);
+
+// 8 bits a sample, no interlace, rows top-down. Quantised: a 256-entry
+// palette by median cut, for images of at most 2000 x 2000 pixels; larger
+// images and unquantised requests are written as RGB. False when writing
+// fails.
+bool EncodePng(const DibSection& image, bool quantise, QIODevice& output);

@@ -1,0 +1,260 @@
+#include "storage/design_format/design_reader.h"
+
+#include "document/card_details.h"
+#include "document/multi_card_document.h"
+#include "document/object_factory.h"
+#include "document/user_messages.h"
+#include "storage/design_format/design_elements.h"
+#include "storage/xml_reader.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+
+namespace {
+
+void ShowLaterVersionMessage() {
+    ShowUserMessage(UserMessageText(kMessageLaterVersion), MessageIcon::Warning);
+}
+
+void ReadGrid(CardGrid& grid, const CXMLReader& reader) {
+    reader.ReadAttribute("spacing", grid.spacing);
+    reader.ReadAttribute("snap", grid.snap);
+}
+
+void ReadDetails(COrvikDoc& card, CXMLReader& reader) {
+    CardDetails& details = card.details;
+    reader.EnterChildren();
+    QString name;
+    while (reader.NextElement(name)) {
+        if (name == QLatin1String("Size")) {
+            reader.ReadAttribute("width", details.pageWidth);
+            reader.ReadAttribute("height", details.pageHeight);
+        } else if (name == QLatin1String("TITLE")) {
+            reader.ReadText(details.title);
+        } else if (name == QLatin1String("AUTHOR")) {
+            reader.ReadText(details.author);
+        } else if (name == QLatin1String("REVISION")) {
+            reader.ReadText(details.revision);
+        } else if (name == QLatin1String("DOCNUMBER")) {
+            reader.ReadText(details.docNumber);
+        } else if (name == QLatin1String("ORGANISATION")) {
+            reader.ReadText(details.organisation);
+        } else if (name == QLatin1String("SHEETS")) {
+            reader.ReadText(details.sheets);
+        } else if (name == QLatin1String("SHOWS")) {
+            int shows = 0;
+            reader.ReadText(shows);
+            details.showDetails = (shows & 1) != 0;
+            details.showDesignRulers = (shows & 2) != 0;
+        } else if (name == QLatin1String("GUIDES")) {
+            int horiz = details.horizRulerDivisions;
+            int vert = details.vertRulerDivisions;
+            reader.ReadAttribute("horiz", horiz);
+            reader.ReadAttribute("vert", vert);
+            // Divisions outside the rulers' range keep the card's own.
+            if (horiz >= kMinRulerDivisions && horiz <= kMaxRulerDivisions) {
+                details.horizRulerDivisions = horiz;
+            }
+            if (vert >= kMinRulerDivisions && vert <= kMaxRulerDivisions) {
+                details.vertRulerDivisions = vert;
+            }
+        } else if (name == QLatin1String("DATE")) {
+            reader.ReadText(details.date);
+        } else if (name == QLatin1String("GRID")) {
+            ReadGrid(card.grid, reader);
+        }
+    }
+    reader.LeaveChildren();
+}
+
+void ReadOptions(CardOptions& options, CXMLReader& reader) {
+    reader.EnterChildren();
+    QString name;
+    while (reader.NextElement(name)) {
+        if (name == QLatin1String("GRID")) {
+            int show = 0;
+            reader.ReadText(show);
+            options.showGrid = show != 0;
+        } else if (name == QLatin1String("UNITS")) {
+            reader.ReadText(options.units);
+        } else {
+            for (const DrawingColourEntry& entry : DrawingColourTable()) {
+                if (name == QLatin1String(entry.valueName)) {
+                    XmlColour colour{entry.builtIn};
+                    reader.ReadText(colour);
+                    options.drawingColours[entry.id] = colour.rgb;
+                }
+            }
+        }
+    }
+    reader.LeaveChildren();
+}
+
+CDocResource* ResourceListFor(CardOptions& options, const QString& name) {
+    if (name == QLatin1String("FONTRESOURCE")) {
+        return &options.fontResources;
+    }
+    if (name == QLatin1String("FONT")) {
+        return &options.fonts;
+    }
+    if (name == QLatin1String("STYLE")) {
+        return &options.styles;
+    }
+    if (name == QLatin1String("FILL")) {
+        return &options.fillStyles;
+    }
+    if (name == QLatin1String("IMAGE") || name == QLatin1String("META")) {
+        return &options.metaFiles;
+    }
+    if (name == QLatin1String("SYMBOLDEF")) {
+        return &options.symbols;
+    }
+    return nullptr;
+}
+
+void ReadCardElement(COrvikDoc& card, CXMLReader& reader, bool withDetails,
+                     COrvikDoc::ObjectList& objects) {
+    bool loadIdsPending = true;
+    reader.EnterChildren();
+    QString name;
+    while (reader.NextElement(name)) {
+        if (name == QLatin1String("DETAILS")) {
+            if (withDetails) {
+                ReadDetails(card, reader);
+            }
+        } else if (name == QLatin1String("NAME")) {
+            if (withDetails) {
+                QString cardName;
+                reader.ReadText(cardName);
+                card.SetCardName(cardName);
+            }
+        } else if (name == QLatin1String("GRID")) {
+            if (withDetails) {
+                ReadGrid(card.grid, reader);
+            }
+        } else if (CDocResource* list = ResourceListFor(card.options, name)) {
+            if (loadIdsPending) {
+                card.options.ResetAllLoadIds();
+                loadIdsPending = false;
+            }
+            list->ReadEntry(reader);
+        } else if (name == QLatin1String("OPTIONS")) {
+            ReadOptions(card.options, reader);
+        } else if (IsCardObjectElement(name)) {
+            std::unique_ptr<CDrawingObject> object = MakeObjectForElement(name, &card);
+            if (object) {
+                object->ReadElement(reader);
+                objects.push_back(std::move(object));
+            }
+        }
+    }
+    reader.LeaveChildren();
+}
+
+// Moves a converted drawing so that its objects start at the card's corner.
+void MoveToCorner(COrvikDoc& card) {
+    const COrvikDoc::ObjectList& objects = card.Objects();
+    if (objects.empty()) {
+        return;
+    }
+    double left = std::numeric_limits<double>::max();
+    double top = std::numeric_limits<double>::max();
+    for (const std::unique_ptr<CDrawingObject>& object : objects) {
+        const DesignRect box = object->Box().Normalised();
+        left = std::min(left, box.x1);
+        top = std::min(top, box.y1);
+    }
+    if (left == 0.0 && top == 0.0) {
+        return;
+    }
+    for (const std::unique_ptr<CDrawingObject>& object : objects) {
+        object->Shift(-left, -top);
+    }
+}
+
+bool IsConvertedDrawing(const QString& path) {
+    const QString lower = path.toLower();
+    return lower.endsWith(QLatin1String(".cdr~.dsn")) || lower.endsWith(QLatin1String(".ai~.dsn"));
+}
+
+// Reads one card element of a design into a new card; null when the card
+// has no objects and refuseEmpty is set.
+bool ReadDesignCard(COrvikMultiDoc& design, CXMLReader& reader, bool refuseEmpty) {
+    std::unique_ptr<COrvikDoc> card = design.MakeCard();
+    COrvikDoc::ObjectList objects;
+    const bool anyObject = ReadCard(*card, reader, true, true, objects);
+    if (!anyObject && refuseEmpty) {
+        return false;
+    }
+    COrvikDoc& added = design.AppendCard(std::move(card));
+    added.AppendWithoutRecord(std::move(objects));
+    added.DeselectAll();
+    if (IsConvertedDrawing(design.filePath)) {
+        MoveToCorner(added);
+    }
+    return true;
+}
+
+} // namespace
+
+bool ReadCard(COrvikDoc& card, CXMLReader& reader, bool withDetails, bool positioned,
+              COrvikDoc::ObjectList& objects) {
+    try {
+        bool enteredRoot = false;
+        if (!positioned) {
+            QString name;
+            bool found = reader.NextElement(name);
+            if (found && name == QLatin1String(kRootElement)) {
+                reader.EnterChildren();
+                enteredRoot = true;
+                while ((found = reader.NextElement(name)) && name != QLatin1String(kCardElement)) {
+                }
+            }
+            if (!found || name != QLatin1String(kCardElement)) {
+                if (enteredRoot) {
+                    reader.LeaveChildren();
+                }
+                ShowLaterVersionMessage();
+                return false;
+            }
+        }
+        ReadCardElement(card, reader, withDetails, objects);
+        if (enteredRoot) {
+            reader.LeaveChildren();
+        }
+    } catch (const std::exception& failure) {
+        ShowUserMessage(QString::fromUtf8(failure.what()), MessageIcon::Error);
+        return false;
+    }
+    return !objects.empty();
+}
+
+bool ReadDesign(COrvikMultiDoc& design, CXMLReader& reader) {
+    design.RemoveAllCards();
+    QString name;
+    if (!reader.NextElement(name)) {
+        ShowLaterVersionMessage();
+        return false;
+    }
+    if (name == QLatin1String(kCardElement)) {
+        if (!ReadDesignCard(design, reader, true)) {
+            return false;
+        }
+    } else if (name == QLatin1String(kRootElement)) {
+        reader.EnterChildren();
+        while (reader.NextElement(name)) {
+            if (name == QLatin1String(kCardElement)) {
+                ReadDesignCard(design, reader, false);
+            }
+        }
+        reader.LeaveChildren();
+    } else {
+        ShowLaterVersionMessage();
+        return false;
+    }
+    design.SetModified(false);
+    return true;
+}
