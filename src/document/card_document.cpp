@@ -257,7 +257,7 @@ void COrvikDoc::DuplicateSelection() {
     }
 }
 
-void COrvikDoc::BringToFront() {
+COrvikDoc::ObjectList COrvikDoc::TakeSelectedRecorded() {
     ObjectList kept;
     for (int i = 0; i < static_cast<int>(objects.size());) {
         if (!IsSelected(objects[i].get())) {
@@ -267,6 +267,11 @@ void COrvikDoc::BringToFront() {
         RecordDeletion(objects[i].get());
         kept.push_back(TakeAt(i));
     }
+    return kept;
+}
+
+void COrvikDoc::BringToFront() {
+    ObjectList kept = TakeSelectedRecorded();
     for (std::unique_ptr<CDrawingObject>& object : kept) {
         CDrawingObject* moved = object.get();
         objects.push_back(std::move(object));
@@ -276,15 +281,7 @@ void COrvikDoc::BringToFront() {
 }
 
 void COrvikDoc::SendToBack() {
-    ObjectList kept;
-    for (int i = 0; i < static_cast<int>(objects.size());) {
-        if (!IsSelected(objects[i].get())) {
-            ++i;
-            continue;
-        }
-        RecordDeletion(objects[i].get());
-        kept.push_back(TakeAt(i));
-    }
+    ObjectList kept = TakeSelectedRecorded();
     for (std::size_t i = 0; i < kept.size(); ++i) {
         CDrawingObject* moved = kept[i].get();
         objects.insert(objects.begin() + static_cast<std::ptrdiff_t>(i), std::move(kept[i]));

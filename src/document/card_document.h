@@ -125,6 +125,8 @@ private:
     void InsertRestoredCopy(UndoRecord& record, int position);
     void DestroyAt(int position);
     std::unique_ptr<CDrawingObject> TakeAt(int position);
+    // Removes the selected objects in list order, each recorded as deleted.
+    ObjectList TakeSelectedRecorded();
     void ForgetObject(const CDrawingObject* object);
 
     std::unique_ptr<CDrawingObject> currentTool;

@@ -21,23 +21,11 @@ void ListOfFillStyles::WriteEntry(CXMLWriter& writer) const {
 }
 
 void ListOfFillStyles::ReadBody(CXMLReader& reader) {
-    bool inksRead = false;
+    ResourceColourReader colours{colour, displayColour};
     ForEachChildElement(reader, [&](const QString& name) {
         if (name == QLatin1String("INDEX")) {
             reader.ReadText(fillIndex);
-        } else if (name == QLatin1String("CMYK")) {
-            XmlColour inks;
-            reader.ReadText(inks);
-            colour = inks.rgb;
-            displayColour = ScreenColourOf(colour);
-            inksRead = true;
-        } else if (name == QLatin1String("COLOR")) {
-            XmlColour screen;
-            reader.ReadText(screen);
-            displayColour = screen.rgb;
-            if (!inksRead) {
-                colour = CmykFromScreenColour(displayColour);
-            }
+        } else if (colours.Read(reader, name)) {
         }
     });
     if (fillIndex < kFillNone || fillIndex > kLastHatchFill) {

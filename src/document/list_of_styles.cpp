@@ -22,23 +22,11 @@ void ListOfStyles::WriteEntry(CXMLWriter& writer) const {
 }
 
 void ListOfStyles::ReadBody(CXMLReader& reader) {
-    bool inksRead = false;
+    ResourceColourReader colours{colour, displayColour};
     ForEachChildElement(reader, [&](const QString& name) {
         if (name == QLatin1String("STYLE")) {
             reader.ReadText(lineStyle);
-        } else if (name == QLatin1String("CMYK")) {
-            XmlColour inks;
-            reader.ReadText(inks);
-            colour = inks.rgb;
-            displayColour = ScreenColourOf(colour);
-            inksRead = true;
-        } else if (name == QLatin1String("COLOR")) {
-            XmlColour screen;
-            reader.ReadText(screen);
-            displayColour = screen.rgb;
-            if (!inksRead) {
-                colour = CmykFromScreenColour(displayColour);
-            }
+        } else if (colours.Read(reader, name)) {
         } else if (name == QLatin1String("THICKNESS")) {
             reader.ReadText(thickness);
         } else if (name == QLatin1String("FLAG")) {

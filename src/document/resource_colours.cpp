@@ -1,8 +1,31 @@
 #include "document/resource_colours.h"
 
 #include "render/colour/colour_service.h"
+#include "storage/xml_reader.h"
+#include "storage/xml_value_types.h"
 
 CmykColour CmykFromScreenColour(ScreenColour colour) {
     const ColourService* service = ColourService::Instance();
     return service != nullptr ? service->RgbToCmyk(colour) : NaiveRgbToCmyk(colour);
+}
+
+bool ResourceColourReader::Read(CXMLReader& reader, const QString& element) {
+    if (element == QLatin1String("CMYK")) {
+        XmlColour inks;
+        reader.ReadText(inks);
+        colour = inks.rgb;
+        displayColour = ScreenColourOf(colour);
+        inksRead = true;
+        return true;
+    }
+    if (element == QLatin1String("COLOR")) {
+        XmlColour screen;
+        reader.ReadText(screen);
+        displayColour = screen.rgb;
+        if (!inksRead) {
+            colour = CmykFromScreenColour(displayColour);
+        }
+        return true;
+    }
+    return false;
 }
