@@ -1,12 +1,31 @@
 #!/usr/bin/env bash
-# The command-line tool answers --version and --help and refuses bad input
-# with a message and a non-zero status.
+# The command-line tool answers --version and --help, renders a card of a
+# design into a PNG, and refuses bad input with a message and a non-zero
+# status.
 set -uo pipefail
 cli="$1"
+design_xml="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME="$work/config"
 fail() { echo "FAIL: $*"; exit 1; }
+
 "$cli" --version | grep -Eq '^corvessa-cli [0-9]+\.[0-9]{2}\.[0-9]{2} build ' || fail "--version"
-"$cli" --help | grep -q -- '--version' || fail "--help lists commands"
+"$cli" --help | grep -q -- 'render' || fail "--help lists commands"
 err="$("$cli" no-such-command 2>&1 >/dev/null)"; rc=$?
 [[ $rc -ne 0 ]] || fail "unknown command exits 0"
 [[ "$err" == *"unknown command"* ]] || fail "unknown command message: $err"
+
+"$cli" pack "$design_xml" "$work/card.dsn" >/dev/null || fail "pack"
+"$cli" render "$work/card.dsn" --zoom 0.5 -o "$work/card.png" >/dev/null || fail "render"
+header="$(head -c 24 "$work/card.png" | od -An -tx1 | tr -d ' \n')"
+[[ "${header:0:16}" == "89504e470d0a1a0a" ]] || fail "render wrote no PNG"
+# The example page is 1485 x 1050 design units: 742 x 525 pixels at zoom 0.5,
+# and one pixel more each way so that the frame's far lines are inside.
+width=$((16#${header:32:8})); height=$((16#${header:40:8}))
+[[ $width -eq 743 && $height -eq 526 ]] || fail "picture is ${width}x${height}"
+
+"$cli" render "$work/card.dsn" --card 2 -o "$work/none.png" 2>/dev/null && fail "card 2 of 1 accepted"
+[[ ! -e "$work/none.png" ]] || fail "a refused render left a file"
+"$cli" render "$work/missing.dsn" -o "$work/none.png" 2>/dev/null && fail "missing file accepted"
 echo "cli ok"
