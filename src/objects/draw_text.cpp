@@ -339,7 +339,7 @@ void CDrawText::TakeCurrentDefaults() {
 }
 
 std::unique_ptr<CDrawingObject> CDrawText::Duplicate(bool add) {
-    return DeliverCopy(std::unique_ptr<CDrawText>(new CDrawText(*this)), add);
+    return DeliverCopy(std::make_unique<CDrawText>(*this), add);
 }
 
 void CDrawText::Turn(DesignPoint centre, int turnCode) {

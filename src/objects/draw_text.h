@@ -74,8 +74,8 @@ public:
     double currentLength = 0.0;
     double spacing = 0.0; // extra advance after every character
 
-protected:
     // Copies every field but the outline; the copy is not on a wire.
+    // Duplicate is the way to place a copy on the card.
     CDrawText(const CDrawText& other);
 
 private:
