@@ -1,5 +1,6 @@
 // The Corvessa design program.
 #include "document/registry.h"
+#include "objects/object_kinds.h"
 #include "render/colour/colour_service.h"
 #include "render/platform/font_map.h"
 #include "shell/first_run.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
         QTextStream(stderr) << "corvessa: " << error << '\n';
         return 2;
     }
+    RegisterObjectKinds();
     COrvikRegistry registry;
     PrepareSettingsStore(registry, QApplication::applicationFilePath(), LibraryFolder(),
                          QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));

@@ -2,22 +2,55 @@
 
 #include "document/card_document.h"
 #include "document/card_owner.h"
+#include "storage/stream_file.h"
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
-// One design: its cards in tab order, the file it was last loaded from or
-// saved to, and its modified flag.
-class COrvikMultiDoc : public CardOwner {
+// The card operations of a design as the card tabs, the views and the card
+// data see them. The active card is the card at the active index.
+class CMultiSheetDoc : public CardOwner {
+public:
+    ~CMultiSheetDoc() override = default;
+
+    virtual int CardCount() const = 0;
+    // Makes card index current in every view of the design.
+    virtual void SelectCard(int index) = 0;
+    virtual void SetActiveIndex(int index) = 0;
+    virtual int ActiveIndex() const = 0;
+    virtual QString CardName(int index) = 0;
+    // Null without cards; the first card for an index outside the cards.
+    virtual COrvikDoc* Card(int index) const = 0;
+    virtual COrvikDoc* ActiveCard() const { return Card(ActiveIndex()); }
+    // The file of the last load or save; empty for a design never stored.
+    virtual QString FilePath() const = 0;
+
+protected:
+    CMultiSheetDoc() = default;
+};
+
+// One design: its cards in tab order, the active card, the file it was last
+// loaded from or saved to, and its modified flag. Reading and writing the
+// design file, autosave and import need the design format and the object
+// kinds, which sit above this layer; they are free functions in
+// storage/design_format/design_file.h and objects/design_import.h.
+class COrvikMultiDoc : public CMultiSheetDoc {
 public:
     using CardList = std::vector<std::unique_ptr<COrvikDoc>>;
+    // Receives what the design asks of its views: a hint code and, for the
+    // area hints, the area.
+    using ViewHintHandler = std::function<void(int hint, const doc_invalidrect* area)>;
 
     COrvikMultiDoc() = default;
     COrvikMultiDoc(const COrvikMultiDoc&) = delete;
     COrvikMultiDoc& operator=(const COrvikMultiDoc&) = delete;
     ~COrvikMultiDoc() override;
+
+    // A new design: one new card, active, no file and nothing modified.
+    void NewDocument();
 
     // A new card owned by this design, appended after the others.
     COrvikDoc& AppendNewCard();
@@ -27,7 +60,28 @@ public:
     std::unique_ptr<COrvikDoc> MakeCard();
     void RemoveAllCards();
     const CardList& Cards() const { return cards; }
-    int CardCount() const { return static_cast<int>(cards.size()); }
+
+    int CardCount() const override { return static_cast<int>(cards.size()); }
+    void SelectCard(int index) override;
+    void SetActiveIndex(int index) override { activeIndex = index; }
+    int ActiveIndex() const override { return activeIndex; }
+    // An unnamed card is named "名片 n" after its position and keeps it.
+    QString CardName(int index) override;
+    COrvikDoc* Card(int index) const override;
+    QString FilePath() const override { return filePath; }
+
+    // Inserts card, or a new card with the active card's details, after
+    // position afterIndex (appended when that is the last position or
+    // beyond) and makes it active.
+    COrvikDoc& InsertCard(int afterIndex, std::unique_ptr<COrvikDoc> card);
+
+    // The card commands. Insert adds a card named after the new count behind
+    // the active one; delete asks message 1115 first and cannot be undone;
+    // rename ignores an empty name.
+    void OnInsertCard();
+    bool CanDeleteCard() const;
+    bool OnDeleteCard();
+    void OnRenameCard(const QString& name);
 
     // Before a save: every card's resources lose their used marks.
     void ClearAllUsed();
@@ -36,13 +90,22 @@ public:
 
     bool IsModified() const { return modified; }
     void SetModified(bool isModified) override;
+    void SetViewHintHandler(ViewHintHandler handler);
     void UpdateAllViews(int hint, const doc_invalidrect* area) override;
     void SetStatusText(int pane, const QString& text) override;
 
+    // The file the design was opened from, or the template last applied.
+    QString TemplatePath;
     // The path of the last load or save.
     QString filePath;
+    // The container form in which the design is written.
+    const int containerMode = CStreamFile::kEnciphered;
 
 private:
+    int PositionOf(const COrvikDoc* card) const;
+
     CardList cards;
+    int activeIndex = 0;
     bool modified = false;
+    ViewHintHandler viewHints;
 };

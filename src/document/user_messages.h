@@ -14,7 +14,22 @@ void ShowUserMessage(const QString& text, MessageIcon icon);
 // Installs handler and returns the one it replaces.
 UserMessageHandler SetUserMessageHandler(UserMessageHandler handler);
 
+// Where Yes/No questions go; the answer is true for Yes. Without a handler
+// the question is written to the standard error stream and answered No, so
+// that nothing is destroyed unasked.
+using UserQuestionHandler = std::function<bool(const QString& text)>;
+
+bool AskUserYesNo(const QString& text);
+// Installs handler and returns the one it replaces.
+UserQuestionHandler SetUserQuestionHandler(UserQuestionHandler handler);
+
+// Message 1001: a file picked for import cannot be opened.
+inline constexpr int kMessageCannotOpen = 1001;
 // Message 1004: the design was made by a later version of the program.
 inline constexpr int kMessageLaterVersion = 1004;
+// Message 1005: an autosave copy could not be written.
+inline constexpr int kMessageNotAutosaved = 1005;
+// Message 1115: the question before a card is deleted.
+inline constexpr int kMessageDeleteCard = 1115;
 // The text of a numbered message; empty for an unknown number.
 QString UserMessageText(int id);

@@ -1,20 +1,53 @@
 #include "shell/design_window.h"
 
+#include "document/card_document.h"
+#include "document/multi_card_document.h"
+#include "render/card_renderer.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
-DesignWindow::DesignWindow(QString title, QWidget* parent)
-    : QWidget(parent), title(std::move(title)) {
+#include <algorithm>
+
+namespace {
+
+constexpr int kMargin = 20;
+const QColor kBackground(0xC0, 0xC0, 0xC0);
+
+} // namespace
+
+DesignWindow::DesignWindow(std::unique_ptr<COrvikMultiDoc> design, QString title, QWidget* parent)
+    : QWidget(parent), design(std::move(design)), title(std::move(title)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(200, 150);
+    setWindowTitle(this->title);
+    this->design->SetViewHintHandler([this](int, const doc_invalidrect*) { update(); });
+}
+
+DesignWindow::~DesignWindow() {
+    design->SetViewHintHandler(nullptr);
+}
+
+void DesignWindow::SetTitle(const QString& newTitle) {
+    title = newTitle;
+    setWindowTitle(title);
 }
 
 void DesignWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(event->rect(), QColor(0xC0, 0xC0, 0xC0));
-    // The card page: 192 x 56 mm, the size a first start gives new cards.
-    const QRect page(20, 20, 192 * 4, 56 * 4);
-    painter.fillRect(page, Qt::white);
-    painter.setPen(Qt::black);
-    painter.drawRect(page.adjusted(0, 0, -1, -1));
+    painter.fillRect(event->rect(), kBackground);
+    const COrvikDoc* card = design->ActiveCard();
+    if (card == nullptr || card->details.pageWidth <= 0 || card->details.pageHeight <= 0) {
+        return;
+    }
+    // The whole page fits the window, never larger than 4 pixels a unit.
+    const double zoom = std::min({4.0, (width() - 2.0 * kMargin) / card->details.pageWidth,
+                                  (height() - 2.0 * kMargin) / card->details.pageHeight});
+    if (zoom <= 0.0) {
+        return;
+    }
+    const QImage page = RenderCardPage(*card, zoom);
+    if (!page.isNull()) {
+        painter.drawImage(kMargin, kMargin, page);
+    }
 }

@@ -1,6 +1,7 @@
 #include "shell/start_up.h"
 
 #include "shell/main_frame.h"
+#include "shell/message_boxes.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -29,10 +30,13 @@ StartOptions ParseStartOptions(const QStringList& arguments, QString* error) {
 std::unique_ptr<CMainFrame> CreateMainWindow(const StartOptions& options) {
     auto frame = std::make_unique<CMainFrame>();
     frame->resize(1280, 800);
-    // Opening design files arrives with the multi-card document; until then a
-    // new empty design is opened in every case.
-    (void)options;
-    frame->OnFileNew();
+    InstallMessageBoxes(frame.get());
+    if (options.files.isEmpty()) {
+        frame->OnFileNew();
+    }
+    for (const QString& path : options.files) {
+        frame->OpenFile(path);
+    }
     return frame;
 }
 

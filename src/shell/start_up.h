@@ -16,8 +16,9 @@ struct StartOptions {
 // Parses the program's own arguments; unknown options are reported in error.
 StartOptions ParseStartOptions(const QStringList& arguments, QString* error);
 
-// Builds the main frame and carries out the command line (a new empty design
-// when no file is named). The caller shows the window.
+// Builds the main frame, shows the program's messages in message boxes over
+// it and carries out the command line: each named design file is opened, a
+// new empty design when none is named. The caller shows the window.
 std::unique_ptr<CMainFrame> CreateMainWindow(const StartOptions& options);
 
 // Once the window is shown and laid out, renders it into path as PNG and quits

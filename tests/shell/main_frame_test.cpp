@@ -1,15 +1,22 @@
+#include "document/multi_card_document.h"
+#include "document/user_messages.h"
 #include "document/version.h"
+#include "objects/object_kinds.h"
 #include "shell/about_box.h"
+#include "shell/design_window.h"
 #include "shell/main_frame.h"
 #include "shell/start_up.h"
 
 #include <QAction>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +66,9 @@ TEST(MainFrame, StartWithoutArgumentsOpensOneNewDesign) {
     std::unique_ptr<CMainFrame> frame = CreateMainWindow(options);
     ASSERT_EQ(frame->MdiArea()->subWindowList().size(), 1);
     EXPECT_EQ(frame->MdiArea()->subWindowList().front()->windowTitle(), QStringLiteral("Corvax1"));
+    // Start-up showed messages in boxes over the frame; later tests record them.
+    SetUserMessageHandler({});
+    SetUserQuestionHandler({});
 }
 
 TEST(StartOptions, ParsesScreenshotAndFilesAndRejectsUnknownOptions) {
@@ -87,4 +97,65 @@ TEST(AboutBox, ShowsProgramNameAndVersionText) {
     EXPECT_TRUE(version->text().contains(VersionText()));
     EXPECT_EQ(box.findChild<QLabel*>(QStringLiteral("programName"))->text(),
               QStringLiteral("芮朔印刷"));
+}
+
+namespace {
+
+// Records the program's messages instead of showing message boxes.
+class RecordedMessages {
+public:
+    RecordedMessages() {
+        previous = SetUserMessageHandler(
+            [this](const QString& text, MessageIcon) { messages.append(text); });
+    }
+    ~RecordedMessages() { SetUserMessageHandler(previous); }
+    QStringList messages;
+
+private:
+    UserMessageHandler previous;
+};
+
+} // namespace
+
+TEST(MainFrame, SavesTheActiveDesignAndOpensItAgain) {
+    RegisterObjectKinds();
+    QTemporaryDir folder;
+    CMainFrame frame;
+    frame.OnFileNew();
+    COrvikMultiDoc& design = frame.ActiveDesignWindow()->Design();
+    design.OnInsertCard();
+    ASSERT_EQ(design.CardCount(), 2);
+
+    ASSERT_TRUE(frame.SaveActiveDesign(folder.filePath(QStringLiteral("名片设计"))));
+    const QString saved = folder.filePath(QStringLiteral("名片设计.dsn"));
+    EXPECT_TRUE(QFileInfo::exists(saved));
+    EXPECT_EQ(frame.MdiArea()->subWindowList().back()->windowTitle(),
+              QStringLiteral("名片设计.dsn"));
+    EXPECT_FALSE(design.IsModified());
+
+    frame.OpenFile(saved);
+    ASSERT_EQ(frame.MdiArea()->subWindowList().size(), 2);
+    EXPECT_EQ(frame.MdiArea()->subWindowList().back()->windowTitle(),
+              QStringLiteral("名片设计.dsn"));
+    EXPECT_EQ(frame.ActiveDesignWindow()->Design().CardCount(), 2);
+}
+
+TEST(MainFrame, AnUnreadableFileLeavesANewDesignAndSaysWhy) {
+    RegisterObjectKinds();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("later.dsn"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\"?><NewerDesign/>");
+    }
+    RecordedMessages recorded;
+    CMainFrame frame;
+    frame.OpenFile(path);
+    EXPECT_EQ(recorded.messages, QStringList{UserMessageText(kMessageLaterVersion)});
+    ASSERT_NE(frame.ActiveDesignWindow(), nullptr);
+    const COrvikMultiDoc& design = frame.ActiveDesignWindow()->Design();
+    EXPECT_EQ(design.CardCount(), 1);
+    EXPECT_TRUE(design.FilePath().isEmpty());
+    EXPECT_EQ(frame.MdiArea()->subWindowList().back()->windowTitle(), QStringLiteral("Corvax1"));
 }

@@ -4,14 +4,11 @@
 #include "document/registry.h"
 #include "document/user_messages.h"
 #include "objects/object_kinds.h"
+#include "storage/design_format/design_file.h"
 #include "storage/design_format/design_reader.h"
-#include "storage/design_format/design_writer.h"
 #include "storage/stream_clipboard.h"
 #include "storage/stream_file.h"
 #include "storage/xml_reader.h"
-#include "storage/xml_writer.h"
-
-#include <QSaveFile>
 
 #include <map>
 
@@ -114,26 +111,17 @@ int RunResave(const QStringList& arguments, QTextStream& out, QTextStream& err) 
     if (!LoadDesign(arguments[0], design, err)) {
         return 1;
     }
-    // Keeps an existing OUT until the new design is complete.
-    QSaveFile file(arguments[1]);
-    if (!file.open(QIODevice::WriteOnly)) {
-        err << "corvessa-cli: cannot write " << arguments[1] << ": " << file.errorString() << '\n';
-        return 1;
-    }
-    bool written = false;
-    {
-        CStreamFile stream(file, CStreamFile::Direction::Writing, CStreamFile::kEnciphered,
-                           COrvikRegistry().GetContainerSettings());
-        CXMLWriter writer(stream);
-        design.ClearAllUsed();
-        const UserMessageHandler previous = SetUserMessageHandler(
-            [&err](const QString& text, MessageIcon) { err << "corvessa-cli: " << text << '\n'; });
-        written = WriteDesign(design, writer, true, false);
-        SetUserMessageHandler(previous);
-        stream.Close();
-    }
-    if (!written || !file.commit()) {
-        err << "corvessa-cli: cannot write " << arguments[1] << ": " << file.errorString() << '\n';
+    const UserMessageHandler previous = SetUserMessageHandler(
+        [&err](const QString& text, MessageIcon) { err << "corvessa-cli: " << text << '\n'; });
+    QString problem;
+    const bool written = WriteToFile(design, arguments[1], true, false, &problem);
+    SetUserMessageHandler(previous);
+    if (!written) {
+        err << "corvessa-cli: cannot write " << arguments[1];
+        if (!problem.isEmpty()) {
+            err << ": " << problem;
+        }
+        err << '\n';
         return 1;
     }
     design.filePath = arguments[1];

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "document/card_document.h"
+
+#include <QString>
+
+#include <memory>
+
+class CDrawMetaFile;
+class CStream;
+
+// Bringing other designs, converted drawings and pictures into a card. These
+// live with the object kinds because a design fragment becomes objects of
+// any kind and a picture becomes a CDrawMetaFile.
+
+// The open-dialog filter of the import command: pictures, then designs, with
+// ".cdr" and ".ai" drawings only when the converter is there.
+QString ImportFilter(bool converterAvailable);
+
+// Reads the objects of one card element, without its details, and adds them
+// as one selected object: a single object as itself, several as a group.
+// False when no object could be read.
+bool InsertFromStream(COrvikDoc& card, CStream& stream);
+
+// Adds the picture as the sole selection.
+void InsertPicture(COrvikDoc& card, std::unique_ptr<CDrawMetaFile> picture);
+
+// The objects of the first card of a design file, whose details the card
+// takes; empty when the file cannot be opened or holds no objects.
+COrvikDoc::ObjectList LoadObjectsFromFile(COrvikDoc& card, const QString& path);
+
+// The import command for the file the user picked: a design, a drawing
+// converted by the converter in programFolder, or a picture sized at 300 DPI
+// to fit the page. What is imported ends up added and selected. Returns
+// whether anything was added.
+bool ImportFile(COrvikDoc& card, const QString& path, const QString& programFolder);

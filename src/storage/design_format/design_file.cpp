@@ -1,0 +1,159 @@
+#include "storage/design_format/design_file.h"
+
+#include "document/multi_card_document.h"
+#include "document/registry.h"
+#include "document/user_messages.h"
+#include "storage/design_format/design_reader.h"
+#include "storage/design_format/design_writer.h"
+#include "storage/design_format/drawing_converter.h"
+#include "storage/stream_clipboard.h"
+#include "storage/stream_file.h"
+#include "storage/xml_reader.h"
+#include "storage/xml_writer.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QSaveFile>
+
+#include <exception>
+
+namespace {
+
+// The wait cursor for as long as it lives, where there is a screen to show
+// it on.
+class WaitCursor {
+public:
+    WaitCursor() : shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+        if (shown) {
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        }
+    }
+    ~WaitCursor() {
+        if (shown) {
+            QGuiApplication::restoreOverrideCursor();
+        }
+    }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    bool shown;
+};
+
+bool Failed(QString* problem, const QString& why) {
+    if (problem != nullptr) {
+        *problem = why;
+    }
+    return false;
+}
+
+} // namespace
+
+bool WriteToFile(COrvikMultiDoc& design, const QString& path, bool textsAsText,
+                 bool checkPrintQuality, QString* problem) {
+    // The new design goes to a temporary file beside path, which replaces
+    // path only after it is complete and synced to disk. Unbuffered, so that
+    // a short write (a full disk) fails the write that made it: the commit
+    // would not notice it in a buffer flushed at the end.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return Failed(problem,
+                      QStringLiteral("%1 could not be opened: %2").arg(path, file.errorString()));
+    }
+    design.ClearAllUsed();
+    bool written = false;
+    try {
+        CStreamFile stream(file, CStreamFile::Direction::Writing, design.containerMode,
+                           COrvikRegistry().GetContainerSettings());
+        CXMLWriter writer(stream);
+        written = WriteDesign(design, writer, textsAsText, checkPrintQuality);
+        if (written) {
+            stream.Close();
+        }
+    } catch (const std::exception& failure) {
+        file.cancelWriting();
+        return Failed(problem, QString::fromUtf8(failure.what()));
+    }
+    if (!written) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        return Failed(problem,
+                      QStringLiteral("%1 could not be written: %2").arg(path, file.errorString()));
+    }
+    return true;
+}
+
+bool SaveDesignFile(COrvikMultiDoc& design, const QString& path) {
+    QString problem;
+    if (!WriteToFile(design, path, true, true, &problem)) {
+        if (!problem.isEmpty()) {
+            ShowUserMessage(problem, MessageIcon::Error);
+        }
+        return false;
+    }
+    design.filePath = path;
+    design.SetModified(false);
+    return true;
+}
+
+bool LoadDesignFile(COrvikMultiDoc& design, const QString& path) {
+    // The reader looks at the path to move converted drawings to the origin.
+    design.filePath = path;
+    bool loaded = false;
+    try {
+        CStreamFile file(path, CStreamFile::Direction::Reading, CStreamFile::kPlain,
+                         COrvikRegistry().GetContainerSettings());
+        CStreamClipboard content(file.ReadAll());
+        if (!file.LastError().isEmpty()) {
+            ShowUserMessage(file.LastError(), MessageIcon::Warning);
+        }
+        CXMLReader reader(content);
+        loaded = ReadDesign(design, reader);
+    } catch (const std::exception& failure) {
+        ShowUserMessage(QString::fromUtf8(failure.what()), MessageIcon::Error);
+    }
+    if (!loaded) {
+        design.NewDocument();
+        return false;
+    }
+    if (design.CardCount() == 0) {
+        design.AppendNewCard();
+    }
+    design.SetActiveIndex(0);
+    design.SetModified(false);
+    return true;
+}
+
+QString AutosavePath(const QString& designPath) {
+    return designPath + QStringLiteral(".autosave");
+}
+
+bool Autosave(COrvikMultiDoc& design) {
+    if (design.filePath.isEmpty()) {
+        return false;
+    }
+    const WaitCursor wait;
+    if (WriteToFile(design, AutosavePath(design.filePath), true, false)) {
+        return true;
+    }
+    ShowUserMessage(UserMessageText(kMessageNotAutosaved), MessageIcon::Warning);
+    return false;
+}
+
+bool IsTemplatePath(const QString& path) {
+    return path.toLower().endsWith(QLatin1String(".dst"));
+}
+
+bool OpenDesign(COrvikMultiDoc& design, const QString& path, const QString& programFolder) {
+    QString opened = path;
+    if (!IsTemplatePath(path)) {
+        if (IsConvertibleDrawing(path) && ConverterAvailable(programFolder)) {
+            opened = ConvertDrawing(programFolder, path);
+        }
+        design.TemplatePath = opened;
+    }
+    return LoadDesignFile(design, opened);
+}

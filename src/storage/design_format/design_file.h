@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+class COrvikMultiDoc;
+
+// Whole designs in files: loading, saving, autosave copies and the open
+// command. They live with the design format rather than with
+// COrvikMultiDoc because they need the reader and the writer, which sit
+// above the document layer.
+
+// Writes the design in its container form to path. The previous file at
+// path is replaced only by a complete new file flushed to disk; on any
+// failure it stays as it was and false is returned. A failure that the
+// design writer has not already shown to the user is described in problem.
+bool WriteToFile(COrvikMultiDoc& design, const QString& path, bool textsAsText,
+                 bool checkPrintQuality, QString* problem = nullptr);
+
+// The save command: texts as text, the print-quality warnings first. On
+// success the design remembers path and is no longer modified; a failure is
+// shown to the user.
+bool SaveDesignFile(COrvikMultiDoc& design, const QString& path);
+
+// Replaces the design's cards with those of the file. A file that cannot be
+// read leaves a new one-card design without a path, so that a later save
+// cannot overwrite the file that could not be read.
+bool LoadDesignFile(COrvikMultiDoc& design, const QString& path);
+
+// Where the autosave copy of a design stored at designPath goes.
+QString AutosavePath(const QString& designPath);
+// Writes the autosave copy of a design that has a path, leaving its
+// modified flag as it is; message 1005 when that fails. Returns whether a
+// copy was written.
+bool Autosave(COrvikMultiDoc& design);
+
+// Whether path names a template (".dst", in any case); the caller switches
+// template editing on for those.
+bool IsTemplatePath(const QString& path);
+// The open command: a ".cdr" or ".ai" drawing is converted first when the
+// converter is in programFolder and its design opened instead; every file
+// but a template becomes the design's TemplatePath.
+bool OpenDesign(COrvikMultiDoc& design, const QString& path, const QString& programFolder);
