@@ -212,8 +212,11 @@ TEST_F(LineTest, DrawsTheSegmentAndMarksItsEnds) {
     EXPECT_TRUE(IsWhite(picture, 95, 95));
 
     picture = PictureOf(l, 120, 120, true);
-    EXPECT_TRUE(IsDark(picture, 12, 8)) << "square around the start";
-    EXPECT_TRUE(IsDark(picture, 88, 92)) << "square around the end";
+    // Squares of 4 x 4 pixels: 8..11 around the start, 88..91 around the end.
+    EXPECT_TRUE(IsDark(picture, 11, 8)) << "square around the start";
+    EXPECT_TRUE(IsWhite(picture, 12, 8)) << "right of the start square";
+    EXPECT_TRUE(IsDark(picture, 88, 91)) << "square around the end";
+    EXPECT_TRUE(IsWhite(picture, 88, 92)) << "below the end square";
     EXPECT_TRUE(IsWhite(picture, 50, 46));
 }
 

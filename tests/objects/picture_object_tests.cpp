@@ -140,7 +140,13 @@ TEST_F(PictureTest, PictureWithoutImageDrawsThePlaceholder) {
     picture.cornerA = DesignPoint{10, 10};
     picture.cornerB = DesignPoint{100, 50};
     const QImage drawn = PictureOf(picture);
+    // The frame outlines columns 10..99 and rows 10..49.
     EXPECT_TRUE(IsDark(drawn, 10, 30));
+    EXPECT_TRUE(IsDark(drawn, 99, 30));
+    EXPECT_TRUE(IsDark(drawn, 50, 10));
+    EXPECT_TRUE(IsDark(drawn, 50, 49));
+    EXPECT_TRUE(IsWhite(drawn, 100, 30));
+    EXPECT_TRUE(IsWhite(drawn, 50, 50));
     EXPECT_TRUE(IsWhite(drawn, 98, 48));
     // "Invalid image" is written inside, from (15, 15).
     int dark = 0;

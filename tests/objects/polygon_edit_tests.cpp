@@ -250,7 +250,9 @@ TEST_F(PolygonEditTest, TypedPathDrawsItsBeziers) {
 TEST_F(PolygonEditTest, SelectionFrameMarksEveryVertex) {
     CDrawPolygon& triangle = Polygon({{20, 20}, {100, 20}, {60, 90}});
     const QImage picture = PictureOf(triangle, 120, 120, true);
-    EXPECT_TRUE(IsDark(picture, 21, 21));
+    // The square around the vertex (20, 20) covers 19..20 both ways.
+    EXPECT_TRUE(IsDark(picture, 19, 19));
+    EXPECT_TRUE(IsWhite(picture, 21, 19));
     EXPECT_TRUE(IsDark(picture, 60, 90));
     EXPECT_FALSE(IsWhite(picture, 14, 60)) << "the frame 5 units outside on the left";
 }

@@ -127,8 +127,13 @@ TEST_F(ShapeToolTest, DrawsOutlineAndFillAtThePixels) {
     rectangle.cornerA = {10, 10};
     rectangle.cornerB = {90, 70};
     QImage picture = PictureOf(rectangle);
+    // The box covers columns 10..89 and rows 10..69.
     EXPECT_TRUE(IsDark(picture, 10, 40)) << "left edge";
     EXPECT_TRUE(IsDark(picture, 50, 10)) << "top edge";
+    EXPECT_TRUE(IsDark(picture, 89, 40)) << "right edge";
+    EXPECT_TRUE(IsDark(picture, 50, 69)) << "bottom edge";
+    EXPECT_TRUE(IsWhite(picture, 90, 40)) << "right of the box";
+    EXPECT_TRUE(IsWhite(picture, 50, 70)) << "below the box";
     EXPECT_TRUE(IsWhite(picture, 50, 40)) << "empty inside";
     EXPECT_TRUE(IsWhite(picture, 5, 40)) << "outside";
 
@@ -145,6 +150,9 @@ TEST_F(ShapeToolTest, DrawsOutlineAndFillAtThePixels) {
     EXPECT_TRUE(IsDark(picture, 50, 40)) << "centre";
     EXPECT_TRUE(IsWhite(picture, 13, 13)) << "corner of the box outside the curve";
     EXPECT_TRUE(IsDark(picture, 11, 40)) << "left end";
+    EXPECT_TRUE(IsDark(picture, 88, 40)) << "right end";
+    EXPECT_TRUE(IsWhite(picture, 90, 40)) << "right of the box";
+    EXPECT_TRUE(IsWhite(picture, 50, 70)) << "below the box";
 }
 
 } // namespace

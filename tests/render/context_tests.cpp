@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -344,11 +345,24 @@ TEST_F(ContextPicture, TrackerFramesOutsideTheRectangle) {
         CContext context(device, AtZoom(1.0));
         context.DrawTracker(DesignRect(150.0, 150.0, 50.0, 50.0), true);
     }
-    // The mapped rectangle is 50..150: the frame lies one pixel outside, the
-    // corner handles beyond it.
-    EXPECT_LT(qGray(image_.pixel(100, 49)), 128);
-    EXPECT_LT(qGray(image_.pixel(49, 100)), 128);
-    EXPECT_EQ(image_.pixel(100, 50), 0xFFFFFFFF);
+    // The mapped rectangle is 50..150: the frame lies one pixel outside it on
+    // every side (columns and rows 49 and 151), the handles beyond it.
+    struct Side {
+        QPoint frame;
+        QPoint inward;
+    };
+    const Side sides[] = {
+        {{75, 49}, {0, 1}},
+        {{75, 151}, {0, -1}},
+        {{49, 75}, {1, 0}},
+        {{151, 75}, {-1, 0}},
+    };
+    for (const Side& side : sides) {
+        SCOPED_TRACE(testing::Message() << side.frame.x() << "," << side.frame.y());
+        EXPECT_LT(qGray(image_.pixel(side.frame)), 128);
+        EXPECT_EQ(image_.pixel(side.frame + side.inward), 0xFFFFFFFF);
+        EXPECT_EQ(image_.pixel(side.frame - side.inward), 0xFFFFFFFF);
+    }
     EXPECT_EQ(image_.pixel(100, 100), 0xFFFFFFFF);
     EXPECT_LT(qGray(image_.pixel(45, 45)), 128);
     EXPECT_LT(qGray(image_.pixel(155, 155)), 128);

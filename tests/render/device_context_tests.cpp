@@ -4,10 +4,14 @@
 #include "render/platform/dib_section.h"
 
 #include <QColor>
+#include <QImage>
+#include <QPainter>
 #include <QPoint>
+#include <QRect>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -116,6 +120,90 @@ TEST_F(Picture, HatchKeepsItsPixelCellFromTheBrushOrigin) {
     EXPECT_EQ(At(50, 100), qRgb(255, 255, 255));
 }
 
+// The box (l, t, r, b) covers columns l..r-1 and rows t..b-1; a 1-pixel pen
+// outlines the outermost of them and a wider pen is centred there.
+TEST(ShapeGeometry, BoxesCoverTheirPixelsWithoutTheRightAndBottomEdges) {
+    enum class Shape { Rectangle, Ellipse };
+    // Corners as given to the call, or (for the inked extent) the first and
+    // last pixel columns and rows. An ellipse meets its box only at the
+    // middles of the sides, where rounding may leave out a pixel.
+    struct Box {
+        int left, top, right, bottom;
+    };
+    struct Sample {
+        int x, y;
+        QRgb colour;
+    };
+    struct Case {
+        const char* name;
+        Shape shape;
+        int penWidth; // -1 draws without a pen
+        Box corners;
+        Box inked;
+        int slack;
+        std::vector<Sample> samples;
+    };
+    const QRgb k = qRgb(0, 0, 0);
+    const QRgb r = qRgb(255, 0, 0);
+    using enum Shape;
+    // clang-format off
+    const Case cases[] = {
+        {"rectangle, 1-pixel pen", Rectangle, 1, {10, 10, 20, 20}, {10, 10, 19, 19}, 0,
+         {{10, 15, k}, {19, 15, k}, {15, 10, k}, {15, 19, k}, {11, 11, r}, {18, 18, r}}},
+        {"rectangle, corners reversed", Rectangle, 1, {20, 20, 10, 10}, {10, 10, 19, 19}, 0,
+         {{19, 19, k}, {18, 18, r}}},
+        {"rectangle, pen width 0", Rectangle, 0, {10, 10, 20, 20}, {10, 10, 19, 19}, 0,
+         {{19, 15, k}, {15, 19, k}, {18, 18, r}}},
+        {"rectangle without a pen", Rectangle, -1, {10, 10, 20, 20}, {10, 10, 19, 19}, 0,
+         {{10, 10, r}, {19, 19, r}}},
+        {"rectangle, 3-pixel pen", Rectangle, 3, {10, 10, 30, 30}, {9, 9, 30, 30}, 0,
+         {{9, 20, k}, {11, 20, k}, {28, 20, k}, {30, 20, k}, {20, 9, k}, {20, 30, k},
+          {12, 12, r}, {27, 27, r}}},
+        {"rectangle one pixel wide", Rectangle, 1, {10, 10, 11, 20}, {10, 10, 10, 19}, 0,
+         {{10, 15, k}}},
+        {"ellipse, 1-pixel pen", Ellipse, 1, {10, 10, 30, 20}, {10, 10, 29, 19}, 1,
+         {{10, 15, k}, {29, 15, k}, {20, 10, k}, {20, 19, k}, {20, 15, r}}},
+        {"ellipse without a pen", Ellipse, -1, {10, 10, 30, 20}, {10, 10, 29, 19}, 1,
+         {{10, 15, r}, {29, 15, r}, {20, 15, r}}},
+        {"ellipse, 3-pixel pen", Ellipse, 3, {10, 10, 30, 30}, {9, 9, 30, 30}, 1,
+         {{9, 20, k}, {30, 20, k}, {20, 9, k}, {20, 30, k}, {20, 20, r}}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage image(48, 48, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            DeviceContext dc(image);
+            dc.SelectPen(c.penWidth < 0 ? Pen(PenKind::Null, 0, kBlack)
+                                        : Pen(PenKind::Solid, c.penWidth, kBlack));
+            dc.SelectBrush(Brush::Solid(kRed));
+            const Box& box = c.corners;
+            if (c.shape == Rectangle) {
+                dc.Rectangle(box.left, box.top, box.right, box.bottom);
+            } else {
+                dc.Ellipse(box.left, box.top, box.right, box.bottom);
+            }
+        }
+        QRect inked;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                    inked |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        const QRect outer(QPoint(c.inked.left, c.inked.top), QPoint(c.inked.right, c.inked.bottom));
+        EXPECT_TRUE(outer.contains(inked))
+            << inked.left() << "," << inked.top() << " " << inked.right() << "," << inked.bottom();
+        EXPECT_TRUE(inked.contains(outer.adjusted(c.slack, c.slack, -c.slack, -c.slack)));
+        for (const Sample& sample : c.samples) {
+            EXPECT_EQ(image.pixel(sample.x, sample.y), sample.colour)
+                << sample.x << "," << sample.y;
+        }
+    }
+}
+
 TEST_F(Picture, WindingFillFillsTheStarsCentre) {
     const std::vector<QPoint> star = {{60, 10}, {90, 100}, {15, 45}, {105, 45}, {30, 100}};
     {
@@ -177,6 +265,103 @@ TEST_F(Picture, TurnedTextRunsUpwards) {
     ASSERT_FALSE(columns.empty());
     EXPECT_LE(columns.back(), 100);
     EXPECT_GT(columns.front(), 60);
+}
+
+// Positioned runs must put every glyph on the pixels that drawing each
+// character on its own at its offset gives, including characters that only
+// the system's fallback fonts have.
+TEST(PlacedText, DrawsTheSamePixelsAsOneCharacterAtATime) {
+    struct Case {
+        const char* name;
+        const char* face;
+        int height;
+        int escapement;
+        int weight;
+        QString text;
+        std::vector<int> advances;
+    };
+    const Case cases[] = {
+        {"latin", "Arial", -30, 0, 400, QStringLiteral("AbgQ y"), {25, 31, 17, 40, 9, 22}},
+        {"chinese", "黑体", -26, 0, 700, QStringLiteral("名片设计"), {30, 27, 33, 30}},
+        {"turned", "黑体", -24, 900, 400, QStringLiteral("电话Tel"), {28, 28, 15, 13, 9}},
+        {"fallback", "Arial", -28, 0, 400, QStringLiteral("A中B"), {30, 32, 20}},
+        {"surrogate pair", "Arial", -28, 0, 400, QStringLiteral("x\U0001F600y"), {20, 0, 35, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LOGFONTW description = ArialOf(c.height, c.escapement);
+        description.lfWeight = c.weight;
+        SetFaceName(description, QString::fromUtf8(c.face));
+        const DeviceFont font(description);
+        const QPoint anchor(40, 150);
+
+        QImage placed(240, 200, QImage::Format_RGB32);
+        placed.fill(Qt::white);
+        {
+            DeviceContext dc(placed);
+            dc.SelectFont(font);
+            dc.SetTextColour(kBlue);
+            dc.SetTextAnchor(TextAnchor::Baseline);
+            dc.SetBackgroundMode(BackgroundMode::Transparent);
+            dc.ExtTextOut(anchor.x(), anchor.y(), c.text, c.advances);
+        }
+
+        QImage expected(placed.size(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        {
+            QPainter painter(&expected);
+            painter.translate(anchor);
+            painter.rotate(-c.escapement / 10.0);
+            painter.setRenderHint(QPainter::TextAntialiasing, true);
+            painter.setFont(font.Font());
+            painter.setPen(QColor(0, 0, 255));
+            int offset = 0;
+            for (qsizetype i = 0; i < c.text.size(); ++i) {
+                const bool pair = c.text[i].isHighSurrogate();
+                painter.drawText(QPoint(offset, 0), c.text.mid(i, pair ? 2 : 1));
+                offset += c.advances[static_cast<std::size_t>(i)];
+                if (pair) {
+                    offset += c.advances[static_cast<std::size_t>(++i)];
+                }
+            }
+        }
+        QImage blank(placed.size(), QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        ASSERT_NE(expected, blank) << "nothing drawn";
+        EXPECT_EQ(placed, expected);
+    }
+}
+
+// An underline or strike-out runs on under the gaps that wide advances leave
+// between the characters.
+TEST_F(Picture, DecorationsRunAcrossTheWholeText) {
+    LOGFONTW underlined = ArialOf(-40);
+    underlined.lfUnderline = 1;
+    LOGFONTW struck = ArialOf(-40);
+    struck.lfStrikeOut = 1;
+    const int advances[] = {70, 10};
+    {
+        DeviceContext dc(image_);
+        dc.SetTextAnchor(TextAnchor::Baseline);
+        dc.SetBackgroundMode(BackgroundMode::Transparent);
+        dc.SelectFont(DeviceFont(underlined));
+        dc.ExtTextOut(20, 60, QStringLiteral("II"), advances);
+        dc.SelectFont(DeviceFont(struck));
+        dc.ExtTextOut(20, 150, QStringLiteral("II"), advances);
+    }
+    // Halfway between the two strokes of the I's only the lines are drawn:
+    // the underline just below the first baseline, the strike-out above the
+    // second.
+    const std::vector<int> rows = DarkRows(55, 56);
+    const auto anyRowIn = [&rows](int from, int to) {
+        return std::any_of(rows.begin(), rows.end(),
+                           [from, to](int row) { return row >= from && row < to; });
+    };
+    EXPECT_FALSE(anyRowIn(0, 60));
+    EXPECT_TRUE(anyRowIn(60, 70));
+    EXPECT_FALSE(anyRowIn(70, 120));
+    EXPECT_TRUE(anyRowIn(120, 150));
+    EXPECT_FALSE(anyRowIn(150, image_.Height()));
 }
 
 TEST_F(Picture, OpaqueTextFillsItsCell) {

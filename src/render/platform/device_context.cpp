@@ -3,6 +3,7 @@
 #include "render/platform/dib_section.h"
 #include "render/platform/emf_player.h"
 #include "render/platform/enhanced_metafile.h"
+#include "render/platform/placed_text.h"
 #include "render/platform/qt_colour.h"
 
 #include <QImage>
@@ -137,16 +138,48 @@ void DeviceContext::Polygon(std::span<const QPoint> points) {
                                                                   : Qt::OddEvenFill);
 }
 
+namespace {
+
+// The box (l, t, r, b) covers the pixels l..r-1 and t..b-1. The outline runs
+// through the centres of its outermost pixels, so a 1-pixel pen draws columns
+// l and r-1 and rows t and b-1, and a wider pen is centred on those pixels.
+// Without a pen the fill covers the whole box.
+QRectF ShapeBox(int left, int top, int right, int bottom, bool withPen) {
+    const QRectF pixels(std::min(left, right), std::min(top, bottom), std::abs(right - left),
+                        std::abs(bottom - top));
+    return withPen ? pixels.adjusted(0.5, 0.5, -0.5, -0.5) : pixels;
+}
+
+bool IsEmptyBox(int left, int top, int right, int bottom) {
+    return left == right || top == bottom;
+}
+
+} // namespace
+
 void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
-    PrepareShapes(true);
-    const QRect box = QRect(QPoint(left, top), QPoint(right, bottom)).normalized();
-    painter_.drawRect(box.adjusted(0, 0, -1, -1));
+    DrawBox(left, top, right, bottom, false);
 }
 
 void DeviceContext::Ellipse(int left, int top, int right, int bottom) {
+    DrawBox(left, top, right, bottom, true);
+}
+
+void DeviceContext::DrawBox(int left, int top, int right, int bottom, bool ellipse) {
+    if (IsEmptyBox(left, top, right, bottom)) {
+        return;
+    }
     PrepareShapes(true);
-    const QRect box = QRect(QPoint(left, top), QPoint(right, bottom)).normalized();
-    painter_.drawEllipse(box.adjusted(0, 0, -1, -1));
+    const bool withPen = painter_.pen().style() != Qt::NoPen;
+    const QRectF box = ShapeBox(left, top, right, bottom, withPen);
+    if (withPen && (box.width() == 0.0 || box.height() == 0.0)) {
+        // The painter leaves out the first pixel of an outline without area,
+        // so a box one pixel wide or high is stroked as the line it is.
+        painter_.drawLine(box.topLeft(), box.bottomRight());
+    } else if (ellipse) {
+        painter_.drawEllipse(box);
+    } else {
+        painter_.drawRect(box);
+    }
 }
 
 void DeviceContext::TextOut(int x, int y, const QString& text) {
@@ -178,20 +211,16 @@ void DeviceContext::PlaceText(int x, int y, const QString& text, std::span<const
         baseline = -font.Descent();
         break;
     }
-    // Each glyph with its offset along the line; a surrogate pair is one glyph
-    // placed at its first unit and advancing by both units' advances.
-    struct PlacedGlyph {
-        int offset;
-        QString glyph;
-    };
-    std::vector<PlacedGlyph> glyphs;
-    glyphs.reserve(static_cast<std::size_t>(text.size()));
+    // A surrogate pair is one character placed at its first unit and
+    // advancing by both units' advances.
+    std::vector<PlacedCharacter> characters;
+    characters.reserve(static_cast<std::size_t>(text.size()));
     int offset = 0;
     for (qsizetype i = 0; i < text.size();) {
         const bool pair =
             text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
         const qsizetype units = pair ? 2 : 1;
-        glyphs.push_back({offset, text.mid(i, units)});
+        characters.push_back({offset, i, units});
         for (const qsizetype end = i + units; i < end; ++i) {
             const auto index = static_cast<std::size_t>(i);
             offset += index < advances.size() ? advances[index]
@@ -205,8 +234,9 @@ void DeviceContext::PlaceText(int x, int y, const QString& text, std::span<const
 
     if (recording_) {
         QPainterPath outline;
-        for (const PlacedGlyph& placed : glyphs) {
-            outline.addText(QPointF(placed.offset, baseline), font.Font(), placed.glyph);
+        for (const PlacedCharacter& character : characters) {
+            outline.addText(QPointF(character.offset, baseline), font.Font(),
+                            text.mid(character.start, character.units));
         }
         const TypedPath figures = FromPainterPath(placement.map(outline), true);
         path_.insert(path_.end(), figures.begin(), figures.end());
@@ -221,11 +251,8 @@ void DeviceContext::PlaceText(int x, int y, const QString& text, std::span<const
         painter_.fillRect(QRect(0, baseline - font.Ascent(), offset, font.CellHeight()),
                           ToQColor(state_.backgroundColour));
     }
-    painter_.setFont(font.Font());
     painter_.setPen(ToQColor(state_.textColour));
-    for (const PlacedGlyph& placed : glyphs) {
-        painter_.drawText(QPoint(placed.offset, baseline), placed.glyph);
-    }
+    DrawPlacedText(painter_, font.Font(), text, characters, baseline, offset);
     painter_.restore();
 }
 

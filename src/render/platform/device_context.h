@@ -66,7 +66,8 @@ public:
     void LineTo(QPoint point);
     void Polyline(std::span<const QPoint> points);
     void Polygon(std::span<const QPoint> points);
-    // Both take the bounding box with its right and bottom edge excluded.
+    // Both cover the pixels left..right-1 and top..bottom-1: the outline runs
+    // through the outermost of them, wide pens centred on it.
     void Rectangle(int left, int top, int right, int bottom);
     void Ellipse(int left, int top, int right, int bottom);
 
@@ -124,6 +125,7 @@ private:
 
     void RefreshBrush();
     void PrepareShapes(bool withBrush);
+    void DrawBox(int left, int top, int right, int bottom, bool ellipse);
     void DrawPath(bool stroke, bool fill);
     // The text's glyph outlines or its drawing, positioned at the anchor.
     void PlaceText(int x, int y, const QString& text, std::span<const int> advances);
