@@ -58,8 +58,7 @@ bool WriteToFile(COrvikMultiDoc& design, const QString& path, bool textsAsText,
     // would not notice it in a buffer flushed at the end.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return Failed(problem,
-                      QStringLiteral("%1 could not be opened: %2").arg(path, file.errorString()));
+        return Failed(problem, QStringLiteral("无法创建文件 %1：%2").arg(path, file.errorString()));
     }
     design.ClearAllUsed();
     bool written = false;
@@ -80,8 +79,7 @@ bool WriteToFile(COrvikMultiDoc& design, const QString& path, bool textsAsText,
         return false;
     }
     if (!file.commit()) {
-        return Failed(problem,
-                      QStringLiteral("%1 could not be written: %2").arg(path, file.errorString()));
+        return Failed(problem, QStringLiteral("无法写入文件 %1：%2").arg(path, file.errorString()));
     }
     return true;
 }
