@@ -1,62 +1,74 @@
-// Repaints a card of 500 mixed drawing operations (texts with CJK characters
-// through the fitted text output, rectangles and ellipses with line styles and
-// hatch fills, polygons with curved edges and bezier paths) through the
-// drawing context, as the view does: a fresh context per paint on an
-// off-screen image of a 1600 x 1000 window at 2x supersampling. The same work
-// with plain painter calls (no caches, no fitting) runs in the same iteration
-// as the baseline. Counters: context_ms and painter_ms per repaint, ratio is
-// context over painter.
+// Repaints a real card of 500 objects (texts with CJK characters in several
+// fonts and directions, rectangles and ellipses with line styles and solid or
+// hatch fills, lines, polygons with curved edges and typed bezier paths) as
+// the view does: a white fill, every object's Draw bottom first and the
+// design frame, through a fresh context on an off-screen image of a
+// 1600 x 1000 window at 2x supersampling. A partial update clips the device
+// to the updated area and draws everything, the clip discarding the rest.
+// The same shapes and texts drawn with plain painter calls (a new pen, brush
+// and font per object, no caches, no fitting) run in the same iteration as
+// the baseline. Counters: context_ms and painter_ms per repaint, ratio is
+// context over painter. EmptyFrame times filling the supersampled image and
+// reducing it onto the window, the floor under any repaint.
+#include "document/card_document.h"
+#include "document/kind_codes.h"
+#include "objects/draw_line.h"
+#include "objects/draw_polygon.h"
+#include "objects/draw_square.h"
+#include "objects/draw_text.h"
+#include "objects/text_geometry.h"
+#include "render/colour/colour_service.h"
 #include "render/context.h"
+#include "render/design_frame.h"
 #include "render/platform/device_context.h"
 #include "render/platform/font_map.h"
 
+#include <QBrush>
+#include <QColor>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygon>
+#include <QRegion>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <random>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace {
 
-constexpr int kObjectCount = 500;
+constexpr int kTextCount = 200;
+constexpr int kBoxCount = 120;
+constexpr int kLineCount = 60;
+constexpr int kPolygonCount = 100;
+constexpr int kPathCount = 20;
 constexpr int kWindowWidth = 1600;
 constexpr int kWindowHeight = 1000;
 constexpr int kSupersampling = 2;
-constexpr double kPageWidth = 1485.0;
-constexpr double kPageHeight = 1050.0;
 constexpr int kAreaSide = 100;
-constexpr int kCurveSamples = 22;
+constexpr double kThicknessPerDesignUnit = 2000.0;
+// Where the design frame's two faces overlap and how far inside the outline
+// its inner line lies, as the card draws it.
+constexpr int kFaceInset = 500;
+constexpr int kInnerMargin = 5;
 
-enum class Kind { Text, Rectangle, Ellipse, Polygon, Path };
-
-struct Operation {
-    Kind kind = Kind::Text;
-    DesignRect box;
-    // Resource entries are not copied or moved; each operation keeps its own.
-    std::unique_ptr<ListOfStyles> line = std::make_unique<ListOfStyles>();
-    std::unique_ptr<ListOfFillStyles> fill = std::make_unique<ListOfFillStyles>();
-    bool filled = false;
-    QString text;
-    LOGFONTW font;
-    int direction = 3;
-    double spacing = 0.0;
-    ScreenColour textColour = 0;
-    std::vector<DesignPoint> outline;
-    std::vector<PathPoint> path;
-};
-
-const QString kTexts[] = {
+const std::array<QString, 6> kTexts = {
     QStringLiteral("张伟 总经理"),
     QStringLiteral("电话: 010-8888 6666"),
     QStringLiteral("Corvessa Design"),
@@ -64,269 +76,439 @@ const QString kTexts[] = {
     QStringLiteral("E-mail: info@example.com"),
     QStringLiteral("名片 `设计 studio"),
 };
+const std::array<QString, 4> kFaces = {QStringLiteral("黑体"), QStringLiteral("宋体"),
+                                       QStringLiteral("楷体"), QStringLiteral("Arial")};
+const std::array<CmykColour, 4> kInks = {MakeCmyk(0, 0, 0, 255), MakeCmyk(255, 128, 0, 40),
+                                         MakeCmyk(0, 200, 200, 0), MakeCmyk(90, 0, 160, 60)};
 
-// A quadratic bend between two points, sampled as the polygon object does.
-void AppendBentEdge(std::vector<DesignPoint>& outline, DesignPoint from, DesignPoint to,
-                    double bend) {
-    const DesignPoint control{(from.x + to.x) / 2 + bend, (from.y + to.y) / 2 - bend};
-    for (int i = 1; i <= kCurveSamples; ++i) {
-        const double t = static_cast<double>(i) / kCurveSamples;
-        const double u = 1 - t;
-        outline.push_back({u * u * from.x + 2 * u * t * control.x + t * t * to.x,
-                           u * u * from.y + 2 * u * t * control.y + t * t * to.y});
+struct CardResources {
+    std::vector<std::uint16_t> lineStyles;
+    std::vector<std::uint16_t> fills; // 0 is no fill
+    std::vector<std::uint16_t> fonts;
+};
+
+// Line styles 0..4 (solid to dash-dot-dot) in thin and thick pens, solid and
+// all six hatch fills, four faces at three sizes and two weights.
+CardResources AddResources(COrvikDoc& card) {
+    CardResources resources;
+    for (int style = 0; style <= 4; ++style) {
+        for (const int thickness : {762, 3000, 8000}) {
+            const CmykColour ink =
+                kInks[static_cast<std::size_t>(style + thickness) % kInks.size()];
+            resources.lineStyles.push_back(static_cast<std::uint16_t>(card.options.styles.Add(
+                std::make_unique<ListOfStyles>(style, thickness, ink), -1)));
+        }
     }
+    resources.fills.push_back(0);
+    for (int fill = kFillSolid; fill <= kLastHatchFill; ++fill) {
+        const CmykColour ink = kInks[static_cast<std::size_t>(fill) % kInks.size()];
+        resources.fills.push_back(static_cast<std::uint16_t>(
+            card.options.fillStyles.Add(std::make_unique<ListOfFillStyles>(fill, ink), -1)));
+    }
+    for (const QString& face : kFaces) {
+        for (const int height : {-12, -18, -30}) {
+            for (const int weight : {400, 700}) {
+                LOGFONTW font;
+                font.lfHeight = height;
+                font.lfWeight = weight;
+                SetFaceName(font, face);
+                resources.fonts.push_back(
+                    static_cast<std::uint16_t>(card.options.AddFont(font, -1)));
+            }
+        }
+    }
+    return resources;
 }
 
-std::vector<Operation> MakeCard() {
+std::unique_ptr<COrvikDoc> MakeCard() {
+    auto card = std::make_unique<COrvikDoc>();
+    const CardResources resources = AddResources(*card);
+    const double pageWidth = card->details.pageWidth;
+    const double pageHeight = card->details.pageHeight;
     std::mt19937 random(20240611);
-    std::uniform_real_distribution<double> x(0.0, kPageWidth - 200.0);
-    std::uniform_real_distribution<double> y(30.0, kPageHeight - 120.0);
-    std::uniform_real_distribution<double> size(20.0, 180.0);
+    std::uniform_real_distribution<double> x(0.0, pageWidth - 200.0);
+    std::uniform_real_distribution<double> y(40.0, pageHeight - 160.0);
+    std::uniform_real_distribution<double> size(20.0, 160.0);
     std::uniform_int_distribution<int> pick(0, 1 << 20);
-    std::vector<Operation> card;
-    for (int i = 0; i < kObjectCount; ++i) {
-        Operation op;
-        const double left = x(random);
-        const double top = y(random);
+    const auto any = [&](const auto& list) { return list[pick(random) % list.size()]; };
+
+    for (int i = 0; i < kTextCount; ++i) {
+        auto text = std::make_unique<CDrawText>(card.get());
+        text->text = any(kTexts);
+        text->fontIndex = any(resources.fonts);
+        // Mostly normal text, some turned either way.
+        const int turn = pick(random) % 10;
+        text->direction = static_cast<std::uint8_t>(turn == 0   ? kTextUp
+                                                    : turn == 1 ? kTextDown
+                                                                : kTextRight);
+        text->spacing = pick(random) % 3;
+        text->colour = any(kInks);
+        text->displayColour = ScreenColourOf(text->colour);
+        text->cornerA = DesignPoint{x(random), y(random) + 40.0};
+        text->awaitingFirstPoint = false;
+        card->Add(std::move(text));
+    }
+    for (int i = 0; i < kBoxCount; ++i) {
+        auto box =
+            std::make_unique<CDrawSquare>(card.get(), i % 2 == 0 ? kKindRectangle : kKindEllipse);
+        box->cornerA = DesignPoint{x(random), y(random)};
+        box->cornerB = DesignPoint{box->cornerA.x + size(random), box->cornerA.y + size(random)};
+        box->lineStyle = any(resources.lineStyles);
+        box->fillStyle = any(resources.fills);
+        card->Add(std::move(box));
+    }
+    for (int i = 0; i < kLineCount; ++i) {
+        auto line = std::make_unique<CDrawLine>(card.get(), kKindLine);
+        line->cornerA = DesignPoint{x(random), y(random)};
+        line->cornerB = DesignPoint{line->cornerA.x + size(random) * 1.5, y(random)};
+        line->lineStyle = any(resources.lineStyles);
+        card->Add(std::move(line));
+    }
+    for (int i = 0; i < kPolygonCount; ++i) {
+        auto polygon = std::make_unique<CDrawPolygon>(card.get());
         const double width = size(random);
         const double height = size(random);
-        op.box = DesignRect(left, top, left + width, top + height);
-        op.line->lineStyle = pick(random) % 5;
-        op.line->thickness = 762 + pick(random) % 4 * 2000;
-        op.line->displayColour = static_cast<ScreenColour>(pick(random) % 4 * 0x3F3F3F);
-        op.fill->fillIndex = pick(random) % 7;
-        op.fill->displayColour = static_cast<ScreenColour>(0x2060A0 + pick(random) % 3 * 0x202020);
-        op.filled = pick(random) % 3 != 0;
-        switch (i % 5) {
-        case 0:
-        case 1: {
-            op.kind = Kind::Text;
-            op.text = kTexts[pick(random) % 6];
-            op.font.lfHeight = -(12 + pick(random) % 4 * 6);
-            op.font.lfWeight = pick(random) % 2 == 0 ? 400 : 700;
-            SetFaceName(op.font, QStringLiteral("黑体"));
-            op.direction = pick(random) % 8 == 0 ? 0 : 3;
-            op.spacing = pick(random) % 3;
-            op.textColour = op.line->displayColour;
-            // Boxes wide enough for the area test; exact sizes do not matter.
-            op.box = DesignRect(left, top - 30.0, left + 300.0, top);
-            break;
-        }
-        case 2:
-            op.kind = pick(random) % 2 == 0 ? Kind::Rectangle : Kind::Ellipse;
-            break;
-        case 3: {
-            op.kind = Kind::Polygon;
-            const DesignPoint a{0, 0};
-            const DesignPoint b{width, height / 3};
-            const DesignPoint c{width / 3, height};
-            op.outline.push_back(a);
-            AppendBentEdge(op.outline, a, b, 20.0);
-            AppendBentEdge(op.outline, b, c, -25.0);
-            AppendBentEdge(op.outline, c, a, 15.0);
-            break;
-        }
-        default:
-            op.kind = Kind::Path;
-            op.path = {{0, 0, kSegmentMove},
-                       {width, 0, kSegmentLine},
-                       {width, height / 2, kSegmentBezier},
-                       {width / 2, height, kSegmentBezier},
-                       {0, height, kSegmentBezier},
-                       {-20, height / 2, kSegmentBezier},
-                       {-20, height / 4, kSegmentBezier},
-                       {0, 0, kSegmentCloseBezier}};
-            break;
-        }
-        card.push_back(std::move(op));
+        polygon->cornerA = DesignPoint{x(random), y(random)};
+        polygon->vertices = {{0, 0, 0, 0},
+                             {width, height / 3, 0, 1},
+                             {width / 3, height, 0, 2},
+                             {0, height / 2, 0, 0}};
+        polygon->lineStyle = any(resources.lineStyles);
+        polygon->fillStyle = any(resources.fills);
+        polygon->NormaliseOrigin();
+        card->Add(std::move(polygon));
+    }
+    for (int i = 0; i < kPathCount; ++i) {
+        const double w = size(random);
+        const double h = size(random);
+        std::vector<PolygonVertex> path = {{0, 0, 0, kSegmentMove},
+                                           {w / 3, -h / 4, 0, kSegmentBezier},
+                                           {2 * w / 3, -h / 4, 0, kSegmentBezier},
+                                           {w, 0, 0, kSegmentBezier},
+                                           {w, h, 0, kSegmentLine},
+                                           {2 * w / 3, h * 1.25, 0, kSegmentBezier},
+                                           {w / 3, h * 1.25, 0, kSegmentBezier},
+                                           {0, h, 0, kSegmentCloseBezier}};
+        const int fill = kFillSolid + static_cast<int>(pick(random) % 7);
+        auto shape = std::make_unique<CDrawPolygon>(
+            card.get(), kPathTypeBezier, std::move(path),
+            std::make_unique<ListOfStyles>(pick(random) % 5, 1500, any(kInks)),
+            std::make_unique<ListOfFillStyles>(fill, any(kInks)));
+        shape->cornerA = DesignPoint{x(random), y(random)};
+        shape->NormaliseOrigin();
+        card->Add(std::move(shape));
     }
     return card;
 }
 
-// Everything the view would paint in the visible design rectangle.
-bool Touches(const Operation& op, const DesignRect& visible) {
-    const DesignRect box = op.box.Normalised();
-    return box.x2 + 40 >= visible.x1 && box.x1 - 40 <= visible.x2 && box.y2 + 40 >= visible.y1 &&
-           box.y1 - 40 <= visible.y2;
-}
-
-void DrawThroughContext(const std::vector<Operation>& card, CContext& context,
-                        const DesignRect& visible) {
-    for (const Operation& op : card) {
-        if (!Touches(op, visible)) {
-            continue;
-        }
-        switch (op.kind) {
-        case Kind::Text:
-            context.SelectFont(op.font, op.direction);
-            context.GetTextExtent(op.text);
-            context.GetDC().SetTextColour(op.textColour);
-            context.SpacedTextOut(op.text, op.box.x1, op.box.y2, op.direction, op.spacing);
-            break;
-        case Kind::Rectangle:
-        case Kind::Ellipse:
-            if (op.filled) {
-                context.SelectBrush(op.fill->displayColour, op.fill->fillIndex);
-            } else {
-                context.SelectHollowBrush();
-            }
-            context.SelectLineStyle(*op.line);
-            if (op.kind == Kind::Rectangle) {
-                context.Rectangle(op.box);
-            } else {
-                context.Ellipse(op.box);
-            }
-            break;
-        case Kind::Polygon:
-            context.SelectLineStyle(*op.line);
-            context.PolygonAt(op.outline, op.box.x1, op.box.y1,
-                              op.filled ? op.fill.get() : nullptr);
-            break;
-        case Kind::Path:
-            context.SelectLineStyle(*op.line);
-            context.PathAt(op.path, op.box.x1, op.box.y1, op.filled ? op.fill.get() : nullptr);
-            break;
-        }
-    }
-}
+// The card's objects as plain shapes for the baseline, read once.
+struct PlainStroke {
+    QColor colour;
+    Qt::PenStyle style = Qt::SolidLine;
+    double designWidth = 1.0;
+};
+struct PlainFill {
+    QColor colour;
+    Qt::BrushStyle style = Qt::NoBrush;
+};
+struct PlainText {
+    QString text;
+    QString face;
+    int designHeight = 0;
+    int weight = 400;
+    int direction = kTextRight;
+    QColor colour;
+    DesignPoint anchor;
+};
+struct PlainBox {
+    DesignRect box;
+    bool ellipse = false;
+};
+struct PlainOutline {
+    std::vector<DesignPoint> points; // absolute
+};
+struct PlainPath {
+    std::vector<PathPoint> points; // absolute
+};
+struct PlainItem {
+    PlainStroke stroke;
+    PlainFill fill;
+    std::variant<PlainText, PlainBox, PlainOutline, PlainPath> shape;
+};
 
 QColor Colour(ScreenColour colour) {
     return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
 }
 
-QPointF Mapped(const DesignTransform& transform, double x, double y) {
-    return {transform.scale * (x - transform.origin.x) + transform.pixelOffsetX,
-            transform.scale * (y - transform.origin.y) + transform.pixelOffsetY};
+PlainStroke StrokeOf(const ListOfStyles& style) {
+    static constexpr std::array<Qt::PenStyle, 6> kStyles = {
+        Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen};
+    PlainStroke stroke;
+    stroke.colour = Colour(style.displayColour);
+    stroke.style = kStyles[static_cast<std::size_t>(std::clamp(style.lineStyle, 0, 5))];
+    stroke.designWidth = std::round(style.thickness / kThicknessPerDesignUnit);
+    return stroke;
 }
 
-// The same shapes drawn directly: a new pen, brush and font per object.
-void DrawWithPainter(const std::vector<Operation>& card, QPainter& painter,
-                     const DesignTransform& transform, const DesignRect& visible) {
-    for (const Operation& op : card) {
-        if (!Touches(op, visible)) {
+PlainFill FillOf(const COrvikDoc& card, std::uint16_t index) {
+    static constexpr std::array<Qt::BrushStyle, 7> kStyles = {
+        Qt::SolidPattern, Qt::HorPattern,   Qt::VerPattern,      Qt::FDiagPattern,
+        Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+    const ListOfFillStyles& fill = card.options.fillStyles.Get(index);
+    if (index == 0 || fill.fillIndex < kFillSolid || fill.fillIndex > kLastHatchFill) {
+        return {};
+    }
+    return {Colour(fill.displayColour), kStyles[static_cast<std::size_t>(fill.fillIndex)]};
+}
+
+std::vector<PlainItem> PlainShapes(const COrvikDoc& card) {
+    std::vector<PlainItem> items;
+    for (const auto& object : card.Objects()) {
+        PlainItem item;
+        if (const auto* text = dynamic_cast<const CDrawText*>(object.get())) {
+            const LOGFONTW& font = card.options.fonts.Get(text->fontIndex).font;
+            QString characters = text->text;
+            item.shape = PlainText{characters.remove(QLatin1Char('`')),
+                                   FaceNameOf(font),
+                                   std::abs(font.lfHeight),
+                                   font.lfWeight,
+                                   text->direction,
+                                   Colour(text->displayColour),
+                                   text->cornerA};
+        } else if (const auto* box = dynamic_cast<const CDrawSquare*>(object.get())) {
+            item.stroke = StrokeOf(card.options.styles.Get(box->lineStyle));
+            item.fill = FillOf(card, box->fillStyle);
+            item.shape =
+                PlainBox{DesignRect(box->cornerA, box->cornerB), box->kind == kKindEllipse};
+        } else if (const auto* line = dynamic_cast<const CDrawLine*>(object.get())) {
+            item.stroke = StrokeOf(card.options.styles.Get(line->lineStyle));
+            item.shape = PlainOutline{{line->cornerA, line->cornerB}};
+        } else if (const auto* polygon = dynamic_cast<const CDrawPolygon*>(object.get())) {
+            item.stroke = StrokeOf(card.options.styles.Get(polygon->lineStyle));
+            item.fill = FillOf(card, polygon->fillStyle);
+            const DesignPoint at = polygon->cornerA;
+            if (polygon->pathType == kPathTypeBezier) {
+                PlainPath path;
+                for (const PolygonVertex& vertex : polygon->vertices) {
+                    path.points.push_back({vertex.x + at.x, vertex.y + at.y, vertex.segment});
+                }
+                item.shape = std::move(path);
+            } else {
+                PlainOutline outline;
+                for (const DesignPoint& point : polygon->outline) {
+                    outline.points.push_back({point.x + at.x, point.y + at.y});
+                }
+                item.shape = std::move(outline);
+            }
+        } else {
             continue;
         }
-        QPen pen(Colour(op.line->displayColour),
-                 std::max(1.0, std::round(op.line->thickness / 2000.0) * transform.scale));
-        if (op.line->lineStyle != 0) {
-            pen.setDashPattern({4.0, 4.0});
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+void DrawPlainText(QPainter& painter, const DesignTransform& transform, const PlainText& text) {
+    QFont font(text.face);
+    font.setPixelSize(std::max(1, static_cast<int>(text.designHeight * transform.scale)));
+    font.setWeight(text.weight >= 700 ? QFont::Bold : QFont::Normal);
+    painter.setFont(font);
+    painter.setPen(text.colour);
+    const QPoint anchor = transform.ToDevice(text.anchor);
+    if (text.direction == kTextRight) {
+        painter.drawText(anchor, text.text);
+        return;
+    }
+    painter.save();
+    painter.translate(anchor);
+    painter.rotate(text.direction == kTextUp ? -90 : 90);
+    painter.drawText(QPoint(0, 0), text.text);
+    painter.restore();
+}
+
+QPolygon Mapped(const DesignTransform& transform, const std::vector<DesignPoint>& points) {
+    QPolygon polygon;
+    polygon.reserve(static_cast<qsizetype>(points.size()));
+    for (const DesignPoint& point : points) {
+        polygon << transform.ToDevice(point);
+    }
+    return polygon;
+}
+
+QPainterPath MappedPath(const DesignTransform& transform, const std::vector<PathPoint>& points) {
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const QPointF at = transform.ToDevice(points[i].x, points[i].y);
+        if (points[i].type == kSegmentMove) {
+            path.moveTo(at);
+        } else if (points[i].type == kSegmentBezier && i + 2 < points.size()) {
+            path.cubicTo(at, transform.ToDevice(points[i + 1].x, points[i + 1].y),
+                         transform.ToDevice(points[i + 2].x, points[i + 2].y));
+            i += 2;
+            if (points[i].type == kSegmentCloseBezier) {
+                path.closeSubpath();
+            }
+        } else {
+            path.lineTo(at);
+            if (points[i].type == kSegmentCloseLine) {
+                path.closeSubpath();
+            }
         }
+    }
+    return path;
+}
+
+// The same picture drawn directly: a new pen, brush and font per object.
+void DrawPlain(QPainter& painter, const DesignTransform& transform,
+               const std::vector<PlainItem>& items, const COrvikDoc& card) {
+    for (const PlainItem& item : items) {
+        if (const auto* text = std::get_if<PlainText>(&item.shape)) {
+            DrawPlainText(painter, transform, *text);
+            continue;
+        }
+        QPen pen(item.stroke.colour,
+                 std::max(1, static_cast<int>(transform.scale * item.stroke.designWidth)),
+                 item.stroke.style);
         painter.setPen(pen);
-        QBrush brush(Qt::NoBrush);
-        if (op.filled) {
-            brush = QBrush(Colour(op.fill->displayColour),
-                           op.fill->fillIndex == 0 ? Qt::SolidPattern : Qt::CrossPattern);
-        }
-        painter.setBrush(brush);
-        const QPointF corner = Mapped(transform, op.box.x1, op.box.y1);
-        switch (op.kind) {
-        case Kind::Text: {
-            QFont font(QStringLiteral("黑体"));
-            font.setPixelSize(std::max(1, static_cast<int>(-op.font.lfHeight * transform.scale)));
-            painter.setFont(font);
-            painter.setPen(Colour(op.textColour));
-            const QPointF anchor = Mapped(transform, op.box.x1, op.box.y2);
-            if (op.direction == 0) {
-                painter.save();
-                painter.translate(anchor);
-                painter.rotate(-90);
-                painter.drawText(QPointF(0, 0), op.text);
-                painter.restore();
+        painter.setBrush(QBrush(item.fill.colour, item.fill.style));
+        const bool filled = item.fill.style != Qt::NoBrush;
+        if (const auto* box = std::get_if<PlainBox>(&item.shape)) {
+            const QRect rect(transform.ToDevice(box->box.x1, box->box.y1),
+                             transform.ToDevice(box->box.x2, box->box.y2));
+            if (box->ellipse) {
+                painter.drawEllipse(rect.normalized());
             } else {
-                painter.drawText(anchor, op.text);
+                painter.drawRect(rect.normalized());
             }
-            break;
-        }
-        case Kind::Rectangle:
-            painter.drawRect(QRectF(corner, Mapped(transform, op.box.x2, op.box.y2)));
-            break;
-        case Kind::Ellipse:
-            painter.drawEllipse(QRectF(corner, Mapped(transform, op.box.x2, op.box.y2)));
-            break;
-        case Kind::Polygon: {
-            QPolygonF polygon;
-            for (const DesignPoint& p : op.outline) {
-                polygon << Mapped(transform, p.x + op.box.x1, p.y + op.box.y1);
-            }
-            if (op.filled) {
+        } else if (const auto* outline = std::get_if<PlainOutline>(&item.shape)) {
+            const QPolygon polygon = Mapped(transform, outline->points);
+            if (filled && polygon.size() > 2) {
                 painter.drawPolygon(polygon, Qt::WindingFill);
             } else {
                 painter.drawPolyline(polygon);
             }
-            break;
+        } else if (const auto* path = std::get_if<PlainPath>(&item.shape)) {
+            painter.drawPath(MappedPath(transform, path->points));
         }
-        case Kind::Path: {
-            QPainterPath path;
-            for (std::size_t i = 0; i < op.path.size(); ++i) {
-                const PathPoint& p = op.path[i];
-                const QPointF at = Mapped(transform, p.x + op.box.x1, p.y + op.box.y1);
-                if (p.type == kSegmentMove) {
-                    path.moveTo(at);
-                } else if (p.type == kSegmentBezier && i + 2 < op.path.size()) {
-                    path.cubicTo(at,
-                                 Mapped(transform, op.path[i + 1].x + op.box.x1,
-                                        op.path[i + 1].y + op.box.y1),
-                                 Mapped(transform, op.path[i + 2].x + op.box.x1,
-                                        op.path[i + 2].y + op.box.y1));
-                    i += 2;
-                } else {
-                    path.lineTo(at);
-                }
-            }
-            path.setFillRule(Qt::WindingFill);
-            painter.drawPath(path);
-            break;
-        }
+    }
+    // The design frame: two overlapping faces, each an outline, an inner line
+    // and four corner ticks.
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    const int width = card.details.pageWidth;
+    const int height = card.details.pageHeight;
+    const int m = kInnerMargin;
+    for (const int left : {0, kFaceInset}) {
+        const int right = left == 0 ? width - kFaceInset : width;
+        const std::vector<DesignPoint> outer = {{double(left), 0},
+                                                {double(right), 0},
+                                                {double(right), double(height)},
+                                                {double(left), double(height)},
+                                                {double(left), 0}};
+        const std::vector<DesignPoint> inner = {{double(left + m), double(m)},
+                                                {double(right - m), double(m)},
+                                                {double(right - m), double(height - m)},
+                                                {double(left + m), double(height - m)},
+                                                {double(left + m), double(m)}};
+        painter.drawPolyline(Mapped(transform, outer));
+        painter.drawPolyline(Mapped(transform, inner));
+        for (std::size_t corner = 0; corner < 4; ++corner) {
+            painter.drawLine(transform.ToDevice(outer[corner]), transform.ToDevice(inner[corner]));
         }
     }
 }
 
-// One repaint of the window area (in window pixels) at 2x supersampling.
-struct Repaint {
-    QRect area;
-    DesignTransform transform;
-    DesignRect visible;
-};
-
-Repaint MakeRepaint(const QRect& area) {
-    Repaint repaint;
-    repaint.area = area;
-    repaint.transform.SetZoom(kWindowHeight / kPageHeight * kSupersampling);
-    repaint.transform.SetOrigin(-10.0, -10.0);
-    repaint.transform.SetPixelOffset(-kSupersampling * area.left(), -kSupersampling * area.top());
-    const DesignPoint a =
-        repaint.transform.ToDesign(kSupersampling * area.left(), kSupersampling * area.top());
-    const DesignPoint b = repaint.transform.ToDesign(kSupersampling * (area.right() + 1),
-                                                     kSupersampling * (area.bottom() + 1));
-    repaint.visible = DesignRect(a, b);
-    repaint.visible.Inflate(10, 10, 10, 10);
-    return repaint;
+// The view erases what it repaints; under a device clip only the area.
+void FillWhite(QImage& image) {
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), Qt::white);
 }
 
+void DrawThroughContext(QImage& image, const COrvikDoc& card, const DesignTransform& transform) {
+    FillWhite(image);
+    DeviceContext device(image);
+    CContext context(device, transform);
+    for (const auto& object : card.Objects()) {
+        object->Draw(context, 0);
+    }
+    DrawDesignFrame(card, context);
+}
+
+void DrawWithPainter(QImage& image, const COrvikDoc& card, const DesignTransform& transform,
+                     const std::vector<PlainItem>& items) {
+    FillWhite(image);
+    QPainter painter(&image);
+    DrawPlain(painter, transform, items, card);
+}
+
+// The page fitted to the window's height at 2x supersampling, with a small
+// margin above and to the left of it.
+DesignTransform WindowTransform(const COrvikDoc& card) {
+    DesignTransform transform;
+    transform.SetZoom(static_cast<double>(kWindowHeight) * kSupersampling /
+                      (card.details.pageHeight + 20.0));
+    transform.SetOrigin(-10.0, -10.0);
+    return transform;
+}
+
+// Whether the repaint reached the clipped area: its top row was erased or
+// drawn over.
+bool PaintedInside(const QImage& image, const QRect& clip) {
+    for (int x = clip.left(); x <= clip.right(); ++x) {
+        if (image.pixel(x, clip.top()) != qRgb(0, 0, 0)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+template <typename Draw> double SecondsOf(Draw&& draw) {
+    const auto start = std::chrono::steady_clock::now();
+    draw();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// `area` in window pixels; an empty area repaints the whole window.
 void RunRepaint(benchmark::State& state, const QRect& area) {
-    const std::vector<Operation> card = MakeCard();
-    const Repaint repaint = MakeRepaint(area);
-    QImage image(area.size() * kSupersampling, QImage::Format_RGB32);
+    const std::unique_ptr<COrvikDoc> card = MakeCard();
+    const DesignTransform transform = WindowTransform(*card);
+    QImage image(kWindowWidth * kSupersampling, kWindowHeight * kSupersampling,
+                 QImage::Format_RGB32);
+    image.fill(Qt::black);
+    // A text computes its width and far corner on its first paint; that
+    // happens once per card, not per repaint.
+    DrawThroughContext(image, *card, transform);
+    const std::vector<PlainItem> items = PlainShapes(*card);
+
+    if (!area.isEmpty()) {
+        const QRect clip(area.topLeft() * kSupersampling, area.size() * kSupersampling);
+        image.fill(Qt::black);
+        image.paintEngine()->setSystemClip(QRegion(clip));
+        DrawThroughContext(image, *card, transform);
+        const QPoint outside = clip.topLeft() - QPoint(1, 1);
+        if (image.pixel(outside) != qRgb(0, 0, 0) || !PaintedInside(image, clip)) {
+            state.SkipWithError("the device clip does not hold");
+            return;
+        }
+    }
+
     double contextSeconds = 0.0;
     double painterSeconds = 0.0;
+    bool contextFirst = true;
     for (auto _ : state) {
-        image.fill(Qt::white);
-        const auto start = std::chrono::steady_clock::now();
-        {
-            DeviceContext device(image);
-            CContext context(device, repaint.transform);
-            DrawThroughContext(card, context, repaint.visible);
+        const auto context = [&] { DrawThroughContext(image, *card, transform); };
+        const auto plain = [&] { DrawWithPainter(image, *card, transform, items); };
+        // Alternating the order keeps either side from always finding warm
+        // caches left by the other.
+        if (contextFirst) {
+            contextSeconds += SecondsOf(context);
+            painterSeconds += SecondsOf(plain);
+        } else {
+            painterSeconds += SecondsOf(plain);
+            contextSeconds += SecondsOf(context);
         }
-        const auto middle = std::chrono::steady_clock::now();
-        image.fill(Qt::white);
-        const auto painterStart = std::chrono::steady_clock::now();
-        {
-            QPainter painter(&image);
-            DrawWithPainter(card, painter, repaint.transform, repaint.visible);
-        }
-        const auto end = std::chrono::steady_clock::now();
-        contextSeconds += std::chrono::duration<double>(middle - start).count();
-        painterSeconds += std::chrono::duration<double>(end - painterStart).count();
+        contextFirst = !contextFirst;
         benchmark::DoNotOptimize(image.constBits());
     }
     const double iterations = static_cast<double>(state.iterations());
@@ -336,22 +518,64 @@ void RunRepaint(benchmark::State& state, const QRect& area) {
 }
 
 void FullRepaint(benchmark::State& state) {
-    RunRepaint(state, QRect(0, 0, kWindowWidth, kWindowHeight));
+    RunRepaint(state, QRect());
 }
 
 void AreaRepaint(benchmark::State& state) {
     RunRepaint(state, QRect(700, 450, kAreaSide, kAreaSide));
 }
 
+// Nothing drawn: the white fill of the supersampled image, its smooth
+// reduction onto the window, and a plain copy of it at full size.
+void EmptyFrame(benchmark::State& state) {
+    QImage image(kWindowWidth * kSupersampling, kWindowHeight * kSupersampling,
+                 QImage::Format_RGB32);
+    QImage window(kWindowWidth, kWindowHeight, QImage::Format_RGB32);
+    QImage copy(image.size(), QImage::Format_RGB32);
+    double fillSeconds = 0.0;
+    double reduceSeconds = 0.0;
+    double copySeconds = 0.0;
+    for (auto _ : state) {
+        fillSeconds += SecondsOf([&] { FillWhite(image); });
+        reduceSeconds += SecondsOf([&] {
+            QPainter painter(&window);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            painter.drawImage(window.rect(), image);
+        });
+        copySeconds += SecondsOf([&] {
+            QPainter painter(&copy);
+            painter.drawImage(QPoint(0, 0), image);
+        });
+        benchmark::DoNotOptimize(window.constBits());
+        benchmark::DoNotOptimize(copy.constBits());
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["fill_ms"] = fillSeconds / iterations * 1000.0;
+    state.counters["reduce_ms"] = reduceSeconds / iterations * 1000.0;
+    state.counters["copy_ms"] = copySeconds / iterations * 1000.0;
+}
+
 BENCHMARK(FullRepaint)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(AreaRepaint)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(AreaRepaint)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(EmptyFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Cards read and write settings; the benchmark keeps them away from the
+    // user's own.
+    QTemporaryDir settingsDir;
+    if (!settingsDir.isValid()) {
+        return 2;
+    }
+    setenv("XDG_CONFIG_HOME", qPrintable(settingsDir.path()), 1);
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+
     LoadFontMap(CORVESSA_FONT_MAP_FILE);
     QGuiApplication app(argc, argv);
+    ColourService::Install(std::make_unique<ColourService>(QStringLiteral(CORVESSA_PROFILE_DIR)));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
