@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Configures and builds one flavour of the tree.
-#   scripts/build.sh release   -> build/release   (optimised program)
+#   scripts/build.sh release   -> build/release   (optimised program, no tests)
 #   scripts/build.sh test      -> build/test      (AddressSanitizer + UBSan, tests)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 flavour="${1:-release}"
 case "$flavour" in
-  release) dir="$root/build/release"; args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVESSA_SANITIZE=OFF) ;;
+  release) dir="$root/build/release"; args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVESSA_SANITIZE=OFF
+                                             -DCORVESSA_BUILD_TESTS=OFF -DCORVESSA_BUILD_BENCH=OFF) ;;
   test)    dir="$root/build/test";    args=(-DCMAKE_BUILD_TYPE=Debug -DCORVESSA_SANITIZE=ON) ;;
   *) echo "usage: build.sh release|test" >&2; exit 2 ;;
 esac
