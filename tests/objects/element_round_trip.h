@@ -8,12 +8,13 @@
 #include <QByteArray>
 #include <QString>
 
-// The bytes of one object's element, declaration included.
-inline QByteArray ElementBytes(CDrawingObject& object) {
+// The bytes of one object's element, declaration included; texts are
+// written as text unless asked for as outlines.
+inline QByteArray ElementBytes(CDrawingObject& object, bool textsAsText = true) {
     CStreamClipboard stream;
     {
         CXMLWriter writer(stream);
-        object.WriteElement(writer, true);
+        object.WriteElement(writer, textsAsText);
     }
     return stream.Content();
 }

@@ -1,3 +1,5 @@
+#include "element_round_trip.h"
+
 #include "document/card_document.h"
 #include "document/kind_codes.h"
 #include "objects/draw_polygon.h"
@@ -20,24 +22,6 @@ namespace {
 // Writes and reads single object elements through memory streams.
 class TextStorageTest : public ::testing::Test {
 protected:
-    static QByteArray Written(CDrawingObject& object, bool textsAsText) {
-        CStreamClipboard stream;
-        {
-            CXMLWriter writer(stream);
-            object.WriteElement(writer, textsAsText);
-        }
-        return stream.Content();
-    }
-    // Reads the first element of the bytes into object; returns its name.
-    static QString ReadInto(CDrawingObject& object, const QByteArray& bytes) {
-        CStreamClipboard stream(bytes);
-        CXMLReader reader(stream);
-        QString element;
-        if (reader.NextElement(element)) {
-            object.ReadElement(reader);
-        }
-        return element;
-    }
     static QByteArray Xml(const char* element) {
         return QByteArray("<?xml version='1.0' encoding='UTF-8'?>\n") + element;
     }
@@ -53,9 +37,9 @@ TEST_F(TextStorageTest, ReadsEveryAttributeAndTranslatesIds) {
     ASSERT_NE(fontIndex, 4);
 
     CDrawText text(&card);
-    const QString element =
-        ReadInto(text, Xml("<TEXT name='姓名' fontresource='-1' pos='20,10' direction='0' font='4' "
-                           "cmyk='FF00FF00' space='1.5'>a`bc</TEXT>"));
+    const QString element = ReadFirstElement(
+        text, Xml("<TEXT name='姓名' fontresource='-1' pos='20,10' direction='0' font='4' "
+                  "cmyk='FF00FF00' space='1.5'>a`bc</TEXT>"));
     EXPECT_EQ(element, QStringLiteral("TEXT"));
     EXPECT_EQ(text.name, QStringLiteral("姓名"));
     EXPECT_EQ(text.fontResource, -1);
@@ -74,7 +58,7 @@ TEST_F(TextStorageTest, ReadsEveryAttributeAndTranslatesIds) {
 
 TEST_F(TextStorageTest, MissingAttributesKeepTheDefaults) {
     CDrawText text(&card);
-    ReadInto(text, Xml("<TEXT>x</TEXT>"));
+    ReadFirstElement(text, Xml("<TEXT>x</TEXT>"));
     EXPECT_EQ(text.fontResource, -1);
     EXPECT_EQ(text.direction, kTextRight);
     EXPECT_EQ(text.colour, MakeCmyk(0, 0, 0, 255));
@@ -85,10 +69,10 @@ TEST_F(TextStorageTest, MissingAttributesKeepTheDefaults) {
 TEST_F(TextStorageTest, StackedBoxAtLoadUsesTheFontRecordWidth) {
     card.options.fonts.Get(0).font.lfWidth = 9;
     CDrawText text(&card);
-    ReadInto(text, Xml("<TEXT pos='0,0' direction='4' space='2'>名片夹</TEXT>"));
+    ReadFirstElement(text, Xml("<TEXT pos='0,0' direction='4' space='2'>名片夹</TEXT>"));
     EXPECT_DOUBLE_EQ(text.cornerB.x, 9.0);
     CDrawText single(&card);
-    ReadInto(single, Xml("<TEXT pos='0,0' direction='3'>名</TEXT>"));
+    ReadFirstElement(single, Xml("<TEXT pos='0,0' direction='3'>名</TEXT>"));
     const double cell = single.cornerA.y - single.cornerB.y;
     EXPECT_NEAR(text.cornerA.y - text.cornerB.y, 3 * cell + 2 * 2, 1e-9);
 }
@@ -106,14 +90,14 @@ TEST_F(TextStorageTest, SaveLoadSaveGivesTheSameBytes) {
         text.direction = kTextStacked;
         text.colour = MakeCmyk(10, 20, 30, 40);
         text.spacing = 0.75;
-        const QByteArray first = Written(text, true);
+        const QByteArray first = ElementBytes(text, true);
         EXPECT_TRUE(first.contains(QByteArray("<") + c.element));
 
         CDrawText loaded(&card, c.kind);
-        EXPECT_EQ(ReadInto(loaded, first), QString::fromLatin1(c.element));
+        EXPECT_EQ(ReadFirstElement(loaded, first), QString::fromLatin1(c.element));
         EXPECT_EQ(loaded.text, text.text);
         EXPECT_EQ(loaded.name, text.name);
-        EXPECT_EQ(Written(loaded, true), first);
+        EXPECT_EQ(ElementBytes(loaded, true), first);
     }
 }
 
@@ -167,7 +151,7 @@ TEST_F(TextStorageTest, CardWithTextsSavesLoadsAndSavesAlike) {
 TEST_F(TextStorageTest, AttributesAreWrittenInOrder) {
     CDrawText text(&card, kKindLabel);
     text.text = QStringLiteral("x");
-    const QByteArray bytes = Written(text, true);
+    const QByteArray bytes = ElementBytes(text, true);
     const char* names[] = {
         "<LABEL", "name=", "fontresource=", "pos=", "direction=", "font=", "cmyk=", "space="};
     qsizetype previous = -1;
@@ -184,22 +168,22 @@ TEST_F(TextStorageTest, CurvesModeWritesTheTextRecord) {
     text.name = QStringLiteral("姓名");
     text.text = QStringLiteral("王小明");
     text.cornerA = DesignPoint{50, 25};
-    const QByteArray bytes = Written(text, false);
+    const QByteArray bytes = ElementBytes(text, false);
     EXPECT_FALSE(bytes.contains("<TEXT "));
 
     CDrawTextInfo record(&card);
-    EXPECT_EQ(ReadInto(record, bytes), QStringLiteral("TEXTINFO"));
+    EXPECT_EQ(ReadFirstElement(record, bytes), QStringLiteral("TEXTINFO"));
     EXPECT_EQ(record.name, text.name);
     EXPECT_EQ(record.text, text.text);
     EXPECT_EQ(record.cornerA, text.cornerA);
-    EXPECT_EQ(Written(record, true), bytes);
+    EXPECT_EQ(ElementBytes(record, true), bytes);
 }
 
 TEST_F(TextStorageTest, CurvesModeWritesTheOutlineFirst) {
     CDrawText text(&card);
     text.text = QStringLiteral("名");
     text.SetCurves(std::make_unique<CDrawPolygon>(&card));
-    const QByteArray bytes = Written(text, false);
+    const QByteArray bytes = ElementBytes(text, false);
     const qsizetype outline = bytes.indexOf("<POLYGON");
     ASSERT_GE(outline, 0);
     EXPECT_GT(bytes.indexOf("<TEXTINFO"), outline);
