@@ -1,43 +1,29 @@
 #include "app/cli/cli_design.h"
 
 #include "document/multi_card_document.h"
-#include "document/registry.h"
 #include "document/user_messages.h"
 #include "objects/object_kinds.h"
 #include "storage/design_format/design_file.h"
-#include "storage/design_format/design_reader.h"
-#include "storage/stream_clipboard.h"
-#include "storage/stream_file.h"
-#include "storage/xml_reader.h"
 
 #include <map>
 
 bool LoadDesign(const QString& path, COrvikMultiDoc& design, QTextStream& err) {
     RegisterObjectKinds();
-    CStreamFile file(path, CStreamFile::Direction::Reading, CStreamFile::kPlain,
-                     COrvikRegistry().GetContainerSettings());
-    CStreamClipboard content(file.ReadAll());
-    const QString problem = file.LastError();
-    if (!problem.isEmpty()) {
-        err << "corvessa-cli: " << path << ": " << problem << '\n';
-    }
+    // Messages the loading would show in a box go to the error stream.
     QStringList shown;
     const UserMessageHandler previous =
         SetUserMessageHandler([&shown](const QString& text, MessageIcon) { shown << text; });
-    design.filePath = path;
-    CXMLReader reader(content);
-    const bool loaded = ReadDesign(design, reader);
+    const bool loaded = LoadDesignFile(design, path);
     SetUserMessageHandler(previous);
+    for (const QString& text : shown) {
+        err << "corvessa-cli: " << path << ": " << text << '\n';
+    }
     if (!loaded) {
         err << "corvessa-cli: " << path
             << ": not a design this version can read (no design or card element; it may come "
                "from a later version of the program)\n";
-        return false;
     }
-    for (const QString& text : shown) {
-        err << "corvessa-cli: " << path << ": " << text << '\n';
-    }
-    return true;
+    return loaded;
 }
 
 namespace {
