@@ -11,11 +11,11 @@
 #include "storage/design_format/design_writer.h"
 #include "storage/stream_clipboard.h"
 #include "storage/xml_writer.h"
+#include "support/private_settings.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -244,9 +244,7 @@ BENCHMARK(BM_UndoMovesOfAPhoto)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     // Cards read and write settings; the user's own stay untouched.
-    QTemporaryDir settingsDir;
-    setenv("XDG_CONFIG_HOME", qPrintable(settingsDir.path()), 1);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    const PrivateSettings settings;
     QCoreApplication app(argc, argv);
     RegisterObjectKinds();
     benchmark::Initialize(&argc, argv);

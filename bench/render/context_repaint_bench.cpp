@@ -22,6 +22,7 @@
 #include "render/design_frame.h"
 #include "render/platform/device_context.h"
 #include "render/platform/font_map.h"
+#include "support/private_settings.h"
 
 #include <QBrush>
 #include <QColor>
@@ -34,9 +35,6 @@
 #include <QPen>
 #include <QPolygon>
 #include <QRegion>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -563,15 +561,11 @@ BENCHMARK(EmptyFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    // Cards read and write settings; the benchmark keeps them away from the
-    // user's own.
-    QTemporaryDir settingsDir;
-    if (!settingsDir.isValid()) {
+    // Cards read and write settings; the user's own stay untouched.
+    const PrivateSettings settings;
+    if (!settings.IsValid()) {
         return 2;
     }
-    setenv("XDG_CONFIG_HOME", qPrintable(settingsDir.path()), 1);
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
 
     LoadFontMap(CORVESSA_FONT_MAP_FILE);
     QGuiApplication app(argc, argv);

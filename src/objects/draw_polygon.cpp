@@ -208,13 +208,11 @@ void CDrawPolygon::Invalidate(bool erase) {
         return;
     }
     DesignRect area = Box().Normalised();
-    for (const DesignPoint& point : outline) {
-        const DesignPoint absolute = Offset(point, cornerA);
-        area.x1 = std::min(area.x1, absolute.x);
-        area.y1 = std::min(area.y1, absolute.y);
-        area.x2 = std::max(area.x2, absolute.x);
-        area.y2 = std::max(area.y2, absolute.y);
-    }
+    const DesignRect bounds = OutlineBounds();
+    area.x1 = std::min(area.x1, bounds.x1);
+    area.y1 = std::min(area.y1, bounds.y1);
+    area.x2 = std::max(area.x2, bounds.x2);
+    area.y2 = std::max(area.y2, bounds.y2);
     document->RepaintArea(area.x1, area.y1, area.x2, area.y2, erase, kRepaintMargin, false);
 }
 
@@ -548,13 +546,12 @@ void CDrawPolygon::Flatten() {
     }
 }
 
-void CDrawPolygon::NormaliseOrigin() {
-    Flatten();
-    DesignRect bounds(cornerA, cornerA);
-    if (!outline.empty()) {
-        const DesignPoint first = Offset(outline.front(), cornerA);
-        bounds = DesignRect(first, first);
+DesignRect CDrawPolygon::OutlineBounds() const {
+    if (outline.empty()) {
+        return DesignRect(cornerA, cornerA);
     }
+    const DesignPoint first = Offset(outline.front(), cornerA);
+    DesignRect bounds(first, first);
     for (const DesignPoint& point : outline) {
         const DesignPoint absolute = Offset(point, cornerA);
         bounds.x1 = std::min(bounds.x1, absolute.x);
@@ -562,6 +559,12 @@ void CDrawPolygon::NormaliseOrigin() {
         bounds.x2 = std::max(bounds.x2, absolute.x);
         bounds.y2 = std::max(bounds.y2, absolute.y);
     }
+    return bounds;
+}
+
+void CDrawPolygon::NormaliseOrigin() {
+    Flatten();
+    const DesignRect bounds = OutlineBounds();
     const double shiftX = cornerA.x - bounds.x1;
     const double shiftY = cornerA.y - bounds.y1;
     for (PolygonVertex& vertex : vertices) {

@@ -95,6 +95,8 @@ public:
     // Moves the origin to the top-left of the outline's bounds, keeping the
     // shape where it is, and sets cornerB to the bottom-right.
     void NormaliseOrigin();
+    // The outline's bounds on the card; the point cornerA when it is empty.
+    DesignRect OutlineBounds() const;
     // Even-odd test against the closed outline.
     bool ContainsPoint(DesignPoint p) const;
 

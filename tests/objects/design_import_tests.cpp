@@ -8,6 +8,7 @@
 #include "picture_files.h"
 #include "storage/design_format/design_file.h"
 #include "storage/design_format/drawing_converter.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,9 +72,8 @@ protected:
     }
     QString ArgumentsFile() const { return PathOf(QStringLiteral("arguments.txt")); }
     QStringList ConverterArguments() const {
-        QFile file(ArgumentsFile());
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return QString::fromUtf8(ReadTestFile(ArgumentsFile()))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
     QTemporaryDir folder;
@@ -134,11 +134,8 @@ TEST_F(DesignImportTest, MissingDesignShowsMessage1001) {
 TEST_F(DesignImportTest, PictureIsSizedToThePageAndSelected) {
     Card().details.pageWidth = 450;
     Card().details.pageHeight = 270;
-    const QString path = PathOf(QStringLiteral("logo.png"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(MakePng(600, 300, PngKind::Rgb, Qt::red));
-    file.close();
+    const QString path =
+        WriteTestFile(PathOf(QStringLiteral("logo.png")), MakePng(600, 300, PngKind::Rgb, Qt::red));
 
     ASSERT_TRUE(ImportFile(Card(), path, folder.path()));
     ASSERT_EQ(Card().Objects().size(), 1u);
@@ -150,11 +147,8 @@ TEST_F(DesignImportTest, PictureIsSizedToThePageAndSelected) {
 }
 
 TEST_F(DesignImportTest, FileThatIsNoPictureAddsNothing) {
-    const QString path = PathOf(QStringLiteral("notes.txt"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("plain words, not a picture");
-    file.close();
+    const QString path =
+        WriteTestFile(PathOf(QStringLiteral("notes.txt")), "plain words, not a picture");
     EXPECT_FALSE(ImportFile(Card(), path, folder.path()));
     EXPECT_TRUE(Card().Objects().empty());
 }
@@ -194,11 +188,7 @@ TEST_F(DesignImportTest, OpenedDrawingIsConvertedAndMovedToTheOrigin) {
 }
 
 TEST_F(DesignImportTest, DrawingWithoutConverterOrResultFailsToOpen) {
-    const QString drawing = PathOf(QStringLiteral("plan.ai"));
-    QFile file(drawing);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("%!PS-Adobe drawing");
-    file.close();
+    const QString drawing = WriteTestFile(PathOf(QStringLiteral("plan.ai")), "%!PS-Adobe drawing");
     EXPECT_FALSE(OpenDesign(design, drawing, folder.path()));
     EXPECT_EQ(design.CardCount(), 1);
     EXPECT_TRUE(design.FilePath().isEmpty());

@@ -1,8 +1,8 @@
 #include "document/user_messages.h"
 #include "objects/create_image.h"
 #include "render/platform/dib_section.h"
+#include "support/test_files.h"
 
-#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -22,20 +22,14 @@ protected:
     void TearDown() override { SetUserMessageHandler(previous); }
 
     QString Write(const QString& name, const QByteArray& bytes) {
-        const QString path = folder.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
+        return WriteTestFile(folder.filePath(name), bytes);
     }
 
     // A 24-bit BMP as Qt writes it: 14-byte file header, 40-byte information.
     QByteArray Bmp(const QImage& image) {
         const QString path = folder.filePath(QStringLiteral("made.bmp"));
         EXPECT_TRUE(image.save(path, "BMP"));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
+        return ReadTestFile(path);
     }
 
     QTemporaryDir folder;

@@ -17,8 +17,8 @@
 #include "storage/stream_clipboard.h"
 #include "storage/xml_reader.h"
 #include "storage/xml_writer.h"
+#include "support/test_files.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -37,11 +37,7 @@ protected:
     }
 
     QString WriteFile(const QString& name, const QByteArray& bytes) {
-        const QString path = folder.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
+        return WriteTestFile(folder.filePath(name), bytes);
     }
 
     // A placed picture of a plain PNG of that size.

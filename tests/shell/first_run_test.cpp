@@ -1,5 +1,6 @@
 #include "document/registry.h"
 #include "shell/first_run.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,13 +18,11 @@ void ClearStore() {
 }
 
 void Touch(const QString& path) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    WriteTestFile(path, QByteArray());
 }
 
 QString ReadText(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return QString::fromUtf8(ReadTestFile(path));
 }
 
 } // namespace

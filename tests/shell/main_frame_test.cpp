@@ -6,9 +6,9 @@
 #include "shell/design_window.h"
 #include "shell/main_frame.h"
 #include "shell/start_up.h"
+#include "support/test_files.h"
 
 #include <QAction>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -143,12 +143,8 @@ TEST(MainFrame, SavesTheActiveDesignAndOpensItAgain) {
 TEST(MainFrame, AnUnreadableFileLeavesANewDesignAndSaysWhy) {
     RegisterObjectKinds();
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("later.dsn"));
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("<?xml version=\"1.0\"?><NewerDesign/>");
-    }
+    const QString path = WriteTestFile(folder.filePath(QStringLiteral("later.dsn")),
+                                       "<?xml version=\"1.0\"?><NewerDesign/>");
     RecordedMessages recorded;
     CMainFrame frame;
     frame.OpenFile(path);

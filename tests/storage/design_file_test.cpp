@@ -3,6 +3,7 @@
 #include "document/kind_codes.h"
 #include "objects/draw_square.h"
 #include "storage/design_format/design_file.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,10 +61,7 @@ protected:
         }
         return names;
     }
-    static QByteArray Bytes(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    static QByteArray Bytes(const QString& path) { return ReadTestFile(path); }
     QStringList FilesInFolder() const { return QDir(folder.path()).entryList(QDir::Files); }
 
     QTemporaryDir folder;
@@ -166,11 +164,7 @@ TEST_F(DesignFileTest, FailedAutosaveShowsMessage1005) {
 }
 
 TEST_F(DesignFileTest, UnreadableFileLeavesANewDesignWithoutPath) {
-    const QString garbage = PathOf("garbage.dsn");
-    QFile file(garbage);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("no design here");
-    file.close();
+    const QString garbage = WriteTestFile(PathOf("garbage.dsn"), "no design here");
     for (const QString& path : {garbage, PathOf("missing.dsn")}) {
         SCOPED_TRACE(path.toStdString());
         COrvikMultiDoc design;

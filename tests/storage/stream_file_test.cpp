@@ -2,6 +2,7 @@
 #include "storage/stream_file.h"
 
 #include "document/registry.h"
+#include "support/test_files.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -25,15 +26,11 @@ protected:
         CStreamFile stream(path, CStreamFile::Direction::Writing, mode, settings);
         stream.Write(content.constData(), static_cast<std::size_t>(content.size()));
         stream.Close();
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
+        return ReadTestFile(path);
     }
 
     static void PutFile(const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        WriteTestFile(path, bytes);
     }
 
     static QByteArray ReadAllOf(const QString& path,

@@ -4,11 +4,9 @@
 // map and colour service are set up as the program itself does.
 #include "render/colour/colour_service.h"
 #include "render/platform/font_map.h"
+#include "support/private_settings.h"
 
 #include <QApplication>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -17,14 +15,10 @@
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QTemporaryDir settingsDir;
-    if (!settingsDir.isValid()) {
+    const PrivateSettings settings;
+    if (!settings.IsValid()) {
         return 2;
     }
-    setenv("XDG_CONFIG_HOME", qPrintable(settingsDir.path()), 1);
-    setenv("XDG_DATA_HOME", qPrintable(settingsDir.filePath(QStringLiteral("data"))), 1);
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
 
     LoadFontMap(CORVESSA_FONT_MAP_FILE);
     QApplication app(argc, argv);

@@ -1,0 +1,31 @@
+// Keeps tests and benchmarks away from the user's own settings and data.
+#pragma once
+
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+// For as long as it lives, the settings store and the configuration and data
+// folders point into a private temporary folder. Build it before the Qt
+// application object.
+class PrivateSettings {
+public:
+    PrivateSettings() {
+        if (!folder.isValid()) {
+            return;
+        }
+        setenv("XDG_CONFIG_HOME", qPrintable(folder.path()), 1);
+        setenv("XDG_DATA_HOME", qPrintable(folder.filePath(QStringLiteral("data"))), 1);
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    }
+    PrivateSettings(const PrivateSettings&) = delete;
+    PrivateSettings& operator=(const PrivateSettings&) = delete;
+
+    bool IsValid() const { return folder.isValid(); }
+
+private:
+    QTemporaryDir folder;
+};
