@@ -8,6 +8,7 @@
 #include "objects/keyboard_state.h"
 #include "render/colour/colour_service.h"
 #include "render/context.h"
+#include "render/text_measure.h"
 #include "storage/xml_reader.h"
 #include "storage/xml_writer.h"
 
@@ -384,9 +385,7 @@ void CDrawText::TakeAverageWidth() {
 }
 
 void CDrawText::MeasureFarCorner() {
-    CContext measuring{DesignTransform{}};
-    measuring.SelectFont(FontRecord(), kTextUp);
-    const DesignPoint extent = measuring.GetTextExtent(text);
+    const DesignPoint extent = MeasureText(FontRecord(), text);
     cornerB = TextFarCorner(cornerA, direction, extent, static_cast<int>(text.size()), spacing,
                             FontRecord().lfWidth);
 }

@@ -4,7 +4,11 @@
 #include "render/context.h"
 
 DesignPoint MeasureText(const COrvikDoc& card, int fontIndex, const QString& text) {
+    return MeasureText(card.options.fonts.Get(fontIndex).font, text);
+}
+
+DesignPoint MeasureText(const LOGFONTW& font, const QString& text) {
     CContext context{DesignTransform{}};
-    context.SelectFont(card.options.fonts.Get(fontIndex).font, 0);
+    context.SelectFont(font, 0);
     return context.GetTextExtent(text);
 }
