@@ -1,11 +1,10 @@
 #include "app/cli/cli_container.h"
 
 #include "document/registry.h"
-#include "storage/file_exception.h"
+#include "storage/container_file_write.h"
 #include "storage/stream_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -27,22 +26,18 @@ std::optional<int> ModeNamed(const QString& name) {
 // Keeps an existing OUT until the new content is complete.
 bool SaveAtomically(const QString& path, int containerMode, const QByteArray& content,
                     QTextStream& err) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        err << "corvessa-cli: cannot write " << path << ": " << file.errorString() << '\n';
-        return false;
+    QString problem;
+    const bool written = WriteContainerFile(
+        path, containerMode, COrvikRegistry().GetContainerSettings(),
+        [&content](CStream& stream) {
+            stream.Write(content.constData(), static_cast<std::size_t>(content.size()));
+            return true;
+        },
+        &problem);
+    if (!written) {
+        err << "corvessa-cli: " << problem << '\n';
     }
-    {
-        CStreamFile stream(file, CStreamFile::Direction::Writing, containerMode,
-                           COrvikRegistry().GetContainerSettings());
-        stream.Write(content.constData(), static_cast<std::size_t>(content.size()));
-        stream.Close();
-    }
-    if (!file.commit()) {
-        err << "corvessa-cli: cannot write " << path << ": " << file.errorString() << '\n';
-        return false;
-    }
-    return true;
+    return written;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "document/multi_card_document.h"
 #include "document/registry.h"
 #include "document/user_messages.h"
+#include "storage/container_file_write.h"
 #include "storage/design_format/design_reader.h"
 #include "storage/design_format/design_writer.h"
 #include "storage/design_format/drawing_converter.h"
@@ -14,7 +15,6 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QSaveFile>
 
 #include <exception>
 
@@ -41,47 +41,23 @@ private:
     bool shown;
 };
 
-bool Failed(QString* problem, const QString& why) {
-    if (problem != nullptr) {
-        *problem = why;
-    }
-    return false;
-}
-
 } // namespace
 
 bool WriteToFile(COrvikMultiDoc& design, const QString& path, bool textsAsText,
                  bool checkPrintQuality, QString* problem) {
-    // The new design goes to a temporary file beside path, which replaces
-    // path only after it is complete and synced to disk. Unbuffered, so that
-    // a short write (a full disk) fails the write that made it: the commit
-    // would not notice it in a buffer flushed at the end.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return Failed(problem, QStringLiteral("无法创建文件 %1：%2").arg(path, file.errorString()));
-    }
     design.ClearAllUsed();
-    bool written = false;
-    try {
-        CStreamFile stream(file, CStreamFile::Direction::Writing, design.containerMode,
-                           COrvikRegistry().GetContainerSettings());
-        CXMLWriter writer(stream);
-        written = WriteDesign(design, writer, textsAsText, checkPrintQuality);
-        if (written) {
-            stream.Close();
-        }
-    } catch (const std::exception& failure) {
-        file.cancelWriting();
-        return Failed(problem, QString::fromUtf8(failure.what()));
+    QString reason;
+    const bool written = WriteContainerFile(
+        path, design.containerMode, COrvikRegistry().GetContainerSettings(),
+        [&](CStream& stream) {
+            CXMLWriter writer(stream);
+            return WriteDesign(design, writer, textsAsText, checkPrintQuality);
+        },
+        &reason);
+    if (!written && problem != nullptr) {
+        *problem = reason;
     }
-    if (!written) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        return Failed(problem, QStringLiteral("无法写入文件 %1：%2").arg(path, file.errorString()));
-    }
-    return true;
+    return written;
 }
 
 bool SaveDesignFile(COrvikMultiDoc& design, const QString& path) {
