@@ -6,6 +6,7 @@
 #include "objects/draw_polygon.h"
 #include "objects/draw_text_info.h"
 #include "objects/keyboard_state.h"
+#include "objects/style_defaults.h"
 #include "render/colour/colour_service.h"
 #include "render/context.h"
 #include "render/text_measure.h"
@@ -84,10 +85,7 @@ CDrawText::CDrawText(COrvikDoc* owningCard, int kindCode)
     if (document == nullptr) {
         return;
     }
-    const auto current = document->options.currentFont.find(kind);
-    if (current != document->options.currentFont.end()) {
-        fontIndex = static_cast<std::uint16_t>(current->second);
-    }
+    fontIndex = CurrentFontFor(document, kind);
     const auto& colours = document->options.drawingColours;
     const auto labelColour = colours.find(kLabelColourId);
     if ((kind == kKindLabel || kind == kKindBusName) && labelColour != colours.end()) {
@@ -193,9 +191,7 @@ QString CDrawText::MatchText(const QString& search) {
 }
 
 void CDrawText::StartEditing(bool) {
-    if (document != nullptr) {
-        document->options.currentFont[kind] = fontIndex;
-    }
+    PublishFont(document, kind, fontIndex);
     referenceLength = LengthAlongDirection();
     currentLength = referenceLength;
     TakeAverageWidth();
@@ -329,10 +325,7 @@ void CDrawText::DragHandle(int handle, double dx, double dy) {
 
 void CDrawText::TakeCurrentDefaults() {
     if (document != nullptr) {
-        const auto current = document->options.currentFont.find(kind);
-        fontIndex = current != document->options.currentFont.end()
-                        ? static_cast<std::uint16_t>(current->second)
-                        : std::uint16_t{0};
+        fontIndex = CurrentFontFor(document, kind);
     }
     averageWidth = 0.0;
     MeasureFarCorner();

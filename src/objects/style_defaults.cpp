@@ -13,12 +13,22 @@ std::uint16_t Lookup(const std::map<int, int>& current, int kind) {
 
 } // namespace
 
+std::uint16_t CurrentFontFor(const COrvikDoc* card, int kind) {
+    return card == nullptr ? 0 : Lookup(card->options.currentFont, kind);
+}
+
 std::uint16_t CurrentLineStyleFor(const COrvikDoc* card, int kind) {
     return card == nullptr ? 0 : Lookup(card->options.currentLineStyle, kind);
 }
 
 std::uint16_t CurrentFillStyleFor(const COrvikDoc* card, int kind) {
     return card == nullptr ? 0 : Lookup(card->options.currentFill, kind);
+}
+
+void PublishFont(COrvikDoc* card, int kind, std::uint16_t font) {
+    if (card != nullptr) {
+        card->options.currentFont[kind] = font;
+    }
 }
 
 void PublishLineStyle(COrvikDoc* card, int kind, std::uint16_t lineStyle) {
