@@ -4,13 +4,13 @@
 // per step, so that each step's peak is its own.
 #include "document/kind_codes.h"
 #include "document/multi_card_document.h"
-#include "objects/draw_meta_file.h"
-#include "objects/draw_square.h"
-#include "objects/object_kinds.h"
+#include "objects/kinds/draw_meta_file.h"
+#include "objects/kinds/draw_square.h"
+#include "objects/kinds/object_kinds.h"
 #include "storage/design_format/design_file.h"
 #include "storage/design_format/design_writer.h"
-#include "storage/stream_clipboard.h"
-#include "storage/xml_writer.h"
+#include "storage/streams/stream_clipboard.h"
+#include "storage/streams/xml_writer.h"
 #include "support/private_settings.h"
 
 #include <QBuffer>

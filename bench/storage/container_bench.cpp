@@ -1,10 +1,10 @@
 // Writes and reads back a design-sized XML through the enciphered container
 // and, in the same run, through libbzip2 alone at the same settings. The
 // "ratio" counter is container time over bzip2 time.
-#include "storage/container_settings.h"
-#include "storage/stream_clipboard.h"
-#include "storage/stream_file.h"
-#include "storage/xml_writer.h"
+#include "storage/streams/container_settings.h"
+#include "storage/streams/stream_clipboard.h"
+#include "storage/streams/stream_file.h"
+#include "storage/streams/xml_writer.h"
 
 #include <QBuffer>
 #include <QByteArray>

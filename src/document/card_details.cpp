@@ -1,6 +1,6 @@
 #include "document/card_details.h"
 
-#include "document/registry.h"
+#include "shell/services/registry.h"
 
 #include <QSize>
 

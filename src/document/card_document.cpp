@@ -4,7 +4,7 @@
 #include "document/draw_group.h"
 #include "document/edit_item.h"
 #include "document/kind_codes.h"
-#include "document/registry.h"
+#include "shell/services/registry.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,6 +1,6 @@
 #include "document/card_options.h"
 
-#include "document/registry.h"
+#include "shell/services/registry.h"
 #include "render/platform/device_font.h"
 #include "render/platform/font_lookup.h"
 

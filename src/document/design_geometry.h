@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/xml_value_types.h"
+#include "storage/streams/xml_value_types.h"
 
 #include <utility>
 

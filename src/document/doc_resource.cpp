@@ -1,7 +1,7 @@
 #include "document/doc_resource.h"
 
-#include "storage/xml_reader.h"
-#include "storage/xml_writer.h"
+#include "storage/streams/xml_reader.h"
+#include "storage/streams/xml_writer.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "render/platform/device_context.h"
 #include "render/platform/dib_section.h"
-#include "storage/xml_writer.h"
+#include "storage/streams/xml_writer.h"
 
 #include <algorithm>
 

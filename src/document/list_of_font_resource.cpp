@@ -1,8 +1,8 @@
 #include "document/list_of_font_resource.h"
 
-#include "document/resource_reading.h"
+#include "storage/streams/resource_reading.h"
 #include "render/platform/memory_font.h"
-#include "storage/xml_writer.h"
+#include "storage/streams/xml_writer.h"
 
 ListOfFontResource::ListOfFontResource() = default;
 

@@ -1,7 +1,7 @@
 #include "document/list_of_fonts.h"
 
-#include "document/resource_reading.h"
-#include "storage/xml_writer.h"
+#include "storage/streams/resource_reading.h"
+#include "storage/streams/xml_writer.h"
 
 LOGFONTW DefaultCardFont() {
     LOGFONTW font;

@@ -1,8 +1,8 @@
 #include "document/list_of_meta_files.h"
 
 #include "document/image_factory.h"
-#include "document/resource_reading.h"
-#include "storage/xml_writer.h"
+#include "storage/streams/resource_reading.h"
+#include "storage/streams/xml_writer.h"
 
 namespace {
 

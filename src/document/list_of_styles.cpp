@@ -1,9 +1,9 @@
 #include "document/list_of_styles.h"
 
 #include "document/resource_colours.h"
-#include "document/resource_reading.h"
+#include "storage/streams/resource_reading.h"
 #include "render/colour/colour_service.h"
-#include "storage/xml_writer.h"
+#include "storage/streams/xml_writer.h"
 
 ListOfStyles::ListOfStyles(int style, int lineThickness, CmykColour inks, int flagValue)
     : lineStyle(style), thickness(lineThickness), displayColour(ScreenColourOf(inks)),

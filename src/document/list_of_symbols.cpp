@@ -1,6 +1,6 @@
 #include "document/list_of_symbols.h"
 
-#include "storage/xml_reader.h"
+#include "storage/streams/xml_reader.h"
 
 ListOfSymbols::ListOfSymbols(XmlElementTree body) : definition(std::move(body)) {}
 

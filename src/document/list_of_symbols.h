@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/doc_resource.h"
-#include "document/xml_element_tree.h"
+#include "storage/streams/xml_element_tree.h"
 
 // Symbol definitions of the schematic heritage, element "SYMBOLDEF", kept
 // whole as read. The head is a placeholder that is never written.

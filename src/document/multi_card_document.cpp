@@ -1,7 +1,7 @@
 #include "document/multi_card_document.h"
 
 #include "document/edit_item.h"
-#include "document/user_messages.h"
+#include "shell/services/user_messages.h"
 
 #include <algorithm>
 #include <utility>

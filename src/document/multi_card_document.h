@@ -2,7 +2,7 @@
 
 #include "document/card_document.h"
 #include "document/card_owner.h"
-#include "storage/stream_file.h"
+#include "storage/streams/stream_file.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "document/resource_colours.h"
 
 #include "render/colour/colour_service.h"
-#include "storage/xml_reader.h"
-#include "storage/xml_value_types.h"
+#include "storage/streams/xml_reader.h"
+#include "storage/streams/xml_value_types.h"
 
 CmykColour CmykFromScreenColour(ScreenColour colour) {
     const ColourService* service = ColourService::Instance();

@@ -2,7 +2,7 @@
 #include "document/draw_group.h"
 #include "document/handle_codes.h"
 #include "document/kind_codes.h"
-#include "recording_owner.h"
+#include "support/recording_owner.h"
 #include "test_box.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "document/multi_card_document.h"
-#include "document/user_messages.h"
+#include "shell/services/user_messages.h"
 #include "document/view_hints.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "document/card_document.h"
 #include "document/kind_codes.h"
-#include "recording_owner.h"
+#include "support/recording_owner.h"
 #include "test_box.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "storage/stream_clipboard.h"
-#include "storage/xml_reader.h"
-#include "storage/xml_writer.h"
+#include "storage/streams/stream_clipboard.h"
+#include "storage/streams/xml_reader.h"
+#include "storage/streams/xml_writer.h"
 
 #include <QByteArray>
 #include <QString>

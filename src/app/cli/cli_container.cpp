@@ -1,8 +1,8 @@
 #include "app/cli/cli_container.h"
 
-#include "document/registry.h"
-#include "storage/container_file_write.h"
-#include "storage/stream_file.h"
+#include "shell/services/registry.h"
+#include "storage/streams/container_file_write.h"
+#include "storage/streams/stream_file.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
 #include "app/cli/cli_design.h"
 
 #include "document/multi_card_document.h"
-#include "document/user_messages.h"
-#include "objects/object_kinds.h"
+#include "shell/services/user_messages.h"
+#include "objects/kinds/object_kinds.h"
 #include "storage/design_format/design_file.h"
 
 #include <map>

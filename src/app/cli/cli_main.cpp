@@ -4,7 +4,7 @@
 #include "app/cli/cli_container.h"
 #include "app/cli/cli_design.h"
 #include "app/cli/cli_render.h"
-#include "document/version.h"
+#include "shell/services/version.h"
 #include "render/colour/colour_service.h"
 #include "render/platform/font_map.h"
 

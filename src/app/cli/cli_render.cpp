@@ -2,7 +2,7 @@
 
 #include "app/cli/cli_design.h"
 #include "document/multi_card_document.h"
-#include "render/card_renderer.h"
+#include "render/context/card_renderer.h"
 
 #include <QImage>
 #include <QSaveFile>

@@ -1,16 +1,16 @@
 #include "storage/design_format/design_file.h"
 
 #include "document/multi_card_document.h"
-#include "document/registry.h"
-#include "document/user_messages.h"
-#include "storage/container_file_write.h"
+#include "shell/services/registry.h"
+#include "shell/services/user_messages.h"
+#include "storage/streams/container_file_write.h"
 #include "storage/design_format/design_reader.h"
 #include "storage/design_format/design_writer.h"
 #include "storage/design_format/drawing_converter.h"
-#include "storage/stream_clipboard.h"
-#include "storage/stream_file.h"
-#include "storage/xml_reader.h"
-#include "storage/xml_writer.h"
+#include "storage/streams/stream_clipboard.h"
+#include "storage/streams/stream_file.h"
+#include "storage/streams/xml_reader.h"
+#include "storage/streams/xml_writer.h"
 
 #include <QCoreApplication>
 #include <QCursor>

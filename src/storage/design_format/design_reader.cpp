@@ -3,9 +3,9 @@
 #include "document/card_details.h"
 #include "document/multi_card_document.h"
 #include "document/object_factory.h"
-#include "document/user_messages.h"
+#include "shell/services/user_messages.h"
 #include "storage/design_format/design_elements.h"
-#include "storage/xml_reader.h"
+#include "storage/streams/xml_reader.h"
 
 #include <QString>
 

@@ -3,11 +3,11 @@
 #include "document/card_document.h"
 #include "document/kind_codes.h"
 #include "document/multi_card_document.h"
-#include "document/registry.h"
-#include "document/user_messages.h"
-#include "document/version.h"
+#include "shell/services/registry.h"
+#include "shell/services/user_messages.h"
+#include "shell/services/version.h"
 #include "storage/design_format/design_elements.h"
-#include "storage/xml_writer.h"
+#include "storage/streams/xml_writer.h"
 
 #include <exception>
 

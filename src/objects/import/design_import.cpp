@@ -1,0 +1,121 @@
+#include "objects/import/design_import.h"
+
+#include "document/draw_group.h"
+#include "shell/services/registry.h"
+#include "shell/services/user_messages.h"
+#include "objects/kinds/draw_meta_file.h"
+#include "storage/design_format/design_reader.h"
+#include "storage/design_format/drawing_converter.h"
+#include "storage/streams/stream_file.h"
+#include "storage/streams/xml_reader.h"
+
+#include <QFile>
+
+#include <exception>
+
+namespace {
+
+const QString kPictureExtensions = QStringLiteral("*.png;*.emf;*.bmp;*.jpeg;*.jpe;*.jpg");
+
+bool IsDesignPath(const QString& path) {
+    const QString lower = path.toLower();
+    return lower.endsWith(QLatin1String(".dsn")) || lower.endsWith(QLatin1String(".dst"));
+}
+
+bool ImportDesign(COrvikDoc& card, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowUserMessage(UserMessageText(kMessageCannotOpen), MessageIcon::Warning);
+        return false;
+    }
+    CStreamFile stream(file, CStreamFile::Direction::Reading, CStreamFile::kPlain,
+                       COrvikRegistry().GetContainerSettings());
+    return InsertFromStream(card, stream);
+}
+
+bool ImportPicture(COrvikDoc& card, const QString& path) {
+    auto picture = std::make_unique<CDrawMetaFile>(&card);
+    if (!picture->SetImageFromFile(path)) {
+        return false;
+    }
+    picture->SizeToImage();
+    InsertPicture(card, std::move(picture));
+    return true;
+}
+
+} // namespace
+
+QString ImportFilter(bool converterAvailable) {
+    const QString designs =
+        converterAvailable
+            ? QStringLiteral("All Design files (*.dsn,*.dst,*.cdr,*.ai)|*.dsn;*.dst;*.cdr;*.ai|")
+            : QStringLiteral("Design files (*.dsn,*.dst)|*.dsn;*.dst|");
+    return QStringLiteral("Image files(") + kPictureExtensions + QStringLiteral(")|") +
+           kPictureExtensions + QLatin1Char('|') + designs + QLatin1Char('|');
+}
+
+bool InsertFromStream(COrvikDoc& card, CStream& stream) {
+    CXMLReader reader(stream);
+    COrvikDoc::ObjectList objects;
+    if (!ReadCard(card, reader, false, false, objects)) {
+        return false;
+    }
+    std::unique_ptr<CDrawingObject> inserted;
+    if (objects.size() == 1) {
+        inserted = std::move(objects.front());
+    } else {
+        auto group = std::make_unique<CDrawGroup>(&card);
+        for (std::unique_ptr<CDrawingObject>& object : objects) {
+            object->document = &card;
+            group->AddMember(std::move(object));
+        }
+        group->RecomputeBox();
+        inserted = std::move(group);
+    }
+    card.Select(card.Add(std::move(inserted)));
+    return true;
+}
+
+void InsertPicture(COrvikDoc& card, std::unique_ptr<CDrawMetaFile> picture) {
+    CDrawingObject* added = card.Add(std::move(picture));
+    card.DeselectAll();
+    card.Select(added);
+}
+
+COrvikDoc::ObjectList LoadObjectsFromFile(COrvikDoc& card, const QString& path) {
+    COrvikDoc::ObjectList objects;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return objects;
+    }
+    try {
+        CStreamFile stream(file, CStreamFile::Direction::Reading, CStreamFile::kPlain,
+                           COrvikRegistry().GetContainerSettings());
+        CXMLReader reader(stream);
+        ReadCard(card, reader, true, false, objects);
+    } catch (const std::exception& failure) {
+        ShowUserMessage(QString::fromUtf8(failure.what()), MessageIcon::Error);
+        objects.clear();
+    }
+    return objects;
+}
+
+bool ImportFile(COrvikDoc& card, const QString& path, const QString& programFolder) {
+    QString source = path;
+    bool converted = false;
+    if (IsConvertibleDrawing(path) && ConverterAvailable(programFolder)) {
+        source = ConvertDrawing(programFolder, path);
+        converted = true;
+    }
+    bool added = false;
+    if (IsDesignPath(source)) {
+        added = ImportDesign(card, source);
+        if (converted) {
+            QFile::remove(source);
+        }
+    } else {
+        added = ImportPicture(card, source);
+    }
+    card.RefreshAll();
+    return added;
+}

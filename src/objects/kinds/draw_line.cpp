@@ -1,0 +1,279 @@
+#include "objects/kinds/draw_line.h"
+
+#include "document/card_document.h"
+#include "document/handle_codes.h"
+#include "document/kind_codes.h"
+#include "objects/kinds/grid_snap.h"
+#include "objects/kinds/line_utils.h"
+#include "objects/kinds/style_defaults.h"
+#include "render/context/context.h"
+#include "storage/streams/xml_reader.h"
+#include "storage/streams/xml_writer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kLegacyLineKind = 33;
+constexpr int kMakeHorizontal = 32848;
+constexpr int kMakeVertical = 32847;
+constexpr int kLineContextMenu = 141;
+constexpr int kWireToolCommand = 32772;
+constexpr int kBusToolCommand = 32777;
+constexpr int kLineToolCommand = 32821;
+constexpr int kWireColourId = 1;
+constexpr int kBusColourId = 2;
+constexpr int kWirePenPixels = 1;
+constexpr int kBusPenPixels = 5;
+// Handle codes of the two ends.
+constexpr int kStartHandle = 1;
+constexpr int kEndHandle = 2;
+// Half the side of the square that marks and grabs an end.
+constexpr double kEndHandleHalf = 2.0;
+// Moves smaller than this in both directions leave an end where it is.
+constexpr double kSmallestMove = 0.001;
+// Lines are repainted in pieces about this long.
+constexpr double kRepaintPiece = 20.0;
+
+bool IsHeritageKind(int kind) {
+    return kind == kKindWire || kind == kKindBus;
+}
+
+std::uint16_t InitialLineStyle(const COrvikDoc* card, int kind) {
+    if (kind == kKindLine) {
+        return CurrentLineStyleFor(card, kind);
+    }
+    return kind == kLegacyLineKind ? 1 : 0;
+}
+
+bool NearEnd(DesignPoint p, DesignPoint end) {
+    return std::abs(p.x - end.x) <= kEndHandleHalf && std::abs(p.y - end.y) <= kEndHandleHalf;
+}
+
+// The pen width in design units of a thickness in ten-thousandths of a
+// millimetre, rounded half away from zero.
+double WholeUnitWidth(int thickness) {
+    return std::round(thickness * kDesignUnitsPerMillimetre / 10000.0);
+}
+
+} // namespace
+
+CDrawLine::CDrawLine(COrvikDoc* owningCard, int kindCode)
+    : CDrawingObject(owningCard), kind(kindCode), noStyle(IsHeritageKind(kindCode)),
+      lineStyle(InitialLineStyle(owningCard, kindCode)) {
+    awaitingFirstPoint = true;
+}
+
+void CDrawLine::WriteElement(CXMLWriter& writer, bool) {
+    writer.OpenElement(kind == kKindWire ? "WIRE" : kind == kKindBus ? "BUS" : "LINE");
+    writer.WriteAttribute("name", name);
+    if (!(IsHeritageKind(kind) && noStyle)) {
+        writer.WriteAttribute("style", static_cast<int>(lineStyle));
+    }
+    writer.WriteAttribute("a", cornerA);
+    writer.WriteAttribute("b", cornerB);
+    writer.CloseElement();
+}
+
+void CDrawLine::ReadElement(CXMLReader& reader) {
+    reader.ReadAttribute("name", name);
+    int styleId = lineStyle;
+    const bool hasStyle = reader.ReadAttribute("style", styleId);
+    if (!IsHeritageKind(kind) || hasStyle) {
+        noStyle = false;
+        if (document != nullptr) {
+            lineStyle = static_cast<std::uint16_t>(document->options.styles.FindLoadId(styleId));
+        }
+    }
+    reader.ReadAttribute("a", cornerA);
+    reader.ReadAttribute("b", cornerB);
+}
+
+double CDrawLine::DistanceTo(DesignPoint p) {
+    return CLineUtils(cornerA, cornerB).nearest(p.x, p.y).distance;
+}
+
+bool CDrawLine::TouchesBox(double left, double right, double top, double bottom) {
+    return CLineUtils(cornerA, cornerB).touchesBox(left, right, top, bottom);
+}
+
+bool CDrawLine::HasPropertyPanel() {
+    return true;
+}
+
+QString CDrawLine::KindName() {
+    switch (kind) {
+    case kKindWire:
+        return QStringLiteral("Wire");
+    case kKindBus:
+        return QStringLiteral("Bus");
+    default:
+        return QStringLiteral("Line");
+    }
+}
+
+int CDrawLine::KindCode() {
+    return kind;
+}
+
+void CDrawLine::MarkUsedResources(bool) {
+    if (!noStyle && document != nullptr) {
+        document->options.styles.MarkUsed(lineStyle);
+    }
+}
+
+void CDrawLine::StartEditing(bool editingExisting) {
+    if (!noStyle) {
+        PublishLineStyle(document, kind, lineStyle);
+    }
+    editing = editingExisting;
+    if (!editingExisting) {
+        awaitingFirstPoint = true;
+    }
+}
+
+void CDrawLine::StopEditing() {
+    Invalidate(true);
+}
+
+void CDrawLine::Invalidate(bool erase) {
+    if (document == nullptr) {
+        return;
+    }
+    const int thickness = document->options.styles.Get(lineStyle).thickness;
+    const double width = std::max(2.0, WholeUnitWidth(thickness));
+    const int margin = static_cast<int>(2.0 * width);
+    const double dx = cornerB.x - cornerA.x;
+    const double dy = cornerB.y - cornerA.y;
+    const int pieces =
+        std::max(1, static_cast<int>(std::max(std::abs(dx), std::abs(dy)) / kRepaintPiece));
+    for (int i = 0; i < pieces; ++i) {
+        const double from = static_cast<double>(i) / pieces;
+        const double to = static_cast<double>(i + 1) / pieces;
+        document->RepaintArea(cornerA.x + dx * from, cornerA.y + dy * from, cornerA.x + dx * to,
+                              cornerA.y + dy * to, erase, margin, false);
+    }
+    if (dx == 0.0 || dy == 0.0) {
+        document->RepaintArea(cornerA.x, cornerA.y, cornerB.x, cornerB.y, erase, margin, false);
+    }
+}
+
+void CDrawLine::Draw(CContext& context, int) {
+    if (document == nullptr) {
+        return;
+    }
+    if (!noStyle) {
+        context.SelectLineStyle(document->options.styles.Get(lineStyle));
+    } else {
+        const bool bus = kind == kKindBus;
+        const auto colour =
+            document->options.drawingColours.find(bus ? kBusColourId : kWireColourId);
+        context.SelectPen(0, bus ? kBusPenPixels : kWirePenPixels,
+                          colour == document->options.drawingColours.end() ? 0 : colour->second);
+    }
+    context.GetDC().SetDrawMode(DrawMode::CopyPen);
+    context.MoveTo(cornerA.x, cornerA.y);
+    context.LineTo(cornerB.x, cornerB.y);
+}
+
+void CDrawLine::DrawSelectionFrame(CContext& context, bool) {
+    context.SelectBrush(0, 0);
+    context.SelectPen(0, 0, 0);
+    for (const DesignPoint end : {cornerA, cornerB}) {
+        context.Rectangle(DesignRect(end.x - kEndHandleHalf, end.y - kEndHandleHalf,
+                                     end.x + kEndHandleHalf, end.y + kEndHandleHalf));
+    }
+}
+
+bool CDrawLine::OnRightDown(DesignPoint, DesignPoint) {
+    Invalidate(true);
+    const bool wasDrawing = !awaitingFirstPoint;
+    awaitingFirstPoint = true;
+    return wasDrawing;
+}
+
+bool CDrawLine::AllowsAspectLock() {
+    return false;
+}
+
+void CDrawLine::OnContextCommand(DesignPoint p, int commandId) {
+    if (!awaitingFirstPoint || (commandId != kMakeHorizontal && commandId != kMakeVertical)) {
+        return;
+    }
+    if ((commandId == kMakeHorizontal && cornerA.x == cornerB.x) ||
+        (commandId == kMakeVertical && cornerA.y == cornerB.y)) {
+        return;
+    }
+    const double length = std::hypot(cornerB.x - cornerA.x, cornerB.y - cornerA.y);
+    const bool nearStart = std::hypot(p.x - cornerA.x, p.y - cornerA.y) / length < 0.5;
+    if (commandId == kMakeHorizontal) {
+        if (nearStart) {
+            DragHandle(kEndHandle, 0.0, cornerA.y - cornerB.y);
+        } else {
+            DragHandle(kStartHandle, 0.0, cornerB.y - cornerA.y);
+        }
+    } else if (nearStart) {
+        DragHandle(kEndHandle, cornerA.x - cornerB.x, 0.0);
+    } else {
+        DragHandle(kStartHandle, cornerB.x - cornerA.x, 0.0);
+    }
+}
+
+int CDrawLine::ContextMenuId() {
+    return kLineContextMenu;
+}
+
+int CDrawLine::HandleAt(DesignPoint p) {
+    if (NearEnd(p, cornerA)) {
+        return kStartHandle;
+    }
+    return NearEnd(p, cornerB) ? kEndHandle : kHandleNone;
+}
+
+void CDrawLine::DragHandle(int handle, double dx, double dy) {
+    Invalidate(true);
+    if ((std::abs(dx) >= kSmallestMove || std::abs(dy) >= kSmallestMove) &&
+        (handle == kStartHandle || handle == kEndHandle)) {
+        DesignPoint& end = handle == kStartHandle ? cornerA : cornerB;
+        DesignPoint moved{end.x + dx, end.y + dy};
+        if (document != nullptr) {
+            moved = SnapToGrid(moved, document->grid);
+        }
+        end = moved;
+    }
+    Invalidate(true);
+}
+
+int CDrawLine::EditCursorAt(DesignPoint p) {
+    if (HandleAt(p) != kHandleNone) {
+        return kHandleInside;
+    }
+    return TouchesBox(p.x, p.x, p.y, p.y) ? kHandleMove : kHandleNone;
+}
+
+void CDrawLine::TakeCurrentDefaults() {
+    Invalidate(true);
+    if (!noStyle) {
+        lineStyle = CurrentLineStyleFor(document, kind);
+    }
+    Invalidate(true);
+}
+
+std::unique_ptr<CDrawingObject> CDrawLine::Duplicate(bool add) {
+    auto copy = std::make_unique<CDrawLine>(*this);
+    copy->awaitingFirstPoint = true;
+    copy->editing = false;
+    return DeliverCopy(std::move(copy), add);
+}
+
+int CDrawLine::ToolCommandId() {
+    switch (kind) {
+    case kKindWire:
+        return kWireToolCommand;
+    case kKindBus:
+        return kBusToolCommand;
+    default:
+        return kLineToolCommand;
+    }
+}

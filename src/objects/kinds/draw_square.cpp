@@ -1,0 +1,232 @@
+#include "objects/kinds/draw_square.h"
+
+#include "document/card_document.h"
+#include "document/edit_item.h"
+#include "document/kind_codes.h"
+#include "objects/kinds/line_utils.h"
+#include "objects/kinds/style_defaults.h"
+#include "render/context/context.h"
+#include "storage/streams/xml_reader.h"
+#include "storage/streams/xml_writer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr double kNotNear = 100.0;
+// A drag longer than this in x or y completes a shape on release.
+constexpr double kDragToPlace = 10.0;
+constexpr int kRectangleToolCommand = 32781;
+constexpr int kEllipseToolCommand = 32780;
+
+std::array<CLineUtils, 4> EdgesOf(const DesignRect& box) {
+    return {CLineUtils(box.x1, box.y1, box.x2, box.y1), CLineUtils(box.x2, box.y1, box.x2, box.y2),
+            CLineUtils(box.x2, box.y2, box.x1, box.y2), CLineUtils(box.x1, box.y2, box.x1, box.y1)};
+}
+
+} // namespace
+
+CDrawSquare::CDrawSquare(COrvikDoc* owningCard, int kindCode)
+    : CDrawRectOutline(owningCard), lineStyle(CurrentLineStyleFor(owningCard, kindCode)),
+      fillStyle(CurrentFillStyleFor(owningCard, kindCode)), kind(kindCode) {
+    awaitingFirstPoint = true;
+}
+
+bool CDrawSquare::IsRectangle() const {
+    return kind == kKindRectangle;
+}
+
+void CDrawSquare::WriteElement(CXMLWriter& writer, bool) {
+    writer.OpenElement(IsRectangle() ? "RECTANGLE" : "ELLIPSE");
+    writer.WriteAttribute("name", name);
+    writer.WriteAttribute("a", cornerA);
+    writer.WriteAttribute("b", cornerB);
+    writer.WriteAttribute("style", static_cast<int>(lineStyle));
+    writer.WriteAttribute("fill", static_cast<int>(fillStyle));
+    writer.CloseElement();
+}
+
+void CDrawSquare::ReadElement(CXMLReader& reader) {
+    reader.ReadAttribute("name", name);
+    reader.ReadAttribute("a", cornerA);
+    reader.ReadAttribute("b", cornerB);
+    int styleId = lineStyle;
+    int fillId = fillStyle;
+    reader.ReadAttribute("style", styleId);
+    reader.ReadAttribute("fill", fillId);
+    if (document != nullptr) {
+        lineStyle = static_cast<std::uint16_t>(document->options.styles.FindLoadId(styleId));
+        fillStyle = static_cast<std::uint16_t>(document->options.fillStyles.FindLoadId(fillId));
+    }
+}
+
+DesignPoint CDrawSquare::Centre() const {
+    return DesignPoint{(cornerA.x + cornerB.x) / 2.0, (cornerA.y + cornerB.y) / 2.0};
+}
+
+DesignPoint CDrawSquare::EllipsePointToward(DesignPoint p) const {
+    const DesignPoint centre = Centre();
+    const double rx = std::abs(cornerB.x - cornerA.x) / 2.0;
+    const double ry = std::abs(cornerB.y - cornerA.y) / 2.0;
+    const double angle = std::atan2(p.y - centre.y, p.x - centre.x);
+    return DesignPoint{centre.x + rx * std::cos(angle), centre.y + ry * std::sin(angle)};
+}
+
+bool CDrawSquare::InsideEllipse(DesignPoint p) const {
+    const DesignPoint centre = Centre();
+    const DesignPoint onOutline = EllipsePointToward(p);
+    return std::hypot(onOutline.x - centre.x, onOutline.y - centre.y) >
+           std::hypot(p.x - centre.x, p.y - centre.y);
+}
+
+double CDrawSquare::DistanceTo(DesignPoint p) {
+    if (IsRectangle()) {
+        if (fillStyle != 0) {
+            return TouchesBox(p.x, p.x, p.y, p.y) ? 0.0 : kNotNear;
+        }
+        double best = kNotNear;
+        for (const CLineUtils& edge : EdgesOf(Box())) {
+            best = std::min(best, edge.nearest(p.x, p.y).distance);
+        }
+        return best;
+    }
+    if (fillStyle != 0) {
+        return InsideEllipse(p) ? 0.0 : kNotNear;
+    }
+    const DesignPoint onOutline = EllipsePointToward(p);
+    return 2.0 * std::hypot(p.x - onOutline.x, p.y - onOutline.y);
+}
+
+bool CDrawSquare::TouchesBox(double left, double right, double top, double bottom) {
+    if (IsRectangle()) {
+        if (fillStyle != 0) {
+            return CDrawRectOutline::TouchesBox(left, right, top, bottom);
+        }
+        const auto edges = EdgesOf(Box());
+        return std::any_of(edges.begin(), edges.end(), [&](const CLineUtils& edge) {
+            return edge.touchesBox(left, right, top, bottom);
+        });
+    }
+    const DesignRect box = Box().Normalised();
+    if (left <= box.x1 && box.x2 <= right && top <= box.y1 && box.y2 <= bottom) {
+        return true;
+    }
+    if (!CDrawRectOutline::TouchesBox(left, right, top, bottom)) {
+        return false;
+    }
+    // The query box reaches into the ellipse when the point of one of its
+    // edges nearest to the centre lies inside.
+    const DesignPoint centre = Centre();
+    for (const CLineUtils& edge : EdgesOf(DesignRect(left, top, right, bottom))) {
+        if (InsideEllipse(edge.nearest(centre.x, centre.y).point)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CDrawSquare::HasPropertyPanel() {
+    return true;
+}
+
+QString CDrawSquare::KindName() {
+    return QStringLiteral("Rectangle");
+}
+
+int CDrawSquare::KindCode() {
+    return kind;
+}
+
+void CDrawSquare::MarkUsedResources(bool) {
+    if (document != nullptr) {
+        document->options.styles.MarkUsed(lineStyle);
+        document->options.fillStyles.MarkUsed(fillStyle);
+    }
+}
+
+void CDrawSquare::StartEditing(bool editingExisting) {
+    awaitingFirstPoint = true;
+    PublishLineStyle(document, kind, lineStyle);
+    PublishFillStyle(document, kind, fillStyle);
+    editing = editingExisting;
+}
+
+void CDrawSquare::StopEditing() {
+    Invalidate(true);
+}
+
+void CDrawSquare::Invalidate(bool erase) {
+    InvalidateBox(erase);
+}
+
+void CDrawSquare::Draw(CContext& context, int) {
+    if (document == nullptr) {
+        return;
+    }
+    const ListOfFillStyles& fill = document->options.fillStyles.Get(fillStyle);
+    if (fillStyle != 0 && fill.fillIndex != kFillNone) {
+        context.SelectBrush(fill.displayColour, fill.fillIndex);
+    } else {
+        context.SelectHollowBrush();
+    }
+    context.SelectLineStyle(document->options.styles.Get(lineStyle));
+    context.GetDC().SetDrawMode(DrawMode::CopyPen);
+    if (IsRectangle()) {
+        context.Rectangle(Box());
+    } else {
+        context.Ellipse(Box());
+    }
+}
+
+void CDrawSquare::OnLeftDown(DesignPoint p, DesignPoint raw) {
+    if (document == nullptr) {
+        return;
+    }
+    document->StartUndoLevel();
+    cornerB = p;
+    if (awaitingFirstPoint) {
+        cornerA = p;
+        awaitingFirstPoint = false;
+        Invalidate(true);
+        return;
+    }
+    Invalidate(true);
+    COrvikDoc& card = *document;
+    Duplicate(true);
+    OnRightDown(p, raw);
+    card.DeselectAll();
+    card.Select(card.TopObject());
+    // Replacing the tool destroys this object when it is the card's tool.
+    card.SetCurrentTool(MakeEditTool(card));
+}
+
+bool CDrawSquare::OnRightDown(DesignPoint, DesignPoint) {
+    return CancelPlacement();
+}
+
+void CDrawSquare::OnLeftUp(DesignPoint p) {
+    if (awaitingFirstPoint) {
+        return;
+    }
+    if (std::abs(cornerA.x - cornerB.x) > kDragToPlace ||
+        std::abs(cornerA.y - cornerB.y) > kDragToPlace) {
+        OnLeftDown(p, p);
+    }
+}
+
+void CDrawSquare::TakeCurrentDefaults() {
+    Invalidate(true);
+    lineStyle = CurrentLineStyleFor(document, kind);
+    fillStyle = CurrentFillStyleFor(document, kind);
+    Invalidate(true);
+}
+
+std::unique_ptr<CDrawingObject> CDrawSquare::Duplicate(bool add) {
+    return DeliverCopy(std::make_unique<CDrawSquare>(*this), add);
+}
+
+int CDrawSquare::ToolCommandId() {
+    return IsRectangle() ? kRectangleToolCommand : kEllipseToolCommand;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "objects/kinds/draw_rect_outline.h"
+
+#include <cstdint>
+#include <memory>
+
+// A rectangle (kind 136) or ellipse (kind 135) filling the box cornerA to
+// cornerB, outlined in one of the card's line styles and optionally filled
+// with one of its fill styles. As a tool it places one shape per activation.
+class CDrawSquare : public CDrawRectOutline {
+public:
+    // Takes the card's current line and fill style for the kind and waits
+    // for its first corner.
+    CDrawSquare(COrvikDoc* owningCard, int kindCode);
+    // A copy for the same card; Duplicate is the way to place one.
+    CDrawSquare(const CDrawSquare&) = default;
+
+    void WriteElement(CXMLWriter& writer, bool flag) override;
+    void ReadElement(CXMLReader& reader) override;
+    // An empty rectangle is near only along its edges, an empty ellipse along
+    // its outline; filled shapes are near anywhere inside.
+    double DistanceTo(DesignPoint p) override;
+    bool TouchesBox(double left, double right, double top, double bottom) override;
+    bool HasPropertyPanel() override;
+    QString KindName() override;
+    int KindCode() override;
+    void MarkUsedResources(bool used) override;
+    void StartEditing(bool editingExisting) override;
+    void StopEditing() override;
+    void Invalidate(bool erase) override;
+    void Draw(CContext& context, int mode) override;
+    // The second click stores the shape and hands the card to the edit tool.
+    void OnLeftDown(DesignPoint p, DesignPoint raw) override;
+    bool OnRightDown(DesignPoint p, DesignPoint raw) override;
+    // Releasing a drag of more than 10 units completes the shape.
+    void OnLeftUp(DesignPoint p) override;
+    void TakeCurrentDefaults() override;
+    std::unique_ptr<CDrawingObject> Duplicate(bool add) override;
+    int ToolCommandId() override;
+
+    std::uint16_t lineStyle = 0;
+    std::uint16_t fillStyle = 0; // 0 no fill, whatever entry 0 holds
+    bool editing = false;
+    int kind;
+
+private:
+    bool IsRectangle() const;
+    DesignPoint Centre() const;
+    // The point of the ellipse inscribed in the box in the direction of p as
+    // seen from the centre.
+    DesignPoint EllipsePointToward(DesignPoint p) const;
+    bool InsideEllipse(DesignPoint p) const;
+};

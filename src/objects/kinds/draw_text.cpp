@@ -1,0 +1,396 @@
+#include "objects/kinds/draw_text.h"
+
+#include "document/card_document.h"
+#include "document/edit_item.h"
+#include "document/handle_codes.h"
+#include "objects/kinds/draw_polygon.h"
+#include "objects/kinds/draw_text_info.h"
+#include "objects/kinds/keyboard_state.h"
+#include "objects/kinds/style_defaults.h"
+#include "render/colour/colour_service.h"
+#include "render/context/context.h"
+#include "render/context/text_measure.h"
+#include "storage/streams/xml_reader.h"
+#include "storage/streams/xml_writer.h"
+
+namespace {
+
+constexpr int kTextMargin = 8;
+constexpr int kLabelColourId = 5;
+constexpr int kLabelToolCommand = 32771;
+constexpr int kTextToolCommand = 32778;
+constexpr int kBusNameToolCommand = 32775;
+constexpr int kLabelAlternate1 = 18;
+constexpr int kLabelAlternate2 = 25;
+constexpr ScreenColour kMarkerColour = MakeScreenColour(255, 0, 0);
+constexpr double kAnchorMarkerSize = 2.0;
+constexpr double kWireMarkerSize = 5.0;
+
+// Which edges of the text's box a handle moves.
+struct BoxEdges {
+    bool left = false;
+    bool top = false;
+    bool right = false;
+    bool bottom = false;
+};
+
+BoxEdges EdgesMovedBy(int handle) {
+    switch (handle) {
+    case kHandleTopLeft:
+        return BoxEdges{.left = true, .top = true};
+    case kHandleTopRight:
+        return BoxEdges{.top = true, .right = true};
+    case kHandleBottomRight:
+        return BoxEdges{.right = true, .bottom = true};
+    case kHandleBottomLeft:
+        return BoxEdges{.left = true, .bottom = true};
+    case kHandleTop:
+        return BoxEdges{.top = true};
+    case kHandleRight:
+        return BoxEdges{.right = true};
+    case kHandleBottom:
+        return BoxEdges{.bottom = true};
+    case kHandleLeft:
+        return BoxEdges{.left = true};
+    default:
+        return BoxEdges{};
+    }
+}
+
+bool IsLabelKind(int kind) {
+    return kind == kKindLabel || kind == kLabelAlternate1 || kind == kLabelAlternate2;
+}
+
+const char* ElementNameOf(int kind) {
+    switch (kind) {
+    case kKindLabel:
+        return "LABEL";
+    case kKindBusName:
+        return "BUSNAME";
+    default:
+        return "TEXT";
+    }
+}
+
+void DrawMarker(CContext& context, DesignPoint centre, double halfSize) {
+    context.Rectangle(DesignRect(centre.x - halfSize, centre.y - halfSize, centre.x + halfSize,
+                                 centre.y + halfSize));
+}
+
+} // namespace
+
+CDrawText::CDrawText(COrvikDoc* owningCard, int kindCode)
+    : CDrawRectOutline(owningCard), kind(kindCode) {
+    awaitingFirstPoint = true;
+    if (document == nullptr) {
+        return;
+    }
+    fontIndex = CurrentFontFor(document, kind);
+    const auto& colours = document->options.drawingColours;
+    const auto labelColour = colours.find(kLabelColourId);
+    if ((kind == kKindLabel || kind == kKindBusName) && labelColour != colours.end()) {
+        displayColour = labelColour->second;
+    }
+}
+
+CDrawText::CDrawText(const CDrawText& other)
+    : CDrawRectOutline(other), fontIndex(other.fontIndex), fontResource(other.fontResource),
+      displayColour(other.displayColour), colour(other.colour), text(other.text),
+      direction(other.direction), kind(other.kind), averageWidth(other.averageWidth),
+      referenceLength(other.referenceLength), currentLength(other.currentLength),
+      spacing(other.spacing) {}
+
+CDrawText::~CDrawText() = default;
+
+void CDrawText::WriteElement(CXMLWriter& writer, bool flag) {
+    if (!flag) {
+        if (curves) {
+            curves->WriteElement(writer, flag);
+        }
+        CDrawTextInfo record(document);
+        record.name = name;
+        record.cornerA = cornerA;
+        record.text = text;
+        record.WriteElement(writer, flag);
+        return;
+    }
+    writer.OpenElement(ElementNameOf(kind));
+    writer.WriteAttribute("name", name);
+    writer.WriteAttribute("fontresource", static_cast<int>(fontResource));
+    writer.WriteAttribute("pos", cornerA);
+    writer.WriteAttribute("direction", static_cast<int>(direction));
+    writer.WriteAttribute("font", static_cast<int>(fontIndex));
+    writer.WriteAttribute("cmyk", XmlColour{colour});
+    writer.WriteAttribute("space", spacing);
+    writer.WriteText(text);
+    writer.CloseElement();
+}
+
+void CDrawText::ReadElement(CXMLReader& reader) {
+    reader.ReadAttribute("name", name);
+    reader.ReadAttribute("fontresource", fontResource);
+    reader.ReadAttribute("pos", cornerA);
+    reader.ReadAttribute("direction", direction);
+    reader.ReadAttribute("font", fontIndex);
+    XmlColour inks{colour};
+    if (reader.ReadAttribute("cmyk", inks)) {
+        colour = inks.rgb;
+    }
+    reader.ReadAttribute("space", spacing);
+    reader.ReadText(text);
+
+    displayColour = ScreenColourOf(colour);
+    if (document != nullptr) {
+        fontIndex = static_cast<std::uint16_t>(document->options.fonts.FindLoadId(fontIndex));
+        if (fontResource >= 0) {
+            fontResource =
+                static_cast<std::int16_t>(document->options.fontResources.FindLoadId(fontResource));
+        }
+    }
+    MeasureFarCorner();
+    awaitingFirstPoint = false;
+}
+
+bool CDrawText::HasPropertyPanel() {
+    return true;
+}
+
+QString CDrawText::KindName() {
+    switch (kind) {
+    case kKindLabel:
+        return QStringLiteral("Label");
+    case kKindBusName:
+        return QStringLiteral("BusName");
+    default:
+        return QStringLiteral("Text");
+    }
+}
+
+int CDrawText::KindCode() {
+    return kind;
+}
+
+void CDrawText::MarkUsedResources(bool used) {
+    if (!used) {
+        if (curves) {
+            curves->MarkUsedResources(used);
+        }
+        return;
+    }
+    if (document == nullptr) {
+        return;
+    }
+    document->options.fonts.MarkUsed(fontIndex);
+    if (fontResource >= 0) {
+        document->options.fontResources.MarkUsed(fontResource);
+    }
+}
+
+QString CDrawText::MatchText(const QString& search) {
+    return text.toLower().contains(search) ? text : QString();
+}
+
+void CDrawText::StartEditing(bool) {
+    PublishFont(document, kind, fontIndex);
+    referenceLength = LengthAlongDirection();
+    currentLength = referenceLength;
+    TakeAverageWidth();
+}
+
+void CDrawText::StopEditing() {
+    OnRightDown(cornerA, cornerA);
+}
+
+void CDrawText::Invalidate(bool erase) {
+    if (document != nullptr) {
+        document->RepaintArea(cornerA.x, cornerA.y, cornerB.x, cornerB.y, erase, kTextMargin,
+                              false);
+    }
+}
+
+void CDrawText::Draw(CContext& context, int) {
+    const bool takeWidth = averageWidth == 0.0;
+    if (takeWidth) {
+        TakeAverageWidth();
+    }
+    context.SelectFont(FontRecord(), direction == kTextStacked ? kTextRight : direction);
+    const DesignPoint extent = context.GetTextExtent(text);
+    const int characters = static_cast<int>(text.size());
+    const double columnWidth = characters > 0 ? extent.x / characters : extent.x;
+    cornerB = TextFarCorner(cornerA, direction, extent, characters, spacing, columnWidth);
+    if (takeWidth) {
+        referenceLength = LengthAlongDirection();
+        currentLength = referenceLength;
+    }
+
+    context.GetDC().SetTextColour(context.monochrome != 0 ? 0 : displayColour);
+    if (direction == kTextStacked) {
+        // The last character sits on the anchor, the first at the top.
+        double y = cornerA.y;
+        for (qsizetype i = text.size() - 1; i >= 0; --i) {
+            context.SpacedTextOut(QString(text[i]), cornerA.x, y, kTextRight, 0.0);
+            y -= spacing + extent.y;
+        }
+    } else {
+        context.SpacedTextOut(text, cornerA.x, cornerA.y, direction, spacing);
+    }
+    DrawHeritageMarkers(context);
+}
+
+void CDrawText::OnPointerMove(DesignPoint p, DesignPoint) {
+    Invalidate(true);
+    cornerA = p;
+    awaitingFirstPoint = false;
+    Invalidate(true);
+}
+
+void CDrawText::OnLeftDown(DesignPoint p, DesignPoint) {
+    if (text.isEmpty() || document == nullptr) {
+        return;
+    }
+    document->StartUndoLevel();
+    Invalidate(true);
+    cornerA = p;
+    Duplicate(true);
+    COrvikDoc& card = *document;
+    card.DeselectAll();
+    card.Select(card.TopObject());
+    // Replacing the tool destroys this object: nothing may follow.
+    card.SetCurrentTool(MakeEditTool(card));
+}
+
+void CDrawText::DragHandle(int handle, double dx, double dy) {
+    Invalidate(true);
+    if (handle == kHandleInside || handle == kHandleMove) {
+        // The box moves along so that the new place is repainted too.
+        Shift(dx, dy);
+        Invalidate(true);
+        return;
+    }
+    const bool vertical = IsVerticalDirection(direction);
+    double left = cornerA.x;
+    double top = cornerB.y;
+    double right = vertical ? cornerA.x : cornerA.x + currentLength;
+    double bottom = cornerA.y;
+    if (direction == kTextStacked) {
+        right = cornerB.x;
+    } else if (vertical) {
+        left = cornerB.x;
+        top = cornerA.y + currentLength;
+    }
+    const BoxEdges edges = EdgesMovedBy(handle);
+    left += edges.left ? dx : 0.0;
+    right += edges.right ? dx : 0.0;
+    top += edges.top ? dy : 0.0;
+    bottom += edges.bottom ? dy : 0.0;
+    const double h = edges.right ? -dx : dx;
+    const double v = edges.top ? -dy : dy;
+
+    if (vertical) {
+        cornerB.x = left;
+        cornerA.x = right;
+    } else {
+        cornerA.x = left;
+        cornerB.x = right;
+    }
+    cornerA.y = bottom;
+    cornerB.y = top;
+    currentLength = vertical ? top - bottom : right - left;
+
+    // Turned text measures its lengths upwards, so they are negative; only a
+    // zero reference means there is nothing to scale against.
+    if (referenceLength != 0.0) {
+        const auto characters = static_cast<double>(text.size());
+        const bool edgeHandle = handle >= kHandleTop && handle <= kHandleLeft;
+        if (ControlKeyHeld() && characters > 1 && edgeHandle) {
+            const bool horizontal = direction == kTextLeft || direction == kTextRight;
+            spacing += (horizontal ? dx : dy) / (characters - 1);
+            Invalidate(true);
+            return;
+        }
+        double heightChange = -v;
+        if (direction == kTextStacked && characters > 0) {
+            heightChange = -v / characters;
+        } else if (vertical) {
+            heightChange = h;
+        }
+        const int width = static_cast<int>(averageWidth * currentLength / referenceLength);
+        if (document != nullptr) {
+            fontIndex = static_cast<std::uint16_t>(
+                document->options.DeriveFont(fontIndex, heightChange, width));
+        }
+    }
+    Invalidate(true);
+}
+
+void CDrawText::TakeCurrentDefaults() {
+    if (document != nullptr) {
+        fontIndex = CurrentFontFor(document, kind);
+    }
+    averageWidth = 0.0;
+    MeasureFarCorner();
+    Invalidate(true);
+}
+
+std::unique_ptr<CDrawingObject> CDrawText::Duplicate(bool add) {
+    return DeliverCopy(std::make_unique<CDrawText>(*this), add);
+}
+
+void CDrawText::Turn(DesignPoint centre, int turnCode) {
+    const int newDirection = TurnedTextDirection(direction, turnCode);
+    CDrawingObject::Turn(centre, turnCode);
+    const TurnedTextBox box = ReanchorTurnedText(cornerA, cornerB, newDirection);
+    direction = static_cast<std::uint8_t>(newDirection);
+    cornerA = box.anchor;
+    cornerB = box.farCorner;
+}
+
+int CDrawText::ToolCommandId() {
+    if (IsLabelKind(kind)) {
+        return kLabelToolCommand;
+    }
+    if (kind == kKindTextAlternate1 || kind == kKindTextAlternate2 || kind == kKindText) {
+        return kTextToolCommand;
+    }
+    if (kind == kKindBusName) {
+        return kBusNameToolCommand;
+    }
+    return kNoToolCommand;
+}
+
+void CDrawText::SetCurves(std::unique_ptr<CDrawPolygon> outline) {
+    curves = std::move(outline);
+}
+
+double CDrawText::LengthAlongDirection() const {
+    return IsVerticalDirection(direction) ? cornerB.y - cornerA.y : cornerB.x - cornerA.x;
+}
+
+const LOGFONTW& CDrawText::FontRecord() const {
+    static const LOGFONTW unattached = DefaultCardFont();
+    return document != nullptr ? document->options.fonts.Get(fontIndex).font : unattached;
+}
+
+void CDrawText::TakeAverageWidth() {
+    if (document != nullptr) {
+        averageWidth = document->options.AverageFontWidth(fontIndex);
+    }
+}
+
+void CDrawText::MeasureFarCorner() {
+    const DesignPoint extent = MeasureText(FontRecord(), text);
+    cornerB = TextFarCorner(cornerA, direction, extent, static_cast<int>(text.size()), spacing,
+                            FontRecord().lfWidth);
+}
+
+void CDrawText::DrawHeritageMarkers(CContext& context) {
+    if (kind != kKindLabel) {
+        return;
+    }
+    context.SelectPen(0, 1, kMarkerColour);
+    context.SelectHollowBrush();
+    DrawMarker(context, cornerA, kAnchorMarkerSize);
+    if (onWire != 0) {
+        DrawMarker(context, cornerA, kWireMarkerSize);
+    }
+}

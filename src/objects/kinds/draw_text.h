@@ -1,0 +1,96 @@
+#pragma once
+
+#include "document/kind_codes.h"
+#include "objects/kinds/draw_rect_outline.h"
+#include "objects/kinds/text_geometry.h"
+#include "render/colour/cmyk_colour.h"
+#include "render/colour/screen_colour.h"
+#include "render/platform/logfont.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class CDrawPolygon;
+
+// A single line of text on a card, in one font of the card's font list and
+// one CMYK colour, with optional extra spacing between characters. cornerA
+// is the anchor (see TextFarCorner); cornerB is recomputed from the font
+// whenever the text is drawn or loaded. Dragging a handle changes the font
+// size, or with Ctrl the letter spacing, instead of stretching a box. Its
+// name is the key by which personal information fills it.
+class CDrawText : public CDrawRectOutline {
+public:
+    // kindCode: 137 text, 138 label, 139 bus name.
+    explicit CDrawText(COrvikDoc* owningCard, int kindCode = kKindText);
+    ~CDrawText() override;
+
+    // With flag the "TEXT" element; without it the outline written by text
+    // to curves, followed by a "TEXTINFO" record of the text.
+    void WriteElement(CXMLWriter& writer, bool flag) override;
+    void ReadElement(CXMLReader& reader) override;
+    bool HasPropertyPanel() override;
+    QString KindName() override;
+    int KindCode() override;
+    // With used, marks the font and any embedded font; without, the outline
+    // polygon (when there is one) marks its own resources.
+    void MarkUsedResources(bool used) override;
+    QString MatchText(const QString& search) override;
+    // Publishes the font as the card's current font for this kind and takes
+    // the lengths that later handle drags scale against.
+    void StartEditing(bool editingExisting) override;
+    void StopEditing() override;
+    void Invalidate(bool erase) override;
+    void Draw(CContext& context, int mode) override;
+    // The placing tool follows the pointer with its anchor.
+    void OnPointerMove(DesignPoint p, DesignPoint raw) override;
+    // Places a copy at p and hands the card back to the edit tool; an empty
+    // text places nothing.
+    void OnLeftDown(DesignPoint p, DesignPoint raw) override;
+    // Corner and edge handles change the font size; edge handles with Ctrl
+    // change the letter spacing; 8 and 11 move the text.
+    void DragHandle(int handle, double dx, double dy) override;
+    void TakeCurrentDefaults() override;
+    std::unique_ptr<CDrawingObject> Duplicate(bool add) override;
+    void Turn(DesignPoint centre, int direction) override;
+    int ToolCommandId() override;
+
+    // The outline that a save in curves writes in place of the text; made by
+    // the text-to-curves conversion and never drawn.
+    void SetCurves(std::unique_ptr<CDrawPolygon> outline);
+    const CDrawPolygon* Curves() const { return curves.get(); }
+
+    std::uint16_t fontIndex = 0;
+    std::int16_t fontResource = -1; // embedded font the text needs; -1 none
+    ScreenColour displayColour = 0;
+    CmykColour colour = MakeCmyk(0, 0, 0, 255);
+    QString text; // a backtick marks the next character for an overbar
+    std::uint8_t direction = kTextRight;
+    int kind = kKindText;
+    int onWire = 0;
+    double averageWidth = 0.0; // 0: to be taken again from the font record
+    double referenceLength = 0.0;
+    double currentLength = 0.0;
+    double spacing = 0.0; // extra advance after every character
+
+    // Copies every field but the outline; the copy is not on a wire.
+    // Duplicate is the way to place a copy on the card.
+    CDrawText(const CDrawText& other);
+
+private:
+    // Extent along the direction of the box that the latest paint or load
+    // computed.
+    double LengthAlongDirection() const;
+    // The card's record of fontIndex; the default font for a text on no card.
+    const LOGFONTW& FontRecord() const;
+    // Takes the average character width from the font record, filling the
+    // record's width first when it is still 0.
+    void TakeAverageWidth();
+    // cornerB from the text measured at scale 1, without a paint; stacked
+    // text takes the font record's width as its column width.
+    void MeasureFarCorner();
+    void DrawHeritageMarkers(CContext& context);
+
+    std::unique_ptr<CDrawPolygon> curves;
+};

@@ -1,0 +1,37 @@
+#include "objects/kinds/draw_text_info.h"
+
+#include "document/kind_codes.h"
+#include "storage/streams/xml_reader.h"
+#include "storage/streams/xml_writer.h"
+
+CDrawTextInfo::CDrawTextInfo(COrvikDoc* owningCard) : CDrawingObject(owningCard) {}
+
+CDrawTextInfo::~CDrawTextInfo() = default;
+
+void CDrawTextInfo::WriteElement(CXMLWriter& writer, bool) {
+    writer.OpenElement("TEXTINFO");
+    writer.WriteAttribute("name", name);
+    writer.WriteAttribute("pos", cornerA);
+    writer.WriteText(text);
+    writer.CloseElement();
+}
+
+void CDrawTextInfo::ReadElement(CXMLReader& reader) {
+    reader.ReadAttribute("name", name);
+    reader.ReadAttribute("pos", cornerA);
+    reader.ReadText(text);
+}
+
+bool CDrawTextInfo::TouchesBox(double, double, double, double) {
+    return false;
+}
+
+QString CDrawTextInfo::KindName() {
+    return QStringLiteral("TEXTINFO");
+}
+
+int CDrawTextInfo::KindCode() {
+    return kKindTextInfo;
+}
+
+void CDrawTextInfo::Invalidate(bool) {}

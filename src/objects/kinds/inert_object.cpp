@@ -1,0 +1,99 @@
+#include "objects/kinds/inert_object.h"
+
+#include "document/card_document.h"
+#include "storage/design_format/design_elements.h"
+
+#include <QStringList>
+
+namespace {
+
+// Elements whose content is their text: written with both tags even when
+// the text is empty.
+bool HoldsText(const QByteArray& elementName) {
+    static const QList<QByteArray> names{"TEXT", "BUSNAME", "LABEL", "MTEXT", "TEXTINFO", "TAG"};
+    return names.contains(elementName);
+}
+
+// The list that an attribute of an object element refers into; null for an
+// attribute that is no reference.
+CDocResource* ReferencedList(CardOptions& options, const QByteArray& elementName,
+                             const QByteArray& attributeName) {
+    if (attributeName == "font") {
+        return &options.fonts;
+    }
+    if (attributeName == "fontresource") {
+        return &options.fontResources;
+    }
+    if (attributeName == "style") {
+        return &options.styles;
+    }
+    if (attributeName == "fill") {
+        return &options.fillStyles;
+    }
+    if (attributeName == "id" && elementName == "METAFILE") {
+        return &options.metaFiles;
+    }
+    if (attributeName == "id" && elementName == "SYMBOL") {
+        return &options.symbols;
+    }
+    return nullptr;
+}
+
+// Calls visit(list, index) for every resource reference of the element and
+// of the object elements inside it (the members of a group).
+template <typename Visit>
+void ForEachReference(CardOptions& options, XmlElementTree& element, Visit visit) {
+    for (auto& [attributeName, value] : element.attributes) {
+        CDocResource* list = ReferencedList(options, element.name, attributeName);
+        // -1 is "none" for an embedded font and stays so.
+        if (list != nullptr && value.trimmed() != QLatin1String("-1")) {
+            visit(*list, value);
+        }
+    }
+    for (XmlElementTree& child : element.children) {
+        if (IsGroupMemberElement(QString::fromUtf8(child.name))) {
+            ForEachReference(options, child, visit);
+        }
+    }
+}
+
+} // namespace
+
+CDrawInert::CDrawInert(COrvikDoc* owningCard) : CDrawingObject(owningCard) {}
+
+void CDrawInert::ReadElement(CXMLReader& reader) {
+    element = CaptureElement(reader);
+    element.keepsText = element.keepsText || HoldsText(element.name);
+    if (const QString* objectName = element.Attribute("name")) {
+        name = *objectName;
+    }
+    if (document == nullptr) {
+        return;
+    }
+    ForEachReference(document->options, element, [](CDocResource& list, QString& value) {
+        value = QString::number(list.FindLoadId(value.trimmed().toInt()));
+    });
+}
+
+void CDrawInert::WriteElement(CXMLWriter& writer, bool) {
+    if (QString* objectName = element.Attribute("name")) {
+        *objectName = name;
+    }
+    WriteElementTree(writer, element);
+}
+
+QString CDrawInert::KindName() {
+    return QString::fromUtf8(element.name);
+}
+
+void CDrawInert::MarkUsedResources(bool) {
+    if (document == nullptr) {
+        return;
+    }
+    ForEachReference(document->options, element,
+                     [](CDocResource& list, QString& value) { list.MarkUsed(value.toInt()); });
+}
+
+std::unique_ptr<CDrawingObject> CDrawInert::Duplicate(bool add) {
+    return DeliverCopy(std::make_unique<CDrawInert>(*this), add);
+}

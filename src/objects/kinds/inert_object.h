@@ -1,0 +1,25 @@
+#pragma once
+
+#include "document/drawing_object.h"
+#include "storage/streams/xml_element_tree.h"
+
+// An object element that this program keeps but does not draw: the
+// schematic-heritage elements and kinds without a class of their own. It
+// writes back the element it read, with its name and its resource references
+// brought up to date, so that a design loses nothing through a load and a save.
+class CDrawInert : public CDrawingObject {
+public:
+    explicit CDrawInert(COrvikDoc* owningCard);
+    CDrawInert(const CDrawInert& other) = default;
+
+    void WriteElement(CXMLWriter& writer, bool flag) override;
+    void ReadElement(CXMLReader& reader) override;
+    QString KindName() override;
+    void MarkUsedResources(bool used) override;
+    std::unique_ptr<CDrawingObject> Duplicate(bool add) override;
+
+    const XmlElementTree& Element() const { return element; }
+
+private:
+    XmlElementTree element;
+};

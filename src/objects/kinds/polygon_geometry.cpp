@@ -1,0 +1,55 @@
+#include "objects/kinds/polygon_geometry.h"
+
+namespace {
+
+constexpr double kCurveStep = 0.05;
+
+DesignPoint Bezier(DesignPoint s, DesignPoint p1, DesignPoint p2, DesignPoint e, double t) {
+    const double u = 1.0 - t;
+    const double a = u * u * u;
+    const double b = 3.0 * t * u * u;
+    const double c = 3.0 * t * t * u;
+    const double d = t * t * t;
+    return DesignPoint{a * s.x + b * p1.x + c * p2.x + d * e.x,
+                       a * s.y + b * p1.y + c * p2.y + d * e.y};
+}
+
+} // namespace
+
+void AppendCurvedEdge(std::vector<DesignPoint>& outline, DesignPoint start, DesignPoint end,
+                      int edgeCode) {
+    const DesignPoint middle{(start.x + end.x) / 2.0, (start.y + end.y) / 2.0};
+    const bool curveIn = edgeCode == kEdgeCurveIn;
+    const DesignPoint p1 =
+        curveIn ? DesignPoint{middle.x, start.y} : DesignPoint{start.x, middle.y};
+    const DesignPoint p2 = curveIn ? DesignPoint{end.x, middle.y} : DesignPoint{middle.x, end.y};
+    outline.push_back(start);
+    // The step is accumulated as it always has been, which stops short of
+    // t = 1; the end point closes the edge instead.
+    for (double t = 0.0; t <= 1.0; t += kCurveStep) {
+        outline.push_back(Bezier(start, p1, p2, end, t));
+    }
+    outline.push_back(end);
+}
+
+bool InsideEvenOdd(std::span<const DesignPoint> outline, DesignPoint offset, DesignPoint p) {
+    if (outline.empty()) {
+        return false;
+    }
+    bool inside = false;
+    DesignPoint previous{outline.back().x + offset.x, outline.back().y + offset.y};
+    for (const DesignPoint& relative : outline) {
+        const DesignPoint current{relative.x + offset.x, relative.y + offset.y};
+        const bool crosses =
+            (current.y < p.y && previous.y >= p.y) || (previous.y < p.y && current.y >= p.y);
+        if (crosses) {
+            const double x =
+                current.x + (p.y - current.y) / (previous.y - current.y) * (previous.x - current.x);
+            if (p.x > x) {
+                inside = !inside;
+            }
+        }
+        previous = current;
+    }
+    return inside;
+}

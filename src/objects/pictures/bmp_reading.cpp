@@ -1,0 +1,84 @@
+#include "objects/pictures/bmp_reading.h"
+
+#include "shell/services/user_messages.h"
+#include "render/platform/decode_limits.h"
+#include "render/platform/dib_decoding.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QtEndian>
+
+#include <span>
+
+namespace {
+
+constexpr qint64 kFileHeaderSize = 14;
+constexpr quint16 kBmpType = 19778; // "BM"
+constexpr qint64 kLargestInfoBlock = 0x6400000;
+constexpr std::uint32_t kInfoHeaderSize = 40;
+
+std::unique_ptr<DibSection> ReadError() {
+    ShowUserMessage(QStringLiteral("Read error"), MessageIcon::Error);
+    return nullptr;
+}
+
+std::span<const std::uint8_t> AsBytes(const QByteArray& bytes) {
+    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+            static_cast<std::size_t>(bytes.size())};
+}
+
+} // namespace
+
+std::unique_ptr<DibSection> ReadBmpFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowUserMessage(QStringLiteral("Unable to open image file"), MessageIcon::Error);
+        return nullptr;
+    }
+    const QByteArray fileHeader = file.read(kFileHeaderSize);
+    if (fileHeader.size() != kFileHeaderSize ||
+        qFromLittleEndian<quint16>(fileHeader.constData()) != kBmpType) {
+        return ReadError();
+    }
+    const qint64 pixelOffset = qFromLittleEndian<quint32>(fileHeader.constData() + 10);
+    const qint64 infoSize = pixelOffset - kFileHeaderSize;
+    if (infoSize < 4 || infoSize > kLargestInfoBlock) {
+        return ReadError();
+    }
+    const QByteArray info = file.read(infoSize);
+    DibHeader header;
+    if (info.size() != infoSize ||
+        qFromLittleEndian<quint32>(info.constData()) != kInfoHeaderSize ||
+        !ReadDibHeader(AsBytes(info), header)) {
+        return ReadError();
+    }
+    const std::int64_t width = header.width;
+    const std::int64_t height = header.height < 0 ? -std::int64_t{header.height} : header.height;
+    if (!DecodedSizeAllowed(width, height)) {
+        return ReadError();
+    }
+    const std::int64_t pixelBytes =
+        header.imageSize != 0
+            ? header.imageSize
+            : height * 4 * (((std::int64_t{header.bitCount} * width - 1) / 32) + 1);
+    // Checked against the file before reading, so that a size field cannot
+    // demand memory the file does not hold.
+    if (pixelBytes <= 0 || pixelBytes > file.size() - file.pos()) {
+        return ReadError();
+    }
+    const QByteArray bits = file.read(pixelBytes);
+    if (bits.size() != pixelBytes) {
+        return ReadError();
+    }
+    const QImage picture = DecodeDib(AsBytes(info), AsBytes(bits));
+    if (picture.isNull()) {
+        return ReadError();
+    }
+    // Every depth becomes 24 bits, keeping the file's resolution.
+    auto bitmap = std::make_unique<DibSection>(static_cast<int>(width), static_cast<int>(height),
+                                               header.pixelsPerMetreX, header.pixelsPerMetreY);
+    QPainter painter(&bitmap->Image());
+    painter.drawImage(0, 0, picture);
+    return bitmap;
+}

@@ -1,0 +1,210 @@
+#include "objects/pictures/png_codec.h"
+
+#include "objects/pictures/png_quantiser.h"
+#include "render/platform/decode_limits.h"
+
+#include <QIODevice>
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr double kScreenGamma = 2.2;
+constexpr double kDefaultFileGamma = 0.45455;
+
+struct MemoryReader {
+    const QByteArray* bytes = nullptr;
+    qsizetype position = 0;
+};
+
+void ReadFromMemory(png_structp png, png_bytep data, png_size_t length) {
+    auto* reader = static_cast<MemoryReader*>(png_get_io_ptr(png));
+    if (length > static_cast<png_size_t>(reader->bytes->size() - reader->position)) {
+        png_error(png, "read past the end of the data");
+    }
+    std::memcpy(data, reader->bytes->constData() + reader->position, length);
+    reader->position += static_cast<qsizetype>(length);
+}
+
+// Everything that must survive a libpng error jump lives here, outside the
+// function that sets the jump.
+struct PngReadJob {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    MemoryReader reader;
+    std::unique_ptr<DibSection> image;
+    std::vector<png_bytep> rows;
+};
+
+// Plain data only between setjmp and any longjmp back to it.
+bool RunPngRead(PngReadJob& job) {
+    if (setjmp(png_jmpbuf(job.png)) != 0) {
+        return false;
+    }
+    png_set_read_fn(job.png, &job.reader, ReadFromMemory);
+    png_read_info(job.png, job.info);
+    png_uint_32 width = 0;
+    png_uint_32 height = 0;
+    int depth = 0;
+    int colourType = 0;
+    int interlace = 0;
+    png_get_IHDR(job.png, job.info, &width, &height, &depth, &colourType, &interlace, nullptr,
+                 nullptr);
+    if (!DecodedSizeAllowed(width, height)) {
+        return false;
+    }
+    if (depth == 16) {
+        png_set_strip_16(job.png);
+    }
+    if ((colourType & PNG_COLOR_MASK_ALPHA) != 0) {
+        png_set_strip_alpha(job.png);
+    }
+    if (depth < 8) {
+        png_set_packing(job.png);
+    }
+    if (colourType == PNG_COLOR_TYPE_PALETTE) {
+        png_set_palette_to_rgb(job.png);
+    }
+    if (colourType == PNG_COLOR_TYPE_GRAY && depth < 8) {
+        png_set_expand_gray_1_2_4_to_8(job.png);
+    }
+    if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA) {
+        png_set_gray_to_rgb(job.png);
+    }
+    double fileGamma = kDefaultFileGamma;
+    int intent = 0;
+    if (png_get_sRGB(job.png, job.info, &intent) == 0 &&
+        png_get_gAMA(job.png, job.info, &fileGamma) == 0) {
+        fileGamma = kDefaultFileGamma;
+    }
+    png_set_gamma(job.png, kScreenGamma, fileGamma);
+    png_set_bgr(job.png);
+    png_set_interlace_handling(job.png);
+    png_read_update_info(job.png, job.info);
+
+    png_uint_32 resolutionX = 0;
+    png_uint_32 resolutionY = 0;
+    int unit = 0;
+    if (png_get_pHYs(job.png, job.info, &resolutionX, &resolutionY, &unit) == 0 ||
+        unit != PNG_RESOLUTION_METER) {
+        resolutionX = 0;
+        resolutionY = 0;
+    }
+    job.image =
+        std::make_unique<DibSection>(static_cast<int>(width), static_cast<int>(height),
+                                     static_cast<int>(resolutionX), static_cast<int>(resolutionY));
+    if (job.image->IsNull() ||
+        png_get_rowbytes(job.png, job.info) > static_cast<png_size_t>(job.image->BytesPerRow())) {
+        return false;
+    }
+    job.rows.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y) {
+        job.rows[y] = job.image->TopDownRow(static_cast<int>(y));
+    }
+    png_read_image(job.png, job.rows.data());
+    png_read_end(job.png, nullptr);
+    return true;
+}
+
+void WriteToDevice(png_structp png, png_bytep data, png_size_t length) {
+    auto* output = static_cast<QIODevice*>(png_get_io_ptr(png));
+    if (output->write(reinterpret_cast<const char*>(data), static_cast<qint64>(length)) !=
+        static_cast<qint64>(length)) {
+        png_error(png, "write failed");
+    }
+}
+
+void FlushDevice(png_structp) {}
+
+struct PngWriteJob {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    const DibSection* image = nullptr;
+    std::optional<QuantisedImage> quantised;
+    std::vector<png_color> palette;
+    std::vector<std::uint8_t> rgbRow;
+};
+
+bool RunPngWrite(PngWriteJob& job, QIODevice& output) {
+    if (setjmp(png_jmpbuf(job.png)) != 0) {
+        return false;
+    }
+    const auto width = static_cast<png_uint_32>(job.image->Width());
+    const auto height = static_cast<png_uint_32>(job.image->Height());
+    png_set_write_fn(job.png, &output, WriteToDevice, FlushDevice);
+    png_set_IHDR(job.png, job.info, width, height, 8,
+                 job.quantised ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (job.quantised) {
+        png_set_PLTE(job.png, job.info, job.palette.data(), static_cast<int>(job.palette.size()));
+    }
+    png_write_info(job.png, job.info);
+    for (png_uint_32 y = 0; y < height; ++y) {
+        if (job.quantised) {
+            png_write_row(job.png, job.quantised->indexes.data() + std::size_t{y} * width);
+            continue;
+        }
+        const std::uint8_t* bgr = job.image->TopDownRow(static_cast<int>(y));
+        for (png_uint_32 x = 0; x < width; ++x) {
+            job.rgbRow[3 * x] = bgr[3 * x + 2];
+            job.rgbRow[3 * x + 1] = bgr[3 * x + 1];
+            job.rgbRow[3 * x + 2] = bgr[3 * x];
+        }
+        png_write_row(job.png, job.rgbRow.data());
+    }
+    png_write_end(job.png, job.info);
+    return true;
+}
+
+void IgnoreWarning(png_structp, png_const_charp) {}
+
+// Errors end the decoding quietly; the caller reports what it must.
+[[noreturn]] void AbortQuietly(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
+} // namespace
+
+std::unique_ptr<DibSection> DecodePng(const QByteArray& bytes) {
+    PngReadJob job;
+    job.reader.bytes = &bytes;
+    job.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, AbortQuietly, IgnoreWarning);
+    if (job.png == nullptr) {
+        return nullptr;
+    }
+    job.info = png_create_info_struct(job.png);
+    const bool ok = job.info != nullptr && RunPngRead(job);
+    png_destroy_read_struct(&job.png, job.info != nullptr ? &job.info : nullptr, nullptr);
+    return ok ? std::move(job.image) : nullptr;
+}
+
+bool EncodePng(const DibSection& image, bool quantise, QIODevice& output) {
+    if (image.IsNull()) {
+        return false;
+    }
+    PngWriteJob job;
+    job.image = &image;
+    if (quantise) {
+        job.quantised = QuantiseMedianCut(image);
+    }
+    if (job.quantised) {
+        for (const PaletteColour& colour : job.quantised->palette) {
+            job.palette.push_back({colour.red, colour.green, colour.blue});
+        }
+    } else {
+        job.rgbRow.resize(static_cast<std::size_t>(image.Width()) * 3);
+    }
+    job.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, AbortQuietly, IgnoreWarning);
+    if (job.png == nullptr) {
+        return false;
+    }
+    job.info = png_create_info_struct(job.png);
+    const bool ok = job.info != nullptr && RunPngWrite(job, output);
+    png_destroy_write_struct(&job.png, job.info != nullptr ? &job.info : nullptr);
+    return ok;
+}

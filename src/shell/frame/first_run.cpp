@@ -1,0 +1,27 @@
+#include "shell/frame/first_run.h"
+
+#include "shell/services/registry.h"
+#include "shell/frame/shell_registration.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+bool PrepareSettingsStore(COrvikRegistry& registry, const QString& programPath,
+                          const QString& libraryFolder, const QString& dataFolder) {
+    if (registry.HasPageSize()) {
+        return false;
+    }
+    registry.SetPageSize(QSize(960, 280));
+    registry.SetMaximize(false);
+
+    QStringList libraries;
+    const QDir folder(libraryFolder);
+    for (const QString& pattern : {QStringLiteral("*.idx"), QStringLiteral("*.mdb")}) {
+        for (const QFileInfo& file : folder.entryInfoList({pattern}, QDir::Files, QDir::NoSort)) {
+            libraries << folder.filePath(file.completeBaseName());
+        }
+    }
+    registry.SetLibraries(libraries);
+    RegisterShellTypes(programPath, dataFolder);
+    return true;
+}

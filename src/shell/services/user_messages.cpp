@@ -1,0 +1,61 @@
+#include "shell/services/user_messages.h"
+
+#include <QTextStream>
+
+#include <utility>
+
+namespace {
+
+UserMessageHandler& CurrentHandler() {
+    static UserMessageHandler handler;
+    return handler;
+}
+
+UserQuestionHandler& CurrentQuestionHandler() {
+    static UserQuestionHandler handler;
+    return handler;
+}
+
+} // namespace
+
+void ShowUserMessage(const QString& text, MessageIcon icon) {
+    const UserMessageHandler& handler = CurrentHandler();
+    if (handler) {
+        handler(text, icon);
+        return;
+    }
+    QTextStream(stderr) << text << '\n';
+}
+
+UserMessageHandler SetUserMessageHandler(UserMessageHandler handler) {
+    return std::exchange(CurrentHandler(), std::move(handler));
+}
+
+bool AskUserYesNo(const QString& text) {
+    const UserQuestionHandler& handler = CurrentQuestionHandler();
+    if (handler) {
+        return handler(text);
+    }
+    QTextStream(stderr) << text << '\n';
+    return false;
+}
+
+UserQuestionHandler SetUserQuestionHandler(UserQuestionHandler handler) {
+    return std::exchange(CurrentQuestionHandler(), std::move(handler));
+}
+
+QString UserMessageText(int id) {
+    switch (id) {
+    case kMessageCannotOpen:
+        return QStringLiteral("无法打开选定的文档,请检查文件名和路径名然后再重试.");
+    case kMessageLaterVersion:
+        return QStringLiteral(
+            "已选的设计是芮朔印刷后来的版本.  你必须用芮朔印刷后来的版本去载入到这个设计.");
+    case kMessageNotAutosaved:
+        return QStringLiteral("这个设计没有被自动保存.");
+    case kMessageDeleteCard:
+        return QStringLiteral("你确定要删除这张名片吗?\n警告:这个不能撤销.");
+    default:
+        return QString();
+    }
+}

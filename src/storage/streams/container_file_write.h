@@ -1,0 +1,17 @@
+#pragma once
+
+#include "storage/streams/container_settings.h"
+
+#include <QString>
+
+#include <functional>
+
+class CStream;
+
+// Writes the file at path through a container stream of the given mode:
+// `fill` writes the content into the stream and returns whether it could.
+// The previous file is replaced only by a complete new file flushed to disk;
+// on any failure it stays as it was, no temporary file is left and false is
+// returned with the reason in problem (left empty when fill declined).
+bool WriteContainerFile(const QString& path, int containerMode, const ContainerSettings& settings,
+                        const std::function<bool(CStream&)>& fill, QString* problem);

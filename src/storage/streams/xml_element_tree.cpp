@@ -1,0 +1,73 @@
+#include "storage/streams/xml_element_tree.h"
+
+#include "storage/streams/xml_reader.h"
+#include "storage/streams/xml_writer.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+XmlElementTree CaptureNode(const pugi::xml_node& node) {
+    XmlElementTree element;
+    element.name = QByteArray(node.name());
+    for (const pugi::xml_attribute& attribute : node.attributes()) {
+        element.attributes.emplace_back(QByteArray(attribute.name()),
+                                        QString::fromUtf8(attribute.value()));
+    }
+    bool textTaken = false;
+    for (const pugi::xml_node& child : node.children()) {
+        if (child.type() == pugi::node_element) {
+            element.children.push_back(CaptureNode(child));
+        } else if (!textTaken &&
+                   (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)) {
+            element.text = QString::fromUtf8(child.value());
+            element.keepsText = true;
+            textTaken = true;
+        }
+    }
+    return element;
+}
+
+} // namespace
+
+const QString* XmlElementTree::Attribute(const QByteArray& attributeName) const {
+    for (const auto& [key, value] : attributes) {
+        if (key == attributeName) {
+            return &value;
+        }
+    }
+    return nullptr;
+}
+
+QString* XmlElementTree::Attribute(const QByteArray& attributeName) {
+    return const_cast<QString*>(std::as_const(*this).Attribute(attributeName));
+}
+
+void XmlElementTree::RemoveAttribute(const QByteArray& attributeName) {
+    std::erase_if(attributes,
+                  [&](const auto& attribute) { return attribute.first == attributeName; });
+}
+
+XmlElementTree CaptureElement(const CXMLReader& reader) {
+    const pugi::xml_node node = reader.CurrentElement();
+    return node ? CaptureNode(node) : XmlElementTree{};
+}
+
+void WriteElementTree(CXMLWriter& writer, const XmlElementTree& element) {
+    writer.OpenElement(element.name.constData());
+    WriteElementContent(writer, element);
+    writer.CloseElement();
+}
+
+void WriteElementContent(CXMLWriter& writer, const XmlElementTree& element) {
+    for (const auto& [key, value] : element.attributes) {
+        writer.WriteAttribute(key.constData(), value);
+    }
+    if (element.keepsText || !element.text.isEmpty()) {
+        writer.WriteText(element.text);
+    }
+    for (const XmlElementTree& child : element.children) {
+        WriteElementTree(writer, child);
+    }
+}

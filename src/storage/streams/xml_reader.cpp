@@ -1,0 +1,91 @@
+#include "storage/streams/xml_reader.h"
+
+#include "storage/streams/binary_decoding.h"
+#include "storage/streams/stream.h"
+
+namespace {
+
+// Comments and processing instructions are not kept; character data in
+// mixed content is not an element and is stepped over.
+pugi::xml_node ElementFrom(pugi::xml_node node) {
+    while (node && node.type() != pugi::node_element) {
+        node = node.next_sibling();
+    }
+    return node;
+}
+
+} // namespace
+
+CXMLReader::CXMLReader(CStream& stream) : content_(stream.ReadAll()) {
+    if (!content_.isEmpty()) {
+        // The result is not checked: a damaged document keeps what was parsed.
+        document_.load_buffer_inplace(content_.data(), static_cast<std::size_t>(content_.size()),
+                                      pugi::parse_cdata | pugi::parse_escapes |
+                                          pugi::parse_wconv_attribute,
+                                      pugi::encoding_auto);
+    }
+    current_ = document_;
+    EnterChildren();
+}
+
+CXMLReader::~CXMLReader() = default;
+
+void CXMLReader::EnterChildren() {
+    entered_.push_back(current_);
+    current_ = ElementFrom(current_.first_child());
+    onElement_ = false;
+}
+
+void CXMLReader::LeaveChildren() {
+    if (entered_.empty()) {
+        return;
+    }
+    current_ = entered_.back();
+    entered_.pop_back();
+    onElement_ = true;
+}
+
+bool CXMLReader::NextElement(QString& name) {
+    if (onElement_) {
+        const pugi::xml_node next = ElementFrom(current_.next_sibling());
+        if (!next) {
+            return false;
+        }
+        current_ = next;
+    } else {
+        if (!current_) {
+            return false;
+        }
+        onElement_ = true;
+    }
+    name = QString::fromUtf8(current_.name());
+    return true;
+}
+
+void CXMLReader::ReadBinaryData(XmlBinaryEncoding encoding, QByteArray& bytes,
+                                std::uint32_t& size) const {
+    ReadAttribute("size", size);
+    const std::string_view text = CurrentText();
+    switch (encoding) {
+    case XmlBinaryEncoding::Base64:
+        bytes = DecodeBase64Text(text, size);
+        break;
+    case XmlBinaryEncoding::Uuencode:
+        bytes = DecodeUuencodeText(text, size);
+        break;
+    case XmlBinaryEncoding::Binary:
+        bytes = DecodeBinaryText(
+            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), size);
+        break;
+    }
+    size = static_cast<std::uint32_t>(bytes.size());
+}
+
+const char* CXMLReader::CurrentText() const {
+    for (pugi::xml_node child = current_.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+            return child.value();
+        }
+    }
+    return "";
+}

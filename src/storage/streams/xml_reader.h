@@ -1,0 +1,61 @@
+#pragma once
+
+#include "storage/streams/xml_value_parse.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <pugixml.hpp>
+
+#include <cstdint>
+#include <vector>
+
+class CStream;
+
+enum class XmlBinaryEncoding { Base64, Uuencode, Binary };
+
+// Reads a whole stream into a tree and walks it with an element cursor. Bad
+// data never throws: a document cut short yields what was parsed, missing
+// attributes report false and leave the target alone.
+class CXMLReader {
+public:
+    // Takes the stream's whole content; the cursor stands before the root.
+    explicit CXMLReader(CStream& stream);
+    virtual ~CXMLReader();
+    CXMLReader(const CXMLReader&) = delete;
+    CXMLReader& operator=(const CXMLReader&) = delete;
+
+    void EnterChildren();
+    void LeaveChildren();
+    // Moves to the next element at this level; false when there is none.
+    bool NextElement(QString& name);
+
+    template <typename Value> bool ReadAttribute(const char* name, Value& value) const {
+        const pugi::xml_attribute attribute = current_.attribute(name);
+        if (!attribute) {
+            return false;
+        }
+        ParseXmlValue(attribute.value(), value);
+        return true;
+    }
+    // The current element's first character data; empty when it has none.
+    template <typename Value> void ReadText(Value& value) const {
+        ParseXmlValue(CurrentText(), value);
+    }
+    // Decodes the current element's text. size is the "size" attribute when
+    // present, else what the caller set; afterwards it is bytes.size(), which
+    // is never more than the text can hold.
+    void ReadBinaryData(XmlBinaryEncoding encoding, QByteArray& bytes, std::uint32_t& size) const;
+    // The element under the cursor, for readers that keep an element whole;
+    // empty when the cursor stands on none.
+    pugi::xml_node CurrentElement() const { return onElement_ ? current_ : pugi::xml_node(); }
+
+private:
+    const char* CurrentText() const;
+
+    QByteArray content_;
+    pugi::xml_document document_;
+    pugi::xml_node current_;
+    std::vector<pugi::xml_node> entered_;
+    bool onElement_ = false;
+};

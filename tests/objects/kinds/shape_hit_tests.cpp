@@ -1,0 +1,133 @@
+#include "support/recording_owner.h"
+
+#include "document/card_document.h"
+#include "document/handle_codes.h"
+#include "document/kind_codes.h"
+#include "objects/kinds/draw_square.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr std::uint16_t kSolidFill = 1; // the default fill style 1 is solid black
+
+class ShapeHitTest : public ::testing::Test {
+protected:
+    CDrawSquare& Shape(int kind, DesignRect box, std::uint16_t fill = 0) {
+        shape = std::make_unique<CDrawSquare>(&card, kind);
+        shape->cornerA = DesignPoint{box.x1, box.y1};
+        shape->cornerB = DesignPoint{box.x2, box.y2};
+        shape->fillStyle = fill;
+        return *shape;
+    }
+
+    RecordingOwner owner;
+    COrvikDoc card{&owner};
+    std::unique_ptr<CDrawSquare> shape;
+};
+
+struct DistanceCase {
+    const char* what;
+    int kind;
+    std::uint16_t fill;
+    DesignPoint probe;
+    double distance;
+};
+
+TEST_F(ShapeHitTest, DistanceDependsOnKindAndFill) {
+    const DistanceCase cases[] = {
+        {"empty rectangle, middle", kKindRectangle, 0, {50, 30}, 30},
+        {"empty rectangle, near the left edge", kKindRectangle, 0, {2, 30}, 2},
+        {"empty rectangle, outside near the bottom", kKindRectangle, 0, {50, 63}, 3},
+        {"empty rectangle, far away", kKindRectangle, 0, {500, 500}, 100},
+        {"filled rectangle, middle", kKindRectangle, kSolidFill, {50, 30}, 0},
+        {"filled rectangle, outside", kKindRectangle, kSolidFill, {50, 63}, 100},
+        {"empty ellipse, on the outline", kKindEllipse, 0, {100, 30}, 0},
+        {"empty ellipse, centre", kKindEllipse, 0, {50, 30}, 100},
+        {"empty ellipse, 4 inside the top", kKindEllipse, 0, {50, 4}, 8},
+        {"filled ellipse, centre", kKindEllipse, kSolidFill, {50, 30}, 0},
+        {"filled ellipse, box corner", kKindEllipse, kSolidFill, {2, 2}, 100},
+    };
+    for (const DistanceCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(Shape(c.kind, DesignRect(0, 0, 100, 60), c.fill).DistanceTo(c.probe),
+                    c.distance, 1e-9);
+    }
+}
+
+TEST_F(ShapeHitTest, EmptyRectangleIsPickedNearAnEdgeOnly) {
+    CDrawSquare& rectangle = Shape(kKindRectangle, DesignRect(100, 100, 0, 0));
+    // The edit tool picks within 15 units.
+    EXPECT_GT(rectangle.DistanceTo({50, 50}), 15.0);
+    EXPECT_LE(rectangle.DistanceTo({50, 95}), 15.0);
+    EXPECT_FALSE(rectangle.TouchesBox(40, 60, 40, 60));
+    EXPECT_TRUE(rectangle.TouchesBox(90, 110, 40, 60));
+    rectangle.fillStyle = kSolidFill;
+    EXPECT_TRUE(rectangle.TouchesBox(40, 60, 40, 60));
+}
+
+TEST_F(ShapeHitTest, PointEllipseHasNoInside) {
+    CDrawSquare& ellipse = Shape(kKindEllipse, DesignRect(20, 20, 20, 20), kSolidFill);
+    EXPECT_EQ(ellipse.DistanceTo({20, 20}), 100.0);
+    EXPECT_EQ(ellipse.DistanceTo({20.5, 20}), 100.0);
+}
+
+TEST_F(ShapeHitTest, EllipseTouchesBoxesThatReachIntoIt) {
+    CDrawSquare& ellipse = Shape(kKindEllipse, DesignRect(0, 0, 100, 60));
+    EXPECT_TRUE(ellipse.TouchesBox(-10, 110, -10, 70)) << "box around the ellipse";
+    EXPECT_TRUE(ellipse.TouchesBox(40, 60, 20, 40)) << "box in the middle";
+    EXPECT_TRUE(ellipse.TouchesBox(90, 120, 20, 40)) << "box over the right end";
+    EXPECT_FALSE(ellipse.TouchesBox(0, 8, 0, 8)) << "box in the corner outside the curve";
+    EXPECT_FALSE(ellipse.TouchesBox(200, 210, 0, 8)) << "box away from it";
+}
+
+struct HandleCase {
+    const char* what;
+    DesignPoint probe;
+    int handle;
+};
+
+TEST_F(ShapeHitTest, HandlesLieOutsideTheBox) {
+    // Box 10..110 x 20..80: frame one unit outside, handles of 4 beyond it.
+    const HandleCase cases[] = {
+        {"top-left handle", {6, 16}, kHandleTopLeft},
+        {"top-right handle", {113, 17}, kHandleTopRight},
+        {"bottom-right handle", {113.9, 83.9}, kHandleBottomRight},
+        {"bottom-left handle", {7, 83}, kHandleBottomLeft},
+        {"top edge handle", {60, 17}, kHandleTop},
+        {"right edge handle", {113, 50}, kHandleRight},
+        {"bottom edge handle", {60, 83}, kHandleBottom},
+        {"left edge handle", {7, 50}, kHandleLeft},
+        {"inside moves", {60, 50}, kHandleMove},
+        {"on the frame line moves", {110, 30}, kHandleMove},
+        {"between two handles", {30, 17}, kHandleNone},
+        {"outside the handles", {60, 10}, kHandleNone},
+    };
+    CDrawSquare& rectangle = Shape(kKindRectangle, DesignRect(110, 80, 10, 20));
+    for (const HandleCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(rectangle.HandleAt(c.probe), c.handle);
+        EXPECT_EQ(rectangle.EditCursorAt(c.probe), c.handle);
+    }
+}
+
+TEST_F(ShapeHitTest, SmallBoxHasOnlyCornerHandles) {
+    CDrawSquare& rectangle = Shape(kKindRectangle, DesignRect(0, 0, 16, 60));
+    EXPECT_EQ(rectangle.HandleAt({8, -3}), kHandleNone);
+    EXPECT_EQ(rectangle.HandleAt({18, 30}), kHandleRight);
+}
+
+TEST_F(ShapeHitTest, DraggingKeepsCornerOrderAndResizeStillWorks) {
+    CDrawSquare& rectangle = Shape(kKindRectangle, DesignRect(0, 0, 100, 50));
+    rectangle.DragHandle(kHandleLeft, 150, 0);
+    EXPECT_EQ(rectangle.Box(), DesignRect(150, 0, 100, 50));
+    rectangle.Resize(30, 20);
+    EXPECT_EQ(rectangle.Box(), DesignRect(150, 0, 180, 20));
+    rectangle.DragHandle(kHandleMove, -10, 5);
+    EXPECT_EQ(rectangle.Box(), DesignRect(140, 5, 170, 25));
+    EXPECT_EQ(owner.updates.back().area->margin, 10);
+}
+
+} // namespace

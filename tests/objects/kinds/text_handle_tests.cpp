@@ -1,0 +1,211 @@
+#include "document/card_document.h"
+#include "document/card_owner.h"
+#include "document/handle_codes.h"
+#include "objects/kinds/draw_text.h"
+#include "objects/kinds/keyboard_state.h"
+
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+// Records the areas that a card asks its views to repaint.
+class RecordingOwner : public CardOwner {
+public:
+    struct Update {
+        int hint;
+        std::optional<doc_invalidrect> area;
+    };
+    void SetModified(bool) override {}
+    void UpdateAllViews(int hint, const doc_invalidrect* area) override {
+        updates.push_back(Update{hint, area != nullptr ? std::optional(*area) : std::nullopt});
+    }
+    void SetStatusText(int, const QString&) override {}
+
+    std::vector<Update> updates;
+};
+
+// A text whose box and lengths are set by hand, so that the drags work on
+// known numbers: a 4-character text 80 units long and 16 high, average
+// character width 8, on the card's default font (height -16).
+class TextHandleTest : public ::testing::Test {
+protected:
+    CDrawText& MakeText(int direction, const QString& characters = QStringLiteral("ABCD")) {
+        text = std::make_unique<CDrawText>(&card);
+        text->text = characters;
+        text->direction = static_cast<std::uint8_t>(direction);
+        text->cornerA = DesignPoint{100, 100};
+        const double length = 20.0 * characters.size();
+        switch (direction) {
+        case kTextUp:
+        case kTextDown:
+            text->cornerB = DesignPoint{84, 100 - length};
+            text->referenceLength = -length;
+            break;
+        case kTextStacked:
+            text->cornerB = DesignPoint{108, 100 - 16.0 * characters.size()};
+            text->referenceLength = 8;
+            break;
+        default:
+            text->cornerB = DesignPoint{100 + length, 84};
+            text->referenceLength = length;
+            break;
+        }
+        text->currentLength = text->referenceLength;
+        text->averageWidth = 8;
+        return *text;
+    }
+    const LOGFONTW& FontOf(const CDrawText& object) {
+        return card.options.fonts.Get(object.fontIndex).font;
+    }
+
+    COrvikDoc card;
+    std::unique_ptr<CDrawText> text;
+};
+
+struct SizeDragCase {
+    const char* label;
+    int direction;
+    int handle;
+    double dx;
+    double dy;
+    int expectedHeight;
+    int expectedWidth;
+};
+
+TEST_F(TextHandleTest, HandlesChangeTheFontSize) {
+    const SizeDragCase cases[] = {
+        {"bottom down by 2", kTextRight, kHandleBottom, 0, 2, -18, 8},
+        {"top up by 2", kTextRight, kHandleTop, 0, -2, -18, 8},
+        {"top down by 2", kTextRight, kHandleTop, 0, 2, -14, 8},
+        {"right edge wider", kTextRight, kHandleRight, 20, 0, -16, 10},
+        {"left edge wider", kTextRight, kHandleLeft, -20, 0, -16, 10},
+        {"corner out", kTextRight, kHandleBottomRight, 20, 4, -20, 10},
+        {"corner in", kTextRight, kHandleTopLeft, 40, 4, -12, 4},
+        {"turned, left edge out", kTextUp, kHandleLeft, -2, 0, -18, 8},
+        {"turned, right edge out", kTextUp, kHandleRight, 2, 0, -18, 8},
+        {"turned, top longer", kTextUp, kHandleTop, 0, -20, -16, 10},
+        {"stacked, bottom down", kTextStacked, kHandleBottom, 0, 8, -18, 8},
+        {"stacked, right wider", kTextStacked, kHandleRight, 4, 0, -16, 12},
+    };
+    for (const SizeDragCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        CDrawText& object = MakeText(c.direction);
+        object.DragHandle(c.handle, c.dx, c.dy);
+        EXPECT_EQ(FontOf(object).lfHeight, c.expectedHeight);
+        EXPECT_EQ(FontOf(object).lfWidth, c.expectedWidth);
+        EXPECT_DOUBLE_EQ(object.spacing, 0.0);
+    }
+    EXPECT_EQ(card.options.fonts.Get(0).font.lfHeight, -16) << "the original font is kept";
+}
+
+TEST_F(TextHandleTest, DragWritesTheBoxBack) {
+    CDrawText& flat = MakeText(kTextRight);
+    flat.DragHandle(kHandleBottomRight, 20, 4);
+    EXPECT_EQ(flat.cornerA, (DesignPoint{100, 104}));
+    EXPECT_EQ(flat.cornerB, (DesignPoint{200, 84}));
+    EXPECT_DOUBLE_EQ(flat.currentLength, 100);
+
+    CDrawText& turned = MakeText(kTextUp);
+    turned.DragHandle(kHandleTop, 0, -20);
+    EXPECT_EQ(turned.cornerA, (DesignPoint{100, 100}));
+    EXPECT_EQ(turned.cornerB, (DesignPoint{84, 0}));
+    EXPECT_DOUBLE_EQ(turned.currentLength, -100);
+}
+
+TEST_F(TextHandleTest, InsideMovesTheTextAndRepaintsBothPlaces) {
+    RecordingOwner owner;
+    COrvikDoc ownedCard(&owner);
+    for (const int handle : {kHandleInside, kHandleMove}) {
+        owner.updates.clear();
+        CDrawText object(&ownedCard);
+        object.text = QStringLiteral("ABCD");
+        object.cornerA = DesignPoint{100, 100};
+        object.cornerB = DesignPoint{180, 84};
+        object.DragHandle(handle, 5, -3);
+        EXPECT_EQ(object.cornerA, (DesignPoint{105, 97}));
+        EXPECT_EQ(object.cornerB, (DesignPoint{185, 81}));
+        EXPECT_EQ(object.fontIndex, 0);
+        ASSERT_EQ(owner.updates.size(), 2u);
+        ASSERT_TRUE(owner.updates[1].area.has_value());
+        EXPECT_EQ(owner.updates[1].area->area, (DesignRect{105, 97, 185, 81}));
+        EXPECT_EQ(owner.updates[1].area->margin, 8);
+    }
+}
+
+TEST_F(TextHandleTest, NoReferenceLengthKeepsTheFont) {
+    CDrawText& object = MakeText(kTextRight);
+    object.referenceLength = 0;
+    object.DragHandle(kHandleBottom, 0, 6);
+    EXPECT_EQ(object.fontIndex, 0);
+    EXPECT_EQ(object.cornerA, (DesignPoint{100, 106}));
+}
+
+// Holds Ctrl down as the keyboard reports it, for the length of a test.
+class ControlKeyDown {
+public:
+    ControlKeyDown() { QTest::keyPress(&window, Qt::Key_Control, Qt::ControlModifier); }
+    ~ControlKeyDown() { QTest::keyRelease(&window, Qt::Key_Control, Qt::NoModifier); }
+    ControlKeyDown(const ControlKeyDown&) = delete;
+    ControlKeyDown& operator=(const ControlKeyDown&) = delete;
+
+private:
+    QWindow window;
+};
+
+struct SpacingDragCase {
+    const char* label;
+    int direction;
+    int handle;
+    double dx;
+    double dy;
+    double expectedSpacing;
+};
+
+TEST_F(TextHandleTest, ControlOnEdgesChangesTheSpacing) {
+    const ControlKeyDown control;
+    ASSERT_TRUE(ControlKeyHeld());
+    const SpacingDragCase cases[] = {
+        {"right edge", kTextRight, kHandleRight, 6, 0, 2},
+        {"left edge uses dx as passed", kTextLeft, kHandleLeft, 6, 0, 2},
+        {"turned, top edge uses dy", kTextUp, kHandleTop, 0, -6, -2},
+        {"stacked, bottom edge", kTextStacked, kHandleBottom, 0, 9, 3},
+    };
+    for (const SpacingDragCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        CDrawText& object = MakeText(c.direction);
+        object.DragHandle(c.handle, c.dx, c.dy);
+        EXPECT_DOUBLE_EQ(object.spacing, c.expectedSpacing);
+        EXPECT_EQ(object.fontIndex, 0);
+    }
+}
+
+TEST_F(TextHandleTest, ControlOnCornersOrOneCharacterChangesTheSize) {
+    const ControlKeyDown control;
+    CDrawText& corner = MakeText(kTextRight);
+    corner.DragHandle(kHandleBottomRight, 0, 2);
+    EXPECT_EQ(FontOf(corner).lfHeight, -18);
+    EXPECT_DOUBLE_EQ(corner.spacing, 0.0);
+
+    CDrawText& single = MakeText(kTextRight, QStringLiteral("A"));
+    single.DragHandle(kHandleBottom, 0, 2);
+    EXPECT_EQ(FontOf(single).lfHeight, -18);
+    EXPECT_DOUBLE_EQ(single.spacing, 0.0);
+}
+
+TEST_F(TextHandleTest, EqualDerivedFontsShareOneEntry) {
+    CDrawText& first = MakeText(kTextRight);
+    first.DragHandle(kHandleBottom, 0, 2);
+    const int firstIndex = first.fontIndex;
+    CDrawText& second = MakeText(kTextRight);
+    second.DragHandle(kHandleBottom, 0, 2);
+    EXPECT_EQ(second.fontIndex, firstIndex);
+    EXPECT_NE(firstIndex, 0);
+}
+
+} // namespace

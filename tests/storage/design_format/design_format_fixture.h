@@ -1,0 +1,60 @@
+#pragma once
+
+#include "document/multi_card_document.h"
+#include "shell/services/registry.h"
+#include "shell/services/user_messages.h"
+#include "objects/kinds/object_kinds.h"
+#include "storage/design_format/design_reader.h"
+#include "storage/design_format/design_writer.h"
+#include "storage/streams/stream_clipboard.h"
+#include "storage/streams/xml_reader.h"
+#include "storage/streams/xml_writer.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+// Registers the object kinds and records what would be shown to the user.
+class DesignFormatTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterObjectKinds();
+        // A closing card leaves its grid in the settings for the next one.
+        COrvikRegistry settings;
+        settings.Remove(QStringLiteral("GridSpacingF"));
+        settings.Remove(QStringLiteral("GridSnap"));
+        previous = SetUserMessageHandler(
+            [this](const QString& text, MessageIcon icon) { messages.emplace_back(text, icon); });
+    }
+    void TearDown() override { SetUserMessageHandler(std::move(previous)); }
+
+    static QByteArray Save(COrvikMultiDoc& design) {
+        CStreamClipboard stream;
+        {
+            CXMLWriter writer(stream);
+            design.ClearAllUsed();
+            EXPECT_TRUE(WriteDesign(design, writer, true, false));
+        }
+        return stream.Content();
+    }
+    static bool Load(COrvikMultiDoc& design, const QByteArray& xml) {
+        CStreamClipboard stream(xml);
+        CXMLReader reader(stream);
+        return ReadDesign(design, reader);
+    }
+    static QByteArray DataFile(const char* name) {
+        QFile file(QStringLiteral(CORVESSA_TEST_DATA_DIR "/") + QLatin1String(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        return file.readAll();
+    }
+
+    std::vector<std::pair<QString, MessageIcon>> messages;
+
+private:
+    UserMessageHandler previous;
+};
