@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/drawing_object.h"
+#include "objects/kinds/polygon_geometry.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,25 +24,33 @@ inline constexpr int kDrawFortyFive = 211;
 inline constexpr int kDrawCurveIn = 212;
 inline constexpr int kDrawCurveOut = 213;
 
+// The edge code that a drawing choice gives the next edge.
+constexpr int EdgeCodeForChoice(int choice) {
+    switch (choice) {
+    case kDrawCurveIn:
+        return kEdgeCurveIn;
+    case kDrawCurveOut:
+        return kEdgeCurveOut;
+    default:
+        return kEdgeStraight;
+    }
+}
+
 // Vertex handles are reported as this code plus the vertex number.
 inline constexpr int kFirstVertexHandle = 65535;
-
-// One point of a polygon, relative to its cornerA. For a vertex polygon the
-// segment code belongs to the edge ending here (0 straight, 1 curve in, 2
-// curve out); for a typed path it is the path verb (0 move, 1 line, 2 bezier,
-// 3 closing line, 4 closing bezier).
-struct PolygonVertex {
-    double x = 0.0;
-    double y = 0.0;
-    int flatIndex = 0; // outline points up to and including this vertex
-    int segment = 0;
-};
+// The selection frame, and the handles on it, stand this far outside the
+// shape.
+inline constexpr double kPolygonFrameMargin = 5.0;
 
 // The free shape of a card: an open polyline, or a filled polygon, whose
 // edges are straight or bent; also the outlines that texts are converted
 // into. cornerA is the origin of the vertices and, once normalised, the
 // top-left of the outline's bounds, with cornerB the bottom-right. While the
 // tool draws, cornerB is the pointer.
+// The class is spread over files by job: draw_polygon.cpp (the shape and
+// hit testing), polygon_tool.cpp (drawing a new shape click by click),
+// polygon_node_editing.cpp (handles and node commands), polygon_storage.cpp
+// (the design file) and polygon_drawing.cpp (painting).
 class CDrawPolygon : public CDrawingObject {
 public:
     CDrawPolygon(COrvikDoc* owningCard, int type = kPathTypeTool);

@@ -1,5 +1,9 @@
 #include "objects/kinds/polygon_geometry.h"
 
+#include "objects/kinds/line_utils.h"
+
+#include <algorithm>
+
 namespace {
 
 constexpr double kCurveStep = 0.05;
@@ -24,8 +28,8 @@ void AppendCurvedEdge(std::vector<DesignPoint>& outline, DesignPoint start, Desi
         curveIn ? DesignPoint{middle.x, start.y} : DesignPoint{start.x, middle.y};
     const DesignPoint p2 = curveIn ? DesignPoint{end.x, middle.y} : DesignPoint{middle.x, end.y};
     outline.push_back(start);
-    // The step is accumulated as it always has been, which stops short of
-    // t = 1; the end point closes the edge instead.
+    // The step is accumulated in floating point, which stops short of t = 1;
+    // the end point closes the edge instead.
     for (double t = 0.0; t <= 1.0; t += kCurveStep) {
         outline.push_back(Bezier(start, p1, p2, end, t));
     }
@@ -52,4 +56,53 @@ bool InsideEvenOdd(std::span<const DesignPoint> outline, DesignPoint offset, Des
         previous = current;
     }
     return inside;
+}
+
+std::size_t NearestOutlineEdgeEnd(std::span<const DesignPoint> outline, DesignPoint offset,
+                                  DesignPoint p) {
+    if (outline.empty()) {
+        return 0;
+    }
+    const auto distanceTo = [&](const DesignPoint& from, const DesignPoint& to) {
+        return CLineUtils(OffsetPoint(from, offset), OffsetPoint(to, offset))
+            .nearest(p.x, p.y)
+            .distance;
+    };
+    double nearest = distanceTo(outline.back(), outline.front());
+    std::size_t edgeEnd = 0;
+    for (std::size_t i = 1; i < outline.size(); ++i) {
+        const double distance = distanceTo(outline[i - 1], outline[i]);
+        if (distance <= nearest) {
+            nearest = distance;
+            edgeEnd = i;
+        }
+    }
+    return edgeEnd;
+}
+
+std::size_t VertexOfOutlineEdge(std::span<const PolygonVertex> vertices, std::size_t edgeEnd) {
+    if (vertices.empty()) {
+        return 0;
+    }
+    const auto after = std::find_if(vertices.begin(), vertices.end(), [&](const PolygonVertex& v) {
+        return v.flatIndex > static_cast<int>(edgeEnd);
+    });
+    const std::size_t vertex = static_cast<std::size_t>(after - vertices.begin());
+    return std::min(vertex, vertices.size() - 1);
+}
+
+std::size_t NearestVertex(std::span<const PolygonVertex> vertices, DesignPoint offset,
+                          DesignPoint p) {
+    std::size_t nearest = 0;
+    double nearestSquare = -1.0;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const double dx = offset.x + vertices[i].x - p.x;
+        const double dy = offset.y + vertices[i].y - p.y;
+        const double square = dx * dx + dy * dy;
+        if (nearestSquare < 0.0 || square < nearestSquare) {
+            nearestSquare = square;
+            nearest = i;
+        }
+    }
+    return nearest;
 }

@@ -1,0 +1,140 @@
+// Editing a stored polygon: its vertex handles, scaling by the frame, and the
+// node commands of its context menu.
+#include "objects/kinds/draw_polygon.h"
+
+#include "document/handle_codes.h"
+#include "objects/kinds/resize_frame_hit.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kPolygonContextMenu = 137;
+// Node commands of the polygon menus.
+constexpr int kCommandCurveIn = 32828;
+constexpr int kCommandCurveOut = 32829;
+constexpr int kCommandStraight = 32830;
+constexpr int kCommandAddVertex = 32836;
+constexpr int kCommandDeleteVertex = 32837;
+// Half the side of the square that grabs a vertex.
+constexpr double kVertexHandleHalf = 2.0;
+
+double ScaleFactor(double newExtent, double oldExtent) {
+    if (oldExtent == 0.0) {
+        return 1.0;
+    }
+    const double factor = std::abs(newExtent) / std::abs(oldExtent);
+    return std::isfinite(factor) ? factor : 1.0;
+}
+
+} // namespace
+
+void CDrawPolygon::OnContextCommand(DesignPoint p, int commandId) {
+    if (IsDrawing()) {
+        switch (commandId) {
+        case kCommandStraight:
+            drawingChoice = kDrawFree;
+            break;
+        case kCommandCurveIn:
+            drawingChoice = kDrawCurveIn;
+            break;
+        case kCommandCurveOut:
+            drawingChoice = kDrawCurveOut;
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    const bool nodeCommand = commandId == kCommandCurveIn || commandId == kCommandCurveOut ||
+                             commandId == kCommandStraight || commandId == kCommandAddVertex ||
+                             commandId == kCommandDeleteVertex;
+    if (!nodeCommand) {
+        return;
+    }
+    Invalidate(true);
+    if (vertices.empty() || outline.empty()) {
+        return;
+    }
+    const std::size_t edge =
+        VertexOfOutlineEdge(vertices, NearestOutlineEdgeEnd(outline, cornerA, p));
+    switch (commandId) {
+    case kCommandCurveIn:
+    case kCommandCurveOut:
+    case kCommandStraight:
+        // The closing edge cannot be bent.
+        if (edge > 0) {
+            vertices[edge].segment = commandId == kCommandCurveIn    ? kEdgeCurveIn
+                                     : commandId == kCommandCurveOut ? kEdgeCurveOut
+                                                                     : kEdgeStraight;
+        }
+        break;
+    case kCommandAddVertex:
+        vertices.insert(vertices.begin() + static_cast<std::ptrdiff_t>(edge),
+                        PolygonVertex{p.x - cornerA.x, p.y - cornerA.y, 0, kEdgeStraight});
+        break;
+    default:
+        // A triangle keeps all its vertices.
+        if (vertices.size() > 3) {
+            const std::size_t nearest = NearestVertex(vertices, cornerA, p);
+            vertices.erase(vertices.begin() + static_cast<std::ptrdiff_t>(nearest));
+        }
+        break;
+    }
+    NormaliseOrigin();
+    Invalidate(true);
+}
+
+int CDrawPolygon::ContextMenuId() {
+    return kPolygonContextMenu;
+}
+
+int CDrawPolygon::HandleAt(DesignPoint p) {
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        if (std::abs(p.x - (cornerA.x + vertices[i].x)) <= kVertexHandleHalf &&
+            std::abs(p.y - (cornerA.y + vertices[i].y)) <= kVertexHandleHalf) {
+            return kFirstVertexHandle + static_cast<int>(i);
+        }
+    }
+    const DesignRect frame(cornerA.x - kPolygonFrameMargin, cornerA.y - kPolygonFrameMargin,
+                           cornerB.x + kPolygonFrameMargin, cornerB.y + kPolygonFrameMargin);
+    const int hit = ResizeFrameHitTest(frame, p);
+    return hit == kHandleInside ? kHandleMove : hit;
+}
+
+void CDrawPolygon::DragHandle(int handle, double dx, double dy) {
+    Invalidate(true);
+    if (handle >= kFirstVertexHandle) {
+        const std::size_t i = static_cast<std::size_t>(handle - kFirstVertexHandle);
+        if (i < vertices.size()) {
+            vertices[i].x += dx;
+            vertices[i].y += dy;
+            Flatten();
+            Invalidate(true);
+            return;
+        }
+    }
+    const DesignRect before = Box();
+    const DesignRect after = DragBoxHandle(before, handle, dx, dy);
+    const double sx = ScaleFactor(after.Width(), before.Width());
+    const double sy = ScaleFactor(after.Height(), before.Height());
+    cornerA = DesignPoint{after.x1, after.y1};
+    cornerB = DesignPoint{after.x2, after.y2};
+    for (PolygonVertex& vertex : vertices) {
+        vertex.x *= sx;
+        vertex.y *= sy;
+    }
+    Flatten();
+    Invalidate(true);
+}
+
+int CDrawPolygon::EditCursorAt(DesignPoint p) {
+    const int handle = HandleAt(p);
+    if (handle >= kFirstVertexHandle) {
+        return kHandleInside;
+    }
+    if (handle == kHandleNone && ContainsPoint(p)) {
+        return kHandleMove;
+    }
+    return handle;
+}

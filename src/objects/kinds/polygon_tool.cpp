@@ -1,0 +1,143 @@
+// The polygon tool: the first click starts a shape, each further click adds
+// a vertex, a double click (or "close shape") stores it on the card.
+#include "objects/kinds/draw_polygon.h"
+
+#include "document/card_document.h"
+#include "document/edit_item.h"
+#include "document/kind_codes.h"
+#include "objects/kinds/style_defaults.h"
+
+#include <cmath>
+
+void CDrawPolygon::StartEditing(bool editingExisting) {
+    awaitingFirstPoint = true;
+    PublishLineStyle(document, kKindPolygon, lineStyle);
+    PublishFillStyle(document, kKindPolygon, fillStyle);
+    editing = editingExisting;
+    if (!editingExisting) {
+        elbow = Elbow::Unchosen;
+    }
+}
+
+void CDrawPolygon::StopEditing() {
+    Invalidate(true);
+    editing = false;
+}
+
+void CDrawPolygon::OnPointerMove(DesignPoint p, DesignPoint) {
+    if (!IsDrawing()) {
+        return;
+    }
+    Invalidate(true);
+    cornerB = p;
+    Flatten();
+    ApplyAngleChoice();
+    Invalidate(true);
+}
+
+void CDrawPolygon::OnLeftDown(DesignPoint p, DesignPoint) {
+    if (document != nullptr) {
+        document->StartUndoLevel();
+    }
+    if (!IsDrawing()) {
+        cornerA = p;
+        cornerB = p;
+        vertices.push_back(PolygonVertex{});
+        awaitingFirstPoint = false;
+        Flatten();
+        return;
+    }
+    cornerB = p;
+    ApplyAngleChoice();
+    Invalidate(true);
+    DesignPoint added = cornerB;
+    if (drawingChoice == kDrawRightAngle) {
+        const DesignPoint last = LastVertex();
+        added = elbow == Elbow::VerticalFirst ? DesignPoint{std::trunc(last.x), std::trunc(p.y)}
+                                              : DesignPoint{std::trunc(p.x), std::trunc(last.y)};
+    }
+    const PolygonVertex vertex{added.x - cornerA.x, added.y - cornerA.y, 0,
+                               EdgeCodeForChoice(drawingChoice)};
+    if (vertices.empty() || vertices.back().x != vertex.x || vertices.back().y != vertex.y) {
+        vertices.push_back(vertex);
+    }
+    Flatten();
+    Invalidate(true);
+    ApplyAngleChoice();
+}
+
+void CDrawPolygon::OnLeftDoubleClick(DesignPoint p, DesignPoint) {
+    CloseShape(p);
+}
+
+bool CDrawPolygon::OnRightDown(DesignPoint, DesignPoint) {
+    return true;
+}
+
+void CDrawPolygon::CloseShape(DesignPoint p) {
+    if (!IsDrawing()) {
+        return;
+    }
+    OnLeftDown(p, p);
+    OnLeftDown(p, p);
+    if (document == nullptr) {
+        return;
+    }
+    COrvikDoc& card = *document;
+    // A single click is no shape: the tool starts over instead of storing an
+    // invisible point.
+    if (vertices.size() < 2) {
+        Invalidate(true);
+        vertices.clear();
+        outline.clear();
+        awaitingFirstPoint = true;
+        return;
+    }
+    NormaliseOrigin();
+    Duplicate(true);
+    vertices.clear();
+    outline.clear();
+    card.DeselectAll();
+    card.Select(card.TopObject());
+    // Replacing the tool destroys this object when it is the card's tool.
+    card.SetCurrentTool(MakeEditTool(card));
+}
+
+void CDrawPolygon::TakeCurrentDefaults() {
+    Invalidate(true);
+    lineStyle = CurrentLineStyleFor(document, kKindPolygon);
+    fillStyle = CurrentFillStyleFor(document, kKindPolygon);
+    Invalidate(true);
+}
+
+DesignPoint CDrawPolygon::LastVertex() const {
+    if (vertices.empty()) {
+        return cornerA;
+    }
+    return OffsetPoint(DesignPoint{vertices.back().x, vertices.back().y}, cornerA);
+}
+
+void CDrawPolygon::ApplyAngleChoice() {
+    if (vertices.empty()) {
+        return;
+    }
+    const DesignPoint last = LastVertex();
+    if (drawingChoice == kDrawRightAngle) {
+        if (cornerB.x == last.x) {
+            elbow = Elbow::VerticalFirst;
+        } else if (cornerB.y == last.y || elbow == Elbow::Unchosen) {
+            elbow = Elbow::HorizontalFirst;
+        }
+    } else if (drawingChoice == kDrawFortyFive) {
+        const double a = std::abs(last.x - cornerB.x);
+        const double b = std::abs(last.y - cornerB.y);
+        const double d = std::abs(a - b);
+        if (a < b && a < d) {
+            cornerB.x = std::trunc(last.x);
+        } else if (b < d) {
+            cornerB.y = std::trunc(last.y);
+        } else {
+            cornerB.x = last.x < cornerB.x ? std::trunc(last.x + b) : std::trunc(last.x - b);
+        }
+    }
+}
