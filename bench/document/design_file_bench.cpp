@@ -6,12 +6,12 @@
 #include "document/multi_card_document.h"
 #include "objects/kinds/draw_meta_file.h"
 #include "objects/kinds/draw_square.h"
-#include "objects/kinds/object_kinds.h"
 #include "storage/design_format/design_file.h"
 #include "storage/design_format/design_writer.h"
 #include "storage/streams/stream_clipboard.h"
 #include "storage/streams/xml_writer.h"
 #include "support/private_settings.h"
+#include "support/test_services.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -245,8 +245,8 @@ BENCHMARK(BM_UndoMovesOfAPhoto)->Iterations(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     // Cards read and write settings; the user's own stay untouched.
     const PrivateSettings settings;
-    QCoreApplication app(argc, argv);
-    RegisterObjectKinds();
+    const std::unique_ptr<QCoreApplication> application =
+        StartProgram(argc, argv, ApplicationKind::Windowless, TestProgramFiles());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

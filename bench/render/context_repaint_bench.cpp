@@ -17,17 +17,15 @@
 #include "objects/kinds/draw_square.h"
 #include "objects/kinds/draw_text.h"
 #include "objects/kinds/text_geometry.h"
-#include "render/colour/colour_service.h"
 #include "render/context/context.h"
 #include "render/context/design_frame.h"
 #include "render/platform/device_context.h"
-#include "render/platform/font_map.h"
 #include "support/private_settings.h"
+#include "support/test_services.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QFont>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
@@ -560,16 +558,13 @@ BENCHMARK(EmptyFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // Cards read and write settings; the user's own stay untouched.
     const PrivateSettings settings;
     if (!settings.IsValid()) {
         return 2;
     }
-
-    LoadFontMap(CORVESSA_FONT_MAP_FILE);
-    QGuiApplication app(argc, argv);
-    ColourService::Install(std::make_unique<ColourService>(QStringLiteral(CORVESSA_PROFILE_DIR)));
+    const std::unique_ptr<QCoreApplication> application =
+        StartProgram(argc, argv, ApplicationKind::Windowless, TestProgramFiles());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

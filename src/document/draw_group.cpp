@@ -3,6 +3,7 @@
 #include "document/card_document.h"
 #include "document/handle_codes.h"
 #include "document/kind_codes.h"
+#include "document/object_kind_table.h"
 
 #include <QString>
 
@@ -52,7 +53,7 @@ int CDrawGroup::CheckPrintQuality(QString& warnings) {
 }
 
 QString CDrawGroup::KindName() {
-    return QStringLiteral("Group");
+    return ObjectKindName(kKindGroup);
 }
 
 int CDrawGroup::KindCode() {

@@ -1,6 +1,7 @@
 #include "document/drawing_object.h"
 
 #include "document/card_document.h"
+#include "document/command_ids.h"
 #include "document/handle_codes.h"
 #include "document/kind_codes.h"
 

@@ -1,6 +1,7 @@
 #include "document/edit_item.h"
 
 #include "document/card_document.h"
+#include "document/command_ids.h"
 #include "document/kind_codes.h"
 
 #include <cmath>
@@ -58,7 +59,7 @@ void CDrawEditItem::Invalidate(bool erase) {
 }
 
 int CDrawEditItem::ToolCommandId() {
-    return kEditToolCommand;
+    return kCommandEditTool;
 }
 
 void SetEditToolFactory(EditToolFactory factory) {

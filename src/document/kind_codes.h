@@ -39,8 +39,3 @@ inline constexpr int kDrawModeSelected = 1; // selected, or the current tool
 inline constexpr int kTurnRight = 2;  // (x, y) -> (y, -x)
 inline constexpr int kTurnLeft = 3;   // (x, y) -> (-y, x)
 inline constexpr int kTurnMirror = 4; // (x, y) -> (-x, y)
-
-// Menu resources and tool commands shared by several kinds.
-inline constexpr int kGeneralContextMenu = 136;
-inline constexpr int kNoToolCommand = -1;
-inline constexpr int kEditToolCommand = 32783;

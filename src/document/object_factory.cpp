@@ -1,40 +1,39 @@
 #include "document/object_factory.h"
 
 #include "document/drawing_object.h"
+#include "document/object_kind_table.h"
 
 #include <map>
 
 namespace {
 
-struct ObjectKindTable {
-    std::map<QString, ObjectConstructor> byElement;
+struct ObjectConstructors {
+    std::map<int, ObjectConstructor> byCode;
     ObjectConstructor fallback;
 };
 
-ObjectKindTable& Table() {
-    static ObjectKindTable table;
-    return table;
+ObjectConstructors& Constructors() {
+    static ObjectConstructors constructors;
+    return constructors;
 }
 
 } // namespace
 
-void RegisterObjectKind(const QString& elementName, ObjectConstructor construct) {
-    Table().byElement[elementName] = std::move(construct);
+void RegisterObjectKind(int kindCode, ObjectConstructor construct) {
+    Constructors().byCode[ObjectKindOf(kindCode).code] = std::move(construct);
 }
 
 void RegisterFallbackObjectKind(ObjectConstructor construct) {
-    Table().fallback = std::move(construct);
-}
-
-bool IsObjectKindRegistered(const QString& elementName) {
-    return Table().byElement.contains(elementName);
+    Constructors().fallback = std::move(construct);
 }
 
 std::unique_ptr<CDrawingObject> MakeObjectForElement(const QString& elementName, COrvikDoc* card) {
-    const ObjectKindTable& table = Table();
-    const auto found = table.byElement.find(elementName);
-    if (found != table.byElement.end()) {
-        return found->second(card);
+    const ObjectConstructors& constructors = Constructors();
+    if (const ObjectKindFacts* kind = FindObjectKind(elementName)) {
+        const auto found = constructors.byCode.find(kind->code);
+        if (found != constructors.byCode.end()) {
+            return found->second(card);
+        }
     }
-    return table.fallback ? table.fallback(card) : nullptr;
+    return constructors.fallback ? constructors.fallback(card) : nullptr;
 }

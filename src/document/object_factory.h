@@ -11,12 +11,13 @@ class COrvikDoc;
 // Makes the object that reads an element of the design file, for a card.
 using ObjectConstructor = std::function<std::unique_ptr<CDrawingObject>(COrvikDoc* card)>;
 
-// Registration by element name; a later registration of a name replaces the
-// earlier one. The object layer fills the table at start-up.
-void RegisterObjectKind(const QString& elementName, ObjectConstructor construct);
-// The kind for object elements that have no kind registered.
+// The constructor of the kind with this code in the table of object kinds
+// (object_kind_table.h); a later registration replaces the earlier one. The
+// object layer fills them in at start-up.
+void RegisterObjectKind(int kindCode, ObjectConstructor construct);
+// The kind for object elements that have no constructor registered.
 void RegisterFallbackObjectKind(ObjectConstructor construct);
-bool IsObjectKindRegistered(const QString& elementName);
 
-// The registered kind, else the fallback kind; null when neither exists.
+// An object of the element's kind when one is registered, else of the
+// fallback kind; null when neither exists.
 std::unique_ptr<CDrawingObject> MakeObjectForElement(const QString& elementName, COrvikDoc* card);

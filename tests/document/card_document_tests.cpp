@@ -1,4 +1,5 @@
 #include "document/card_document.h"
+#include "document/command_ids.h"
 #include "document/draw_group.h"
 #include "document/edit_item.h"
 #include "document/kind_codes.h"
@@ -43,7 +44,7 @@ protected:
 TEST_F(CardDocumentTest, StartsWithTheEditToolAndDefaults) {
     ASSERT_NE(card.CurrentTool(), nullptr);
     EXPECT_EQ(card.CurrentTool()->KindCode(), kKindEditTool);
-    EXPECT_EQ(card.CurrentTool()->ToolCommandId(), 32783);
+    EXPECT_EQ(card.CurrentTool()->ToolCommandId(), kCommandEditTool);
     EXPECT_EQ(card.UndoLevelIndex(), 0);
     EXPECT_EQ(card.UndoLevelCount(), 0);
     EXPECT_EQ(card.GetTag(), QStringLiteral("Corvessa"));

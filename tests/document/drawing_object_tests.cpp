@@ -1,4 +1,5 @@
 #include "document/card_document.h"
+#include "document/command_ids.h"
 #include "document/drawing_object.h"
 #include "document/handle_codes.h"
 #include "document/kind_codes.h"
@@ -27,8 +28,8 @@ TEST_F(DrawingObjectTest, NewBaseObjectIsEmptyAndPlain) {
     EXPECT_FALSE(object.awaitingFirstPoint);
     EXPECT_EQ(object.KindCode(), kKindPlain);
     EXPECT_EQ(object.KindName(), QStringLiteral("??"));
-    EXPECT_EQ(object.ToolCommandId(), -1);
-    EXPECT_EQ(object.ContextMenuId(), 136);
+    EXPECT_EQ(object.ToolCommandId(), kNoToolCommand);
+    EXPECT_EQ(object.ContextMenuId(), kGeneralContextMenu);
     EXPECT_EQ(object.Duplicate(true), nullptr);
     EXPECT_TRUE(card.Objects().empty());
 }

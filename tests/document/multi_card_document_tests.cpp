@@ -1,6 +1,6 @@
 #include "document/multi_card_document.h"
-#include "shell/services/user_messages.h"
 #include "document/view_hints.h"
+#include "shell/services/user_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +16,7 @@ protected:
     void SetUp() override {
         design.SetViewHintHandler(
             [this](int hint, const doc_invalidrect*) { hints.push_back(hint); });
-        previous = SetUserQuestionHandler([this](const QString& text) {
-            questions.push_back(text);
-            return answerYes;
-        });
     }
-    void TearDown() override { SetUserQuestionHandler(std::move(previous)); }
 
     void MakeCards(int count) {
         for (int i = 0; i < count; ++i) {
@@ -42,7 +37,10 @@ protected:
     bool answerYes = true;
 
 private:
-    UserQuestionHandler previous;
+    const ScopedUserQuestionHandler answering{[this](const QString& text) {
+        questions.push_back(text);
+        return answerYes;
+    }};
 };
 
 TEST_F(MultiCardDocumentTest, CardLookupFallsBackToTheFirstCard) {
@@ -196,9 +194,8 @@ TEST_F(MultiCardDocumentTest, NewDocumentHoldsOneFreshCard) {
 }
 
 TEST(UserQuestionTest, WithoutAHandlerTheAnswerIsNo) {
-    const UserQuestionHandler previous = SetUserQuestionHandler({});
+    const ScopedUserQuestionHandler withoutHandler({});
     EXPECT_FALSE(AskUserYesNo(QStringLiteral("?")));
-    SetUserQuestionHandler(previous);
 }
 
 } // namespace

@@ -1,12 +1,12 @@
-// Entry point shared by every test executable: a Qt application on the
-// offscreen platform, and a settings store in a private temporary folder so
-// that no test reads or writes the user's real settings. The program's font
-// map and colour service are set up as the program itself does.
-#include "render/colour/colour_service.h"
-#include "render/platform/font_map.h"
+// Entry point shared by every test executable: a settings store in a private
+// temporary folder, so that no test reads or writes the user's real
+// settings, and then the program's own start-up on the offscreen platform,
+// with the font map and colour profiles that the build places beside the
+// program.
 #include "support/private_settings.h"
+#include "support/test_services.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -19,12 +19,8 @@ int main(int argc, char** argv) {
     if (!settings.IsValid()) {
         return 2;
     }
-
-    LoadFontMap(CORVESSA_FONT_MAP_FILE);
-    QApplication app(argc, argv);
-    // The shared colour service with the profiles that the build places
-    // beside the program, as the program installs it at start.
-    ColourService::Install(std::make_unique<ColourService>(QStringLiteral(CORVESSA_PROFILE_DIR)));
+    const std::unique_ptr<QCoreApplication> application =
+        StartProgram(argc, argv, ApplicationKind::Windows, TestProgramFiles());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -2,19 +2,19 @@
 
 #include "document/multi_card_document.h"
 #include "shell/services/user_messages.h"
-#include "objects/kinds/object_kinds.h"
 #include "storage/design_format/design_file.h"
 
 #include <map>
 
 bool LoadDesign(const QString& path, COrvikMultiDoc& design, QTextStream& err) {
-    RegisterObjectKinds();
     // Messages the loading would show in a box go to the error stream.
     QStringList shown;
-    const UserMessageHandler previous =
-        SetUserMessageHandler([&shown](const QString& text, MessageIcon) { shown << text; });
-    const bool loaded = LoadDesignFile(design, path);
-    SetUserMessageHandler(previous);
+    bool loaded = false;
+    {
+        const ScopedUserMessageHandler collect(
+            [&shown](const QString& text, MessageIcon) { shown << text; });
+        loaded = LoadDesignFile(design, path);
+    }
     for (const QString& text : shown) {
         err << "corvessa-cli: " << path << ": " << text << '\n';
     }
@@ -97,11 +97,13 @@ int RunResave(const QStringList& arguments, QTextStream& out, QTextStream& err) 
     if (!LoadDesign(arguments[0], design, err)) {
         return 1;
     }
-    const UserMessageHandler previous = SetUserMessageHandler(
-        [&err](const QString& text, MessageIcon) { err << "corvessa-cli: " << text << '\n'; });
     QString problem;
-    const bool written = WriteToFile(design, arguments[1], true, false, &problem);
-    SetUserMessageHandler(previous);
+    bool written = false;
+    {
+        const ScopedUserMessageHandler report(
+            [&err](const QString& text, MessageIcon) { err << "corvessa-cli: " << text << '\n'; });
+        written = WriteToFile(design, arguments[1], true, false, &problem);
+    }
     if (!written) {
         err << "corvessa-cli: cannot write " << arguments[1];
         if (!problem.isEmpty()) {

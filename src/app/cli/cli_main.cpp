@@ -5,13 +5,11 @@
 #include "app/cli/cli_design.h"
 #include "app/cli/cli_render.h"
 #include "shell/services/version.h"
-#include "render/colour/colour_service.h"
-#include "render/platform/font_map.h"
+#include "shell/startup/program_start.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QTextStream>
 
-#include <cstdlib>
 #include <exception>
 #include <memory>
 
@@ -45,16 +43,12 @@ void PrintHelp(QTextStream& out) {
 
 int main(int argc, char** argv) {
     // Fonts and pictures need a GUI application, but never a display.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    LoadFontMap();
-    QGuiApplication app(argc, argv);
-    ColourService::Install(std::make_unique<ColourService>());
-    QGuiApplication::setOrganizationName(QStringLiteral("Corvessa"));
-    QGuiApplication::setApplicationName(QStringLiteral("Corvessa"));
+    const std::unique_ptr<QCoreApplication> application =
+        StartProgram(argc, argv, ApplicationKind::Windowless);
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    const QStringList arguments = QGuiApplication::arguments();
+    const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 2 || arguments[1] == QStringLiteral("--help") ||
         arguments[1] == QStringLiteral("-h")) {
         PrintHelp(out);

@@ -1,12 +1,10 @@
 // The Corvessa design program.
-#include "shell/services/registry.h"
-#include "objects/kinds/object_kinds.h"
-#include "render/colour/colour_service.h"
-#include "render/platform/font_map.h"
 #include "shell/frame/first_run.h"
 #include "shell/frame/main_frame.h"
 #include "shell/frame/program_folders.h"
 #include "shell/frame/start_up.h"
+#include "shell/services/registry.h"
+#include "shell/startup/program_start.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -15,12 +13,8 @@
 #include <memory>
 
 int main(int argc, char** argv) {
-    // Before the application object, so that its font lookups see the map.
-    LoadFontMap();
-    QApplication app(argc, argv);
-    ColourService::Install(std::make_unique<ColourService>());
-    QApplication::setOrganizationName(QStringLiteral("Corvessa"));
-    QApplication::setApplicationName(QStringLiteral("Corvessa"));
+    const std::unique_ptr<QCoreApplication> application =
+        StartProgram(argc, argv, ApplicationKind::Windows);
 
     QString error;
     const StartOptions options = ParseStartOptions(QApplication::arguments(), &error);
@@ -28,7 +22,6 @@ int main(int argc, char** argv) {
         QTextStream(stderr) << "corvessa: " << error << '\n';
         return 2;
     }
-    RegisterObjectKinds();
     COrvikRegistry registry;
     PrepareSettingsStore(registry, QApplication::applicationFilePath(), LibraryFolder(),
                          QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));

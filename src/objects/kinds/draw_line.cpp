@@ -1,8 +1,10 @@
 #include "objects/kinds/draw_line.h"
 
 #include "document/card_document.h"
+#include "document/command_ids.h"
 #include "document/handle_codes.h"
 #include "document/kind_codes.h"
+#include "document/object_kind_table.h"
 #include "objects/kinds/grid_snap.h"
 #include "objects/kinds/line_utils.h"
 #include "objects/kinds/style_defaults.h"
@@ -16,12 +18,6 @@
 namespace {
 
 constexpr int kLegacyLineKind = 33;
-constexpr int kMakeHorizontal = 32848;
-constexpr int kMakeVertical = 32847;
-constexpr int kLineContextMenu = 141;
-constexpr int kWireToolCommand = 32772;
-constexpr int kBusToolCommand = 32777;
-constexpr int kLineToolCommand = 32821;
 constexpr int kWireColourId = 1;
 constexpr int kBusColourId = 2;
 constexpr int kWirePenPixels = 1;
@@ -66,7 +62,7 @@ CDrawLine::CDrawLine(COrvikDoc* owningCard, int kindCode)
 }
 
 void CDrawLine::WriteElement(CXMLWriter& writer, bool) {
-    writer.OpenElement(kind == kKindWire ? "WIRE" : kind == kKindBus ? "BUS" : "LINE");
+    writer.OpenElement(Facts().element);
     writer.WriteAttribute("name", name);
     if (!(IsHeritageKind(kind) && noStyle)) {
         writer.WriteAttribute("style", static_cast<int>(lineStyle));
@@ -103,14 +99,7 @@ bool CDrawLine::HasPropertyPanel() {
 }
 
 QString CDrawLine::KindName() {
-    switch (kind) {
-    case kKindWire:
-        return QStringLiteral("Wire");
-    case kKindBus:
-        return QStringLiteral("Bus");
-    default:
-        return QStringLiteral("Line");
-    }
+    return QString::fromLatin1(Facts().name);
 }
 
 int CDrawLine::KindCode() {
@@ -198,16 +187,17 @@ bool CDrawLine::AllowsAspectLock() {
 }
 
 void CDrawLine::OnContextCommand(DesignPoint p, int commandId) {
-    if (!awaitingFirstPoint || (commandId != kMakeHorizontal && commandId != kMakeVertical)) {
+    if (!awaitingFirstPoint ||
+        (commandId != kCommandMakeHorizontal && commandId != kCommandMakeVertical)) {
         return;
     }
-    if ((commandId == kMakeHorizontal && cornerA.x == cornerB.x) ||
-        (commandId == kMakeVertical && cornerA.y == cornerB.y)) {
+    if ((commandId == kCommandMakeHorizontal && cornerA.x == cornerB.x) ||
+        (commandId == kCommandMakeVertical && cornerA.y == cornerB.y)) {
         return;
     }
     const double length = std::hypot(cornerB.x - cornerA.x, cornerB.y - cornerA.y);
     const bool nearStart = std::hypot(p.x - cornerA.x, p.y - cornerA.y) / length < 0.5;
-    if (commandId == kMakeHorizontal) {
+    if (commandId == kCommandMakeHorizontal) {
         if (nearStart) {
             DragHandle(kEndHandle, 0.0, cornerA.y - cornerB.y);
         } else {
@@ -268,12 +258,10 @@ std::unique_ptr<CDrawingObject> CDrawLine::Duplicate(bool add) {
 }
 
 int CDrawLine::ToolCommandId() {
-    switch (kind) {
-    case kKindWire:
-        return kWireToolCommand;
-    case kKindBus:
-        return kBusToolCommand;
-    default:
-        return kLineToolCommand;
-    }
+    return Facts().toolCommand;
+}
+
+const ObjectKindFacts& CDrawLine::Facts() const {
+    // Every code other than wire and bus is a plain line.
+    return ObjectKindOf(IsHeritageKind(kind) ? kind : kKindLine);
 }

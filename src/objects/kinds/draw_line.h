@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+struct ObjectKindFacts;
+
 // A straight segment from cornerA (start) to cornerB (end) in one of the
 // card's line styles. Kind 43 is a plain line; 19 (wire) and 20 (bus) are
 // kept so that their elements load and save unchanged, drawn with the card's
@@ -34,8 +36,7 @@ public:
     // A right click ends a chain of segments; true when it cancelled one.
     bool OnRightDown(DesignPoint p, DesignPoint raw) override;
     bool AllowsAspectLock() override;
-    // Make horizontal (32848) and make vertical (32847): the end farther from
-    // p moves.
+    // Make horizontal and make vertical: the end farther from p moves.
     void OnContextCommand(DesignPoint p, int commandId) override;
     int ContextMenuId() override;
     // 1 on the start, 2 on the end, -1 elsewhere.
@@ -50,4 +51,8 @@ public:
     bool noStyle;
     std::uint16_t lineStyle = 0;
     bool editing = false;
+
+private:
+    // The row of the table of object kinds that this line writes and names.
+    const ObjectKindFacts& Facts() const;
 };

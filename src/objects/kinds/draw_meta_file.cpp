@@ -4,6 +4,7 @@
 #include "document/image.h"
 #include "document/kind_codes.h"
 #include "document/list_of_meta_files.h"
+#include "document/object_kind_table.h"
 #include "objects/pictures/create_image.h"
 #include "objects/pictures/image_metafile.h"
 #include "objects/pictures/image_png.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int kPictureToolCommand = 32781;
 constexpr int kStatusResolutionPane = 2;
 constexpr int kPrintResolution = 300;
 // Design units to the inch: 25.4 mm at 5 units a millimetre.
@@ -38,7 +38,7 @@ const CImage* CDrawMetaFile::Image() const {
 }
 
 void CDrawMetaFile::WriteElement(CXMLWriter& writer, bool) {
-    writer.OpenElement("METAFILE");
+    writer.OpenElement(ObjectKindOf(kKindPicture).element);
     writer.WriteAttribute("name", name);
     writer.WriteAttribute("a", cornerA);
     writer.WriteAttribute("b", cornerB);
@@ -79,7 +79,7 @@ int CDrawMetaFile::CheckPrintQuality(QString& warnings) {
 }
 
 QString CDrawMetaFile::KindName() {
-    return QStringLiteral("MetaFile");
+    return ObjectKindName(kKindPicture);
 }
 
 int CDrawMetaFile::KindCode() {
@@ -127,7 +127,9 @@ std::unique_ptr<CDrawingObject> CDrawMetaFile::Duplicate(bool add) {
 }
 
 int CDrawMetaFile::ToolCommandId() {
-    return kPictureToolCommand;
+    // The rectangle tool's command: pictures come in through their own
+    // commands, not a tool.
+    return ObjectKindOf(kKindPicture).toolCommand;
 }
 
 void CDrawMetaFile::TakeImage(std::unique_ptr<CImage> image) {

@@ -4,6 +4,7 @@
 
 #include "document/card_document.h"
 #include "document/kind_codes.h"
+#include "document/object_kind_table.h"
 #include "objects/kinds/line_utils.h"
 #include "objects/kinds/style_defaults.h"
 
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr double kNotNear = 100.0;
-constexpr int kPolygonToolCommand = 32821;
 
 std::uint16_t InitialLineStyle(const COrvikDoc* card, int type) {
     if (type == kPathTypeLegacy) {
@@ -78,7 +78,7 @@ bool CDrawPolygon::HasPropertyPanel() {
 }
 
 QString CDrawPolygon::KindName() {
-    return QStringLiteral("Polygon");
+    return ObjectKindName(kKindPolygon);
 }
 
 int CDrawPolygon::KindCode() {
@@ -106,7 +106,7 @@ void CDrawPolygon::Turn(DesignPoint centre, int direction) {
 }
 
 int CDrawPolygon::ToolCommandId() {
-    return kPolygonToolCommand;
+    return ObjectKindOf(kKindPolygon).toolCommand;
 }
 
 void CDrawPolygon::Flatten() {

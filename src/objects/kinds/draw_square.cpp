@@ -3,6 +3,7 @@
 #include "document/card_document.h"
 #include "document/edit_item.h"
 #include "document/kind_codes.h"
+#include "document/object_kind_table.h"
 #include "objects/kinds/line_utils.h"
 #include "objects/kinds/style_defaults.h"
 #include "render/context/context.h"
@@ -18,8 +19,6 @@ namespace {
 constexpr double kNotNear = 100.0;
 // A drag longer than this in x or y completes a shape on release.
 constexpr double kDragToPlace = 10.0;
-constexpr int kRectangleToolCommand = 32781;
-constexpr int kEllipseToolCommand = 32780;
 
 std::array<CLineUtils, 4> EdgesOf(const DesignRect& box) {
     return {CLineUtils(box.x1, box.y1, box.x2, box.y1), CLineUtils(box.x2, box.y1, box.x2, box.y2),
@@ -39,7 +38,7 @@ bool CDrawSquare::IsRectangle() const {
 }
 
 void CDrawSquare::WriteElement(CXMLWriter& writer, bool) {
-    writer.OpenElement(IsRectangle() ? "RECTANGLE" : "ELLIPSE");
+    writer.OpenElement(Facts().element);
     writer.WriteAttribute("name", name);
     writer.WriteAttribute("a", cornerA);
     writer.WriteAttribute("b", cornerB);
@@ -132,7 +131,7 @@ bool CDrawSquare::HasPropertyPanel() {
 }
 
 QString CDrawSquare::KindName() {
-    return QStringLiteral("Rectangle");
+    return QString::fromLatin1(Facts().name);
 }
 
 int CDrawSquare::KindCode() {
@@ -228,5 +227,9 @@ std::unique_ptr<CDrawingObject> CDrawSquare::Duplicate(bool add) {
 }
 
 int CDrawSquare::ToolCommandId() {
-    return IsRectangle() ? kRectangleToolCommand : kEllipseToolCommand;
+    return Facts().toolCommand;
+}
+
+const ObjectKindFacts& CDrawSquare::Facts() const {
+    return ObjectKindOf(IsRectangle() ? kKindRectangle : kKindEllipse);
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+struct ObjectKindFacts;
+
 // A rectangle (kind 136) or ellipse (kind 135) filling the box cornerA to
 // cornerB, outlined in one of the card's line styles and optionally filled
 // with one of its fill styles. As a tool it places one shape per activation.
@@ -46,6 +48,8 @@ public:
 
 private:
     bool IsRectangle() const;
+    // The row of the table of object kinds that this shape writes and names.
+    const ObjectKindFacts& Facts() const;
     DesignPoint Centre() const;
     // The point of the ellipse inscribed in the box in the direction of p as
     // seen from the centre.

@@ -3,6 +3,7 @@
 #include "document/card_document.h"
 #include "document/edit_item.h"
 #include "document/handle_codes.h"
+#include "document/object_kind_table.h"
 #include "objects/kinds/draw_polygon.h"
 #include "objects/kinds/draw_text_info.h"
 #include "objects/kinds/keyboard_state.h"
@@ -17,9 +18,6 @@ namespace {
 
 constexpr int kTextMargin = 8;
 constexpr int kLabelColourId = 5;
-constexpr int kLabelToolCommand = 32771;
-constexpr int kTextToolCommand = 32778;
-constexpr int kBusNameToolCommand = 32775;
 constexpr int kLabelAlternate1 = 18;
 constexpr int kLabelAlternate2 = 25;
 constexpr ScreenColour kMarkerColour = MakeScreenColour(255, 0, 0);
@@ -61,15 +59,10 @@ bool IsLabelKind(int kind) {
     return kind == kKindLabel || kind == kLabelAlternate1 || kind == kLabelAlternate2;
 }
 
-const char* ElementNameOf(int kind) {
-    switch (kind) {
-    case kKindLabel:
-        return "LABEL";
-    case kKindBusName:
-        return "BUSNAME";
-    default:
-        return "TEXT";
-    }
+// The element and name of a text: labels and bus names by their own codes,
+// every other code a text.
+const ObjectKindFacts& FactsOf(int kind) {
+    return ObjectKindOf(kind == kKindLabel || kind == kKindBusName ? kind : kKindText);
 }
 
 void DrawMarker(CContext& context, DesignPoint centre, double halfSize) {
@@ -114,7 +107,7 @@ void CDrawText::WriteElement(CXMLWriter& writer, bool flag) {
         record.WriteElement(writer, flag);
         return;
     }
-    writer.OpenElement(ElementNameOf(kind));
+    writer.OpenElement(FactsOf(kind).element);
     writer.WriteAttribute("name", name);
     writer.WriteAttribute("fontresource", static_cast<int>(fontResource));
     writer.WriteAttribute("pos", cornerA);
@@ -156,14 +149,7 @@ bool CDrawText::HasPropertyPanel() {
 }
 
 QString CDrawText::KindName() {
-    switch (kind) {
-    case kKindLabel:
-        return QStringLiteral("Label");
-    case kKindBusName:
-        return QStringLiteral("BusName");
-    default:
-        return QStringLiteral("Text");
-    }
+    return QString::fromLatin1(FactsOf(kind).name);
 }
 
 int CDrawText::KindCode() {
@@ -347,13 +333,10 @@ void CDrawText::Turn(DesignPoint centre, int turnCode) {
 
 int CDrawText::ToolCommandId() {
     if (IsLabelKind(kind)) {
-        return kLabelToolCommand;
+        return ObjectKindOf(kKindLabel).toolCommand;
     }
-    if (kind == kKindTextAlternate1 || kind == kKindTextAlternate2 || kind == kKindText) {
-        return kTextToolCommand;
-    }
-    if (kind == kKindBusName) {
-        return kBusNameToolCommand;
+    if (IsTextKind(kind) || kind == kKindBusName) {
+        return FactsOf(kind).toolCommand;
     }
     return kNoToolCommand;
 }

@@ -1,6 +1,7 @@
 #include "objects/kinds/draw_text_info.h"
 
 #include "document/kind_codes.h"
+#include "document/object_kind_table.h"
 #include "storage/streams/xml_reader.h"
 #include "storage/streams/xml_writer.h"
 
@@ -9,7 +10,7 @@ CDrawTextInfo::CDrawTextInfo(COrvikDoc* owningCard) : CDrawingObject(owningCard)
 CDrawTextInfo::~CDrawTextInfo() = default;
 
 void CDrawTextInfo::WriteElement(CXMLWriter& writer, bool) {
-    writer.OpenElement("TEXTINFO");
+    writer.OpenElement(ObjectKindOf(kKindTextInfo).element);
     writer.WriteAttribute("name", name);
     writer.WriteAttribute("pos", cornerA);
     writer.WriteText(text);
@@ -27,7 +28,7 @@ bool CDrawTextInfo::TouchesBox(double, double, double, double) {
 }
 
 QString CDrawTextInfo::KindName() {
-    return QStringLiteral("TEXTINFO");
+    return ObjectKindName(kKindTextInfo);
 }
 
 int CDrawTextInfo::KindCode() {

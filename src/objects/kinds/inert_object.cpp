@@ -1,17 +1,16 @@
 #include "objects/kinds/inert_object.h"
 
 #include "document/card_document.h"
+#include "document/object_kind_table.h"
 #include "storage/design_format/design_elements.h"
-
-#include <QStringList>
 
 namespace {
 
 // Elements whose content is their text: written with both tags even when
 // the text is empty.
 bool HoldsText(const QByteArray& elementName) {
-    static const QList<QByteArray> names{"TEXT", "BUSNAME", "LABEL", "MTEXT", "TEXTINFO", "TAG"};
-    return names.contains(elementName);
+    const ObjectKindFacts* kind = FindObjectKind(elementName);
+    return kind != nullptr && kind->holdsText;
 }
 
 // The list that an attribute of an object element refers into; null for an
@@ -30,11 +29,17 @@ CDocResource* ReferencedList(CardOptions& options, const QByteArray& elementName
     if (attributeName == "fill") {
         return &options.fillStyles;
     }
-    if (attributeName == "id" && elementName == "METAFILE") {
-        return &options.metaFiles;
+    if (attributeName != "id") {
+        return nullptr;
     }
-    if (attributeName == "id" && elementName == "SYMBOL") {
+    const ObjectKindFacts* kind = FindObjectKind(elementName);
+    switch (kind != nullptr ? kind->idRefersTo : ElementIdRefersTo::Nothing) {
+    case ElementIdRefersTo::Picture:
+        return &options.metaFiles;
+    case ElementIdRefersTo::SymbolDefinition:
         return &options.symbols;
+    case ElementIdRefersTo::Nothing:
+        break;
     }
     return nullptr;
 }

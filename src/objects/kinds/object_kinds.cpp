@@ -3,7 +3,6 @@
 #include "document/image_factory.h"
 #include "document/kind_codes.h"
 #include "document/object_factory.h"
-#include "objects/pictures/create_image.h"
 #include "objects/kinds/draw_line.h"
 #include "objects/kinds/draw_meta_file.h"
 #include "objects/kinds/draw_polygon.h"
@@ -11,6 +10,7 @@
 #include "objects/kinds/draw_text.h"
 #include "objects/kinds/draw_text_info.h"
 #include "objects/kinds/inert_object.h"
+#include "objects/pictures/create_image.h"
 
 #include <memory>
 
@@ -20,30 +20,23 @@ template <typename Kind, int code> ObjectConstructor KindWithCode() {
     return [](COrvikDoc* card) { return std::make_unique<Kind>(card, code); };
 }
 
-ObjectConstructor Inert() {
-    return [](COrvikDoc* card) { return std::make_unique<CDrawInert>(card); };
-}
-
 } // namespace
 
 void RegisterObjectKinds() {
-    RegisterObjectKind(QStringLiteral("TEXT"), KindWithCode<CDrawText, kKindText>());
-    RegisterObjectKind(QStringLiteral("BUSNAME"), KindWithCode<CDrawText, kKindBusName>());
-    RegisterObjectKind(QStringLiteral("TEXTINFO"),
+    RegisterObjectKind(kKindText, KindWithCode<CDrawText, kKindText>());
+    RegisterObjectKind(kKindBusName, KindWithCode<CDrawText, kKindBusName>());
+    RegisterObjectKind(kKindTextInfo,
                        [](COrvikDoc* card) { return std::make_unique<CDrawTextInfo>(card); });
-    RegisterObjectKind(QStringLiteral("RECTANGLE"), KindWithCode<CDrawSquare, kKindRectangle>());
-    RegisterObjectKind(QStringLiteral("ELLIPSE"), KindWithCode<CDrawSquare, kKindEllipse>());
-    RegisterObjectKind(QStringLiteral("METAFILE"),
+    RegisterObjectKind(kKindRectangle, KindWithCode<CDrawSquare, kKindRectangle>());
+    RegisterObjectKind(kKindEllipse, KindWithCode<CDrawSquare, kKindEllipse>());
+    RegisterObjectKind(kKindPicture,
                        [](COrvikDoc* card) { return std::make_unique<CDrawMetaFile>(card); });
-    RegisterObjectKind(QStringLiteral("LINE"), KindWithCode<CDrawLine, kKindLine>());
-    RegisterObjectKind(QStringLiteral("POLYGON"), KindWithCode<CDrawPolygon, kPathTypeTool>());
-
-    // The schematic heritage is kept as read, for good.
-    for (const char* heritage :
-         {"SYMBOL", "PIN", "TAG", "BUSSLASH", "WIRE", "BUS", "LABEL", "SYMBOLDEF"}) {
-        RegisterObjectKind(QString::fromLatin1(heritage), Inert());
-    }
-    RegisterFallbackObjectKind(Inert());
+    RegisterObjectKind(kKindLine, KindWithCode<CDrawLine, kKindLine>());
+    RegisterObjectKind(kKindPolygon, [](COrvikDoc* card) {
+        return std::make_unique<CDrawPolygon>(card, kPathTypeTool);
+    });
+    // Every other kind, the schematic heritage among them, is kept as read.
+    RegisterFallbackObjectKind([](COrvikDoc* card) { return std::make_unique<CDrawInert>(card); });
 
     // The image list makes its pictures through the codecs of this layer.
     SetImageMaker(MakePictureOfType);

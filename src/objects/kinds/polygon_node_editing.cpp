@@ -2,6 +2,7 @@
 // node commands of its context menu.
 #include "objects/kinds/draw_polygon.h"
 
+#include "document/command_ids.h"
 #include "document/handle_codes.h"
 #include "objects/kinds/resize_frame_hit.h"
 
@@ -9,13 +10,6 @@
 
 namespace {
 
-constexpr int kPolygonContextMenu = 137;
-// Node commands of the polygon menus.
-constexpr int kCommandCurveIn = 32828;
-constexpr int kCommandCurveOut = 32829;
-constexpr int kCommandStraight = 32830;
-constexpr int kCommandAddVertex = 32836;
-constexpr int kCommandDeleteVertex = 32837;
 // Half the side of the square that grabs a vertex.
 constexpr double kVertexHandleHalf = 2.0;
 
@@ -32,7 +26,7 @@ double ScaleFactor(double newExtent, double oldExtent) {
 void CDrawPolygon::OnContextCommand(DesignPoint p, int commandId) {
     if (IsDrawing()) {
         switch (commandId) {
-        case kCommandStraight:
+        case kCommandStraightEdge:
             drawingChoice = kDrawFree;
             break;
         case kCommandCurveIn:
@@ -47,7 +41,7 @@ void CDrawPolygon::OnContextCommand(DesignPoint p, int commandId) {
         return;
     }
     const bool nodeCommand = commandId == kCommandCurveIn || commandId == kCommandCurveOut ||
-                             commandId == kCommandStraight || commandId == kCommandAddVertex ||
+                             commandId == kCommandStraightEdge || commandId == kCommandAddVertex ||
                              commandId == kCommandDeleteVertex;
     if (!nodeCommand) {
         return;
@@ -61,7 +55,7 @@ void CDrawPolygon::OnContextCommand(DesignPoint p, int commandId) {
     switch (commandId) {
     case kCommandCurveIn:
     case kCommandCurveOut:
-    case kCommandStraight:
+    case kCommandStraightEdge:
         // The closing edge cannot be bent.
         if (edge > 0) {
             vertices[edge].segment = commandId == kCommandCurveIn    ? kEdgeCurveIn

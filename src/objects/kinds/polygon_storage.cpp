@@ -3,11 +3,12 @@
 #include "objects/kinds/draw_polygon.h"
 
 #include "document/card_document.h"
+#include "document/object_kind_table.h"
 #include "storage/streams/xml_reader.h"
 #include "storage/streams/xml_writer.h"
 
 void CDrawPolygon::WriteElement(CXMLWriter& writer, bool) {
-    writer.OpenElement("POLYGON");
+    writer.OpenElement(ObjectKindOf(kKindPolygon).element);
     writer.WriteAttribute("name", name);
     writer.WriteAttribute("pos", cornerA);
     writer.WriteAttribute("style", static_cast<int>(lineStyle));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/services/scoped_handler.h"
+
 #include <QString>
 
 #include <functional>
@@ -22,6 +24,10 @@ using UserQuestionHandler = std::function<bool(const QString& text)>;
 bool AskUserYesNo(const QString& text);
 // Installs handler and returns the one it replaces.
 UserQuestionHandler SetUserQuestionHandler(UserQuestionHandler handler);
+
+// Replace the handlers for a while, exception-safe.
+using ScopedUserMessageHandler = ScopedHandler<UserMessageHandler, &SetUserMessageHandler>;
+using ScopedUserQuestionHandler = ScopedHandler<UserQuestionHandler, &SetUserQuestionHandler>;
 
 // Message 1001: a file picked for import cannot be opened.
 inline constexpr int kMessageCannotOpen = 1001;

@@ -1,13 +1,12 @@
 #include "document/kind_codes.h"
 #include "document/multi_card_document.h"
-#include "shell/services/user_messages.h"
 #include "objects/import/design_import.h"
 #include "objects/kinds/draw_meta_file.h"
 #include "objects/kinds/draw_square.h"
-#include "objects/kinds/object_kinds.h"
-#include "support/picture_files.h"
+#include "shell/services/user_messages.h"
 #include "storage/design_format/design_file.h"
 #include "storage/design_format/drawing_converter.h"
+#include "support/picture_files.h"
 #include "support/test_files.h"
 
 #include <QDir>
@@ -25,13 +24,7 @@ namespace {
 // A card to import into, a folder for files, and the messages shown.
 class DesignImportTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        RegisterObjectKinds();
-        design.AppendNewCard();
-        previous = SetUserMessageHandler(
-            [this](const QString& text, MessageIcon icon) { messages.emplace_back(text, icon); });
-    }
-    void TearDown() override { SetUserMessageHandler(std::move(previous)); }
+    void SetUp() override { design.AppendNewCard(); }
 
     COrvikDoc& Card() { return *design.Cards().front(); }
     QString PathOf(const QString& name) const { return folder.filePath(name); }
@@ -81,7 +74,8 @@ protected:
     std::vector<std::pair<QString, MessageIcon>> messages;
 
 private:
-    UserMessageHandler previous;
+    const ScopedUserMessageHandler recording{
+        [this](const QString& text, MessageIcon icon) { messages.emplace_back(text, icon); }};
 };
 
 TEST_F(DesignImportTest, FilterOffersDrawingsOnlyWithTheConverter) {

@@ -1,8 +1,9 @@
-#include "support/recording_owner.h"
 #include "element_round_trip.h"
 #include "object_picture.h"
+#include "support/recording_owner.h"
 
 #include "document/card_document.h"
+#include "document/command_ids.h"
 #include "document/handle_codes.h"
 #include "document/kind_codes.h"
 #include "objects/kinds/draw_line.h"
@@ -12,9 +13,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int kMakeHorizontal = 32848;
-constexpr int kMakeVertical = 32847;
 
 class LineTest : public ::testing::Test {
 protected:
@@ -80,36 +78,42 @@ struct StraightenCase {
 TEST_F(LineTest, MakeHorizontalAndVerticalMoveTheFarEnd) {
     const StraightenCase cases[] = {
         {"horizontal, click near start",
-         kMakeHorizontal,
+         kCommandMakeHorizontal,
          {0, 0},
          {100, 40},
          {10, 4},
          {0, 0},
          {100, 0}},
         {"horizontal, click near end",
-         kMakeHorizontal,
+         kCommandMakeHorizontal,
          {0, 0},
          {100, 40},
          {90, 36},
          {0, 40},
          {100, 40}},
-        {"vertical, click near start", kMakeVertical, {0, 0}, {40, 100}, {4, 10}, {0, 0}, {0, 100}},
+        {"vertical, click near start",
+         kCommandMakeVertical,
+         {0, 0},
+         {40, 100},
+         {4, 10},
+         {0, 0},
+         {0, 100}},
         {"vertical, click near end",
-         kMakeVertical,
+         kCommandMakeVertical,
          {0, 0},
          {40, 100},
          {36, 90},
          {40, 0},
          {40, 100}},
         {"horizontal on a vertical line",
-         kMakeHorizontal,
+         kCommandMakeHorizontal,
          {5, 0},
          {5, 100},
          {5, 10},
          {5, 0},
          {5, 100}},
         {"vertical on a horizontal line",
-         kMakeVertical,
+         kCommandMakeVertical,
          {0, 5},
          {100, 5},
          {10, 5},
@@ -128,7 +132,7 @@ TEST_F(LineTest, MakeHorizontalAndVerticalMoveTheFarEnd) {
 TEST_F(LineTest, StraighteningWaitsUntilTheLineIsDrawn) {
     CDrawLine& l = Line({0, 0}, {100, 40});
     l.awaitingFirstPoint = false;
-    l.OnContextCommand({10, 4}, kMakeHorizontal);
+    l.OnContextCommand({10, 4}, kCommandMakeHorizontal);
     EXPECT_EQ(l.cornerB, (DesignPoint{100, 40}));
 }
 
@@ -189,7 +193,7 @@ TEST_F(LineTest, WireWithoutStyleKeepsItsDrawingColour) {
     ReadFirstElement(read, bytes);
     EXPECT_TRUE(read.noStyle);
     EXPECT_EQ(read.KindName(), "Wire");
-    EXPECT_EQ(read.ToolCommandId(), 32772);
+    EXPECT_EQ(read.ToolCommandId(), kCommandWireTool);
 }
 
 TEST_F(LineTest, DuplicateLeavesTheCopyAtRest) {

@@ -1,17 +1,17 @@
-#include "support/recording_owner.h"
 #include "element_round_trip.h"
 #include "object_picture.h"
 #include "support/picture_files.h"
+#include "support/recording_owner.h"
 
 #include "document/card_document.h"
 #include "document/image_factory.h"
 #include "document/kind_codes.h"
 #include "document/list_of_meta_files.h"
-#include "objects/pictures/create_image.h"
 #include "objects/kinds/draw_meta_file.h"
-#include "objects/kinds/object_kinds.h"
+#include "objects/pictures/create_image.h"
 #include "render/platform/dib_section.h"
 #include "render/platform/enhanced_metafile.h"
+#include "shell/services/scoped_handler.h"
 #include "storage/design_format/design_reader.h"
 #include "storage/design_format/design_writer.h"
 #include "storage/streams/stream_clipboard.h"
@@ -31,7 +31,6 @@ const QString kLowResolution = QStringLiteral("图像文件的分辨率小于300
 class PictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterObjectKinds();
         card.details.pageWidth = 450;
         card.details.pageHeight = 270;
     }
@@ -264,11 +263,10 @@ TEST_F(PictureTest, ImageListMakesPicturesThroughTheInstalledMaker) {
     const ListOfMetaFiles entry(QStringLiteral("PNG"), png);
     ASSERT_NE(entry.image, nullptr);
     EXPECT_EQ(entry.image->PixelSize(), QSize(4, 4));
-    const ImageMaker previous = SetImageMaker(nullptr);
+    const ScopedHandler<ImageMaker, &SetImageMaker> withoutMaker(nullptr);
     const ListOfMetaFiles bare(QStringLiteral("PNG"), png);
     EXPECT_EQ(bare.image, nullptr);
     EXPECT_EQ(bare.bytes, png);
-    SetImageMaker(previous);
 }
 
 TEST_F(PictureTest, MetafileFillsTheNormalisedBoxUnmirrored) {

@@ -1,8 +1,9 @@
-#include "support/recording_owner.h"
 #include "element_round_trip.h"
 #include "object_picture.h"
+#include "support/recording_owner.h"
 
 #include "document/card_document.h"
+#include "document/command_ids.h"
 #include "document/handle_codes.h"
 #include "document/kind_codes.h"
 #include "objects/kinds/draw_polygon.h"
@@ -13,12 +14,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kCurveIn = 32828;
-constexpr int kCurveOut = 32829;
-constexpr int kStraight = 32830;
-constexpr int kAddVertex = 32836;
-constexpr int kDeleteVertex = 32837;
 
 class PolygonEditTest : public ::testing::Test {
 protected:
@@ -48,7 +43,7 @@ TEST_F(PolygonEditTest, BentEdgeAddsTwentyTwoOutlinePoints) {
     CDrawPolygon& triangle = Triangle();
     ASSERT_EQ(triangle.outline.size(), 3u);
     // Nearest to the edge from (100, 0) to (50, 80), which ends at vertex 2.
-    triangle.OnContextCommand({80, 40}, kCurveOut);
+    triangle.OnContextCommand({80, 40}, kCommandCurveOut);
     EXPECT_EQ(triangle.vertices[2].segment, 2);
     ASSERT_EQ(triangle.outline.size(), 2u + 22u);
     // The start repeated, 20 samples of which the first is the start, the end.
@@ -57,9 +52,9 @@ TEST_F(PolygonEditTest, BentEdgeAddsTwentyTwoOutlinePoints) {
     EXPECT_EQ(triangle.outline.back(), (DesignPoint{50, 80}));
     EXPECT_EQ(triangle.vertices[2].flatIndex, 24);
 
-    triangle.OnContextCommand({80, 40}, kStraight);
+    triangle.OnContextCommand({80, 40}, kCommandStraightEdge);
     EXPECT_EQ(triangle.outline.size(), 3u);
-    triangle.OnContextCommand({80, 40}, kCurveIn);
+    triangle.OnContextCommand({80, 40}, kCommandCurveIn);
     EXPECT_EQ(triangle.vertices[2].segment, 1);
 }
 
@@ -75,7 +70,7 @@ TEST_F(PolygonEditTest, CurvedEdgeSamplesFollowTheBezier) {
 
 TEST_F(PolygonEditTest, ClosingEdgeCannotBeBent) {
     CDrawPolygon& triangle = Triangle();
-    triangle.OnContextCommand({20, 40}, kCurveOut);
+    triangle.OnContextCommand({20, 40}, kCommandCurveOut);
     for (const PolygonVertex& vertex : triangle.vertices) {
         EXPECT_EQ(vertex.segment, 0);
     }
@@ -84,11 +79,11 @@ TEST_F(PolygonEditTest, ClosingEdgeCannotBeBent) {
 
 TEST_F(PolygonEditTest, DeletingNeedsAtLeastThreeVertices) {
     CDrawPolygon& triangle = Triangle();
-    triangle.OnContextCommand({100, 0}, kDeleteVertex);
+    triangle.OnContextCommand({100, 0}, kCommandDeleteVertex);
     EXPECT_EQ(triangle.vertices.size(), 3u);
 
     CDrawPolygon& square = Square();
-    square.OnContextCommand({99, 98}, kDeleteVertex);
+    square.OnContextCommand({99, 98}, kCommandDeleteVertex);
     ASSERT_EQ(square.vertices.size(), 3u);
     EXPECT_EQ(square.cornerB, (DesignPoint{100, 100}));
     EXPECT_EQ(square.vertices[2].x, 0);
@@ -97,12 +92,12 @@ TEST_F(PolygonEditTest, DeletingNeedsAtLeastThreeVertices) {
 
 TEST_F(PolygonEditTest, AddingPutsTheVertexIntoTheNearestEdge) {
     CDrawPolygon& square = Square();
-    square.OnContextCommand({100, 50}, kAddVertex);
+    square.OnContextCommand({100, 50}, kCommandAddVertex);
     ASSERT_EQ(square.vertices.size(), 5u);
     EXPECT_EQ(square.vertices[2].x, 100);
     EXPECT_EQ(square.vertices[2].y, 50);
     // Beyond the shape the bounds grow and the origin follows.
-    square.OnContextCommand({-20, 50}, kAddVertex);
+    square.OnContextCommand({-20, 50}, kCommandAddVertex);
     // The nearest edge is the closing one: the vertex goes in front.
     EXPECT_EQ(square.cornerA, (DesignPoint{-20, 0}));
     EXPECT_EQ(square.vertices[0].x, 0);
@@ -112,7 +107,7 @@ TEST_F(PolygonEditTest, AddingPutsTheVertexIntoTheNearestEdge) {
 
 TEST_F(PolygonEditTest, EmptyShapeIgnoresNodeCommands) {
     CDrawPolygon empty(&card);
-    empty.OnContextCommand({0, 0}, kAddVertex);
+    empty.OnContextCommand({0, 0}, kCommandAddVertex);
     EXPECT_TRUE(empty.vertices.empty());
 }
 
@@ -186,7 +181,7 @@ TEST_F(PolygonEditTest, TurningThereAndBackRestoresTheShape) {
 TEST_F(PolygonEditTest, SaveLoadSaveGivesTheSameBytes) {
     CDrawPolygon& triangle = Triangle(1);
     triangle.name = QStringLiteral("三角");
-    triangle.OnContextCommand({80, 40}, kCurveIn);
+    triangle.OnContextCommand({80, 40}, kCommandCurveIn);
     triangle.Shift(12.5, 7);
     const QByteArray bytes = ElementBytes(triangle);
     EXPECT_TRUE(bytes.contains("<POLYGON name='三角' pos='2.5,1.4' style='0' fill='1' type='43' "

@@ -1,6 +1,7 @@
 #include "support/recording_owner.h"
 
 #include "document/card_document.h"
+#include "document/command_ids.h"
 #include "document/kind_codes.h"
 #include "objects/kinds/draw_polygon.h"
 
@@ -103,10 +104,10 @@ TEST_F(PolygonToolTest, RightAngleChoiceAddsTheElbowCorner) {
 TEST_F(PolygonToolTest, DrawingChoiceBendsTheNextEdge) {
     CDrawPolygon& tool = StartTool();
     Click(tool, {0, 0});
-    tool.OnContextCommand({0, 0}, 32829);
+    tool.OnContextCommand({0, 0}, kCommandCurveOut);
     EXPECT_EQ(tool.drawingChoice, kDrawCurveOut);
     Click(tool, {100, 100});
-    tool.OnContextCommand({0, 0}, 32830);
+    tool.OnContextCommand({0, 0}, kCommandStraightEdge);
     Click(tool, {200, 100});
     ASSERT_EQ(tool.vertices.size(), 3u);
     EXPECT_EQ(tool.vertices[1].segment, 2);

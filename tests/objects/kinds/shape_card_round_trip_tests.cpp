@@ -5,7 +5,6 @@
 #include "objects/kinds/draw_line.h"
 #include "objects/kinds/draw_polygon.h"
 #include "objects/kinds/draw_square.h"
-#include "objects/kinds/object_kinds.h"
 #include "storage/design_format/design_reader.h"
 #include "storage/design_format/design_writer.h"
 #include "storage/streams/stream_clipboard.h"
@@ -39,7 +38,6 @@ void LoadCard(COrvikDoc& card, const QByteArray& bytes) {
 }
 
 TEST(ShapeCardRoundTripTest, SaveLoadSaveOfEveryShapeKindGivesTheSameBytes) {
-    RegisterObjectKinds();
     RecordingOwner owner;
     COrvikDoc card(&owner);
     // Resources beyond the defaults, so that their ids must be translated.

@@ -5,7 +5,6 @@
 #include "objects/kinds/draw_polygon.h"
 #include "objects/kinds/draw_text.h"
 #include "objects/kinds/draw_text_info.h"
-#include "objects/kinds/object_kinds.h"
 #include "render/colour/colour_service.h"
 #include "storage/design_format/design_reader.h"
 #include "storage/design_format/design_writer.h"
@@ -104,7 +103,6 @@ TEST_F(TextStorageTest, SaveLoadSaveGivesTheSameBytes) {
 // A whole card with texts through the design writer and reader: the font ids
 // of the file are translated back to the new card's indexes.
 TEST_F(TextStorageTest, CardWithTextsSavesLoadsAndSavesAlike) {
-    RegisterObjectKinds();
     LOGFONTW larger = card.options.fonts.Get(0).font;
     larger.lfHeight = -40;
     const int largerIndex = card.options.AddFont(larger, -1);

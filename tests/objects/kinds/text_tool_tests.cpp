@@ -1,4 +1,5 @@
 #include "document/card_document.h"
+#include "document/command_ids.h"
 #include "document/kind_codes.h"
 #include "objects/kinds/draw_polygon.h"
 #include "objects/kinds/draw_text.h"
@@ -180,14 +181,14 @@ struct KindCase {
 
 TEST_F(TextToolTest, KindNamesAndToolCommands) {
     const KindCase cases[] = {
-        {kKindText, "Text", 32778},
-        {kKindTextAlternate1, "Text", 32778},
-        {kKindTextAlternate2, "Text", 32778},
-        {kKindLabel, "Label", 32771},
-        {18, "Text", 32771},
-        {25, "Text", 32771},
-        {kKindBusName, "BusName", 32775},
-        {77, "Text", -1},
+        {kKindText, "Text", kCommandTextTool},
+        {kKindTextAlternate1, "Text", kCommandTextTool},
+        {kKindTextAlternate2, "Text", kCommandTextTool},
+        {kKindLabel, "Label", kCommandLabelTool},
+        {18, "Text", kCommandLabelTool},
+        {25, "Text", kCommandLabelTool},
+        {kKindBusName, "BusName", kCommandBusNameTool},
+        {77, "Text", kNoToolCommand},
     };
     for (const KindCase& c : cases) {
         CDrawText text(&card, c.kind);

@@ -1,3 +1,5 @@
+#include "support/test_services.h"
+
 #include "render/colour/colour_service.h"
 
 #include <QDir>
@@ -137,7 +139,7 @@ TEST(ColourServiceMissing, WithoutTheCmykProfileOnlyLabWorks) {
 
 TEST(ColourServiceMissing, SharedServiceWithoutProfilesShowsBlack) {
     const ProfileFolder empty({});
-    ColourService::Install(std::make_unique<ColourService>(empty.Path()));
+    const ScopedColourService withoutProfiles(std::make_unique<ColourService>(empty.Path()));
     EXPECT_EQ(ScreenColourOf(0x00000000u), 0u);
     EXPECT_EQ(ScreenColourOf(MakeCmyk(0, 255, 255, 0)), 0u);
     ColourService::Install(std::make_unique<ColourService>(kShippedProfiles));

@@ -1,11 +1,10 @@
 #include "document/multi_card_document.h"
-#include "shell/services/user_messages.h"
-#include "shell/services/version.h"
-#include "objects/kinds/object_kinds.h"
 #include "shell/frame/about_box.h"
 #include "shell/frame/design_window.h"
 #include "shell/frame/main_frame.h"
 #include "shell/frame/start_up.h"
+#include "shell/services/user_messages.h"
+#include "shell/services/version.h"
 #include "support/test_files.h"
 
 #include <QAction>
@@ -60,15 +59,16 @@ TEST(MainFrame, NewCommandOpensNumberedDesignWindows) {
 }
 
 TEST(MainFrame, StartWithoutArgumentsOpensOneNewDesign) {
+    // Start-up shows messages in boxes over the frame; the handlers from
+    // before come back for the tests that follow.
+    const ScopedUserMessageHandler messages({});
+    const ScopedUserQuestionHandler questions({});
     QString error;
     const StartOptions options = ParseStartOptions({QStringLiteral("corvessa")}, &error);
     EXPECT_TRUE(error.isEmpty());
     std::unique_ptr<CMainFrame> frame = CreateMainWindow(options);
     ASSERT_EQ(frame->MdiArea()->subWindowList().size(), 1);
     EXPECT_EQ(frame->MdiArea()->subWindowList().front()->windowTitle(), QStringLiteral("Corvax1"));
-    // Start-up showed messages in boxes over the frame; later tests record them.
-    SetUserMessageHandler({});
-    SetUserQuestionHandler({});
 }
 
 TEST(StartOptions, ParsesScreenshotAndFilesAndRejectsUnknownOptions) {
@@ -104,21 +104,16 @@ namespace {
 // Records the program's messages instead of showing message boxes.
 class RecordedMessages {
 public:
-    RecordedMessages() {
-        previous = SetUserMessageHandler(
-            [this](const QString& text, MessageIcon) { messages.append(text); });
-    }
-    ~RecordedMessages() { SetUserMessageHandler(previous); }
     QStringList messages;
 
 private:
-    UserMessageHandler previous;
+    const ScopedUserMessageHandler recording{
+        [this](const QString& text, MessageIcon) { messages.append(text); }};
 };
 
 } // namespace
 
 TEST(MainFrame, SavesTheActiveDesignAndOpensItAgain) {
-    RegisterObjectKinds();
     QTemporaryDir folder;
     CMainFrame frame;
     frame.OnFileNew();
@@ -141,7 +136,6 @@ TEST(MainFrame, SavesTheActiveDesignAndOpensItAgain) {
 }
 
 TEST(MainFrame, AnUnreadableFileLeavesANewDesignAndSaysWhy) {
-    RegisterObjectKinds();
     QTemporaryDir folder;
     const QString path = WriteTestFile(folder.filePath(QStringLiteral("later.dsn")),
                                        "<?xml version=\"1.0\"?><NewerDesign/>");

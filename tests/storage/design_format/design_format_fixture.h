@@ -3,7 +3,6 @@
 #include "document/multi_card_document.h"
 #include "shell/services/registry.h"
 #include "shell/services/user_messages.h"
-#include "objects/kinds/object_kinds.h"
 #include "storage/design_format/design_reader.h"
 #include "storage/design_format/design_writer.h"
 #include "storage/streams/stream_clipboard.h"
@@ -19,19 +18,15 @@
 #include <utility>
 #include <vector>
 
-// Registers the object kinds and records what would be shown to the user.
+// Records what would be shown to the user.
 class DesignFormatTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterObjectKinds();
         // A closing card leaves its grid in the settings for the next one.
         COrvikRegistry settings;
         settings.Remove(QStringLiteral("GridSpacingF"));
         settings.Remove(QStringLiteral("GridSnap"));
-        previous = SetUserMessageHandler(
-            [this](const QString& text, MessageIcon icon) { messages.emplace_back(text, icon); });
     }
-    void TearDown() override { SetUserMessageHandler(std::move(previous)); }
 
     static QByteArray Save(COrvikMultiDoc& design) {
         CStreamClipboard stream;
@@ -56,5 +51,6 @@ protected:
     std::vector<std::pair<QString, MessageIcon>> messages;
 
 private:
-    UserMessageHandler previous;
+    const ScopedUserMessageHandler recording{
+        [this](const QString& text, MessageIcon icon) { messages.emplace_back(text, icon); }};
 };

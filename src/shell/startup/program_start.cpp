@@ -1,0 +1,33 @@
+#include "shell/startup/program_start.h"
+
+#include "objects/kinds/object_kinds.h"
+#include "render/colour/colour_service.h"
+#include "render/platform/font_map.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+
+#include <cstdlib>
+
+std::unique_ptr<QCoreApplication> StartProgram(int& argc, char** argv, ApplicationKind kind,
+                                               const ProgramFiles& files) {
+    if (files.fontMap.empty()) {
+        LoadFontMap();
+    } else {
+        LoadFontMap(files.fontMap);
+    }
+    std::unique_ptr<QCoreApplication> application;
+    if (kind == ApplicationKind::Windows) {
+        application = std::make_unique<QApplication>(argc, argv);
+    } else {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    QCoreApplication::setOrganizationName(QStringLiteral("Corvessa"));
+    QCoreApplication::setApplicationName(QStringLiteral("Corvessa"));
+    ColourService::Install(files.profileFolder.isEmpty()
+                               ? std::make_unique<ColourService>()
+                               : std::make_unique<ColourService>(files.profileFolder));
+    RegisterObjectKinds();
+    return application;
+}

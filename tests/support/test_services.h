@@ -1,0 +1,29 @@
+// The program's shared services as the test main and the benchmarks start
+// them, and a guard for tests that replace one. Targets that include this
+// define CORVESSA_FONT_MAP_FILE and CORVESSA_PROFILE_DIR.
+#pragma once
+
+#include "render/colour/colour_service.h"
+#include "shell/startup/program_start.h"
+
+#include <memory>
+
+// The font map and colour profiles that the build places beside the program.
+inline ProgramFiles TestProgramFiles() {
+    return ProgramFiles{CORVESSA_FONT_MAP_FILE, QStringLiteral(CORVESSA_PROFILE_DIR)};
+}
+
+// Installs a test's own colour service (or none) for as long as it lives;
+// when it goes, the shared service of the start-up is installed again, also
+// when an assertion ends the test early.
+class ScopedColourService {
+public:
+    explicit ScopedColourService(std::unique_ptr<ColourService> service) {
+        ColourService::Install(std::move(service));
+    }
+    ~ScopedColourService() {
+        ColourService::Install(std::make_unique<ColourService>(TestProgramFiles().profileFolder));
+    }
+    ScopedColourService(const ScopedColourService&) = delete;
+    ScopedColourService& operator=(const ScopedColourService&) = delete;
+};
