@@ -1,6 +1,5 @@
 #include "document/list_of_font_resource.h"
 
-#include "storage/streams/resource_reading.h"
 #include "render/platform/memory_font.h"
 #include "storage/streams/xml_writer.h"
 
@@ -22,17 +21,13 @@ bool ListOfFontResource::IsInstalled() const {
 
 void ListOfFontResource::WriteEntry(CXMLWriter& writer) const {
     writer.WriteAttribute("name", faceName);
-    writer.WriteBinaryElement(bytes);
+    WriteBinaryData(writer, bytes, undecoded);
 }
 
 void ListOfFontResource::ReadBody(CXMLReader& reader) {
     reader.ReadAttribute("name", faceName);
-    ForEachChildElement(reader, [&](const QString& name) {
-        QByteArray decoded;
-        if (ReadBinaryChild(reader, name, decoded)) {
-            bytes = decoded;
-        }
-    });
+    ForEachChildElement(
+        reader, [&](const QString& name) { ReadBinaryChild(reader, name, bytes, undecoded); });
     if (!bytes.isEmpty()) {
         Install();
     }

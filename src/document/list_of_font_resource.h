@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/doc_resource.h"
+#include "storage/streams/resource_reading.h"
 
 #include <QByteArray>
 #include <QString>
@@ -26,6 +27,8 @@ public:
 
     QString faceName;
     QByteArray bytes;
+    // The file's BASE64 block when it did not decode, written back as read.
+    UndecodedBlock undecoded;
 
 protected:
     bool SameEntry(const ListOfFontResource& other) const override;

@@ -1,7 +1,7 @@
 #include "document/list_of_meta_files.h"
 
 #include "document/image_factory.h"
-#include "storage/streams/resource_reading.h"
+#include "shell/services/user_messages.h"
 #include "storage/streams/xml_writer.h"
 
 namespace {
@@ -36,20 +36,23 @@ bool ListOfMetaFiles::SameEntry(const ListOfMetaFiles& other) const {
 
 void ListOfMetaFiles::WriteEntry(CXMLWriter& writer) const {
     writer.WriteAttribute("type", typeName);
-    writer.WriteBinaryElement(bytes);
+    WriteBinaryData(writer, bytes, undecoded);
 }
 
 void ListOfMetaFiles::ReadBody(CXMLReader& reader) {
     QString type;
     reader.ReadAttribute("type", type);
     typeName = PictureTypeName(type);
-    ForEachChildElement(reader, [&](const QString& name) {
-        QByteArray decoded;
-        if (ReadBinaryChild(reader, name, decoded)) {
-            bytes = decoded;
-        }
-    });
-    image = PictureOf(typeName, bytes);
+    ForEachChildElement(
+        reader, [&](const QString& name) { ReadBinaryChild(reader, name, bytes, undecoded); });
+    // An unreadable picture has no image: whoever shows it draws the
+    // placeholder.
+    image = undecoded ? nullptr : PictureOf(typeName, bytes);
+    if (undecoded) {
+        ShowUserMessage(
+            QStringLiteral("设计中的一个图像数据无法读取,显示为无效图像; 保存时原数据不变."),
+            MessageIcon::Warning);
+    }
 }
 
 void ListOfMetaFiles::ReadEntry(CXMLReader& reader) {

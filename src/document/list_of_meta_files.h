@@ -2,6 +2,7 @@
 
 #include "document/doc_resource.h"
 #include "document/image.h"
+#include "storage/streams/resource_reading.h"
 
 #include <QByteArray>
 #include <QString>
@@ -26,8 +27,11 @@ public:
     QString typeName; // empty for the head: no picture
     QByteArray bytes;
     // Made from typeName and bytes through the installed image maker; null
-    // for the head and when no maker is installed.
+    // for the head, for an unreadable picture and when no maker is installed.
     std::shared_ptr<const CImage> image;
+    // The file's BASE64 block when it did not decode: the picture is then
+    // unreadable, shows the placeholder and writes the block back as read.
+    UndecodedBlock undecoded;
 
 protected:
     bool SameEntry(const ListOfMetaFiles& other) const override;

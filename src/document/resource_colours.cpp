@@ -22,7 +22,9 @@ bool ResourceColourReader::Read(CXMLReader& reader, const QString& element) {
         XmlColour screen;
         reader.ReadText(screen);
         displayColour = screen.rgb;
-        if (!inksRead) {
+        // Older files write the inks as FFFFFFFF, "not set", before the
+        // screen colour that holds the real one.
+        if (!inksRead || colour == kInksNotSet) {
             colour = CmykFromScreenColour(displayColour);
         }
         return true;

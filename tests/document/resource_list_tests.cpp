@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 QByteArray StyleElement(int id, int style, const char* cmyk, int thickness) {
@@ -176,6 +178,28 @@ TEST(CardResources, ColourOfOlderFilesBecomesInks) {
     const ListOfFillStyles& fill = options.fillStyles.Get(options.fillStyles.FindLoadId(4));
     EXPECT_EQ(fill.colour, 0xFF00u);
     EXPECT_EQ(fill.displayColour, 0x00FF00u);
+}
+
+TEST(CardResources, OlderFormStyleTakesItsInksFromTheScreenColour) {
+    // The older form: inks FFFFFFFF ("not set"), then the colour as 0x00BBGGRR.
+    CardOptions options;
+    ReadInto(options.styles, "<STYLE id='1'><STYLE>0</STYLE><CMYK>FFFFFFFF</CMYK>"
+                             "<COLOR>0000FF</COLOR></STYLE>");
+    ReadInto(options.styles, "<STYLE id='2'><COLOR>0000FF</COLOR></STYLE>");
+    ReadInto(options.fillStyles, "<FILL id='3'><INDEX>0</INDEX><CMYK>FFFFFFFF</CMYK>"
+                                 "<COLOR>0000FF</COLOR></FILL>");
+    const ListOfStyles& style = options.styles.Get(options.styles.FindLoadId(1));
+    const ListOfStyles& colourOnly = options.styles.Get(options.styles.FindLoadId(2));
+    const ListOfFillStyles& fill = options.fillStyles.Get(options.fillStyles.FindLoadId(3));
+    for (const auto& [colour, display] : {std::pair(style.colour, style.displayColour),
+                                          std::pair(fill.colour, fill.displayColour)}) {
+        EXPECT_EQ(display, 0x0000FFu);
+        EXPECT_EQ(colour, colourOnly.colour);
+        // Red: magenta and yellow, next to no cyan.
+        EXPECT_GT(MagentaOf(colour), 200);
+        EXPECT_GT(YellowOf(colour), 200);
+        EXPECT_LT(CyanOf(colour), 40);
+    }
 }
 
 TEST(CardResources, FontElementRoundTrip) {

@@ -39,5 +39,6 @@ constexpr int PercentToInk(int percent) {
 QString CmykToText(CmykColour colour);
 // Reads hexadecimal up to the first character that is not a hex digit; an
 // optional "0x" prefix and leading blanks are accepted, too many digits
-// saturate at 0xFFFFFFFF.
+// saturate at 0xFFFFFFFF. The one reader of colour text: the colour
+// attributes and elements of design files are read with it too.
 CmykColour CmykFromText(const QString& text);

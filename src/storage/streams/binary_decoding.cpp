@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -17,17 +18,33 @@ int SixBits(char c) {
 
 } // namespace
 
-QByteArray DecodeBase64Text(std::string_view text, std::size_t size) {
-    QByteArray bytes = ZeroBytes(std::min(size, text.size() / 4 * 3));
-    if (bytes.isEmpty() || text.size() % 4 != 0) {
-        return bytes;
+std::optional<QByteArray> DecodeBase64(std::string_view text) {
+    QByteArray compact;
+    compact.reserve(static_cast<qsizetype>(text.size()));
+    for (char c : text) {
+        if (!IsAsciiSpace(c)) {
+            compact.append(c);
+        }
     }
-    const auto decoded = QByteArray::fromBase64Encoding(
-        QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())),
-        QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+    // Padded text only: a cut-off block is not taken for data.
+    if (compact.size() % 4 != 0) {
+        return std::nullopt;
+    }
+    auto decoded = QByteArray::fromBase64Encoding(
+        compact, QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded) {
+        return std::nullopt;
+    }
+    return std::move(decoded.decoded);
+}
+
+QByteArray DecodeBase64Text(std::string_view text, std::size_t size) {
+    const std::optional<QByteArray> decoded = DecodeBase64(text);
+    const std::size_t encoded = static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return !IsAsciiSpace(c); }));
+    QByteArray bytes = ZeroBytes(std::min(size, encoded / 4 * 3));
     if (decoded) {
-        std::copy_n(decoded.decoded.constBegin(), std::min(decoded.decoded.size(), bytes.size()),
-                    bytes.begin());
+        std::copy_n(decoded->constBegin(), std::min(decoded->size(), bytes.size()), bytes.begin());
     }
     return bytes;
 }

@@ -1,5 +1,6 @@
 #include "storage/streams/xml_value_parse.h"
 
+#include "render/colour/cmyk_colour.h"
 #include "storage/streams/ascii_space.h"
 
 #include <algorithm>
@@ -105,13 +106,7 @@ void ParseXmlValue(const char* text, double& value) {
 }
 
 void ParseXmlValue(const char* text, XmlColour& value) {
-    const char* p = SkipSpace(text);
-    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
-        p += 2;
-    }
-    std::uint32_t rgb = 0;
-    const auto result = std::from_chars(p, p + std::strlen(p), rgb, 16);
-    value.rgb = result.ec == std::errc() ? rgb : 0;
+    value.rgb = CmykFromText(QString::fromUtf8(text));
 }
 
 bool ParseXmlPoint(const char* text, double& x, double& y) {

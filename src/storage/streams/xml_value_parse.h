@@ -19,6 +19,7 @@ void ParseXmlValue(const char* text, bool& value);
 void ParseXmlValue(const char* text, std::uint32_t& value);
 // In the C locale, whatever the user's locale.
 void ParseXmlValue(const char* text, double& value);
+// Hexadecimal colour text, read as every colour text is (CmykFromText).
 void ParseXmlValue(const char* text, XmlColour& value);
 // "x,y" in millimetres to design units; false (and no change) unless both
 // numbers are there.

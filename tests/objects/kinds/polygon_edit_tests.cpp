@@ -1,5 +1,5 @@
 #include "element_round_trip.h"
-#include "object_picture.h"
+#include "support/object_picture.h"
 #include "support/recording_owner.h"
 
 #include "document/card_document.h"

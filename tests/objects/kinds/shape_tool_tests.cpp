@@ -1,6 +1,6 @@
-#include "support/recording_owner.h"
 #include "element_round_trip.h"
-#include "object_picture.h"
+#include "support/object_picture.h"
+#include "support/recording_owner.h"
 
 #include "document/card_document.h"
 #include "document/kind_codes.h"

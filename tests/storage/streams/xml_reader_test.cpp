@@ -1,3 +1,4 @@
+#include "render/colour/cmyk_colour.h"
 #include "storage/streams/stream_clipboard.h"
 #include "storage/streams/xml_reader.h"
 #include "storage/streams/xml_writer.h"
@@ -83,6 +84,37 @@ TEST_F(XmlReaderTest, ADocumentCutShortKeepsWhatWasParsed) {
         ++count;
     }
     EXPECT_GE(count, 2);
+}
+
+// Colour attributes and elements read as the colour text does: hexadecimal
+// up to the first other character, too many digits saturating.
+TEST_F(XmlReaderTest, ColoursReadAsTheColourText) {
+    const struct {
+        const char* text;
+        std::uint32_t colour;
+    } cases[] = {
+        {"FF000000", 0xFF000000u},
+        {"0000ff", 0x000000FFu},
+        {"  0x1A", 0x1Au},
+        {"12zz", 0x12u},
+        {"", 0u},
+        {"xyz", 0u},
+        {"-1", 0u},
+        {"123456789", 0xFFFFFFFFu},
+        {"FFFFFFFFF", 0xFFFFFFFFu},
+    };
+    for (const auto& c : cases) {
+        CXMLReader& reader = Load("<E c='" + QByteArray(c.text) + "'>" + c.text + "</E>");
+        QString name;
+        ASSERT_TRUE(reader.NextElement(name));
+        XmlColour attribute{7};
+        EXPECT_TRUE(reader.ReadAttribute("c", attribute));
+        EXPECT_EQ(attribute.rgb, c.colour) << c.text;
+        XmlColour text{7};
+        reader.ReadText(text);
+        EXPECT_EQ(text.rgb, c.colour) << c.text;
+        EXPECT_EQ(CmykFromText(QString::fromLatin1(c.text)), c.colour) << c.text;
+    }
 }
 
 TEST_F(XmlReaderTest, AttributeConversions) {
@@ -176,7 +208,12 @@ TEST_F(XmlReaderTest, BinaryBlocksNeverExceedTheirText) {
         {XmlBinaryEncoding::Base64, "<BASE64 size='4000000000'>aGVsbG8=</BASE64>", 0,
          QByteArray("hello\0", 6)},
         {XmlBinaryEncoding::Base64, "<BASE64 size='4000000000'/>", 0, QByteArray()},
-        {XmlBinaryEncoding::Base64, "<BASE64 size='4'>aGV sbG8=</BASE64>", 0, QByteArray(4, '\0')},
+        // White space inside is ignored; what still does not decode gives zeros.
+        {XmlBinaryEncoding::Base64, "<BASE64 size='4'>aGV sbG8=</BASE64>", 0, "hell"},
+        {XmlBinaryEncoding::Base64, "<BASE64>\r\n aGVs\r\n\tbG8=\r\n</BASE64>", 9,
+         QByteArray("hello\0", 6)},
+        {XmlBinaryEncoding::Base64, "<BASE64 size='4'>aGV*bG8=</BASE64>", 0, QByteArray(4, '\0')},
+        {XmlBinaryEncoding::Base64, "<BASE64 size='9'>aGVsbG8</BASE64>", 0, QByteArray(3, '\0')},
         {XmlBinaryEncoding::Uuencode, "<UUENCODE size='5'>\n%:&5L;&\\`\n</UUENCODE>", 0, "hello"},
         {XmlBinaryEncoding::Uuencode, "<UUENCODE size='4000000000'>%:&5L;&\\`</UUENCODE>", 0,
          QByteArray("hello\0\0\0\0", 9)},

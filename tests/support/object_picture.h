@@ -1,3 +1,4 @@
+// Objects drawn into pictures, and the probes that look at the pixels.
 #pragma once
 
 #include "document/design_transform.h"
