@@ -4,6 +4,7 @@
 
 #include "document/card_document.h"
 #include "document/object_kind_table.h"
+#include "storage/streams/resource_reading.h"
 #include "storage/streams/xml_reader.h"
 #include "storage/streams/xml_writer.h"
 
@@ -38,11 +39,9 @@ void CDrawPolygon::ReadElement(CXMLReader& reader) {
     fromText = from.compare(QStringLiteral("text"), Qt::CaseInsensitive) == 0;
 
     vertices.clear();
-    reader.EnterChildren();
-    QString element;
-    while (reader.NextElement(element)) {
-        if (element != QStringLiteral("POINT")) {
-            continue;
+    ForEachChildElement(reader, [&](const QString& element) {
+        if (element != QLatin1String("POINT")) {
+            return;
         }
         DesignPoint position;
         PolygonVertex vertex;
@@ -51,8 +50,7 @@ void CDrawPolygon::ReadElement(CXMLReader& reader) {
         vertex.x = position.x;
         vertex.y = position.y;
         vertices.push_back(vertex);
-    }
-    reader.LeaveChildren();
+    });
 
     if (document != nullptr) {
         lineStyle = static_cast<std::uint16_t>(document->options.styles.FindLoadId(styleId));

@@ -5,6 +5,7 @@
 #include "document/object_factory.h"
 #include "shell/services/user_messages.h"
 #include "storage/design_format/design_elements.h"
+#include "storage/streams/resource_reading.h"
 #include "storage/streams/xml_reader.h"
 
 #include <QString>
@@ -26,9 +27,7 @@ void ReadGrid(CardGrid& grid, const CXMLReader& reader) {
 
 void ReadDetails(COrvikDoc& card, CXMLReader& reader) {
     CardDetails& details = card.details;
-    reader.EnterChildren();
-    QString name;
-    while (reader.NextElement(name)) {
+    ForEachChildElement(reader, [&](const QString& name) {
         if (name == QLatin1String("Size")) {
             reader.ReadAttribute("width", details.pageWidth);
             reader.ReadAttribute("height", details.pageHeight);
@@ -66,14 +65,11 @@ void ReadDetails(COrvikDoc& card, CXMLReader& reader) {
         } else if (name == QLatin1String("GRID")) {
             ReadGrid(card.grid, reader);
         }
-    }
-    reader.LeaveChildren();
+    });
 }
 
 void ReadOptions(CardOptions& options, CXMLReader& reader) {
-    reader.EnterChildren();
-    QString name;
-    while (reader.NextElement(name)) {
+    ForEachChildElement(reader, [&](const QString& name) {
         if (name == QLatin1String("GRID")) {
             int show = 0;
             reader.ReadText(show);
@@ -89,8 +85,7 @@ void ReadOptions(CardOptions& options, CXMLReader& reader) {
                 }
             }
         }
-    }
-    reader.LeaveChildren();
+    });
 }
 
 CDocResource* ResourceListFor(CardOptions& options, const QString& name) {
@@ -118,9 +113,7 @@ CDocResource* ResourceListFor(CardOptions& options, const QString& name) {
 void ReadCardElement(COrvikDoc& card, CXMLReader& reader, bool withDetails,
                      COrvikDoc::ObjectList& objects) {
     bool loadIdsPending = true;
-    reader.EnterChildren();
-    QString name;
-    while (reader.NextElement(name)) {
+    ForEachChildElement(reader, [&](const QString& name) {
         if (name == QLatin1String("DETAILS")) {
             if (withDetails) {
                 ReadDetails(card, reader);
@@ -150,8 +143,7 @@ void ReadCardElement(COrvikDoc& card, CXMLReader& reader, bool withDetails,
                 objects.push_back(std::move(object));
             }
         }
-    }
-    reader.LeaveChildren();
+    });
 }
 
 // Moves a converted drawing so that its objects start at the card's corner.
@@ -244,13 +236,11 @@ bool ReadDesign(COrvikMultiDoc& design, CXMLReader& reader) {
             return false;
         }
     } else if (name == QLatin1String(kRootElement)) {
-        reader.EnterChildren();
-        while (reader.NextElement(name)) {
-            if (name == QLatin1String(kCardElement)) {
+        ForEachChildElement(reader, [&](const QString& child) {
+            if (child == QLatin1String(kCardElement)) {
                 ReadDesignCard(design, reader, false);
             }
-        }
-        reader.LeaveChildren();
+        });
     } else {
         ShowLaterVersionMessage();
         return false;

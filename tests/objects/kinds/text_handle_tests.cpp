@@ -1,5 +1,6 @@
+#include "support/recording_owner.h"
+
 #include "document/card_document.h"
-#include "document/card_owner.h"
 #include "document/handle_codes.h"
 #include "objects/kinds/draw_text.h"
 #include "objects/kinds/keyboard_state.h"
@@ -9,26 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <vector>
-
 namespace {
-
-// Records the areas that a card asks its views to repaint.
-class RecordingOwner : public CardOwner {
-public:
-    struct Update {
-        int hint;
-        std::optional<doc_invalidrect> area;
-    };
-    void SetModified(bool) override {}
-    void UpdateAllViews(int hint, const doc_invalidrect* area) override {
-        updates.push_back(Update{hint, area != nullptr ? std::optional(*area) : std::nullopt});
-    }
-    void SetStatusText(int, const QString&) override {}
-
-    std::vector<Update> updates;
-};
 
 // A text whose box and lengths are set by hand, so that the drags work on
 // known numbers: a 4-character text 80 units long and 16 high, average

@@ -4,14 +4,7 @@
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
-function(run_cli expected_status)
-  execute_process(COMMAND "${CLI}" ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status EQUAL expected_status)
-    message(FATAL_ERROR "corvessa-cli ${ARGN}: status ${status}, expected ${expected_status}\n${out}${err}")
-  endif()
-  set(cli_out "${out}" PARENT_SCOPE)
-  set(cli_err "${err}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../../support/cli_runner.cmake)
 
 run_cli(0 info "${DATA}/all_elements.xml")
 foreach(expected "2 card" "card 2: 名片 2" "objects: 19 (" "SYMBOL 1" "embedded fonts 1")
@@ -25,11 +18,8 @@ run_cli(0 resave "${DATA}/all_elements.xml" "${WORK}/first.dsn")
 run_cli(0 resave "${WORK}/first.dsn" "${WORK}/second.dsn")
 run_cli(0 unpack "${WORK}/first.dsn" "${WORK}/first.xml")
 run_cli(0 unpack "${WORK}/second.dsn" "${WORK}/second.xml")
-execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${WORK}/first.xml" "${WORK}/second.xml"
-                RESULT_VARIABLE differs)
-if(differs)
-  message(FATAL_ERROR "a resaved design saves differently the second time")
-endif()
+expect_same_files("${WORK}/first.xml" "${WORK}/second.xml"
+                  "a resaved design saves differently the second time")
 
 file(WRITE "${WORK}/other.xml" "<?xml version=\"1.0\"?>\r\n<Other/>\r\n")
 run_cli(1 info "${WORK}/other.xml")

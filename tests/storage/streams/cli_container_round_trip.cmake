@@ -6,12 +6,7 @@ file(MAKE_DIRECTORY "${WORK}")
 set(xml "${WORK}/card.xml")
 file(WRITE "${xml}" "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<DESIGN><NAME>名片 &amp; card</NAME></DESIGN>\r\n")
 
-function(run_cli expected_status)
-  execute_process(COMMAND "${CLI}" ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status EQUAL expected_status)
-    message(FATAL_ERROR "corvessa-cli ${ARGN}: status ${status}, expected ${expected_status}\n${out}${err}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../../support/cli_runner.cmake)
 
 foreach(mode_and_header "ba;4241" "bz;425a425a6839" "plain;3c3f786d6c" "default;4241")
   list(GET mode_and_header 0 mode)
@@ -29,11 +24,8 @@ foreach(mode_and_header "ba;4241" "bz;425a425a6839" "plain;3c3f786d6c" "default;
     message(FATAL_ERROR "${mode}: file starts with ${start}, expected ${header}")
   endif()
   run_cli(0 unpack "${packed}" "${WORK}/back-${mode}.xml")
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${xml}" "${WORK}/back-${mode}.xml"
-                  RESULT_VARIABLE differs)
-  if(differs)
-    message(FATAL_ERROR "${mode}: unpacked XML differs from the original")
-  endif()
+  expect_same_files("${xml}" "${WORK}/back-${mode}.xml"
+                    "${mode}: unpacked XML differs from the original")
 endforeach()
 
 run_cli(2 pack "${xml}" "${WORK}/x.dsn" --mode zip)
