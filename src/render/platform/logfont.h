@@ -1,5 +1,5 @@
 // The font description that designs store and the drawing code builds fonts
-// from: the familiar LOGFONTW record, heights and widths in device pixels.
+// from: a LOGFONTW record, heights and widths in device pixels.
 #pragma once
 
 #include <QString>
