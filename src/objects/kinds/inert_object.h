@@ -4,7 +4,7 @@
 #include "storage/streams/xml_element_tree.h"
 
 // An object element that this program keeps but does not draw: the
-// schematic-heritage elements and kinds without a class of their own. It
+// schematic elements and kinds without a class of their own. It
 // writes back the element it read, with its name and its resource references
 // brought up to date, so that a design loses nothing through a load and a save.
 class CDrawInert : public CDrawingObject {

@@ -28,8 +28,8 @@ void AppendCurvedEdge(std::vector<DesignPoint>& outline, DesignPoint start, Desi
         curveIn ? DesignPoint{middle.x, start.y} : DesignPoint{start.x, middle.y};
     const DesignPoint p2 = curveIn ? DesignPoint{end.x, middle.y} : DesignPoint{middle.x, end.y};
     outline.push_back(start);
-    // The step is accumulated in floating point, which stops short of t = 1;
-    // the end point closes the edge instead.
+    // The step is added up in floating point, so rounding stops the loop
+    // short of t = 1; the end point closes the edge instead.
     for (double t = 0.0; t <= 1.0; t += kCurveStep) {
         outline.push_back(Bezier(start, p1, p2, end, t));
     }

@@ -5,7 +5,7 @@
 
 #include <QBrush>
 
-// The six hatch styles, in their customary order.
+// The six hatch styles; a fill style's index 1 to 6 selects them in this order.
 enum class HatchStyle {
     Horizontal = 0,
     Vertical = 1,

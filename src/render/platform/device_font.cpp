@@ -2,6 +2,9 @@
 
 #include <QChar>
 #include <QFontMetricsF>
+#include <QList>
+#include <QPointF>
+#include <QRawFont>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +13,20 @@ namespace {
 
 constexpr int kDefaultCellHeight = 16;
 constexpr int kReferencePixelSize = 1000;
+
+// The letters and weights of the average character width: lowercase Latin
+// text, in which the space is the most frequent character.
+struct LetterWeight {
+    char16_t letter;
+    int weight;
+};
+constexpr LetterWeight kAverageLetters[] = {
+    {u'a', 64}, {u'b', 14}, {u'c', 27}, {u'd', 35}, {u'e', 100}, {u'f', 20},  {u'g', 14},
+    {u'h', 42}, {u'i', 63}, {u'j', 3},  {u'k', 6},  {u'l', 35},  {u'm', 20},  {u'n', 56},
+    {u'o', 56}, {u'p', 17}, {u'q', 4},  {u'r', 49}, {u's', 56},  {u't', 71},  {u'u', 31},
+    {u'v', 10}, {u'w', 18}, {u'x', 3},  {u'y', 18}, {u'z', 2},   {u' ', 166},
+};
+constexpr double kAverageWeightTotal = 1000.0;
 
 QFont BaseFont(const LOGFONTW& description) {
     QFont font(FaceNameOf(description));
@@ -41,13 +58,43 @@ int EmPixelSize(const QFont& base, int height) {
     return std::max(1, static_cast<int>(std::lround(cell * kReferencePixelSize / referenceCell)));
 }
 
+// The weighted average advance, in pixels, of the lowercase Latin letters
+// and the space in the font's own glyphs. A face without all of them (a
+// symbol or a purely ideographic font) falls back to the average width its
+// file declares. Face files often declare an average over every glyph, which
+// for a Chinese face is nearly the full em; the letter average is half the
+// em or less there, and it is what stored font widths are measured against.
+double AverageWidth(const QFont& font) {
+    const QRawFont raw = QRawFont::fromFont(font);
+    if (raw.isValid()) {
+        QString letters;
+        for (const LetterWeight& entry : kAverageLetters) {
+            letters += QChar(entry.letter);
+        }
+        const QList<quint32> glyphs = raw.glyphIndexesForString(letters);
+        if (glyphs.size() == letters.size() && !glyphs.contains(0u)) {
+            const QList<QPointF> advances =
+                raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+            double weighted = 0.0;
+            for (qsizetype i = 0; i < letters.size(); ++i) {
+                weighted += kAverageLetters[i].weight * advances[i].x();
+            }
+            return weighted / kAverageWeightTotal;
+        }
+    }
+    return QFontMetricsF(font).averageCharWidth();
+}
+
 QFont MakeFont(const LOGFONTW& description) {
     QFont font = BaseFont(description);
     font.setPixelSize(EmPixelSize(font, description.lfHeight));
+    // A stored width stretches the face so that its average width becomes
+    // the stored one.
     if (description.lfWidth > 0) {
-        const int natural = QFontMetrics(font).averageCharWidth();
-        if (natural > 0) {
-            font.setStretch(std::clamp(description.lfWidth * 100 / natural, 1, 4000));
+        const double natural = AverageWidth(font);
+        if (natural > 0.0) {
+            const double stretch = std::clamp(description.lfWidth * 100.0 / natural, 1.0, 4000.0);
+            font.setStretch(static_cast<int>(std::lround(stretch)));
         }
     }
     return font;
@@ -76,7 +123,7 @@ QSize DeviceFont::TextExtent(const QString& text) const {
 }
 
 int DeviceFont::AverageCharWidth() const {
-    return metrics_.averageCharWidth();
+    return static_cast<int>(std::lround(AverageWidth(font_)));
 }
 int DeviceFont::Ascent() const {
     return metrics_.ascent();

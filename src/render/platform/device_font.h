@@ -31,6 +31,8 @@ public:
     AbcWidths CharAbcWidths(char16_t character) const;
     // Sum of the characters' advances and the cell height.
     QSize TextExtent(const QString& text) const;
+    // The weighted average advance of the lowercase Latin letters and the
+    // space, rounded to whole pixels: the width a LOGFONTW stores.
     int AverageCharWidth() const;
     int Ascent() const;
     int Descent() const;

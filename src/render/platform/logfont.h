@@ -1,5 +1,5 @@
 // The font description that designs store and the drawing code builds fonts
-// from: the familiar LOGFONTW record, heights and widths in device pixels.
+// from: a LOGFONTW record, heights and widths in device pixels.
 #pragma once
 
 #include <QString>
@@ -11,7 +11,8 @@ inline constexpr int kFaceNameCapacity = 32;
 
 struct LOGFONTW {
     std::int32_t lfHeight = 0;     // < 0: character height; > 0: cell height; 0: default
-    std::int32_t lfWidth = 0;      // average character width; 0 keeps the face's aspect
+    std::int32_t lfWidth = 0;      // average character width (DeviceFont::AverageCharWidth);
+                                   // 0 keeps the face's aspect
     std::int32_t lfEscapement = 0; // tenths of a degree, counter-clockwise
     std::int32_t lfOrientation = 0;
     std::int32_t lfWeight = 0; // 100..900; 0 is normal

@@ -93,8 +93,8 @@ QMdiSubWindow* CMainFrame::AddDesignWindow(DesignWindow* window) {
 }
 
 QMdiSubWindow* CMainFrame::OnFileNew() {
-    // New documents are named after the document type followed by a running
-    // number, as a document framework names untitled documents.
+    // An untitled design is named after the document type followed by a
+    // number that counts the new designs of this session.
     ++untitledCount;
     auto design = std::make_unique<COrvikMultiDoc>();
     design->NewDocument();

@@ -75,7 +75,7 @@ std::optional<double> COrvikRegistry::ReadReal(const QString& name) const {
 }
 
 void COrvikRegistry::WriteReal(const QString& name, double value) {
-    // "%lg": six significant digits, as the store has always held reals.
+    // "%lg": reals are kept in the settings file with six significant digits.
     Store().settings.setValue(name, QString::asprintf("%lg", value));
 }
 

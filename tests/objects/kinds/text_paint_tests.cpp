@@ -3,6 +3,9 @@
 #include "objects/kinds/draw_text.h"
 #include "render/context/context.h"
 #include "render/platform/device_context.h"
+#include "storage/design_format/design_writer.h"
+#include "storage/streams/stream_clipboard.h"
+#include "storage/streams/xml_writer.h"
 
 #include <QImage>
 #include <QRawFont>
@@ -74,18 +77,32 @@ bool HasDarkPixels(const QImage& image) {
     return false;
 }
 
+// The card's first font is 黑体 at -16, whose average character width is
+// that of a half-width character: 8, not the full-width 16.
 TEST_F(TextPaintTest, FirstPaintFillsTheSharedFontWidth) {
     ASSERT_EQ(card.options.fonts.Get(0).font.lfWidth, 0);
+    ASSERT_EQ(card.options.fonts.Get(0).font.lfHeight, -16);
     auto first = MakeText(QStringLiteral("名片 Card"));
     auto second = MakeText(QStringLiteral("电话"));
     Paint(*first);
     const int filled = card.options.fonts.Get(0).font.lfWidth;
-    EXPECT_GT(filled, 0);
+    EXPECT_NEAR(filled, 8, 1);
     EXPECT_DOUBLE_EQ(first->averageWidth, filled);
 
     Paint(*second);
     EXPECT_DOUBLE_EQ(second->averageWidth, filled);
     EXPECT_EQ(card.options.fonts.Get(0).font.lfWidth, filled);
+
+    // The width is saved with the font record.
+    card.Add(std::move(first));
+    CStreamClipboard stream;
+    {
+        CXMLWriter writer(stream);
+        WriteCard(card, writer, true, false, true);
+    }
+    EXPECT_TRUE(stream.Content().contains(
+        QStringLiteral("<HEIGHT>-16</HEIGHT>\r\n<WIDTH>%1</WIDTH>").arg(filled).toUtf8()))
+        << stream.Content().toStdString();
 }
 
 TEST_F(TextPaintTest, PaintComputesTheBoxAndLengths) {

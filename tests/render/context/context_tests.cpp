@@ -3,6 +3,7 @@
 #include "render/context/context.h"
 
 #include "render/platform/device_context.h"
+#include "render/platform/device_font.h"
 
 #include <QColor>
 #include <QImage>
@@ -11,18 +12,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace {
 
 constexpr QRgb kOverbar = 0xFFFF7F7F;
 
-LOGFONTW StoredFont(int height) {
+LOGFONTW StoredFont(int height, const QString& face = QStringLiteral("黑体"), int width = 0) {
     LOGFONTW font;
     font.lfHeight = height;
+    font.lfWidth = width;
     font.lfWeight = 400;
-    SetFaceName(font, QStringLiteral("黑体"));
+    SetFaceName(font, face);
     return font;
 }
 
@@ -57,6 +61,20 @@ protected:
         }
         return rows;
     }
+    // Columns from the first to the last that hold a dark pixel; 0 when none.
+    int InkWidth() const {
+        int first = image_.width();
+        int last = -1;
+        for (int y = 0; y < image_.height(); ++y) {
+            for (int x = 0; x < image_.width(); ++x) {
+                if (qGray(image_.pixel(x, y)) < 128) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+        }
+        return last >= first ? last - first + 1 : 0;
+    }
     bool AllWhite() const {
         for (int y = 0; y < image_.height(); ++y) {
             for (int x = 0; x < image_.width(); ++x) {
@@ -85,7 +103,7 @@ TEST(ContextFontTest, HeightsAreNeverZeroAndKeepTheirSign) {
     for (const Case& c : cases) {
         CContext context(AtZoom(c.zoom));
         EXPECT_EQ(context.DisplayFont(), nullptr);
-        EXPECT_EQ(context.SelectFont(StoredFont(c.stored), 3), 1);
+        context.SelectFont(StoredFont(c.stored), 3);
         ASSERT_NE(context.DisplayFont(), nullptr);
         EXPECT_EQ(context.DisplayFont()->Description().lfHeight, c.display) << c.stored;
         EXPECT_EQ(context.MeasuringFont()->Description().lfHeight, c.measuring) << c.stored;
@@ -165,31 +183,72 @@ TEST(ContextMeasureTest, LongTextsAreMeasuredWhole) {
     EXPECT_EQ(pixels.width(), 300 * context.GetPixelExtent(QStringLiteral("x")).width());
 }
 
-TEST(ContextCacheTest, EqualPenKeysReuseOnePen) {
-    CContext context(AtZoom(1.0));
-    EXPECT_EQ(context.SelectPen(0, 1, 0x0000FF), 1);
-    context.SelectPen(0, 1, 0x0000FF);
-    EXPECT_EQ(context.PenCacheSize(), 1u);
-    context.SelectPen(2, 1, 0x0000FF);
-    context.SelectPen(0, 2, 0x0000FF);
-    context.SelectPen(0, 1, 0x00FF00);
-    EXPECT_EQ(context.PenCacheSize(), 4u);
+// The selected pen and brush draw, equal keys share one cached pen or brush,
+// and a monochrome context draws every colour black.
+TEST_F(ContextPicture, SelectedPensAndBrushesDrawAndMonochromeDrawsThemBlack) {
+    constexpr ScreenColour kRed = 0x0000FF;
+    constexpr ScreenColour kGreen = 0x00FF00;
+    constexpr ScreenColour kBlue = 0xFF0000;
+    struct Case {
+        int monochrome;
+        QRgb line;
+        QRgb box;
+        QRgb hatch;
+        std::size_t pens;
+        std::size_t brushes;
+    };
+    const Case cases[] = {
+        {0, 0xFFFF0000, 0xFF0000FF, 0xFF00FF00, 4, 4},
+        {1, 0xFF000000, 0xFF000000, 0xFF000000, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.monochrome);
+        image_.fill(Qt::white);
+        std::size_t pens = 0;
+        std::size_t brushes = 0;
+        {
+            DeviceContext device(image_);
+            CContext context(device, AtZoom(1.0));
+            context.monochrome = c.monochrome;
+            context.SelectPen(0, 3, kGreen);
+            context.SelectPen(2, 1, kRed);
+            context.SelectPen(0, 3, kRed);
+            context.SelectPen(0, 3, kRed);
+            context.MoveTo(10.0, 10.0);
+            context.LineTo(100.0, 10.0);
 
-    EXPECT_EQ(context.SelectBrush(0x123456, 0), 1);
-    context.SelectBrush(0x123456, 0);
-    context.SelectBrush(0x123456, 3);
-    EXPECT_EQ(context.BrushCacheSize(), 2u);
-}
-
-TEST(ContextCacheTest, MonochromeMakesEveryColourBlack) {
-    CContext context(AtZoom(1.0));
-    context.monochrome = 1;
-    context.SelectPen(0, 1, 0x0000FF);
-    context.SelectPen(0, 1, 0x00FF00);
-    context.SelectBrush(0x0000FF, 1);
-    context.SelectBrush(0x00FF00, 1);
-    EXPECT_EQ(context.PenCacheSize(), 1u);
-    EXPECT_EQ(context.BrushCacheSize(), 1u);
+            context.SelectPen(5, 1, 0);
+            context.SelectBrush(0x123456, 3);
+            context.SelectBrush(kRed, 0);
+            context.SelectBrush(kBlue, 0);
+            context.SelectBrush(kBlue, 0);
+            context.Rectangle(DesignRect(10.0, 30.0, 60.0, 80.0));
+            context.SelectBrush(kGreen, 5);
+            context.Rectangle(DesignRect(100.0, 30.0, 180.0, 80.0));
+            pens = context.PenCacheSize();
+            brushes = context.BrushCacheSize();
+        }
+        EXPECT_EQ(pens, c.pens);
+        EXPECT_EQ(brushes, c.brushes);
+        EXPECT_EQ(image_.pixel(50, 10), c.line);
+        EXPECT_EQ(image_.pixel(50, 13), 0xFFFFFFFF);
+        EXPECT_EQ(image_.pixel(35, 55), c.box);
+        // The cross hatch draws lines with white between them.
+        int hatched = 0;
+        for (int x = 110; x < 170; ++x) {
+            hatched += image_.pixel(x, 55) == c.hatch ? 1 : 0;
+        }
+        EXPECT_GT(hatched, 0);
+        EXPECT_LT(hatched, 40);
+        // Nothing a monochrome context draws carries a colour.
+        for (int y = 0; c.monochrome != 0 && y < image_.height(); ++y) {
+            for (int x = 0; x < image_.width(); ++x) {
+                const QRgb pixel = image_.pixel(x, y);
+                ASSERT_TRUE(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel))
+                    << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST_F(ContextPicture, LineStylePensAreWholeDesignUnits) {
@@ -218,6 +277,42 @@ TEST_F(ContextPicture, LineStylePensAreWholeDesignUnits) {
             dark += qGray(image_.pixel(250, y)) < 128 ? 1 : 0;
         }
         EXPECT_EQ(dark, c.pixels) << "thickness " << c.thickness;
+    }
+}
+
+// A stored width equal to the face's average character width draws the face
+// at its natural width: 12 is what a template made with 宋体 at -25 carries,
+// 8 what one made with 黑体 at -16 carries, and a Latin face gets its own.
+TEST_F(ContextPicture, StoredAverageWidthDrawsTheNaturalWidth) {
+    struct Case {
+        QString face;
+        int height;
+        int width;
+        QString text;
+    };
+    const QString chinese = QStringLiteral("名片设计印刷");
+    const int arialAverage =
+        DeviceFont(StoredFont(-16, QStringLiteral("Arial"))).AverageCharWidth();
+    const Case cases[] = {
+        {QStringLiteral("宋体"), -25, 12, chinese},
+        {QStringLiteral("黑体"), -16, 8, chinese},
+        {QStringLiteral("Arial"), -16, arialAverage, QStringLiteral("Corvessa cards")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.face.toStdString());
+        int drawn[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            image_.fill(Qt::white);
+            {
+                DeviceContext device(image_);
+                CContext context(device, AtZoom(2.0));
+                context.SelectFont(StoredFont(c.height, c.face, i == 0 ? 0 : c.width), 3);
+                context.SpacedTextOut(c.text, 5.0, 80.0, 3, 0.0);
+            }
+            drawn[i] = InkWidth();
+        }
+        ASSERT_GT(drawn[0], 100);
+        EXPECT_NEAR(drawn[1], drawn[0], 0.1 * drawn[0]) << "width " << c.width;
     }
 }
 

@@ -51,6 +51,45 @@ TEST(DeviceFont, WidthSetsTheAverageCharacterWidth) {
     EXPECT_LT(narrow.AverageCharWidth(), natural.AverageCharWidth());
 }
 
+// The average character width is weighted over the lowercase Latin letters
+// and the space: for a Chinese face about half the character height, where
+// the face files declare nearly the full height.
+TEST(DeviceFont, AverageWidthIsTheLetterAverage) {
+    struct Case {
+        QString face;
+        int height;
+        int average;
+    };
+    const Case cases[] = {
+        {QStringLiteral("黑体"), -16, 8},
+        {QStringLiteral("宋体"), -25, 12},
+        {QStringLiteral("Arial"), -16, 7},
+        {QStringLiteral("Arial"), -100, 44},
+    };
+    for (const Case& c : cases) {
+        const DeviceFont font(Description(c.face, c.height));
+        EXPECT_NEAR(font.AverageCharWidth(), c.average, 1) << c.face.toStdString() << c.height;
+    }
+}
+
+// A face without Latin letters takes the average its file declares. The
+// fixture holds only 名 and 片: `pyftsubset NotoSansCJK-Regular.ttc
+// --font-number=2 --unicodes=U+540D,U+7247 --layout-features=''` (fonttools),
+// renamed "Corvessa Ideographs Only"; it declares 979/1000 of the em.
+TEST(DeviceFont, FaceWithoutLettersUsesItsDeclaredAverage) {
+    QFile file(QStringLiteral(CORVESSA_RENDER_TEST_DATA_DIR "/ideographs_only.otf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const MemoryFont installed(file.readAll());
+    ASSERT_TRUE(installed.Families().contains(QStringLiteral("Corvessa Ideographs Only")));
+
+    const QString face = QStringLiteral("Corvessa Ideographs Only");
+    const DeviceFont natural(Description(face, -100));
+    EXPECT_NEAR(natural.AverageCharWidth(), 98, 1);
+    const DeviceFont half(Description(face, -100, 49));
+    EXPECT_NEAR(half.AverageCharWidth(), 49, 1);
+    EXPECT_NEAR(half.TextExtent(QStringLiteral("名片")).width(), 100, 2);
+}
+
 TEST(DeviceFont, StyleFieldsReachTheFont) {
     LOGFONTW description = Description(QStringLiteral("Arial"), -30);
     description.lfWeight = 700;
