@@ -6,7 +6,6 @@
 #include <QAnyStringView>
 #include <QString>
 
-#include <span>
 #include <stdexcept>
 
 // What an "id" attribute of an object element refers to.
@@ -27,10 +26,10 @@ struct ObjectKindFacts {
     ElementIdRefersTo idRefersTo; // its "id" attribute
 };
 
-// Every object element a card may hold, in the order the reader names them.
-// Where a kind's objects differ among themselves (rulers by direction, bus
-// entries by their direction, symbols by their symbol's name) the table
-// holds the first form.
+// Every object element a card may hold. Where a kind's objects differ among
+// themselves the table holds the first form: rulers are horizontal (a
+// vertical one places with kCommandVerticalRulerTool), bus entries go one
+// way, and a placed symbol calls itself by its symbol's name.
 inline constexpr ObjectKindFacts kObjectKinds[] = {
     {"GROUP", kKindGroup, "Group", kNoToolCommand, true, false, ElementIdRefersTo::Nothing},
     {"BUSSLASH", kKindBusEntry, "Bus Entry", kCommandBusEntryTool, true, false,
