@@ -68,8 +68,8 @@ TEST(CardSettingsTest, OptionsFollowTheSettings) {
     const COrvikDoc card;
     EXPECT_EQ(card.options.units, 1);
     EXPECT_TRUE(card.options.showGrid);
-    EXPECT_EQ(card.options.drawingColours.at(2), 0x123456u);
-    EXPECT_EQ(card.options.drawingColours.at(7), 0x4040C0u);
+    EXPECT_EQ(card.options.drawingColours.at(2), ScreenColour(0x123456u));
+    EXPECT_EQ(card.options.drawingColours.at(7), ScreenColour(0x4040C0u));
     settings.SetUnits(0);
     settings.SetShowGrid(0);
     settings.RemoveColour(QStringLiteral("COLOR_BUS"));

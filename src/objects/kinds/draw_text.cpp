@@ -113,7 +113,7 @@ void CDrawText::WriteElement(CXMLWriter& writer, bool flag) {
     writer.WriteAttribute("pos", cornerA);
     writer.WriteAttribute("direction", static_cast<int>(direction));
     writer.WriteAttribute("font", static_cast<int>(fontIndex));
-    writer.WriteAttribute("cmyk", XmlColour{colour});
+    writer.WriteAttribute("cmyk", XmlColour{colour.value});
     writer.WriteAttribute("space", spacing);
     writer.WriteText(text);
     writer.CloseElement();
@@ -125,9 +125,9 @@ void CDrawText::ReadElement(CXMLReader& reader) {
     reader.ReadAttribute("pos", cornerA);
     reader.ReadAttribute("direction", direction);
     reader.ReadAttribute("font", fontIndex);
-    XmlColour inks{colour};
+    XmlColour inks{colour.value};
     if (reader.ReadAttribute("cmyk", inks)) {
-        colour = inks.rgb;
+        colour = CmykColour(inks.rgb);
     }
     reader.ReadAttribute("space", spacing);
     reader.ReadText(text);
@@ -209,7 +209,7 @@ void CDrawText::Draw(CContext& context, int) {
         currentLength = referenceLength;
     }
 
-    context.GetDC().SetTextColour(context.monochrome != 0 ? 0 : displayColour);
+    context.GetDC().SetTextColour(context.monochrome != 0 ? ScreenColour() : displayColour);
     if (direction == kTextStacked) {
         // The last character sits on the anchor, the first at the top.
         double y = cornerA.y;

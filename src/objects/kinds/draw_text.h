@@ -63,7 +63,7 @@ public:
 
     std::uint16_t fontIndex = 0;
     std::int16_t fontResource = -1; // embedded font the text needs; -1 none
-    ScreenColour displayColour = 0;
+    ScreenColour displayColour;
     CmykColour colour = MakeCmyk(0, 0, 0, 255);
     QString text; // a backtick marks the next character for an overbar
     std::uint8_t direction = kTextRight;

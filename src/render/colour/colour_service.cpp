@@ -48,7 +48,7 @@ bool ColourService::CmykToRgb(CmykColour in, ScreenColour& out) const {
     if (!Convert(kCmykToRgb, cmyk, rgb, 1)) {
         return false;
     }
-    out = (out & 0xFF000000u) | MakeScreenColour(rgb[0], rgb[1], rgb[2]);
+    out = ScreenColour((out.value & 0xFF000000u) | MakeScreenColour(rgb[0], rgb[1], rgb[2]).value);
     return true;
 }
 
@@ -72,8 +72,9 @@ bool ColourService::CmykToRgb(std::span<const CmykColour> in, std::span<ScreenCo
         Convert(kCmykToRgb, cmyk.data(), rgb.data(), static_cast<unsigned>(count));
         for (std::size_t i = 0; i < count; ++i) {
             ScreenColour& target = out[start + i];
-            target = (target & 0xFF000000u) |
-                     MakeScreenColour(rgb[i * 3], rgb[i * 3 + 1], rgb[i * 3 + 2]);
+            target =
+                ScreenColour((target.value & 0xFF000000u) |
+                             MakeScreenColour(rgb[i * 3], rgb[i * 3 + 1], rgb[i * 3 + 2]).value);
         }
     }
     return true;
@@ -140,7 +141,7 @@ CmykColour NaiveRgbToCmyk(ScreenColour colour) {
 }
 
 ScreenColour ScreenColourOf(CmykColour colour) {
-    ScreenColour screen = 0;
+    ScreenColour screen;
     if (const ColourService* service = ColourService::Instance()) {
         service->CmykToRgb(colour, screen);
     }

@@ -109,12 +109,12 @@ public:
 
 private:
     struct State {
-        Pen pen{PenKind::Solid, 1, 0};
-        Brush brush = Brush::Solid(0xFFFFFF);
+        Pen pen{PenKind::Solid, 1, ScreenColour()};
+        Brush brush = Brush::Solid(ScreenColour(0xFFFFFF));
         QBrush qtBrush;
         DeviceFont font{LOGFONTW{}};
-        ScreenColour textColour = 0;
-        ScreenColour backgroundColour = 0xFFFFFF;
+        ScreenColour textColour;
+        ScreenColour backgroundColour{0xFFFFFF};
         BackgroundMode backgroundMode = BackgroundMode::Opaque;
         DrawMode drawMode = DrawMode::CopyPen;
         PolyFillMode fillMode = PolyFillMode::Alternate;

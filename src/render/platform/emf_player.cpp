@@ -100,7 +100,7 @@ struct PenObject {
 };
 struct BrushObject {
     std::uint32_t style = 0;
-    ScreenColour colour = 0;
+    ScreenColour colour;
     std::uint32_t hatch = 0;
 };
 struct FontObject {
@@ -122,8 +122,8 @@ struct PlayState {
     PenObject pen;
     BrushObject brush;
     FontObject font;
-    ScreenColour textColour = 0;
-    ScreenColour backgroundColour = 0xFFFFFF;
+    ScreenColour textColour;
+    ScreenColour backgroundColour{0xFFFFFF};
     std::uint32_t backgroundMode = kBackgroundOpaque;
     std::uint32_t fillMode = 1;
     std::uint32_t textAlign = 0;
@@ -145,7 +145,7 @@ public:
         : painter_(painter), deviceToTarget_(deviceToTarget), target_(target),
           pixelsPerMillimetre_(pixelsPerMillimetre), objects_(handleCount) {
         state_.pen.pen = QPen(Qt::black, 0);
-        state_.brush = BrushObject{0, 0xFFFFFF, 0};
+        state_.brush = BrushObject{0, ScreenColour(0xFFFFFF), 0};
     }
 
     void Play(std::uint32_t type, const RecordReader& record);
@@ -464,7 +464,8 @@ void Player::CreatePen(const RecordReader& record) {
     const std::uint32_t style = record.U32(12);
     const std::int32_t width = record.I32(16);
     // Old-style pens of more than one unit are scaled with the mapping.
-    PenObject pen{PenFromStyle(style, width > 1 ? width : 0, record.U32(24)), width > 1};
+    PenObject pen{PenFromStyle(style, width > 1 ? width : 0, ScreenColour(record.U32(24))),
+                  width > 1};
     objects_[index] = pen;
 }
 
@@ -476,7 +477,7 @@ void Player::CreateExtPen(const RecordReader& record) {
     const std::uint32_t style = record.U32(28);
     const bool geometric = (style & kPenGeometric) != 0;
     const std::uint32_t width = record.U32(32);
-    QPen pen = PenFromStyle(style, geometric ? width : 0, record.U32(40));
+    QPen pen = PenFromStyle(style, geometric ? width : 0, ScreenColour(record.U32(40)));
     if ((style & kPenStyleMask) == kPenUserStyle) {
         const std::uint32_t entries = record.U32(48);
         if (entries > 0 && entries <= record.Size() / 4 && record.Has(52, entries * 4)) {
@@ -498,7 +499,7 @@ void Player::CreateExtPen(const RecordReader& record) {
 void Player::CreateBrush(const RecordReader& record) {
     const std::uint32_t index = record.U32(8);
     if (index < objects_.size()) {
-        objects_[index] = BrushObject{record.U32(12), record.U32(16), record.U32(20)};
+        objects_[index] = BrushObject{record.U32(12), ScreenColour(record.U32(16)), record.U32(20)};
     }
 }
 
@@ -533,22 +534,22 @@ void Player::CreateFont(const RecordReader& record) {
 void Player::SelectStockObject(std::uint32_t index) {
     switch (index & ~kStockObjectFlag) {
     case 0:
-        state_.brush = BrushObject{0, 0xFFFFFF, 0};
+        state_.brush = BrushObject{0, ScreenColour(0xFFFFFF), 0};
         break;
     case 1:
-        state_.brush = BrushObject{0, 0xC0C0C0, 0};
+        state_.brush = BrushObject{0, ScreenColour(0xC0C0C0), 0};
         break;
     case 2:
-        state_.brush = BrushObject{0, 0x808080, 0};
+        state_.brush = BrushObject{0, ScreenColour(0x808080), 0};
         break;
     case 3:
-        state_.brush = BrushObject{0, 0x404040, 0};
+        state_.brush = BrushObject{0, ScreenColour(0x404040), 0};
         break;
     case 4:
-        state_.brush = BrushObject{0, 0, 0};
+        state_.brush = BrushObject{0, ScreenColour(0), 0};
         break;
     case 5:
-        state_.brush = BrushObject{kBrushNull, 0, 0};
+        state_.brush = BrushObject{kBrushNull, ScreenColour(0), 0};
         break;
     case 6:
         state_.pen = PenObject{QPen(Qt::white, 0), false};
@@ -823,10 +824,10 @@ void Player::Play(std::uint32_t type, const RecordReader& record) {
         state_.textAlign = record.U32(8);
         break;
     case kSetTextColor:
-        state_.textColour = record.U32(8) & 0xFFFFFF;
+        state_.textColour = ScreenColour(record.U32(8) & 0xFFFFFF);
         break;
     case kSetBkColor:
-        state_.backgroundColour = record.U32(8) & 0xFFFFFF;
+        state_.backgroundColour = ScreenColour(record.U32(8) & 0xFFFFFF);
         break;
     case kMoveToEx:
         state_.position = QPointF(record.I32(8), record.I32(12));

@@ -46,9 +46,9 @@ void WriteOptions(const CardOptions& options, CXMLWriter& writer) {
     writer.WriteTextElement("UNITS", options.units);
     for (const DrawingColourEntry& entry : DrawingColourTable()) {
         const auto found = options.drawingColours.find(entry.id);
-        const std::uint32_t colour =
+        const ScreenColour colour =
             found != options.drawingColours.end() ? found->second : entry.builtIn;
-        writer.WriteTextElement(entry.valueName, XmlColour{colour});
+        writer.WriteTextElement(entry.valueName, XmlColour{colour.value});
     }
     writer.CloseElement();
 }

@@ -45,8 +45,8 @@ TEST_F(TextStorageTest, ReadsEveryAttributeAndTranslatesIds) {
     EXPECT_EQ(text.cornerA, (DesignPoint{100, 50}));
     EXPECT_EQ(text.direction, kTextUp);
     EXPECT_EQ(text.fontIndex, fontIndex);
-    EXPECT_EQ(text.colour, 0xFF00FF00u);
-    EXPECT_EQ(text.displayColour, ScreenColourOf(0xFF00FF00u));
+    EXPECT_EQ(text.colour, CmykColour(0xFF00FF00u));
+    EXPECT_EQ(text.displayColour, ScreenColourOf(CmykColour(0xFF00FF00u)));
     EXPECT_DOUBLE_EQ(text.spacing, 1.5);
     EXPECT_EQ(text.text, QStringLiteral("a`bc"));
     EXPECT_FALSE(text.awaitingFirstPoint);
