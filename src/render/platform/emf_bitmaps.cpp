@@ -1,0 +1,94 @@
+// The player's bitmap records: device-independent bitmaps stretched onto
+// their destination, and raster operations without a source.
+#include "render/platform/emf_playback.h"
+
+#include "render/platform/dib_decoding.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace emf {
+
+namespace {
+
+// Raster operations that fill with the brush or a constant.
+constexpr std::uint32_t kRopPatternCopy = 0x00F00021;
+constexpr std::uint32_t kRopBlackness = 0x00000042;
+constexpr std::uint32_t kRopWhiteness = 0x00FF0062;
+
+} // namespace
+
+bool Player::PlayBitmapRecord(std::uint32_t type, const RecordReader& record) {
+    switch (type) {
+    case kStretchDiBits:
+        Bitmap(record, {QRectF(record.I32(24), record.I32(28), record.I32(72), record.I32(76)),
+                        QRectF(record.I32(32), record.I32(36), record.I32(40), record.I32(44)),
+                        record.U32(68), 48, true});
+        return true;
+    case kBitBlt:
+    case kStretchBlt: {
+        const QRectF destination(record.I32(24), record.I32(28), record.I32(32), record.I32(36));
+        const QSizeF sourceSize =
+            type == kStretchBlt ? QSizeF(record.I32(100), record.I32(104)) : destination.size();
+        Bitmap(record, {destination, QRectF(QPointF(record.I32(44), record.I32(48)), sourceSize),
+                        record.U32(40), 84, false});
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void Player::Bitmap(const RecordReader& record, const BitmapPlacement& placement) {
+    const std::size_t field = placement.infoOffsetField;
+    const std::uint32_t infoOffset = record.U32(field);
+    const std::uint32_t infoSize = record.U32(field + 4);
+    const std::uint32_t bitsOffset = record.U32(field + 8);
+    const std::uint32_t bitsSize = record.U32(field + 12);
+    painter_.setTransform(CurrentTransform());
+    const QRectF destination = placement.destination.normalized();
+    if (infoSize == 0) {
+        // No source: the operation paints the brush or a constant.
+        if (placement.rop == kRopBlackness || placement.rop == kRopWhiteness) {
+            painter_.fillRect(destination, placement.rop == kRopBlackness ? Qt::black : Qt::white);
+        } else if (placement.rop == kRopPatternCopy) {
+            QPainterPath area;
+            area.addRect(destination);
+            DrawShape(area, false, true);
+        }
+        return;
+    }
+    const std::span<const std::uint8_t> info = record.Bytes(infoOffset, infoSize);
+    DibHeader header;
+    if (!ReadDibHeader(info, header)) {
+        return;
+    }
+    QImage image = DecodeDib(info, record.Bytes(bitsOffset, bitsSize));
+    if (image.isNull()) {
+        return;
+    }
+    const QRectF whole(0, 0, image.width(), image.height());
+    QRectF source = placement.source;
+    if (source.isEmpty()) {
+        source = whole;
+    } else if (placement.sourceFromBottom && header.height > 0) {
+        // The source corner counts from the bottom row of a bottom-up bitmap.
+        source.moveTop(image.height() - source.top() - source.height());
+    }
+    source = source.intersected(whole);
+    if (source.isEmpty()) {
+        return;
+    }
+    // Negative extents mirror the picture.
+    image = image.mirrored(placement.destination.width() < 0, placement.destination.height() < 0);
+    if (placement.destination.width() < 0) {
+        source.moveLeft(image.width() - source.left() - source.width());
+    }
+    if (placement.destination.height() < 0) {
+        source.moveTop(image.height() - source.top() - source.height());
+    }
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter_.drawImage(destination, image, source);
+}
+
+} // namespace emf
