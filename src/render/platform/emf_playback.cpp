@@ -40,17 +40,19 @@ QRectF RectAt(const RecordReader& record, std::size_t offset) {
 }
 
 Player::Player(QPainter& painter, QTransform deviceToTarget, QRectF target,
-               double pixelsPerMillimetre, std::size_t handleCount)
+               double pixelsPerMillimetre, std::size_t handleCount, int supersampling)
     : painter_(painter), deviceToTarget_(deviceToTarget), target_(target),
-      pixelsPerMillimetre_(pixelsPerMillimetre), objects_(handleCount) {
+      pixelsPerMillimetre_(pixelsPerMillimetre), supersampling_(std::max(1, supersampling)),
+      objects_(handleCount) {
     state_.pen.pen = QPen(Qt::black, 0);
     state_.brush = BrushObject{0, 0xFFFFFF, 0};
 }
 
 void Player::Play(std::uint32_t type, const RecordReader& record) {
     PlayStateRecord(type, record) || PlayClipRecord(type, record) ||
-        PlayObjectRecord(type, record) || PlayShapeRecord(type, record) || PlayPathRecord(type) ||
-        PlayTextRecord(type, record) || PlayBitmapRecord(type, record);
+        PlayObjectRecord(type, record) || PlayShapeRecord(type, record) ||
+        PlayArcRecord(type, record) || PlayPathRecord(type) || PlayTextRecord(type, record) ||
+        PlayBitmapRecord(type, record);
 }
 
 bool Player::PlayStateRecord(std::uint32_t type, const RecordReader& record) {

@@ -1,7 +1,8 @@
 // The state of one metafile playback and the player that changes it record
 // by record. Record groups are played in their own files: state, mapping and
 // clipping (emf_playback.cpp), objects (emf_objects.cpp), shapes and paths
-// (emf_shapes.cpp), text (emf_text.cpp) and bitmaps (emf_bitmaps.cpp).
+// (emf_shapes.cpp), arcs (emf_arcs.cpp), text (emf_text.cpp) and bitmaps
+// (emf_bitmaps.cpp).
 #pragma once
 
 #include "render/colour/screen_colour.h"
@@ -39,6 +40,7 @@ inline constexpr std::uint32_t kRegionCopy = 5;
 inline constexpr std::uint32_t kMapText = 1;
 inline constexpr std::uint32_t kBackgroundOpaque = 2;
 inline constexpr std::uint32_t kFillWinding = 2;
+inline constexpr std::uint32_t kArcCounterClockwise = 1;
 
 struct PenObject {
     QPen pen;
@@ -74,6 +76,7 @@ struct PlayState {
     std::uint32_t fillMode = 1;
     std::uint32_t textAlign = 0;
     std::uint32_t mapMode = kMapText;
+    std::uint32_t arcDirection = kArcCounterClockwise;
     QPointF windowOrigin;
     QSizeF windowExtent{1, 1};
     QPointF viewportOrigin;
@@ -89,8 +92,9 @@ QRectF RectAt(const RecordReader& record, std::size_t offset);
 
 class Player {
 public:
+    // `supersampling`: device pixels per pixel shown (see PlayEnhancedMetafile).
     Player(QPainter& painter, QTransform deviceToTarget, QRectF target, double pixelsPerMillimetre,
-           std::size_t handleCount);
+           std::size_t handleCount, int supersampling);
 
     // Records of unknown types are skipped.
     void Play(std::uint32_t type, const RecordReader& record);
@@ -101,12 +105,15 @@ private:
     bool PlayClipRecord(std::uint32_t type, const RecordReader& record);
     bool PlayObjectRecord(std::uint32_t type, const RecordReader& record);
     bool PlayShapeRecord(std::uint32_t type, const RecordReader& record);
+    bool PlayArcRecord(std::uint32_t type, const RecordReader& record);
     bool PlayPathRecord(std::uint32_t type);
     bool PlayTextRecord(std::uint32_t type, const RecordReader& record);
     bool PlayBitmapRecord(std::uint32_t type, const RecordReader& record);
 
     QTransform PageTransform() const;
-    QTransform CurrentTransform() const { return state_.world * PageTransform() * deviceToTarget_; }
+    // Logical units to the recording's device pixels, and on to the painter.
+    QTransform LogicalToDevice() const { return state_.world * PageTransform(); }
+    QTransform CurrentTransform() const { return LogicalToDevice() * deviceToTarget_; }
     void RestoreState(std::int32_t level);
     void ApplyClip();
     void CombineClip(const QPainterPath& shapeInDevice, std::uint32_t mode);
@@ -114,13 +121,23 @@ private:
 
     void PrepareShape(bool stroke, bool fill);
     void DrawShape(const QPainterPath& shape, bool stroke, bool fill);
+    bool PenIsHairline() const;
+    void StrokeHairline(const QPainterPath& shape);
     // Adds to the open path when one is being recorded, else draws.
     void Emit(const QPainterPath& shape, bool stroke, bool fill);
     std::vector<QPointF> ReadPoints(const RecordReader& record, std::size_t offset,
                                     std::size_t count, bool small) const;
     void PolyRecord(std::uint32_t type, const RecordReader& record, bool small);
     void PolyPolyRecord(const RecordReader& record, bool closed, bool small);
+    void PolyDrawRecord(const RecordReader& record, bool small);
+    bool LogicalPlaneTurnedOver() const;
+    void BoxArc(std::uint32_t type, const RecordReader& record);
+    void AngleArc(const RecordReader& record);
     void LineTo(QPointF point);
+    // Records that go on from the current position add to the open path,
+    // or else to `own`, started there and stroked when they end.
+    QPainterPath& ContinuedFigure(QPainterPath& own);
+    void FinishContinuedFigure(const QPainterPath& figure);
 
     void CreatePen(const RecordReader& record);
     void CreateExtPen(const RecordReader& record);
@@ -133,11 +150,13 @@ private:
     void TextOut(const RecordReader& record);
 
     void Bitmap(const RecordReader& record, const BitmapPlacement& placement);
+    void BitsToDevice(const RecordReader& record);
 
     QPainter& painter_;
     QTransform deviceToTarget_;
     QRectF target_;
     double pixelsPerMillimetre_;
+    int supersampling_;
     std::vector<GdiObject> objects_;
     PlayState state_;
     std::vector<PlayState> saved_;

@@ -10,7 +10,8 @@
 
 using namespace emf;
 
-bool PlayEnhancedMetafile(QPainter& painter, const QByteArray& bytes, const QRectF& target) {
+bool PlayEnhancedMetafile(QPainter& painter, const QByteArray& bytes, const QRectF& target,
+                          int supersampling) {
     const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                              static_cast<std::size_t>(bytes.size()));
     const RecordReader header(data);
@@ -52,7 +53,7 @@ bool PlayEnhancedMetafile(QPainter& painter, const QByteArray& bytes, const QRec
     const QTransform outer = painter.transform();
     const QRectF targetOnDevice = outer.mapRect(target);
     Player player(painter, deviceToTarget * outer, targetOnDevice, pixelsPerMillimetre,
-                  header.U32(kHeaderHandlesOffset) & 0xFFFF);
+                  header.U32(kHeaderHandlesOffset) & 0xFFFF, supersampling);
     painter.setTransform(QTransform());
     painter.setClipRect(targetOnDevice, Qt::IntersectClip);
 

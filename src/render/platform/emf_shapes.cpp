@@ -10,8 +10,25 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace emf {
+
+namespace {
+
+// Point types of PolyDraw records.
+constexpr std::uint8_t kPointCloseFigure = 0x01;
+constexpr std::uint8_t kPointLineTo = 0x02;
+constexpr std::uint8_t kPointBezierTo = 0x04;
+constexpr std::uint8_t kPointMoveTo = 0x06;
+
+// The centre of the shown pixel that holds `value`, when each shown pixel
+// is `grid` device pixels wide.
+double PixelCentre(double value, int grid) {
+    return grid * std::floor(value / grid) + grid / 2.0;
+}
+
+} // namespace
 
 bool Player::PlayShapeRecord(std::uint32_t type, const RecordReader& record) {
     switch (type) {
@@ -45,6 +62,10 @@ bool Player::PlayShapeRecord(std::uint32_t type, const RecordReader& record) {
         return true;
     case kLineTo:
         LineTo(QPointF(record.I32(8), record.I32(12)));
+        return true;
+    case kPolyDraw:
+    case kPolyDraw16:
+        PolyDrawRecord(record, type == kPolyDraw16);
         return true;
     case kRectangle:
     case kEllipse:
@@ -100,30 +121,31 @@ bool Player::PlayPathRecord(std::uint32_t type) {
 }
 
 void Player::LineTo(QPointF point) {
-    if (path_) {
-        if (path_->elementCount() == 0) {
-            path_->moveTo(state_.position);
-        }
-        path_->lineTo(point);
-    } else {
-        QPainterPath line(state_.position);
-        line.lineTo(point);
-        DrawShape(line, true, false);
-    }
+    QPainterPath own;
+    QPainterPath& figure = ContinuedFigure(own);
+    figure.lineTo(point);
     state_.position = point;
+    FinishContinuedFigure(figure);
+}
+
+QPainterPath& Player::ContinuedFigure(QPainterPath& own) {
+    QPainterPath& figure = path_ ? *path_ : own;
+    if (figure.elementCount() == 0) {
+        figure.moveTo(state_.position);
+    }
+    return figure;
+}
+
+void Player::FinishContinuedFigure(const QPainterPath& figure) {
+    if (!path_) {
+        DrawShape(figure, true, false);
+    }
 }
 
 void Player::PrepareShape(bool stroke, bool fill) {
     const QTransform transform = CurrentTransform();
     painter_.setTransform(transform);
-    if (stroke) {
-        QPen pen = state_.pen.pen;
-        // Cosmetic pens are one device pixel whatever the mapping.
-        pen.setCosmetic(!state_.pen.geometric || pen.widthF() <= 0);
-        painter_.setPen(pen);
-    } else {
-        painter_.setPen(Qt::NoPen);
-    }
+    painter_.setPen(stroke ? state_.pen.pen : QPen(Qt::NoPen));
     if (!fill || state_.brush.style == kBrushNull) {
         painter_.setBrush(Qt::NoBrush);
         return;
@@ -142,8 +164,46 @@ void Player::PrepareShape(bool stroke, bool fill) {
 }
 
 void Player::DrawShape(const QPainterPath& shape, bool stroke, bool fill) {
-    PrepareShape(stroke, fill);
-    painter_.drawPath(shape);
+    const bool hairline = stroke && PenIsHairline();
+    PrepareShape(stroke && !hairline, fill);
+    if (!hairline || fill) {
+        painter_.drawPath(shape);
+    }
+    if (hairline) {
+        StrokeHairline(shape);
+    }
+}
+
+// Cosmetic pens, and pens of no width, are one pixel wide whatever the
+// mapping.
+bool Player::PenIsHairline() const {
+    const QPen& pen = state_.pen.pen;
+    return pen.style() != Qt::NoPen && (!state_.pen.geometric || pen.widthF() <= 0);
+}
+
+// A hairline covers whole shown pixels in its full colour: its points move
+// to the centres of shown pixels and it is stroked one shown pixel wide
+// without smoothing, so that neither smoothing nor the reduction of a
+// supersampled picture spreads it over two pixels at half intensity.
+void Player::StrokeHairline(const QPainterPath& shape) {
+    QPainterPath onDevice = CurrentTransform().map(shape);
+    for (int i = 0; i < onDevice.elementCount(); ++i) {
+        const QPainterPath::Element point = onDevice.elementAt(i);
+        onDevice.setElementPositionAt(i, PixelCentre(point.x, supersampling_),
+                                      PixelCentre(point.y, supersampling_));
+    }
+    QPen pen = state_.pen.pen;
+    pen.setWidth(supersampling_);
+    pen.setCosmetic(true);
+    // Square ends reach to the end points' own pixels.
+    pen.setCapStyle(Qt::SquareCap);
+    painter_.setTransform(QTransform());
+    painter_.setPen(pen);
+    painter_.setBrush(Qt::NoBrush);
+    const bool smoothed = painter_.testRenderHint(QPainter::Antialiasing);
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.drawPath(onDevice);
+    painter_.setRenderHint(QPainter::Antialiasing, smoothed);
 }
 
 void Player::Emit(const QPainterPath& shape, bool stroke, bool fill) {
@@ -183,13 +243,11 @@ void Player::PolyRecord(std::uint32_t type, const RecordReader& record, bool sma
     // The "to" forms go on from the current position, inside an open path
     // as part of its figure.
     QPainterPath own;
-    QPainterPath& shape = continues && path_ ? *path_ : own;
+    QPainterPath& shape = continues ? ContinuedFigure(own) : own;
     std::size_t first = 0;
     if (!continues) {
         shape.moveTo(points.front());
         first = 1;
-    } else if (shape.elementCount() == 0) {
-        shape.moveTo(state_.position);
     }
     if (bezier) {
         for (std::size_t i = first; i + 2 < points.size(); i += 3) {
@@ -202,9 +260,8 @@ void Player::PolyRecord(std::uint32_t type, const RecordReader& record, bool sma
     }
     if (continues) {
         state_.position = points.back();
-        if (path_) {
-            return;
-        }
+        FinishContinuedFigure(shape);
+        return;
     }
     if (kind == kPolygon) {
         shape.closeSubpath();
@@ -240,6 +297,49 @@ void Player::PolyPolyRecord(const RecordReader& record, bool closed, bool small)
         next += count;
     }
     Emit(shape, true, closed);
+}
+
+// Points of several types: moves, lines and curves of three points, each
+// possibly closing its figure. A record with a type out of place draws
+// nothing.
+void Player::PolyDrawRecord(const RecordReader& record, bool small) {
+    const std::vector<QPointF> points = ReadPoints(record, 28, record.U32(24), small);
+    const std::span<const std::uint8_t> types =
+        record.Bytes(28 + points.size() * (small ? 4 : 8), points.size());
+    if (points.empty() || types.size() != points.size()) {
+        return;
+    }
+    auto kind = [&](std::size_t i) { return types[i] & ~kPointCloseFigure; };
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        if (kind(i) == kPointBezierTo) {
+            if (types.size() - i < 3 || kind(i + 1) != kPointBezierTo ||
+                kind(i + 2) != kPointBezierTo) {
+                return;
+            }
+            i += 2;
+        } else if (kind(i) != kPointMoveTo && kind(i) != kPointLineTo) {
+            return;
+        }
+    }
+    QPainterPath own;
+    QPainterPath& figure = ContinuedFigure(own);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (kind(i) == kPointMoveTo) {
+            figure.moveTo(points[i]);
+            continue;
+        }
+        if (kind(i) == kPointLineTo) {
+            figure.lineTo(points[i]);
+        } else {
+            figure.cubicTo(points[i], points[i + 1], points[i + 2]);
+            i += 2;
+        }
+        if ((types[i] & kPointCloseFigure) != 0) {
+            figure.closeSubpath();
+        }
+    }
+    state_.position = points.back();
+    FinishContinuedFigure(figure);
 }
 
 } // namespace emf

@@ -1,132 +1,23 @@
-#include "emf_fixture_writer.h"
+#include "emf_test_pictures.h"
 
 #include "render/platform/emf_player.h"
+#include "render/platform/emf_records.h"
 
 #include <QByteArray>
-#include <QColor>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <initializer_list>
 #include <vector>
 
+using emf::kCreateBrushIndirect;
+using emf::kSelectObject;
+
 namespace {
-
-constexpr QRgb kWhite = 0xFFFFFFFF;
-
-// Plays the bytes onto a white 100 x 100 image, filling it edge to edge.
-struct Played {
-    bool ok = false;
-    QImage image;
-};
-
-Played Play(const QByteArray& bytes, QRectF target = QRectF(0, 0, 100, 100)) {
-    Played result;
-    result.image = QImage(100, 100, QImage::Format_RGB32);
-    result.image.fill(Qt::white);
-    QPainter painter(&result.image);
-    result.ok = PlayEnhancedMetafile(painter, bytes, target);
-    return result;
-}
-
-QByteArray Record(EmfScene scene) {
-    static QTemporaryDir folder;
-    const std::vector<unsigned char> bytes =
-        RecordEmfScene(scene, folder.filePath("scene.emf").toStdString());
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<qsizetype>(bytes.size()));
-}
-
-bool IsColour(const QImage& image, int x, int y, QColor expected, int tolerance = 40) {
-    const QColor actual = image.pixelColor(x, y);
-    return std::abs(actual.red() - expected.red()) <= tolerance &&
-           std::abs(actual.green() - expected.green()) <= tolerance &&
-           std::abs(actual.blue() - expected.blue()) <= tolerance;
-}
-
-// Builds metafiles record by record on a reference device of one pixel per
-// millimetre and a 100 x 100 pixel frame, so logical units are target pixels.
-class EmfBuilder {
-public:
-    EmfBuilder() {
-        // Bounds, frame, signature, version, size, records, handles,
-        // description, palette, device pixels and millimetres.
-        Add(1, {0, 0, 99, 99, 0, 0, 10000, 10000, 0x464D4520, 0x10000,
-                0, 0, 16, 0,  0, 0, 1000,  1000,  1000,       1000});
-    }
-    EmfBuilder& Add(std::uint32_t type, std::initializer_list<std::uint32_t> fields) {
-        Put(type);
-        Put(static_cast<std::uint32_t>(8 + 4 * fields.size()));
-        for (const std::uint32_t field : fields) {
-            Put(field);
-        }
-        return *this;
-    }
-    QByteArray Finish() {
-        Add(14, {0, 0, 20});
-        // The total size in the header.
-        qToLittleEndian<std::uint32_t>(static_cast<std::uint32_t>(bytes_.size()),
-                                       bytes_.data() + 48);
-        return bytes_;
-    }
-    QByteArray& Bytes() { return bytes_; }
-
-private:
-    void Put(std::uint32_t value) {
-        char raw[4];
-        qToLittleEndian(value, raw);
-        bytes_.append(raw, 4);
-    }
-    QByteArray bytes_;
-};
-
-constexpr std::uint32_t kBlackBrushRecord = 39; // CreateBrushIndirect
-constexpr std::uint32_t kSelect = 37;
-
-EmfBuilder WithBlackBrush() {
-    EmfBuilder builder;
-    builder.Add(kBlackBrushRecord, {1, 0, 0x000000, 0}).Add(kSelect, {1});
-    builder.Add(kSelect, {0x80000008}); // null pen
-    return builder;
-}
-
-// One pixel a played picture must show: ink within a tolerance, or the white
-// background exactly.
-struct Probe {
-    int x;
-    int y;
-    QColor colour;
-    int tolerance;
-};
-Probe Ink(int x, int y, QColor colour) {
-    return {x, y, colour, 40};
-}
-Probe Blank(int x, int y) {
-    return {x, y, Qt::white, 0};
-}
-
-struct PictureCase {
-    const char* name;
-    QByteArray bytes;
-    std::vector<Probe> probes;
-};
-
-void ExpectPixels(const PictureCase& picture) {
-    SCOPED_TRACE(picture.name);
-    const Played played = Play(picture.bytes);
-    ASSERT_TRUE(played.ok);
-    for (const Probe& probe : picture.probes) {
-        EXPECT_TRUE(IsColour(played.image, probe.x, probe.y, probe.colour, probe.tolerance))
-            << "pixel (" << probe.x << ", " << probe.y << ") is "
-            << played.image.pixelColor(probe.x, probe.y).name().toStdString();
-    }
-}
 
 QByteArray BuiltRectangleClip() {
     EmfBuilder builder = WithBlackBrush();
@@ -187,7 +78,7 @@ QByteArray BuiltLongForms() {
 QByteArray BuiltStrokedPath() {
     EmfBuilder builder;
     builder.Add(95, {1, 0, 0, 0, 0, 0x00010000 | 0x0200, 10, 0, 0x0000FF, 0, 0})
-        .Add(kSelect, {1})
+        .Add(kSelectObject, {1})
         .Add(59, {})
         .Add(27, {10, 50})
         .Add(54, {90, 50})
@@ -316,7 +207,7 @@ TEST(EmfPlayerBuilt, DamagedDataIsRefusedOrSkipped) {
     EmfBuilder hugeText;
     hugeText.Add(84, {0, 0, 10, 10, 1, 0, 0, 5, 5, 0xFFFFFFF0, 76, 0, 0, 0, 0, 0, 0});
     EmfBuilder badHandle = WithBlackBrush();
-    badHandle.Add(kBlackBrushRecord, {0xFFFFFF, 0, 0, 0}).Add(kSelect, {0xFFFF});
+    badHandle.Add(kCreateBrushIndirect, {0xFFFFFF, 0, 0, 0}).Add(kSelectObject, {0xFFFF});
 
     const Case cases[] = {
         {"unknown record", unknown.Finish(), true},
@@ -334,24 +225,9 @@ TEST(EmfPlayerBuilt, DamagedDataIsRefusedOrSkipped) {
     EXPECT_TRUE(IsColour(Play(unknown.Finish()).image, 50, 50, Qt::black));
 }
 
-// Every word of every record in turn set to all ones: sizes that no longer
-// fit refuse the file, anything else plays; nothing reads outside the data.
 TEST(EmfPlayerRecorded, DamagedWordsNeverReadOutsideTheData) {
     for (const EmfScene scene : {EmfScene::RedRectangle, EmfScene::WidePen, EmfScene::ShortPolygons,
                                  EmfScene::Text, EmfScene::FilledPath}) {
-        const QByteArray original = Record(scene);
-        std::vector<qsizetype> sizeFields;
-        const auto headerSize = qFromLittleEndian<quint32>(original.constData() + 4);
-        for (qsizetype at = headerSize; at + 8 <= original.size();) {
-            sizeFields.push_back(at + 4);
-            at += qFromLittleEndian<quint32>(original.constData() + at + 4);
-        }
-        for (qsizetype word = headerSize; word + 4 <= original.size(); word += 4) {
-            QByteArray damaged = original;
-            qToLittleEndian<quint32>(0xFFFFFFFF, damaged.data() + word);
-            const bool sizeField =
-                std::find(sizeFields.begin(), sizeFields.end(), word) != sizeFields.end();
-            EXPECT_EQ(Play(damaged).ok, !sizeField) << "word at " << word;
-        }
+        ExpectDamagedWordsPlaySafely(Record(scene));
     }
 }
