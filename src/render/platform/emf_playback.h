@@ -119,6 +119,7 @@ private:
     void CombineClip(const QPainterPath& shapeInDevice, std::uint32_t mode);
     void SelectClipRegion(const RecordReader& record);
 
+    QPen LimitedPen(QPen pen, const QTransform& transform) const;
     void PrepareShape(bool stroke, bool fill);
     void DrawShape(const QPainterPath& shape, bool stroke, bool fill);
     bool PenIsHairline() const;

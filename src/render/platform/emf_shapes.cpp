@@ -7,6 +7,7 @@
 #include "render/platform/qt_colour.h"
 
 #include <QBrush>
+#include <QList>
 #include <QPainter>
 
 #include <algorithm>
@@ -142,10 +143,32 @@ void Player::FinishContinuedFigure(const QPainterPath& figure) {
     }
 }
 
+// A pen much wider than the target covers it as a narrower one does, but its
+// outline, and that of each of its dashes, costs time and memory in
+// proportion to its width: it is drawn twice as wide as the target, its
+// dashes as long as they were.
+QPen Player::LimitedPen(QPen pen, const QTransform& transform) const {
+    const double scale = std::sqrt(std::abs(transform.determinant()));
+    const double widest = 2 * std::max(target_.width(), target_.height());
+    const double width = pen.widthF() * scale;
+    if (!(width > widest) || !(scale > 0)) {
+        return pen;
+    }
+    if (pen.style() != Qt::SolidLine && pen.style() != Qt::NoPen) {
+        QList<qreal> pattern = pen.dashPattern();
+        for (qreal& length : pattern) {
+            length *= width / widest;
+        }
+        pen.setDashPattern(pattern);
+    }
+    pen.setWidthF(widest / scale);
+    return pen;
+}
+
 void Player::PrepareShape(bool stroke, bool fill) {
     const QTransform transform = CurrentTransform();
     painter_.setTransform(transform);
-    painter_.setPen(stroke ? state_.pen.pen : QPen(Qt::NoPen));
+    painter_.setPen(stroke ? LimitedPen(state_.pen.pen, transform) : QPen(Qt::NoPen));
     if (!fill || state_.brush.style == kBrushNull) {
         painter_.setBrush(Qt::NoBrush);
         return;

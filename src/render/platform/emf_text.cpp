@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QString>
 
 #include <cmath>
@@ -27,6 +28,18 @@ constexpr std::uint32_t kAlignBaseline = 24;
 constexpr std::uint32_t kTextOpaque = 2;
 constexpr std::uint32_t kTextClipped = 4;
 constexpr std::uint32_t kTextPairedAdvances = 0x2000;
+
+// The painter keeps glyphs up to this many pixels in its glyph cache and
+// draws larger ones from their outlines, but it does not count a font's
+// stretch: a stretched glyph beyond the cache's bitmaps breaks it.
+constexpr double kLargestCachedGlyph = 64;
+
+bool StretchedBeyondGlyphCache(const QFont& font, const QTransform& placement) {
+    const double stretch = font.stretch() / 100.0;
+    return stretch > 1 &&
+           font.pixelSize() * stretch * std::sqrt(std::abs(placement.determinant())) >=
+               kLargestCachedGlyph;
+}
 
 } // namespace
 
@@ -116,7 +129,7 @@ void Player::TextOut(const RecordReader& record) {
 
     QTransform placement;
     placement.translate(origin.x(), origin.y());
-    placement.rotate(-state_.font.description.lfEscapement / 10.0);
+    placement.rotate(state_.font.description.lfEscapement / -10.0);
     placement.scale(scaleX, scaleY);
     painter_.setTransform(placement);
     painter_.save();
@@ -131,9 +144,21 @@ void Player::TextOut(const RecordReader& record) {
     }
     painter_.setFont(font);
     painter_.setPen(ToQColor(state_.textColour));
+    const bool outlines = StretchedBeyondGlyphCache(font, placement);
+    if (outlines) {
+        painter_.setRenderHint(QPainter::Antialiasing,
+                               painter_.testRenderHint(QPainter::TextAntialiasing) &&
+                                   font.styleStrategy() != QFont::NoAntialias);
+    }
     for (qsizetype i = 0; i < characters.size(); ++i) {
-        painter_.drawText(QPointF(left + offsets[static_cast<std::size_t>(i)], baseline),
-                          QString(characters.at(i)));
+        const QPointF at(left + offsets[static_cast<std::size_t>(i)], baseline);
+        if (outlines) {
+            QPainterPath glyph;
+            glyph.addText(at, font, QString(characters.at(i)));
+            painter_.fillPath(glyph, ToQColor(state_.textColour));
+        } else {
+            painter_.drawText(at, QString(characters.at(i)));
+        }
     }
     painter_.restore();
 }
