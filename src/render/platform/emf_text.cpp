@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 
 namespace emf {
@@ -30,15 +31,15 @@ constexpr std::uint32_t kTextClipped = 4;
 constexpr std::uint32_t kTextPairedAdvances = 0x2000;
 
 // The painter keeps glyphs up to this many pixels in its glyph cache and
-// draws larger ones from their outlines, but it does not count a font's
-// stretch: a stretched glyph beyond the cache's bitmaps breaks it.
+// draws larger ones from their outlines, but it neither counts a font's
+// stretch nor copes with turned glyphs far beyond that size: such glyphs
+// break it, so the player draws every large glyph from its outline itself.
 constexpr double kLargestCachedGlyph = 64;
 
-bool StretchedBeyondGlyphCache(const QFont& font, const QTransform& placement) {
-    const double stretch = font.stretch() / 100.0;
-    return stretch > 1 &&
-           font.pixelSize() * stretch * std::sqrt(std::abs(placement.determinant())) >=
-               kLargestCachedGlyph;
+bool GlyphsBeyondGlyphCache(const QFont& font, const QTransform& placement) {
+    const double stretch = std::max(1.0, font.stretch() / 100.0);
+    return font.pixelSize() * stretch * std::sqrt(std::abs(placement.determinant())) >=
+           kLargestCachedGlyph;
 }
 
 } // namespace
@@ -144,7 +145,7 @@ void Player::TextOut(const RecordReader& record) {
     }
     painter_.setFont(font);
     painter_.setPen(ToQColor(state_.textColour));
-    const bool outlines = StretchedBeyondGlyphCache(font, placement);
+    const bool outlines = GlyphsBeyondGlyphCache(font, placement);
     if (outlines) {
         painter_.setRenderHint(QPainter::Antialiasing,
                                painter_.testRenderHint(QPainter::TextAntialiasing) &&

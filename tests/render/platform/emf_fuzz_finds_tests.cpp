@@ -29,6 +29,10 @@ TEST(EmfFuzzFinds, PlayWithoutFault) {
         // painter's glyph cache, which does not count the stretch; such
         // glyphs are now drawn from their outlines.
         {"stretched_font_glyph.emf", "glyphs stretched beyond the glyph cache"},
+        // Text 53 440 pixels high turned by 47 539 degrees made the painter
+        // ask for a 32 GiB picture; every glyph beyond the glyph cache is now
+        // drawn from its outline.
+        {"turned_huge_text.emf", "turned glyphs far beyond the glyph cache"},
         // A font turned by -2^31 tenths of a degree overflowed the negation
         // of its angle.
         {"font_escapement_minimum.emf", "the most negative escapement"},
