@@ -49,3 +49,23 @@ ColourTransform BuildProfileTransform(const QString& profileFolder, cmsUInt32Num
     return ColourTransform(cmsCreateTransform(input.get(), inputFormat, output.get(), outputFormat,
                                               INTENT_RELATIVE_COLORIMETRIC, 0));
 }
+
+ColourTransform BuildEmbeddedCmykTransform(const QString& profileFolder,
+                                           std::span<const std::uint8_t> cmykProfile,
+                                           cmsUInt32Number inputFormat,
+                                           cmsUInt32Number outputFormat) {
+    if (cmykProfile.empty() || T_COLORSPACE(inputFormat) != PT_CMYK) {
+        return ColourTransform();
+    }
+    const Profile input(cmsOpenProfileFromMem(cmykProfile.data(),
+                                              static_cast<cmsUInt32Number>(cmykProfile.size())));
+    if (!input || cmsGetColorSpace(input.get()) != cmsSigCmykData) {
+        return ColourTransform();
+    }
+    const Profile output = OpenProfileFor(profileFolder, outputFormat);
+    if (!output) {
+        return ColourTransform();
+    }
+    return ColourTransform(cmsCreateTransform(input.get(), inputFormat, output.get(), outputFormat,
+                                              INTENT_RELATIVE_COLORIMETRIC, 0));
+}
