@@ -71,15 +71,17 @@ std::unique_ptr<DibSection> ReadBmp(QIODevice& file) {
     if (!DecodedSizeAllowed(width, height)) {
         return ReadError();
     }
-    const bool runLengths =
-        header.compression == kCompressionRle8 || header.compression == kCompressionRle4;
     const std::int64_t remaining = file.size() - file.pos();
-    // Runs without a stated size take the rest of the file; their decoding
-    // checks where they end.
-    const std::int64_t pixelBytes =
-        header.imageSize != 0 ? header.imageSize
-        : runLengths          ? remaining
-                     : height * 4 * (((std::int64_t{header.bitCount} * width - 1) / 32) + 1);
+    std::int64_t pixelBytes = header.imageSize;
+    if (pixelBytes == 0) {
+        // Runs without a stated size take the rest of the file; their
+        // decoding checks where they end.
+        const bool runLengths =
+            header.compression == kCompressionRle8 || header.compression == kCompressionRle4;
+        pixelBytes = runLengths
+                         ? remaining
+                         : height * 4 * (((std::int64_t{header.bitCount} * width - 1) / 32) + 1);
+    }
     // Checked against the file before reading, so that a size field cannot
     // demand memory the file does not hold.
     if (pixelBytes <= 0 || pixelBytes > remaining) {

@@ -34,11 +34,9 @@ Profile OpenProfileFor(const QString& profileFolder, cmsUInt32Number format) {
     }
 }
 
-} // namespace
-
-ColourTransform BuildProfileTransform(const QString& profileFolder, cmsUInt32Number inputFormat,
-                                      cmsUInt32Number outputFormat) {
-    const Profile input = OpenProfileFor(profileFolder, inputFormat);
+// From an opened input profile to the output side's profile of the folder.
+ColourTransform TransformFrom(const Profile& input, const QString& profileFolder,
+                              cmsUInt32Number inputFormat, cmsUInt32Number outputFormat) {
     if (!input) {
         return ColourTransform();
     }
@@ -48,6 +46,14 @@ ColourTransform BuildProfileTransform(const QString& profileFolder, cmsUInt32Num
     }
     return ColourTransform(cmsCreateTransform(input.get(), inputFormat, output.get(), outputFormat,
                                               INTENT_RELATIVE_COLORIMETRIC, 0));
+}
+
+} // namespace
+
+ColourTransform BuildProfileTransform(const QString& profileFolder, cmsUInt32Number inputFormat,
+                                      cmsUInt32Number outputFormat) {
+    return TransformFrom(OpenProfileFor(profileFolder, inputFormat), profileFolder, inputFormat,
+                         outputFormat);
 }
 
 ColourTransform BuildEmbeddedCmykTransform(const QString& profileFolder,
@@ -62,10 +68,5 @@ ColourTransform BuildEmbeddedCmykTransform(const QString& profileFolder,
     if (!input || cmsGetColorSpace(input.get()) != cmsSigCmykData) {
         return ColourTransform();
     }
-    const Profile output = OpenProfileFor(profileFolder, outputFormat);
-    if (!output) {
-        return ColourTransform();
-    }
-    return ColourTransform(cmsCreateTransform(input.get(), inputFormat, output.get(), outputFormat,
-                                              INTENT_RELATIVE_COLORIMETRIC, 0));
+    return TransformFrom(input, profileFolder, inputFormat, outputFormat);
 }

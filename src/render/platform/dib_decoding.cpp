@@ -21,24 +21,25 @@ template <typename T> T ReadAt(std::span<const std::uint8_t> bytes, std::size_t 
     return qFromLittleEndian<T>(bytes.data() + offset);
 }
 
-// One channel taken from a packed pixel by its mask, scaled to 8 bits.
+// One channel taken from a packed pixel by its mask, scaled to 8 bits. The
+// mask's span from its lowest to its highest set bit is the channel's range,
+// so that any mask a file gives, even all 32 bits, scales within 0..255.
 struct ChannelMask {
     std::uint32_t mask = 0;
     int shift = 0;
-    int bits = 0;
+    std::uint64_t top = 0;
 
     explicit ChannelMask(std::uint32_t value) : mask(value) {
         if (value != 0) {
             shift = std::countr_zero(value);
-            bits = std::popcount(value >> shift);
+            top = (std::uint64_t{1} << std::bit_width(value >> shift)) - 1;
         }
     }
     int Extract(std::uint32_t pixel) const {
-        if (bits == 0) {
+        if (top == 0) {
             return 0;
         }
-        const std::uint32_t raw = (pixel & mask) >> shift;
-        const std::uint32_t top = (1U << bits) - 1;
+        const std::uint64_t raw = (pixel & mask) >> shift;
         return static_cast<int>(raw * 255 / top);
     }
 };

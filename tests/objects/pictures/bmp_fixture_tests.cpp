@@ -1,13 +1,11 @@
 // BMP files with run-length pixels and with the 124-byte header, written by
 // ImageMagick and GIMP (data/make-fixtures.sh), and files that lie about
 // their runs. Imports keep their pixels through the 256-colour palette.
+#include "bmp_import_test.h"
 #include "picture_fixtures.h"
 
-#include "objects/pictures/create_image.h"
 #include "render/platform/dib_section.h"
-#include "shell/services/user_messages.h"
 
-#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -45,19 +43,8 @@ struct BmpCase {
     std::function<int(int, int)> index;
 };
 
-class BmpFileTest : public ::testing::Test {
+class BmpFileTest : public BmpImportTest {
 protected:
-    void SetUp() override {
-        previous = SetUserMessageHandler(
-            [this](const QString& text, MessageIcon) { messages.push_back(text); });
-    }
-    void TearDown() override { SetUserMessageHandler(previous); }
-
-    std::unique_ptr<CImage> Import(const QByteArray& bytes) {
-        messages.clear();
-        return CreateImageFromFile(WriteTestFile(folder.filePath(QStringLiteral("in.bmp")), bytes));
-    }
-
     void ExpectPixels(const BmpCase& c, const QByteArray& bytes) {
         const std::unique_ptr<CImage> image = Import(bytes);
         ASSERT_NE(image, nullptr);
@@ -77,10 +64,6 @@ protected:
         EXPECT_EQ(Import(bytes), nullptr);
         EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("Read error")});
     }
-
-    QTemporaryDir folder;
-    std::vector<QString> messages;
-    UserMessageHandler previous;
 };
 
 // Offsets into a BMP: the pixel offset in the file header, and the
@@ -131,6 +114,10 @@ TEST_F(BmpFileTest, RunLengthAndLaterHeaderFilesImportWithTheirPixels) {
         SCOPED_TRACE(c.file);
         ExpectPixels(c, PictureFixture(QString::fromLatin1(c.file)));
     }
+    // Runs without a stated size take the rest of the file.
+    QByteArray unsized = PictureFixture(QStringLiteral("rle8-imagemagick.bmp"));
+    qToLittleEndian<quint32>(0, unsized.data() + kImageSize);
+    ExpectPixels({"rle8 without its size", QSize(16, 8), Rle8Index}, unsized);
 }
 
 TEST_F(BmpFileTest, HeaderOf108BytesImports) {
@@ -216,4 +203,27 @@ TEST_F(BmpFileTest, LyingRunLengthFilesGiveReadError) {
                                                                                 "0101"
                                                                                 "0001")));
     ExpectReadError("no runs at all", HandMadeRle(8, 2, 8, QByteArray()));
+}
+
+TEST_F(BmpFileTest, ChannelMaskOfAll32BitsScalesTheWholePixel) {
+    // Found by the picture fuzzer: a red mask of all 32 bits shifted a
+    // 32-bit one by 32 places.
+    QByteArray bmp = PictureFixture(QStringLiteral("v5-32-alpha-imagemagick.bmp"));
+    const int redMask = kHeaderSize + 40;
+    ASSERT_EQ(qFromLittleEndian<quint32>(bmp.constData() + redMask), 0x00FF0000u);
+    qToLittleEndian<quint32>(0xFFFFFFFF, bmp.data() + redMask);
+    const std::unique_ptr<CImage> image = Import(bmp);
+    ASSERT_NE(image, nullptr);
+    const int pixels = static_cast<int>(qFromLittleEndian<quint32>(bmp.constData() + kPixelOffset));
+    for (int i = 0; i < 32; ++i) {
+        // Rows are stored bottom-up, 8 pixels of 4 bytes each.
+        const int x = i % 8;
+        const int y = i / 8;
+        const quint64 word =
+            qFromLittleEndian<quint32>(bmp.constData() + pixels + ((3 - y) * 8 + x) * 4);
+        const QColor expected =
+            Quantised(QColor(static_cast<int>(word * 255 / 0xFFFFFFFF), FixtureColour(i).green(),
+                             FixtureColour(i).blue()));
+        EXPECT_EQ(image->DibSection()->Image().pixelColor(x, y), expected) << i;
+    }
 }

@@ -23,21 +23,14 @@ namespace {
 
 constexpr CmykColour kCyanInk = 0x000000FF;
 
-class TransparentLogoTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        RegisterObjectKinds();
-        card.details.pageWidth = 100;
-        card.details.pageHeight = 60;
-    }
-
-    RecordingOwner owner;
-    COrvikDoc card{&owner};
-};
-
 } // namespace
 
-TEST_F(TransparentLogoTest, CardPictureShowsTheRectangleThroughTheTransparentParts) {
+TEST(TransparentLogo, CardPictureShowsTheRectangleThroughTheTransparentParts) {
+    RegisterObjectKinds();
+    RecordingOwner owner;
+    COrvikDoc card(&owner);
+    card.details.pageWidth = 100;
+    card.details.pageHeight = 60;
     auto rectangle = std::make_unique<CDrawSquare>(&card, kKindRectangle);
     rectangle->awaitingFirstPoint = false;
     rectangle->cornerA = {10, 10};
@@ -64,7 +57,7 @@ TEST_F(TransparentLogoTest, CardPictureShowsTheRectangleThroughTheTransparentPar
     EXPECT_EQ(page.pixel(100, 60), qRgb(208, 16, 16)) << "the disc in the middle";
 }
 
-TEST_F(TransparentLogoTest, TargetsWithoutTransparencyGetTheLogoOverWhite) {
+TEST(TransparentLogo, TargetsWithoutTransparencyGetTheLogoOverWhite) {
     CImagePNG logo;
     logo.SetData(PictureFixture(QStringLiteral("logo.png")));
     ASSERT_TRUE(logo.DibSection()->HasAlpha());
@@ -73,7 +66,7 @@ TEST_F(TransparentLogoTest, TargetsWithoutTransparencyGetTheLogoOverWhite) {
     EXPECT_EQ(bitmap->Image().pixel(20, 20), qRgb(208, 16, 16));
 }
 
-TEST_F(TransparentLogoTest, TargetsWithTransparencyKeepIt) {
+TEST(TransparentLogo, TargetsWithTransparencyKeepIt) {
     const QByteArray bytes = PictureFixture(QStringLiteral("logo.png"));
     CImagePNG logo;
     logo.SetData(bytes);
