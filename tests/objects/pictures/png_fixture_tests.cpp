@@ -3,7 +3,7 @@
 // drawn 1:1 over cyan.
 #include "picture_fixtures.h"
 
-#include "objects/pictures/image_png.h"
+#include "objects/pictures/create_image.h"
 #include "render/platform/device_context.h"
 #include "render/platform/dib_section.h"
 
@@ -118,8 +118,12 @@ const QColor kCyan(0, 255, 255);
 TEST(PngFiles, EveryColourTypeAndDepthDrawsItsPixelsOverWhatLiesBeneath) {
     for (const PngCase& c : kPngCases) {
         SCOPED_TRACE(c.file);
-        CImagePNG image;
-        image.SetData(PictureFixture(QString::fromLatin1(c.file)));
+        const QString name = QString::fromLatin1(c.file);
+        const std::unique_ptr<CImage> picture = CreateImageFromFile(PictureFixturePath(name));
+        ASSERT_NE(picture, nullptr);
+        const CImage& image = *picture;
+        // The picture keeps the file's bytes as they are.
+        EXPECT_EQ(image.Bytes(), PictureFixture(name));
         ASSERT_EQ(image.PixelSize(), QSize(8, 4));
         QImage target(8, 4, QImage::Format_RGB32);
         target.fill(kCyan);
