@@ -114,7 +114,8 @@ void Player::CreatePen(const RecordReader& record) {
     const std::uint32_t style = record.U32(12);
     const std::int32_t width = record.I32(16);
     // Old-style pens of more than one unit are scaled with the mapping.
-    PenObject pen{PenFromStyle(style, width > 1 ? width : 0, ScreenColour(record.U32(24))), width > 1};
+    PenObject pen{PenFromStyle(style, width > 1 ? width : 0, ScreenColour(record.U32(24))),
+                  width > 1};
     objects_[index] = pen;
 }
 
