@@ -81,7 +81,6 @@ public:
 
     AbcWidths GetCharAbcWidths(char16_t character) const;
     QSize GetTextExtent(const QString& text) const;
-    int GetAverageCharWidth() const;
 
     // Between BeginPath and EndPath lines and text build the path instead of
     // drawing; the path is then drawn or read, and drawing discards it.
