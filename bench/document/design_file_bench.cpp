@@ -91,7 +91,7 @@ QByteArray DesignXml(COrvikMultiDoc& design) {
     {
         CXMLWriter writer(stream);
         design.ClearAllUsed();
-        WriteDesign(design, writer, true, false);
+        WriteDesign(design, writer, TextForm::Text, PrintCheck::Skip);
     }
     return stream.Content();
 }
@@ -161,7 +161,7 @@ void BM_DesignOpenSaveAgainstBzip2(benchmark::State& state) {
     double decompressSeconds = 0.0;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
-        if (!WriteToFile(design, path, true, false)) {
+        if (!WriteToFile(design, path, TextForm::Text, PrintCheck::Skip)) {
             state.SkipWithError("save failed");
             return;
         }

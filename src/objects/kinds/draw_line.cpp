@@ -61,7 +61,7 @@ CDrawLine::CDrawLine(COrvikDoc* owningCard, int kindCode)
     awaitingFirstPoint = true;
 }
 
-void CDrawLine::WriteElement(CXMLWriter& writer, bool) {
+void CDrawLine::WriteElement(CXMLWriter& writer, TextForm) {
     writer.OpenElement(Facts().element);
     writer.WriteAttribute("name", name);
     if (!(IsHeritageKind(kind) && noStyle)) {
@@ -106,7 +106,7 @@ int CDrawLine::KindCode() {
     return kind;
 }
 
-void CDrawLine::MarkUsedResources(bool) {
+void CDrawLine::MarkUsedResources(TextForm) {
     if (!noStyle && document != nullptr) {
         document->options.styles.MarkUsed(lineStyle);
     }

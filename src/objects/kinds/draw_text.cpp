@@ -95,16 +95,16 @@ CDrawText::CDrawText(const CDrawText& other)
 
 CDrawText::~CDrawText() = default;
 
-void CDrawText::WriteElement(CXMLWriter& writer, bool flag) {
-    if (!flag) {
+void CDrawText::WriteElement(CXMLWriter& writer, TextForm texts) {
+    if (texts == TextForm::Outlines) {
         if (curves) {
-            curves->WriteElement(writer, flag);
+            curves->WriteElement(writer, texts);
         }
         CDrawTextInfo record(document);
         record.name = name;
         record.cornerA = cornerA;
         record.text = text;
-        record.WriteElement(writer, flag);
+        record.WriteElement(writer, texts);
         return;
     }
     writer.OpenElement(FactsOf(kind).element);
@@ -156,10 +156,10 @@ int CDrawText::KindCode() {
     return kind;
 }
 
-void CDrawText::MarkUsedResources(bool used) {
-    if (!used) {
+void CDrawText::MarkUsedResources(TextForm texts) {
+    if (texts == TextForm::Outlines) {
         if (curves) {
-            curves->MarkUsedResources(used);
+            curves->MarkUsedResources(texts);
         }
         return;
     }

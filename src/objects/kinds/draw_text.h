@@ -28,14 +28,14 @@ public:
 
     // With flag the "TEXT" element; without it the outline written by text
     // to curves, followed by a "TEXTINFO" record of the text.
-    void WriteElement(CXMLWriter& writer, bool flag) override;
+    void WriteElement(CXMLWriter& writer, TextForm texts) override;
     void ReadElement(CXMLReader& reader) override;
     bool HasPropertyPanel() override;
     QString KindName() override;
     int KindCode() override;
     // With used, marks the font and any embedded font; without, the outline
     // polygon (when there is one) marks its own resources.
-    void MarkUsedResources(bool used) override;
+    void MarkUsedResources(TextForm texts) override;
     QString MatchText(const QString& search) override;
     // Publishes the font as the card's current font for this kind and takes
     // the lengths that later handle drags scale against.

@@ -43,15 +43,15 @@ private:
 
 } // namespace
 
-bool WriteToFile(COrvikMultiDoc& design, const QString& path, bool textsAsText,
-                 bool checkPrintQuality, QString* problem) {
+bool WriteToFile(COrvikMultiDoc& design, const QString& path, TextForm texts, PrintCheck check,
+                 QString* problem) {
     design.ClearAllUsed();
     QString reason;
     const bool written = WriteContainerFile(
         path, design.containerMode, COrvikRegistry().GetContainerSettings(),
         [&](CStream& stream) {
             CXMLWriter writer(stream);
-            return WriteDesign(design, writer, textsAsText, checkPrintQuality);
+            return WriteDesign(design, writer, texts, check);
         },
         &reason);
     if (!written && problem != nullptr) {
@@ -62,7 +62,7 @@ bool WriteToFile(COrvikMultiDoc& design, const QString& path, bool textsAsText,
 
 bool SaveDesignFile(COrvikMultiDoc& design, const QString& path) {
     QString problem;
-    if (!WriteToFile(design, path, true, true, &problem)) {
+    if (!WriteToFile(design, path, TextForm::Text, PrintCheck::Warn, &problem)) {
         if (!problem.isEmpty()) {
             ShowUserMessage(problem, MessageIcon::Error);
         }
@@ -110,7 +110,7 @@ bool Autosave(COrvikMultiDoc& design) {
         return false;
     }
     const WaitCursor wait;
-    if (WriteToFile(design, AutosavePath(design.filePath), true, false)) {
+    if (WriteToFile(design, AutosavePath(design.filePath), TextForm::Text, PrintCheck::Skip)) {
         return true;
     }
     ShowUserMessage(UserMessageText(kMessageNotAutosaved), MessageIcon::Warning);

@@ -116,7 +116,7 @@ TEST_F(ShapeToolTest, MarksItsStylesUsed) {
     rectangle.lineStyle = 1;
     rectangle.fillStyle = 1;
     card.options.ClearAllUsed();
-    rectangle.MarkUsedResources(true);
+    rectangle.MarkUsedResources(TextForm::Text);
     EXPECT_FALSE(card.options.styles.Get(0).used);
     EXPECT_TRUE(card.options.styles.Get(1).used);
     EXPECT_TRUE(card.options.fillStyles.Get(1).used);

@@ -97,7 +97,7 @@ TEST_F(DesignFileTest, WriteThatFailsMidwayLeavesThePreviousFile) {
 
     COrvikMultiDoc larger;
     Fill(larger, {QStringLiteral("新 1"), QStringLiteral("新 2")}, 200);
-    ASSERT_TRUE(WriteToFile(larger, PathOf("measure.dsn"), true, false));
+    ASSERT_TRUE(WriteToFile(larger, PathOf("measure.dsn"), TextForm::Text, PrintCheck::Skip));
     const qint64 fullSize = Bytes(PathOf("measure.dsn")).size();
     ASSERT_TRUE(QFile::remove(PathOf("measure.dsn")));
     ASSERT_GT(fullSize, 2 * before.size());
@@ -190,7 +190,7 @@ TEST_F(DesignFileTest, OpenDesignRemembersEveryFileButTemplates) {
         SCOPED_TRACE(c.name);
         COrvikMultiDoc stored;
         Fill(stored, {QStringLiteral("甲")}, 1);
-        ASSERT_TRUE(WriteToFile(stored, PathOf(c.name), true, false));
+        ASSERT_TRUE(WriteToFile(stored, PathOf(c.name), TextForm::Text, PrintCheck::Skip));
         COrvikMultiDoc design;
         design.TemplatePath = QStringLiteral("before");
         ASSERT_TRUE(OpenDesign(design, PathOf(c.name), folder.path()));
