@@ -28,7 +28,7 @@ struct FrameToolBar {
     std::vector<int> buttons;
 };
 
-// The five toolbars in the order they are created.
+// The five toolbars in the order they line up, left to right.
 const std::vector<FrameToolBar>& FrameToolBars();
 
 // A menu of the menu bar: its title and its items (0 marks a separator).

@@ -114,11 +114,14 @@ void CMainFrame::SetDesignViewFactory(DesignViewFactory factory) {
 QMdiSubWindow* CMainFrame::AddDesignWindow(std::unique_ptr<CChildFrame> window) {
     QMdiSubWindow* child = mdiArea->addSubWindow(window.release());
     child->setWindowTitle(child->widget()->windowTitle());
+    child->setWindowIcon(ThemeIcon(QStringLiteral("x-office-document")));
     child->installEventFilter(this);
     if (registry.GetMdiMaximize()) {
         child->showMaximized();
     } else {
-        const QSize area = mdiArea->viewport()->size();
+        // Before the frame is first shown its layout has not placed the MDI
+        // area yet; the frame's own size stands in for it.
+        const QSize area = isVisible() ? mdiArea->viewport()->size() : size();
         child->resize(area.width() > 400 && area.height() > 300 ? area * 3 / 4 : QSize(640, 480));
         child->show();
     }
