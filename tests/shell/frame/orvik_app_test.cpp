@@ -5,24 +5,18 @@
 #include "shell/frame/orvik_app.h"
 #include "shell/services/registry.h"
 #include "shell/services/user_messages.h"
+#include "support/private_settings.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-void ClearStore() {
-    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Corvessa"),
-              QStringLiteral("Corvessa"))
-        .clear();
-}
 
 // An application started in private folders, its messages recorded.
 struct StartedApp {
@@ -50,7 +44,7 @@ QString DesktopEntry(const QTemporaryDir& data) {
 } // namespace
 
 TEST(OrvikApp, FirstStartWritesThePageSizeAndRegistersASecondDoesNot) {
-    ClearStore();
+    ClearSettingsStore();
     QTemporaryDir data;
     {
         StartedApp first(data);
@@ -66,11 +60,11 @@ TEST(OrvikApp, FirstStartWritesThePageSizeAndRegistersASecondDoesNot) {
         EXPECT_FALSE(second.app.FirstRun());
         EXPECT_FALSE(QFile::exists(DesktopEntry(data)));
     }
-    ClearStore();
+    ClearSettingsStore();
 }
 
 TEST(OrvikApp, StartsMaximizedWithOneNewDesign) {
-    ClearStore();
+    ClearSettingsStore();
     QTemporaryDir data;
     StartedApp started(data);
     ASSERT_TRUE(started.Start());
@@ -80,7 +74,7 @@ TEST(OrvikApp, StartsMaximizedWithOneNewDesign) {
     ASSERT_EQ(frame->MdiArea()->subWindowList().size(), 1);
     EXPECT_EQ(frame->MdiArea()->subWindowList().front()->windowTitle(), QStringLiteral("Corvax1"));
     EXPECT_TRUE(started.messages.isEmpty());
-    ClearStore();
+    ClearSettingsStore();
 }
 
 TEST(OrvikApp, TheAutosaveTimerFollowsTheSetting) {
@@ -91,7 +85,7 @@ TEST(OrvikApp, TheAutosaveTimerFollowsTheSetting) {
     const Case cases[] = {{0, 0}, {std::nullopt, 600000}, {1, 60000}, {3, 180000}};
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.periodMs);
-        ClearStore();
+        ClearSettingsStore();
         if (entry.setting) {
             COrvikRegistry().SetAutoSave(*entry.setting);
         }
@@ -109,11 +103,11 @@ TEST(OrvikApp, TheAutosaveTimerFollowsTheSetting) {
         started.app.SetAutoSaveInterval(0);
         EXPECT_FALSE(timer.IsRunning());
     }
-    ClearStore();
+    ClearSettingsStore();
 }
 
 TEST(OrvikApp, ATemplateLinkIsHandedToTheDownloadAndNotOpenedAsAFile) {
-    ClearStore();
+    ClearSettingsStore();
     QTemporaryDir data;
     const QString link = QStringLiteral("qvlt://www.corvessa.example/t/a.dst");
     QStringList links;
@@ -135,7 +129,7 @@ TEST(OrvikApp, ATemplateLinkIsHandedToTheDownloadAndNotOpenedAsAFile) {
         [](const QString&) { return COrvikApp::LinkOutcome::Declined; });
     EXPECT_FALSE(declined.Start({QStringLiteral("corvessa"), link}));
     EXPECT_EQ(declined.app.MainFrame(), nullptr);
-    ClearStore();
+    ClearSettingsStore();
 }
 
 TEST(HelpMenu, WebSiteAndMailOpenTheVendorsLinksAndAMissingHelpFileIsSaid) {
