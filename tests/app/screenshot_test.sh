@@ -12,4 +12,7 @@ header="$(head -c 8 "$out/shot.png" | od -An -tx1 | tr -d ' \n')"
 [[ "$header" == "89504e470d0a1a0a" ]] || { echo "not a PNG: $header"; exit 1; }
 size=$(stat -c %s "$out/shot.png")
 (( size > 5000 )) || { echo "picture too small: $size bytes"; exit 1; }
+# The first start's settings reach the file when the program ends.
+grep -q '^PageSize="\?960,280' "$out/config/Corvessa/Corvessa.ini" ||
+  { echo "first-run settings not in the settings file"; exit 1; }
 echo "screenshot written: $size bytes"

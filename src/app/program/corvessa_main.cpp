@@ -37,5 +37,10 @@ int main(int argc, char** argv) {
     if (!options.screenshotPath.isEmpty()) {
         ScheduleScreenshot(*frame, options.screenshotPath);
     }
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // The designs close with the frame; what they and the session changed in
+    // the settings then reaches the file.
+    frame.reset();
+    COrvikRegistry::Sync();
+    return status;
 }
