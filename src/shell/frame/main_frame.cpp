@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -27,9 +29,17 @@ QAction* AddCommand(QMenu* menu, const QString& text, const char* objectName) {
     return action;
 }
 
+void ShowWaitCursor(bool busy) {
+    if (busy) {
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    } else {
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
 } // namespace
 
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
+CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), waitCursor(ShowWaitCursor) {
     mdiArea = new QMdiArea(this);
     mdiArea->setViewMode(QMdiArea::SubWindowView);
     setCentralWidget(mdiArea);

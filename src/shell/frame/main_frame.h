@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/services/busy_indicator.h"
+
 #include <QMainWindow>
 
 class DesignWindow;
@@ -40,4 +42,6 @@ private:
 
     QMdiArea* mdiArea = nullptr;
     int untitledCount = 0;
+    // Loading and saving show the wait cursor while the frame lives.
+    ScopedBusyHandler waitCursor;
 };
