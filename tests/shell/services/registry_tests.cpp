@@ -144,3 +144,10 @@ TEST_F(RegistryTest, WritingTheValuesItHoldsLeavesTheFileAlone) {
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_EQ(ReadRaw(QStringLiteral("AutoSave")), QStringLiteral("6"));
 }
+
+TEST_F(RegistryTest, TestsKeepTheStoreInTheirPrivateFolder) {
+    const QString privateFolder = qEnvironmentVariable("XDG_CONFIG_HOME");
+    ASSERT_FALSE(privateFolder.isEmpty());
+    EXPECT_TRUE(COrvikRegistry::StoreFilePath().startsWith(privateFolder + QLatin1Char('/')))
+        << COrvikRegistry::StoreFilePath().toStdString();
+}
