@@ -13,7 +13,8 @@ packages=(
   fonts-noto-cjk fonts-liberation2
   colord-data libgs-common
   libemf-dev
-  xvfb xauth
+  xvfb xauth xdotool
+  breeze-icon-theme
 )
 if [[ "${1:-}" == "--with-fuzz" ]]; then
   packages+=(clang libclang-rt-14-dev)

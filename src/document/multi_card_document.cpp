@@ -1,6 +1,7 @@
 #include "document/multi_card_document.h"
 
 #include "document/edit_item.h"
+#include "shell/services/status_texts.h"
 #include "shell/services/user_messages.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 
 COrvikMultiDoc::~COrvikMultiDoc() {
     // Cards report to this design while they close.
-    cards.clear();
+    RemoveAllCards();
 }
 
 void COrvikMultiDoc::NewDocument() {
@@ -33,6 +34,14 @@ std::unique_ptr<COrvikDoc> COrvikMultiDoc::MakeCard() {
 }
 
 void COrvikMultiDoc::RemoveAllCards() {
+    // The cards close first to last, so the last card's grid is the one that
+    // new cards take; it is left in the settings once for all of them.
+    if (!cards.empty()) {
+        cards.back()->LeaveGridInSettings();
+    }
+    for (const std::unique_ptr<COrvikDoc>& card : cards) {
+        card->GridLeftByDesign();
+    }
     cards.clear();
 }
 
@@ -148,7 +157,9 @@ void COrvikMultiDoc::UpdateAllViews(int hint, const doc_invalidrect* area) {
     }
 }
 
-void COrvikMultiDoc::SetStatusText(int, const QString&) {}
+void COrvikMultiDoc::SetStatusText(int pane, const QString& text) {
+    ShowStatusPaneText(pane, text);
+}
 
 int COrvikMultiDoc::PositionOf(const COrvikDoc* card) const {
     const auto found = std::find_if(cards.begin(), cards.end(),

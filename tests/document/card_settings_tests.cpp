@@ -1,5 +1,6 @@
 #include "document/card_details.h"
 #include "document/card_document.h"
+#include "document/multi_card_document.h"
 #include "shell/services/registry.h"
 
 #include <QSize>
@@ -16,6 +17,19 @@ TEST(CardSettingsTest, GridWrittenAtDestructionBecomesTheNextCardsGrid) {
     }
     COrvikDoc next;
     EXPECT_DOUBLE_EQ(next.grid.spacing, 25.0);
+    EXPECT_FALSE(next.grid.snap);
+    next.grid = CardGrid{};
+}
+
+TEST(CardSettingsTest, AClosingDesignLeavesItsLastCardsGrid) {
+    {
+        COrvikMultiDoc design;
+        for (const double spacing : {10.0, 20.0, 30.0}) {
+            design.AppendNewCard().grid = CardGrid{spacing, spacing < 25.0};
+        }
+    }
+    COrvikDoc next;
+    EXPECT_DOUBLE_EQ(next.grid.spacing, 30.0);
     EXPECT_FALSE(next.grid.snap);
     next.grid = CardGrid{};
 }

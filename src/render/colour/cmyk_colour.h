@@ -5,6 +5,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <functional>
 
 // One byte per ink: cyan in the low byte, then magenta, yellow and black in
 // the high byte; the memory layout is exactly an 8-bit CMYK pixel. A type of
@@ -18,6 +19,14 @@ struct CmykColour {
     friend constexpr auto operator<=>(CmykColour, CmykColour) = default;
 };
 static_assert(sizeof(CmykColour) == sizeof(std::uint32_t));
+
+// Colours are remembered by value in hashed maps.
+template <>
+struct std::hash<CmykColour> {
+    std::size_t operator()(CmykColour colour) const noexcept {
+        return std::hash<std::uint32_t>()(colour.value);
+    }
+};
 
 constexpr CmykColour MakeCmyk(int cyan, int magenta, int yellow, int black) {
     return CmykColour(static_cast<std::uint32_t>(cyan & 0xFF) |

@@ -37,10 +37,19 @@ bool ColourService::Convert(int index, const void* input, void* output, unsigned
         return false;
     }
     cmsDoTransform(transforms_[static_cast<std::size_t>(index)].get(), input, output, pixels);
+    ++transformRuns_;
     return true;
 }
 
 bool ColourService::CmykToRgb(CmykColour in, ScreenColour& out) const {
+    {
+        const std::lock_guard<std::mutex> hold(rememberedLock_);
+        const auto found = remembered_.find(in);
+        if (found != remembered_.end()) {
+            out = ScreenColour((out.value & 0xFF000000u) | found->second.value);
+            return true;
+        }
+    }
     const std::uint8_t cmyk[4] = {
         static_cast<std::uint8_t>(CyanOf(in)), static_cast<std::uint8_t>(MagentaOf(in)),
         static_cast<std::uint8_t>(YellowOf(in)), static_cast<std::uint8_t>(BlackOf(in))};
@@ -48,7 +57,15 @@ bool ColourService::CmykToRgb(CmykColour in, ScreenColour& out) const {
     if (!Convert(kCmykToRgb, cmyk, rgb, 1)) {
         return false;
     }
-    out = ScreenColour((out.value & 0xFF000000u) | MakeScreenColour(rgb[0], rgb[1], rgb[2]).value);
+    const ScreenColour converted = MakeScreenColour(rgb[0], rgb[1], rgb[2]);
+    {
+        const std::lock_guard<std::mutex> hold(rememberedLock_);
+        if (remembered_.size() >= kMaxRememberedColours) {
+            remembered_.clear();
+        }
+        remembered_.emplace(in, converted);
+    }
+    out = ScreenColour((out.value & 0xFF000000u) | converted.value);
     return true;
 }
 

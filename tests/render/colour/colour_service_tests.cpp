@@ -96,6 +96,44 @@ TEST(ColourServiceShipped, BatchGivesTheSameColoursAsOneByOne) {
     EXPECT_FALSE(service.CmykToRgb(inks, tooShort));
 }
 
+TEST(ColourServiceShipped, EachColourIsConvertedOnceAndThenRemembered) {
+    const ColourService service(kShippedProfiles);
+    const std::vector<CmykColour> inks = {MakeCmyk(0, 0, 0, 255), MakeCmyk(255, 128, 0, 40),
+                                          MakeCmyk(0, 200, 200, 0)};
+    std::vector<ScreenColour> converted(inks.size());
+    ASSERT_TRUE(service.CmykToRgb(inks, converted));
+    const std::uint64_t runs = service.TransformRuns();
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t i = 0; i < inks.size(); ++i) {
+            ScreenColour screen(0x5A000000u);
+            ASSERT_TRUE(service.CmykToRgb(inks[i], screen));
+            EXPECT_EQ(screen, ScreenColour(0x5A000000u | converted[i].value)) << i;
+        }
+    }
+    EXPECT_EQ(service.TransformRuns(), runs + inks.size());
+}
+
+TEST(ColourServiceShipped, RememberedColoursStayBounded) {
+    const ColourService service(kShippedProfiles);
+    const auto convert = [&service](std::uint32_t inks) {
+        ScreenColour screen;
+        service.CmykToRgb(CmykColour(inks), screen);
+        return screen;
+    };
+    const ScreenColour first = convert(0);
+    for (std::uint32_t colour = 1; colour < ColourService::kMaxRememberedColours; ++colour) {
+        convert(colour);
+    }
+    const std::uint64_t runs = service.TransformRuns();
+    EXPECT_EQ(runs, ColourService::kMaxRememberedColours);
+    EXPECT_EQ(convert(0), first);
+    EXPECT_EQ(service.TransformRuns(), runs);
+    // One colour more than the store holds: the others are forgotten.
+    convert(0xFFFFFFFFu);
+    EXPECT_EQ(convert(0), first);
+    EXPECT_EQ(service.TransformRuns(), runs + 2);
+}
+
 TEST(ColourServiceShipped, LabRoundTrip) {
     const ColourService service(kShippedProfiles);
     LabColour lab;

@@ -2,10 +2,12 @@
 
 #include "document/kind_codes.h"
 #include "objects/kinds/draw_square.h"
+#include "shell/services/busy_indicator.h"
 #include "storage/design_format/design_file.h"
 #include "support/test_files.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -86,6 +88,30 @@ TEST_F(DesignFileTest, SavedDesignLoadsWithItsCards) {
     EXPECT_EQ(loaded.ActiveIndex(), 0);
     EXPECT_FALSE(loaded.IsModified());
     EXPECT_EQ(FilesInFolder(), QStringList{"card.dsn"});
+}
+
+TEST_F(DesignFileTest, LoadingAndSavingAreMarkedBusy) {
+    const QString path = PathOf("card.dsn");
+    COrvikMultiDoc loaded;
+    // What the handler saw, each time it was told: busy or not, whether the
+    // file existed and how many cards the loaded design held.
+    QStringList seen;
+    const ScopedBusyHandler handler([&](bool busy) {
+        seen << QStringLiteral("%1 file %2 cards %3")
+                    .arg(busy ? "busy" : "done")
+                    .arg(QFileInfo::exists(path) ? "yes" : "no")
+                    .arg(loaded.CardCount());
+    });
+
+    COrvikMultiDoc design;
+    Fill(design, {QStringLiteral("正面"), QStringLiteral("背面")}, 3);
+    ASSERT_TRUE(SaveDesignFile(design, path));
+    ASSERT_TRUE(LoadDesignFile(loaded, path));
+    design.filePath = path;
+    ASSERT_TRUE(Autosave(design));
+    EXPECT_EQ(seen, (QStringList{"busy file no cards 0", "done file yes cards 0",
+                                 "busy file yes cards 0", "done file yes cards 2",
+                                 "busy file yes cards 2", "done file yes cards 2"}));
 }
 
 TEST_F(DesignFileTest, WriteThatFailsMidwayLeavesThePreviousFile) {
