@@ -36,10 +36,15 @@ constexpr std::uint32_t kTextPairedAdvances = 0x2000;
 // break it, so the player draws every large glyph from its outline itself.
 constexpr double kLargestCachedGlyph = 64;
 
+// The placement's largest scale along any direction is at most the root of
+// the sum of its squared linear terms; the area (the determinant) would miss
+// a glyph squeezed on one axis and stretched far on the other.
 bool GlyphsBeyondGlyphCache(const QFont& font, const QTransform& placement) {
     const double stretch = std::max(1.0, font.stretch() / 100.0);
-    return font.pixelSize() * stretch * std::sqrt(std::abs(placement.determinant())) >=
-           kLargestCachedGlyph;
+    const double largestScale =
+        std::sqrt(placement.m11() * placement.m11() + placement.m12() * placement.m12() +
+                  placement.m21() * placement.m21() + placement.m22() * placement.m22());
+    return font.pixelSize() * stretch * largestScale >= kLargestCachedGlyph;
 }
 
 } // namespace

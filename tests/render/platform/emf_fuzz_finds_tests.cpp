@@ -1,7 +1,7 @@
 // Inputs with which the player's fuzz target (fuzz/emf) found faults, kept
 // as it wrote them under tests/render/platform/data/fuzz_finds. Each plays
 // without the sanitizers reporting anything, in bounded time and memory.
-// Each ends in a record cut short, so the player refuses it after playing
+// Most end in a record cut short, so the player refuses them after playing
 // the records before.
 #include "emf_test_pictures.h"
 
@@ -16,6 +16,7 @@ TEST(EmfFuzzFinds, PlayWithoutFault) {
     struct Find {
         const char* file;
         const char* taught;
+        bool wellFormed = false; // played to its end rather than refused
     };
     const Find finds[] = {
         // A font record asking for a cell 16 777 186 units high overflowed
@@ -36,12 +37,17 @@ TEST(EmfFuzzFinds, PlayWithoutFault) {
         // A font turned by -2^31 tenths of a degree overflowed the negation
         // of its angle.
         {"font_escapement_minimum.emf", "the most negative escapement"},
+        // Text squeezed on one axis and stretched far on the other kept a
+        // small area, so the glyph-cache bound, taken from the area, let its
+        // huge glyphs through to the cache; the bound is now the longest
+        // axis.
+        {"anisotropic_stretched_text.emf", "glyphs stretched along one axis only", true},
     };
     for (const Find& find : finds) {
         SCOPED_TRACE(find.taught);
         const QByteArray bytes = Fixture(QStringLiteral("fuzz_finds/") + find.file);
         ASSERT_FALSE(bytes.isEmpty());
-        EXPECT_FALSE(Play(bytes).ok);
+        EXPECT_EQ(Play(bytes).ok, find.wellFormed);
     }
 }
 
