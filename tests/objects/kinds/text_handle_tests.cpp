@@ -3,10 +3,6 @@
 #include "document/card_document.h"
 #include "document/handle_codes.h"
 #include "objects/kinds/draw_text.h"
-#include "objects/kinds/keyboard_state.h"
-
-#include <QTest>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -78,7 +74,7 @@ TEST_F(TextHandleTest, HandlesChangeTheFontSize) {
     for (const SizeDragCase& c : cases) {
         SCOPED_TRACE(c.label);
         CDrawText& object = MakeText(c.direction);
-        object.DragHandle(c.handle, c.dx, c.dy);
+        object.DragHandle(c.handle, c.dx, c.dy, PointerModifiers{});
         EXPECT_EQ(FontOf(object).lfHeight, c.expectedHeight);
         EXPECT_EQ(FontOf(object).lfWidth, c.expectedWidth);
         EXPECT_DOUBLE_EQ(object.spacing, 0.0);
@@ -88,13 +84,13 @@ TEST_F(TextHandleTest, HandlesChangeTheFontSize) {
 
 TEST_F(TextHandleTest, DragWritesTheBoxBack) {
     CDrawText& flat = MakeText(kTextRight);
-    flat.DragHandle(kHandleBottomRight, 20, 4);
+    flat.DragHandle(kHandleBottomRight, 20, 4, PointerModifiers{});
     EXPECT_EQ(flat.cornerA, (DesignPoint{100, 104}));
     EXPECT_EQ(flat.cornerB, (DesignPoint{200, 84}));
     EXPECT_DOUBLE_EQ(flat.currentLength, 100);
 
     CDrawText& turned = MakeText(kTextUp);
-    turned.DragHandle(kHandleTop, 0, -20);
+    turned.DragHandle(kHandleTop, 0, -20, PointerModifiers{});
     EXPECT_EQ(turned.cornerA, (DesignPoint{100, 100}));
     EXPECT_EQ(turned.cornerB, (DesignPoint{84, 0}));
     EXPECT_DOUBLE_EQ(turned.currentLength, -100);
@@ -109,7 +105,7 @@ TEST_F(TextHandleTest, InsideMovesTheTextAndRepaintsBothPlaces) {
         object.text = QStringLiteral("ABCD");
         object.cornerA = DesignPoint{100, 100};
         object.cornerB = DesignPoint{180, 84};
-        object.DragHandle(handle, 5, -3);
+        object.DragHandle(handle, 5, -3, PointerModifiers{});
         EXPECT_EQ(object.cornerA, (DesignPoint{105, 97}));
         EXPECT_EQ(object.cornerB, (DesignPoint{185, 81}));
         EXPECT_EQ(object.fontIndex, 0);
@@ -123,22 +119,12 @@ TEST_F(TextHandleTest, InsideMovesTheTextAndRepaintsBothPlaces) {
 TEST_F(TextHandleTest, NoReferenceLengthKeepsTheFont) {
     CDrawText& object = MakeText(kTextRight);
     object.referenceLength = 0;
-    object.DragHandle(kHandleBottom, 0, 6);
+    object.DragHandle(kHandleBottom, 0, 6, PointerModifiers{});
     EXPECT_EQ(object.fontIndex, 0);
     EXPECT_EQ(object.cornerA, (DesignPoint{100, 106}));
 }
 
-// Holds Ctrl down as the keyboard reports it, for the length of a test.
-class ControlKeyDown {
-public:
-    ControlKeyDown() { QTest::keyPress(&window, Qt::Key_Control, Qt::ControlModifier); }
-    ~ControlKeyDown() { QTest::keyRelease(&window, Qt::Key_Control, Qt::NoModifier); }
-    ControlKeyDown(const ControlKeyDown&) = delete;
-    ControlKeyDown& operator=(const ControlKeyDown&) = delete;
-
-private:
-    QWindow window;
-};
+constexpr PointerModifiers kControl{.control = true};
 
 struct SpacingDragCase {
     const char* label;
@@ -150,8 +136,6 @@ struct SpacingDragCase {
 };
 
 TEST_F(TextHandleTest, ControlOnEdgesChangesTheSpacing) {
-    const ControlKeyDown control;
-    ASSERT_TRUE(ControlKeyHeld());
     const SpacingDragCase cases[] = {
         {"right edge", kTextRight, kHandleRight, 6, 0, 2},
         {"left edge uses dx as passed", kTextLeft, kHandleLeft, 6, 0, 2},
@@ -161,31 +145,30 @@ TEST_F(TextHandleTest, ControlOnEdgesChangesTheSpacing) {
     for (const SpacingDragCase& c : cases) {
         SCOPED_TRACE(c.label);
         CDrawText& object = MakeText(c.direction);
-        object.DragHandle(c.handle, c.dx, c.dy);
+        object.DragHandle(c.handle, c.dx, c.dy, kControl);
         EXPECT_DOUBLE_EQ(object.spacing, c.expectedSpacing);
         EXPECT_EQ(object.fontIndex, 0);
     }
 }
 
 TEST_F(TextHandleTest, ControlOnCornersOrOneCharacterChangesTheSize) {
-    const ControlKeyDown control;
     CDrawText& corner = MakeText(kTextRight);
-    corner.DragHandle(kHandleBottomRight, 0, 2);
+    corner.DragHandle(kHandleBottomRight, 0, 2, kControl);
     EXPECT_EQ(FontOf(corner).lfHeight, -18);
     EXPECT_DOUBLE_EQ(corner.spacing, 0.0);
 
     CDrawText& single = MakeText(kTextRight, QStringLiteral("A"));
-    single.DragHandle(kHandleBottom, 0, 2);
+    single.DragHandle(kHandleBottom, 0, 2, kControl);
     EXPECT_EQ(FontOf(single).lfHeight, -18);
     EXPECT_DOUBLE_EQ(single.spacing, 0.0);
 }
 
 TEST_F(TextHandleTest, EqualDerivedFontsShareOneEntry) {
     CDrawText& first = MakeText(kTextRight);
-    first.DragHandle(kHandleBottom, 0, 2);
+    first.DragHandle(kHandleBottom, 0, 2, PointerModifiers{});
     const int firstIndex = first.fontIndex;
     CDrawText& second = MakeText(kTextRight);
-    second.DragHandle(kHandleBottom, 0, 2);
+    second.DragHandle(kHandleBottom, 0, 2, PointerModifiers{});
     EXPECT_EQ(second.fontIndex, firstIndex);
     EXPECT_NE(firstIndex, 0);
 }
