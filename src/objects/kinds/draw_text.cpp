@@ -286,10 +286,14 @@ void CDrawText::DragHandle(int handle, double dx, double dy, PointerModifiers mo
     // zero reference means there is nothing to scale against.
     if (referenceLength != 0.0) {
         const auto characters = static_cast<double>(text.size());
-        const bool edgeHandle = handle >= kHandleTop && handle <= kHandleLeft;
-        if (modifiers.control && characters > 1 && edgeHandle) {
-            const bool horizontal = direction == kTextLeft || direction == kTextRight;
-            spacing += (horizontal ? dx : dy) / (characters - 1);
+        const bool horizontal = direction == kTextLeft || direction == kTextRight;
+        const bool runEdge = horizontal ? handle == kHandleLeft || handle == kHandleRight
+                                        : handle == kHandleTop || handle == kHandleBottom;
+        if (modifiers.control && characters > 1 && runEdge) {
+            // An edge dragged away from the text lengthens it, whichever way
+            // the text runs.
+            const double outward = edges.right ? dx : edges.left ? -dx : edges.bottom ? dy : -dy;
+            spacing += outward / (characters - 1);
             Invalidate(true);
             return;
         }

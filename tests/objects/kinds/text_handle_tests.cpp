@@ -126,28 +126,62 @@ TEST_F(TextHandleTest, NoReferenceLengthKeepsTheFont) {
 
 constexpr PointerModifiers kControl{.control = true};
 
-struct SpacingDragCase {
+// An edge handle and the drag that moves it away from the text by 6 units
+// (inward is the opposite drag).
+struct EdgeDragCase {
     const char* label;
     int direction;
     int handle;
-    double dx;
-    double dy;
-    double expectedSpacing;
+    double outwardX;
+    double outwardY;
 };
 
-TEST_F(TextHandleTest, ControlOnEdgesChangesTheSpacing) {
-    const SpacingDragCase cases[] = {
-        {"right edge", kTextRight, kHandleRight, 6, 0, 2},
-        {"left edge uses dx as passed", kTextLeft, kHandleLeft, 6, 0, 2},
-        {"turned, top edge uses dy", kTextUp, kHandleTop, 0, -6, -2},
-        {"stacked, bottom edge", kTextStacked, kHandleBottom, 0, 9, 3},
+// With Ctrl, the edges at the two ends of the run change the spacing: out by 6
+// over 3 gaps adds 2, in by 6 takes 2 off, in every direction.
+TEST_F(TextHandleTest, ControlOnRunEdgesGrowsTheSpacingOutward) {
+    const EdgeDragCase cases[] = {
+        {"up, top", kTextUp, kHandleTop, 0, -6},
+        {"up, bottom", kTextUp, kHandleBottom, 0, 6},
+        {"down, top", kTextDown, kHandleTop, 0, -6},
+        {"down, bottom", kTextDown, kHandleBottom, 0, 6},
+        {"left, left", kTextLeft, kHandleLeft, -6, 0},
+        {"left, right", kTextLeft, kHandleRight, 6, 0},
+        {"right, left", kTextRight, kHandleLeft, -6, 0},
+        {"right, right", kTextRight, kHandleRight, 6, 0},
+        {"stacked, bottom", kTextStacked, kHandleBottom, 0, 6},
     };
-    for (const SpacingDragCase& c : cases) {
-        SCOPED_TRACE(c.label);
-        CDrawText& object = MakeText(c.direction);
-        object.DragHandle(c.handle, c.dx, c.dy, kControl);
-        EXPECT_DOUBLE_EQ(object.spacing, c.expectedSpacing);
-        EXPECT_EQ(object.fontIndex, 0);
+    for (const EdgeDragCase& c : cases) {
+        for (const double sense : {1.0, -1.0}) {
+            SCOPED_TRACE(::testing::Message() << c.label << (sense > 0 ? " out" : " in"));
+            CDrawText& object = MakeText(c.direction);
+            object.DragHandle(c.handle, sense * c.outwardX, sense * c.outwardY, kControl);
+            EXPECT_DOUBLE_EQ(object.spacing, sense * 2.0);
+            EXPECT_EQ(object.fontIndex, 0);
+        }
+    }
+}
+
+// With Ctrl, the edges along the run change the size as without it: out by 2
+// makes the font 2 units taller, in by 2 makes it 2 units smaller.
+TEST_F(TextHandleTest, ControlOnSideEdgesGrowsTheSizeOutward) {
+    const EdgeDragCase cases[] = {
+        {"up, left", kTextUp, kHandleLeft, -2, 0},
+        {"up, right", kTextUp, kHandleRight, 2, 0},
+        {"down, left", kTextDown, kHandleLeft, -2, 0},
+        {"down, right", kTextDown, kHandleRight, 2, 0},
+        {"left, top", kTextLeft, kHandleTop, 0, -2},
+        {"left, bottom", kTextLeft, kHandleBottom, 0, 2},
+        {"right, top", kTextRight, kHandleTop, 0, -2},
+        {"right, bottom", kTextRight, kHandleBottom, 0, 2},
+    };
+    for (const EdgeDragCase& c : cases) {
+        for (const double sense : {1.0, -1.0}) {
+            SCOPED_TRACE(::testing::Message() << c.label << (sense > 0 ? " out" : " in"));
+            CDrawText& object = MakeText(c.direction);
+            object.DragHandle(c.handle, sense * c.outwardX, sense * c.outwardY, kControl);
+            EXPECT_EQ(FontOf(object).lfHeight, sense > 0 ? -18 : -14);
+            EXPECT_DOUBLE_EQ(object.spacing, 0.0);
+        }
     }
 }
 
