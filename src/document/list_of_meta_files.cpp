@@ -50,7 +50,7 @@ void ListOfMetaFiles::ReadBody(CXMLReader& reader) {
     image = undecoded ? nullptr : PictureOf(typeName, bytes);
     if (undecoded) {
         ShowUserMessage(
-            QStringLiteral("设计中的一个图像数据无法读取,显示为无效图像; 保存时原数据不变."),
+            QStringLiteral("设计中的一个图像数据无法读取，显示为无效图像；保存时原数据不变。"),
             MessageIcon::Warning);
     }
 }

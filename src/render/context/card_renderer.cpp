@@ -41,6 +41,7 @@ QImage RenderCardPage(const COrvikDoc& card, double zoom) {
         transform.SetZoom(zoom * kSupersampling);
         transform.SetOrigin(0.0, 0.0);
         DeviceContext device(large);
+        device.SetSupersampling(kSupersampling);
         CContext context(device, transform);
         for (const auto& object : card.Objects()) {
             object->Draw(context, 0);

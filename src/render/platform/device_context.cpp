@@ -342,7 +342,7 @@ bool DeviceContext::PlayEnhMetaFile(const EnhancedMetafile& metafile, const QRec
     painter_.save();
     painter_.setTransform(world, true);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    const bool played = PlayEnhancedMetafile(painter_, metafile.Bytes(), target);
+    const bool played = PlayEnhancedMetafile(painter_, metafile.Bytes(), target, supersampling_);
     painter_.restore();
     return played;
 }

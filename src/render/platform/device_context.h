@@ -100,6 +100,9 @@ public:
     void StretchBlt(int x, int y, int width, int height, const DibSection& source, int sourceX,
                     int sourceY, int sourceWidth, int sourceHeight);
 
+    // The picture on this device is drawn at `factor` times the size shown
+    // and then reduced; a metafile's hairlines are one shown pixel wide.
+    void SetSupersampling(int factor) { supersampling_ = factor; }
     // Plays the metafile's frame onto `target`, mapped first through `world`;
     // false when the bytes cannot be played.
     bool PlayEnhMetaFile(const EnhancedMetafile& metafile, const QRectF& target,
@@ -136,4 +139,5 @@ private:
     std::vector<State> saved_;
     bool recording_ = false;
     TypedPath path_;
+    int supersampling_ = 1;
 };

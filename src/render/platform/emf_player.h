@@ -12,4 +12,8 @@ class QPainter;
 // promised about what was drawn, when the bytes are not a metafile or a
 // record's size does not fit the data; the caller then draws its
 // placeholder. The painter's state is restored afterwards.
-bool PlayEnhancedMetafile(QPainter& painter, const QByteArray& bytes, const QRectF& target);
+// `supersampling`: the painter's device holds that many pixels for each
+// pixel shown (a picture drawn large and then reduced); hairlines are one
+// shown pixel wide.
+bool PlayEnhancedMetafile(QPainter& painter, const QByteArray& bytes, const QRectF& target,
+                          int supersampling = 1);

@@ -91,6 +91,12 @@ void Draw(HDC dc, EmfScene scene) {
         RestoreDC(dc, -1);
         Rectangle(dc, 30, 30, 70, 70);
         break;
+    case EmfScene::Arcs:
+        Arc(dc, 10, 10, 50, 50, 50, 30, 10, 30);
+        MoveToEx(dc, 5, 95, nullptr);
+        ArcTo(dc, 40, 60, 80, 100, 80, 80, 40, 80);
+        LineTo(dc, 40, 95);
+        break;
     }
 }
 

@@ -20,6 +20,8 @@ enum class EmfScene {
     FilledPath,         // path of an ellipse 20..80, filled magenta, no outline
     Text,               // "ABC" in black 30 units high at (10, 30)
     SavedState,         // red brush saved, blue selected, restored: red square 30..70
+    Arcs,               // upper half of the circle in 10..50; line from (5, 95), upper half
+                        // of the circle in 40..80 x 60..100 ending at (40, 80), line to (40, 95)
 };
 
 std::vector<unsigned char> RecordEmfScene(EmfScene scene, const std::string& scratchFile);

@@ -1,120 +1,137 @@
-#include "emf_fixture_writer.h"
+#include "emf_test_pictures.h"
 
 #include "render/platform/emf_player.h"
+#include "render/platform/emf_records.h"
 
 #include <QByteArray>
-#include <QColor>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <initializer_list>
+#include <vector>
+
+using emf::kCreateBrushIndirect;
+using emf::kSelectObject;
 
 namespace {
 
-constexpr QRgb kWhite = 0xFFFFFFFF;
-
-// Plays the bytes onto a white 100 x 100 image, filling it edge to edge.
-struct Played {
-    bool ok = false;
-    QImage image;
-};
-
-Played Play(const QByteArray& bytes, QRectF target = QRectF(0, 0, 100, 100)) {
-    Played result;
-    result.image = QImage(100, 100, QImage::Format_RGB32);
-    result.image.fill(Qt::white);
-    QPainter painter(&result.image);
-    result.ok = PlayEnhancedMetafile(painter, bytes, target);
-    return result;
+QByteArray BuiltRectangleClip() {
+    EmfBuilder builder = WithBlackBrush();
+    builder
+        .Add(30, {0, 0, 50, 100})   // IntersectClipRect
+        .Add(43, {0, 0, 100, 100}); // Rectangle
+    return builder.Finish();
 }
 
-QByteArray Record(EmfScene scene) {
-    static QTemporaryDir folder;
-    const std::vector<unsigned char> bytes =
-        RecordEmfScene(scene, folder.filePath("scene.emf").toStdString());
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<qsizetype>(bytes.size()));
+QByteArray BuiltPathClip() {
+    EmfBuilder builder = WithBlackBrush();
+    builder
+        .Add(59, {})               // BeginPath
+        .Add(42, {0, 0, 100, 100}) // Ellipse
+        .Add(60, {})               // EndPath
+        .Add(67, {1})              // SelectClipPath, AND
+        .Add(43, {0, 0, 100, 100});
+    return builder.Finish();
 }
 
-bool IsColour(const QImage& image, int x, int y, QColor expected, int tolerance = 40) {
-    const QColor actual = image.pixelColor(x, y);
-    return std::abs(actual.red() - expected.red()) <= tolerance &&
-           std::abs(actual.green() - expected.green()) <= tolerance &&
-           std::abs(actual.blue() - expected.blue()) <= tolerance;
+QByteArray BuiltRoundRectangle() {
+    EmfBuilder builder = WithBlackBrush();
+    builder.Add(44, {10, 10, 90, 90, 40, 40});
+    return builder.Finish();
 }
 
-// Builds metafiles record by record on a reference device of one pixel per
-// millimetre and a 100 x 100 pixel frame, so logical units are target pixels.
-class EmfBuilder {
-public:
-    EmfBuilder() {
-        // Bounds, frame, signature, version, size, records, handles,
-        // description, palette, device pixels and millimetres.
-        Add(1, {0, 0, 99, 99, 0, 0, 10000, 10000, 0x464D4520, 0x10000,
-                0, 0, 16, 0,  0, 0, 1000,  1000,  1000,       1000});
-    }
-    EmfBuilder& Add(std::uint32_t type, std::initializer_list<std::uint32_t> fields) {
-        Put(type);
-        Put(static_cast<std::uint32_t>(8 + 4 * fields.size()));
-        for (const std::uint32_t field : fields) {
-            Put(field);
-        }
-        return *this;
-    }
-    QByteArray Finish() {
-        Add(14, {0, 0, 20});
-        // The total size in the header.
-        qToLittleEndian<std::uint32_t>(static_cast<std::uint32_t>(bytes_.size()),
-                                       bytes_.data() + 48);
-        return bytes_;
-    }
-    QByteArray& Bytes() { return bytes_; }
-
-private:
-    void Put(std::uint32_t value) {
-        char raw[4];
-        qToLittleEndian(value, raw);
-        bytes_.append(raw, 4);
-    }
-    QByteArray bytes_;
-};
-
-constexpr std::uint32_t kBlackBrushRecord = 39; // CreateBrushIndirect
-constexpr std::uint32_t kSelect = 37;
-
-EmfBuilder WithBlackBrush() {
+// BitBlt of a 1 x 1 32-bit bitmap holding pure blue over 0..40.
+QByteArray BuiltBitBlt() {
     EmfBuilder builder;
-    builder.Add(kBlackBrushRecord, {1, 0, 0x000000, 0}).Add(kSelect, {1});
-    builder.Add(kSelect, {0x80000008}); // null pen
-    return builder;
+    const std::uint32_t infoAt = 100;
+    const std::uint32_t bitsAt = infoAt + 40;
+    builder.Add(76, {0, 0, 40, 40, 0, 0, 40, 40, 0x00CC0020, 0, 0, 0x3F800000, 0, 0, 0x3F800000, 0,
+                     0, 0, 0, infoAt, 40, bitsAt, 4,
+                     // the bitmap information and its one pixel
+                     40, 1, 1, 0x00200001, 0, 4, 0, 0, 0, 0, 0x000000FF});
+    return builder.Finish();
+}
+
+// StretchDIBits of a 2 x 2, 24-bit bitmap, bottom row first: blue, white /
+// red, green.
+QByteArray BuiltStretchDiBits() {
+    EmfBuilder builder;
+    builder.Add(81, {0,   0,   100, 100, 0,          0,          0,          0,
+                     2,   2,   80,  40,  120,        16,         0,          0x00CC0020,
+                     100, 100, 40,  2,   2,          0x00180001, 0,          16,
+                     0,   0,   0,   0,   0xFF0000FF, 0x0000FFFF, 0x00FF0000, 0x000000FF});
+    return builder.Finish();
+}
+
+QByteArray BuiltLongForms() {
+    EmfBuilder builder = WithBlackBrush();
+    builder.Add(3, {0, 0, 40, 40, 3, 0, 0, 40, 0, 0, 40});     // Polygon
+    builder.Add(7, {0, 0, 100, 100, 1, 2, 2, 60, 90, 95, 90}); // PolyPolyline
+    return builder.Finish();
+}
+
+// A geometric pen 10 units wide strokes a path along y = 50.
+QByteArray BuiltStrokedPath() {
+    EmfBuilder builder;
+    builder.Add(95, {1, 0, 0, 0, 0, 0x00010000 | 0x0200, 10, 0, 0x0000FF, 0, 0})
+        .Add(kSelectObject, {1})
+        .Add(59, {})
+        .Add(27, {10, 50})
+        .Add(54, {90, 50})
+        .Add(60, {})
+        .Add(64, {0, 0, 100, 100});
+    return builder.Finish();
 }
 
 } // namespace
 
-TEST(EmfPlayerRecorded, ShapesLandWhereTheMappingPutsThem) {
-    const Played rectangle = Play(Record(EmfScene::RedRectangle));
-    ASSERT_TRUE(rectangle.ok);
-    EXPECT_TRUE(IsColour(rectangle.image, 50, 50, Qt::red));
-    EXPECT_TRUE(IsColour(rectangle.image, 20, 50, Qt::black));
-    EXPECT_EQ(rectangle.image.pixel(10, 50), kWhite);
-    EXPECT_EQ(rectangle.image.pixel(90, 90), kWhite);
-
-    const Played mapped = Play(Record(EmfScene::AnisotropicMapping));
-    ASSERT_TRUE(mapped.ok);
-    EXPECT_TRUE(IsColour(mapped.image, 30, 30, Qt::black));
-    EXPECT_EQ(mapped.image.pixel(15, 15), kWhite);
-    EXPECT_EQ(mapped.image.pixel(45, 45), kWhite);
-
-    const Played moved = Play(Record(EmfScene::WorldTransform));
-    ASSERT_TRUE(moved.ok);
-    EXPECT_TRUE(IsColour(moved.image, 70, 70, Qt::black));
-    EXPECT_EQ(moved.image.pixel(10, 10), kWhite);
+// Pictures recorded by the independent writer and built record by record,
+// each with the pixels that show its records were played where they belong.
+TEST(EmfPlayer, DrawsEachRecordWhereTheMappingPutsIt) {
+    const PictureCase pictures[] = {
+        {"rectangle",
+         Record(EmfScene::RedRectangle),
+         {Ink(50, 50, Qt::red), Ink(20, 50, Qt::black), Blank(10, 50), Blank(90, 90)}},
+        {"anisotropic mapping",
+         Record(EmfScene::AnisotropicMapping),
+         {Ink(30, 30, Qt::black), Blank(15, 15), Blank(45, 45)}},
+        {"world transform",
+         Record(EmfScene::WorldTransform),
+         {Ink(70, 70, Qt::black), Blank(10, 10)}},
+        // Flat caps end the line at its end points.
+        {"geometric pen keeps its width",
+         Record(EmfScene::WidePen),
+         {Ink(50, 45, Qt::blue), Ink(50, 54, Qt::blue), Blank(50, 60), Blank(5, 50)}},
+        {"16-bit polygons",
+         Record(EmfScene::ShortPolygons),
+         {Ink(15, 15, Qt::black), Blank(35, 35), Ink(60, 60, Qt::black), Ink(85, 85, Qt::black),
+          Blank(72, 72)}},
+        {"filled path", Record(EmfScene::FilledPath), {Ink(50, 50, Qt::magenta), Blank(22, 22)}},
+        {"saved and restored state", Record(EmfScene::SavedState), {Ink(50, 50, Qt::red)}},
+        {"clip rectangle", BuiltRectangleClip(), {Ink(25, 50, Qt::black), Blank(75, 50)}},
+        {"clip path", BuiltPathClip(), {Ink(50, 50, Qt::black), Blank(3, 3), Blank(96, 96)}},
+        {"round rectangle",
+         BuiltRoundRectangle(),
+         {Ink(50, 50, Qt::black), Ink(50, 12, Qt::black), Blank(12, 12)}},
+        {"BitBlt", BuiltBitBlt(), {Ink(20, 20, Qt::blue), Blank(60, 60)}},
+        {"StretchDIBits of a bottom-up bitmap",
+         BuiltStretchDiBits(),
+         {Ink(20, 20, Qt::red), Ink(80, 20, Qt::green), Ink(20, 80, Qt::blue),
+          Ink(80, 80, Qt::white)}},
+        {"32-bit polygon and poly-polyline",
+         BuiltLongForms(),
+         {Ink(8, 8, Qt::black), Blank(30, 30)}},
+        {"stroked path",
+         BuiltStrokedPath(),
+         {Ink(50, 46, Qt::red), Ink(50, 53, Qt::red), Blank(50, 60)}},
+    };
+    for (const PictureCase& picture : pictures) {
+        ExpectPixels(picture);
+    }
 }
 
 TEST(EmfPlayerRecorded, TargetRectangleScalesThePicture) {
@@ -126,16 +143,6 @@ TEST(EmfPlayerRecorded, TargetRectangleScalesThePicture) {
     painter.end();
     EXPECT_TRUE(IsColour(image, 25, 25, Qt::red));
     EXPECT_EQ(image.pixel(60, 60), kWhite);
-}
-
-TEST(EmfPlayerRecorded, GeometricPenKeepsItsWidth) {
-    const Played played = Play(Record(EmfScene::WidePen));
-    ASSERT_TRUE(played.ok);
-    EXPECT_TRUE(IsColour(played.image, 50, 45, Qt::blue));
-    EXPECT_TRUE(IsColour(played.image, 50, 54, Qt::blue));
-    EXPECT_EQ(played.image.pixel(50, 60), kWhite);
-    // Flat caps end the line at its end points.
-    EXPECT_EQ(played.image.pixel(5, 50), kWhite);
 }
 
 TEST(EmfPlayerRecorded, HatchBrushDrawsLinesEightPixelsApart) {
@@ -152,20 +159,7 @@ TEST(EmfPlayerRecorded, HatchBrushDrawsLinesEightPixelsApart) {
     EXPECT_EQ(inkRows, 10);
 }
 
-TEST(EmfPlayerRecorded, ShortFormsPathsAndCurves) {
-    const Played polygons = Play(Record(EmfScene::ShortPolygons));
-    ASSERT_TRUE(polygons.ok);
-    EXPECT_TRUE(IsColour(polygons.image, 15, 15, Qt::black));
-    EXPECT_EQ(polygons.image.pixel(35, 35), kWhite);
-    EXPECT_TRUE(IsColour(polygons.image, 60, 60, Qt::black));
-    EXPECT_TRUE(IsColour(polygons.image, 85, 85, Qt::black));
-    EXPECT_EQ(polygons.image.pixel(72, 72), kWhite);
-
-    const Played path = Play(Record(EmfScene::FilledPath));
-    ASSERT_TRUE(path.ok);
-    EXPECT_TRUE(IsColour(path.image, 50, 50, Qt::magenta));
-    EXPECT_EQ(path.image.pixel(22, 22), kWhite);
-
+TEST(EmfPlayerRecorded, BezierCurveReachesItsTop) {
     const Played curve = Play(Record(EmfScene::BezierCurve));
     ASSERT_TRUE(curve.ok);
     int darkInMiddleColumn = -1;
@@ -178,7 +172,7 @@ TEST(EmfPlayerRecorded, ShortFormsPathsAndCurves) {
     EXPECT_NEAR(darkInMiddleColumn, 30, 3);
 }
 
-TEST(EmfPlayerRecorded, TextAndSavedStates) {
+TEST(EmfPlayerRecorded, TextDrawsBelowItsReferencePoint) {
     const Played text = Play(Record(EmfScene::Text));
     ASSERT_TRUE(text.ok);
     int dark = 0;
@@ -191,75 +185,10 @@ TEST(EmfPlayerRecorded, TextAndSavedStates) {
     for (int x = 0; x < 100; ++x) {
         EXPECT_EQ(text.image.pixel(x, 5), kWhite);
     }
-
-    const Played restored = Play(Record(EmfScene::SavedState));
-    ASSERT_TRUE(restored.ok);
-    EXPECT_TRUE(IsColour(restored.image, 50, 50, Qt::red));
-}
-
-TEST(EmfPlayerBuilt, ClippingByRectangleAndPath) {
-    EmfBuilder byRectangle = WithBlackBrush();
-    byRectangle
-        .Add(30, {0, 0, 50, 100})   // IntersectClipRect
-        .Add(43, {0, 0, 100, 100}); // Rectangle
-    const Played clipped = Play(byRectangle.Finish());
-    ASSERT_TRUE(clipped.ok);
-    EXPECT_TRUE(IsColour(clipped.image, 25, 50, Qt::black));
-    EXPECT_EQ(clipped.image.pixel(75, 50), kWhite);
-
-    EmfBuilder byPath = WithBlackBrush();
-    byPath
-        .Add(59, {})               // BeginPath
-        .Add(42, {0, 0, 100, 100}) // Ellipse
-        .Add(60, {})               // EndPath
-        .Add(67, {1})              // SelectClipPath, AND
-        .Add(43, {0, 0, 100, 100});
-    const Played circle = Play(byPath.Finish());
-    ASSERT_TRUE(circle.ok);
-    EXPECT_TRUE(IsColour(circle.image, 50, 50, Qt::black));
-    EXPECT_EQ(circle.image.pixel(3, 3), kWhite);
-    EXPECT_EQ(circle.image.pixel(96, 96), kWhite);
-}
-
-TEST(EmfPlayerBuilt, RoundRectangleAndBitBlt) {
-    EmfBuilder round = WithBlackBrush();
-    round.Add(44, {10, 10, 90, 90, 40, 40});
-    const Played rounded = Play(round.Finish());
-    ASSERT_TRUE(rounded.ok);
-    EXPECT_TRUE(IsColour(rounded.image, 50, 50, Qt::black));
-    EXPECT_TRUE(IsColour(rounded.image, 50, 12, Qt::black));
-    EXPECT_EQ(rounded.image.pixel(12, 12), kWhite);
-
-    // BitBlt of a 1 x 1 32-bit bitmap holding pure blue over 0..40.
-    EmfBuilder blit;
-    const std::uint32_t infoAt = 100;
-    const std::uint32_t bitsAt = infoAt + 40;
-    blit.Add(76, {0, 0, 40, 40, 0, 0, 40, 40, 0x00CC0020, 0, 0, 0x3F800000, 0, 0, 0x3F800000, 0, 0,
-                  0, 0, infoAt, 40, bitsAt, 4,
-                  // the bitmap information and its one pixel
-                  40, 1, 1, 0x00200001, 0, 4, 0, 0, 0, 0, 0x000000FF});
-    const Played blitted = Play(blit.Finish());
-    ASSERT_TRUE(blitted.ok);
-    EXPECT_TRUE(IsColour(blitted.image, 20, 20, Qt::blue));
-    EXPECT_EQ(blitted.image.pixel(60, 60), kWhite);
-}
-
-TEST(EmfPlayerBuilt, StretchDiBitsSpreadsABottomUpBitmap) {
-    // 2 x 2, 24 bits, bottom row first: blue, white / red, green.
-    EmfBuilder stretch;
-    stretch.Add(81, {0,   0,   100, 100, 0,          0,          0,          0,
-                     2,   2,   80,  40,  120,        16,         0,          0x00CC0020,
-                     100, 100, 40,  2,   2,          0x00180001, 0,          16,
-                     0,   0,   0,   0,   0xFF0000FF, 0x0000FFFF, 0x00FF0000, 0x000000FF});
-    const Played played = Play(stretch.Finish());
-    ASSERT_TRUE(played.ok);
-    EXPECT_TRUE(IsColour(played.image, 20, 20, Qt::red));
-    EXPECT_TRUE(IsColour(played.image, 80, 20, Qt::green));
-    EXPECT_TRUE(IsColour(played.image, 20, 80, Qt::blue));
-    EXPECT_TRUE(IsColour(played.image, 80, 80, Qt::white));
 }
 
 TEST(EmfPlayerBuilt, DamagedDataIsRefusedOrSkipped) {
+
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -278,7 +207,7 @@ TEST(EmfPlayerBuilt, DamagedDataIsRefusedOrSkipped) {
     EmfBuilder hugeText;
     hugeText.Add(84, {0, 0, 10, 10, 1, 0, 0, 5, 5, 0xFFFFFFF0, 76, 0, 0, 0, 0, 0, 0});
     EmfBuilder badHandle = WithBlackBrush();
-    badHandle.Add(kBlackBrushRecord, {0xFFFFFF, 0, 0, 0}).Add(kSelect, {0xFFFF});
+    badHandle.Add(kCreateBrushIndirect, {0xFFFFFF, 0, 0, 0}).Add(kSelectObject, {0xFFFF});
 
     const Case cases[] = {
         {"unknown record", unknown.Finish(), true},
@@ -296,49 +225,9 @@ TEST(EmfPlayerBuilt, DamagedDataIsRefusedOrSkipped) {
     EXPECT_TRUE(IsColour(Play(unknown.Finish()).image, 50, 50, Qt::black));
 }
 
-TEST(EmfPlayerBuilt, LongFormsAndStrokedPaths) {
-    EmfBuilder polygon = WithBlackBrush();
-    polygon.Add(3, {0, 0, 40, 40, 3, 0, 0, 40, 0, 0, 40});     // Polygon
-    polygon.Add(7, {0, 0, 100, 100, 1, 2, 2, 60, 90, 95, 90}); // PolyPolyline
-    const Played shapes = Play(polygon.Finish());
-    ASSERT_TRUE(shapes.ok);
-    EXPECT_TRUE(IsColour(shapes.image, 8, 8, Qt::black));
-    EXPECT_EQ(shapes.image.pixel(30, 30), kWhite);
-
-    // A geometric pen 10 units wide strokes a path along y = 50.
-    EmfBuilder stroked;
-    stroked.Add(95, {1, 0, 0, 0, 0, 0x00010000 | 0x0200, 10, 0, 0x0000FF, 0, 0})
-        .Add(kSelect, {1})
-        .Add(59, {})
-        .Add(27, {10, 50})
-        .Add(54, {90, 50})
-        .Add(60, {})
-        .Add(64, {0, 0, 100, 100});
-    const Played path = Play(stroked.Finish());
-    ASSERT_TRUE(path.ok);
-    EXPECT_TRUE(IsColour(path.image, 50, 46, Qt::red));
-    EXPECT_TRUE(IsColour(path.image, 50, 53, Qt::red));
-    EXPECT_EQ(path.image.pixel(50, 60), kWhite);
-}
-
-// Every word of every record in turn set to all ones: sizes that no longer
-// fit refuse the file, anything else plays; nothing reads outside the data.
 TEST(EmfPlayerRecorded, DamagedWordsNeverReadOutsideTheData) {
     for (const EmfScene scene : {EmfScene::RedRectangle, EmfScene::WidePen, EmfScene::ShortPolygons,
                                  EmfScene::Text, EmfScene::FilledPath}) {
-        const QByteArray original = Record(scene);
-        std::vector<qsizetype> sizeFields;
-        const auto headerSize = qFromLittleEndian<quint32>(original.constData() + 4);
-        for (qsizetype at = headerSize; at + 8 <= original.size();) {
-            sizeFields.push_back(at + 4);
-            at += qFromLittleEndian<quint32>(original.constData() + at + 4);
-        }
-        for (qsizetype word = headerSize; word + 4 <= original.size(); word += 4) {
-            QByteArray damaged = original;
-            qToLittleEndian<quint32>(0xFFFFFFFF, damaged.data() + word);
-            const bool sizeField =
-                std::find(sizeFields.begin(), sizeFields.end(), word) != sizeFields.end();
-            EXPECT_EQ(Play(damaged).ok, !sizeField) << "word at " << word;
-        }
+        ExpectDamagedWordsPlaySafely(Record(scene));
     }
 }
