@@ -7,13 +7,14 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config git
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
-  liblcms2-dev libbz2-dev libpng-dev libjpeg-dev zlib1g-dev libpugixml-dev
+  liblcms2-dev libbz2-dev libpng-dev libjpeg-dev libturbojpeg0-dev zlib1g-dev libpugixml-dev
   libssl-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-liberation2
   colord-data libgs-common
   libemf-dev
-  xvfb xauth
+  xvfb xauth xdotool
+  breeze-icon-theme
 )
 if [[ "${1:-}" == "--with-fuzz" ]]; then
   packages+=(clang libclang-rt-14-dev)

@@ -35,7 +35,8 @@ public:
     virtual QString TypeName() const = 0;
     // Size in pixels; (100, 100) when there is nothing to measure.
     virtual QSize PixelSize() const = 0;
-    // The decoded 24-bit image; null when the picture has none.
+    // The decoded 24-bit image, with an alpha plane when the picture has
+    // transparency; null when the picture has none.
     virtual const ::DibSection* DibSection() const = 0;
     // The picture drawn over a white image of the given size.
     virtual std::unique_ptr<::DibSection> RenderToBitmap(int width, int height) const;

@@ -1,6 +1,7 @@
 #include "document/multi_card_document.h"
 
 #include "document/edit_item.h"
+#include "shell/services/status_texts.h"
 #include "shell/services/user_messages.h"
 
 #include <algorithm>
@@ -148,7 +149,9 @@ void COrvikMultiDoc::UpdateAllViews(int hint, const doc_invalidrect* area) {
     }
 }
 
-void COrvikMultiDoc::SetStatusText(int, const QString&) {}
+void COrvikMultiDoc::SetStatusText(int pane, const QString& text) {
+    ShowStatusPaneText(pane, text);
+}
 
 int COrvikMultiDoc::PositionOf(const COrvikDoc* card) const {
     const auto found = std::find_if(cards.begin(), cards.end(),

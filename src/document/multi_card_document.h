@@ -91,6 +91,8 @@ public:
     bool IsModified() const { return modified; }
     void SetModified(bool isModified) override;
     void SetViewHintHandler(ViewHintHandler handler);
+    // The handler now installed, so that a window can add its own work to it.
+    const ViewHintHandler& ViewHints() const { return viewHints; }
     void UpdateAllViews(int hint, const doc_invalidrect* area) override;
     void SetStatusText(int pane, const QString& text) override;
 

@@ -29,3 +29,11 @@ public:
 private:
     QTemporaryDir folder;
 };
+
+// Empties the private settings store, as on a machine where the program
+// never ran.
+inline void ClearSettingsStore() {
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Corvessa"),
+              QStringLiteral("Corvessa"))
+        .clear();
+}

@@ -1,14 +1,16 @@
 #include "objects/pictures/bmp_reading.h"
 
-#include "shell/services/user_messages.h"
 #include "render/platform/decode_limits.h"
 #include "render/platform/dib_decoding.h"
+#include "shell/services/user_messages.h"
 
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QtEndian>
 
+#include <algorithm>
+#include <iterator>
 #include <span>
 
 namespace {
@@ -16,7 +18,10 @@ namespace {
 constexpr qint64 kFileHeaderSize = 14;
 constexpr quint16 kBmpType = 19778; // "BM"
 constexpr qint64 kLargestInfoBlock = 0x6400000;
-constexpr std::uint32_t kInfoHeaderSize = 40;
+// The 40-byte header and the 108- and 124-byte ones that extend it.
+constexpr std::uint32_t kInfoHeaderSizes[] = {40, 108, 124};
+constexpr std::uint32_t kCompressionRle8 = 1;
+constexpr std::uint32_t kCompressionRle4 = 2;
 
 std::unique_ptr<DibSection> ReadError() {
     ShowUserMessage(QStringLiteral("Read error"), MessageIcon::Error);
@@ -28,6 +33,11 @@ std::span<const std::uint8_t> AsBytes(const QByteArray& bytes) {
             static_cast<std::size_t>(bytes.size())};
 }
 
+bool KnownHeaderSize(std::uint32_t size) {
+    return std::find(std::begin(kInfoHeaderSizes), std::end(kInfoHeaderSizes), size) !=
+           std::end(kInfoHeaderSizes);
+}
+
 } // namespace
 
 std::unique_ptr<DibSection> ReadBmpFile(const QString& path) {
@@ -36,6 +46,10 @@ std::unique_ptr<DibSection> ReadBmpFile(const QString& path) {
         ShowUserMessage(QStringLiteral("Unable to open image file"), MessageIcon::Error);
         return nullptr;
     }
+    return ReadBmp(file);
+}
+
+std::unique_ptr<DibSection> ReadBmp(QIODevice& file) {
     const QByteArray fileHeader = file.read(kFileHeaderSize);
     if (fileHeader.size() != kFileHeaderSize ||
         qFromLittleEndian<quint16>(fileHeader.constData()) != kBmpType) {
@@ -48,8 +62,7 @@ std::unique_ptr<DibSection> ReadBmpFile(const QString& path) {
     }
     const QByteArray info = file.read(infoSize);
     DibHeader header;
-    if (info.size() != infoSize ||
-        qFromLittleEndian<quint32>(info.constData()) != kInfoHeaderSize ||
+    if (info.size() != infoSize || !KnownHeaderSize(qFromLittleEndian<quint32>(info.constData())) ||
         !ReadDibHeader(AsBytes(info), header)) {
         return ReadError();
     }
@@ -58,13 +71,20 @@ std::unique_ptr<DibSection> ReadBmpFile(const QString& path) {
     if (!DecodedSizeAllowed(width, height)) {
         return ReadError();
     }
-    const std::int64_t pixelBytes =
-        header.imageSize != 0
-            ? header.imageSize
-            : height * 4 * (((std::int64_t{header.bitCount} * width - 1) / 32) + 1);
+    const std::int64_t remaining = file.size() - file.pos();
+    std::int64_t pixelBytes = header.imageSize;
+    if (pixelBytes == 0) {
+        // Runs without a stated size take the rest of the file; their
+        // decoding checks where they end.
+        const bool runLengths =
+            header.compression == kCompressionRle8 || header.compression == kCompressionRle4;
+        pixelBytes = runLengths
+                         ? remaining
+                         : height * 4 * (((std::int64_t{header.bitCount} * width - 1) / 32) + 1);
+    }
     // Checked against the file before reading, so that a size field cannot
     // demand memory the file does not hold.
-    if (pixelBytes <= 0 || pixelBytes > file.size() - file.pos()) {
+    if (pixelBytes <= 0 || pixelBytes > remaining) {
         return ReadError();
     }
     const QByteArray bits = file.read(pixelBytes);

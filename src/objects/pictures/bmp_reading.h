@@ -1,5 +1,6 @@
-// BMP files with the 40-byte information header, in every depth that header
-// allows, read into 24-bit images.
+// BMP files read into 24-bit images: information headers of 40 bytes and
+// the later 108- and 124-byte forms, which begin with the same 40 bytes, in
+// every depth, with bit fields and RLE8 and RLE4 runs.
 #pragma once
 
 #include "render/platform/dib_section.h"
@@ -8,7 +9,13 @@
 
 #include <memory>
 
+class QIODevice;
+
 // None on failure, after telling the user: "Unable to open image file" when
 // the file cannot be opened, "Read error" for anything short, malformed,
 // of another header form or beyond the decoding limit.
 std::unique_ptr<DibSection> ReadBmpFile(const QString& path);
+
+// The same from an open device positioned at the file's first byte; every
+// failure is "Read error".
+std::unique_ptr<DibSection> ReadBmp(QIODevice& file);

@@ -3,6 +3,7 @@
 #include "objects/pictures/image_jpeg.h"
 #include "objects/pictures/image_metafile.h"
 #include "objects/pictures/image_png.h"
+#include "objects/pictures/jpeg_orientation.h"
 
 #include <QFile>
 
@@ -26,10 +27,11 @@ std::unique_ptr<CImage> CreateImageFromFile(const QString& path) {
         return picture;
     }
     std::unique_ptr<CImage> picture;
+    const bool jpeg = extension == QLatin1String("jpeg") || extension == QLatin1String("jpg") ||
+                      extension == QLatin1String("jpe");
     if (extension == QLatin1String("png")) {
         picture = std::make_unique<CImagePNG>();
-    } else if (extension == QLatin1String("jpeg") || extension == QLatin1String("jpg") ||
-               extension == QLatin1String("jpe")) {
+    } else if (jpeg) {
         picture = std::make_unique<CImageJpeg>();
     } else if (extension == QLatin1String("emf")) {
         picture = std::make_unique<CImageMetafile>();
@@ -40,7 +42,9 @@ std::unique_ptr<CImage> CreateImageFromFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly) || file.size() < kSmallestPictureFile) {
         return nullptr;
     }
-    picture->SetData(file.readAll());
+    // A photo is kept the way up its camera meant; pictures in designs are
+    // kept as they were saved.
+    picture->SetData(jpeg ? UprightJpeg(file.readAll()) : file.readAll());
     return picture;
 }
 

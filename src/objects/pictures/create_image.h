@@ -9,8 +9,10 @@
 #include <memory>
 
 // By the extension, without regard to case: ".bmp" is read and kept as PNG;
-// ".png", ".jpeg", ".jpg", ".jpe" and ".emf" keep the file's bytes. None for
-// another extension, a missing file or a file of 9 bytes or less.
+// ".png", ".jpeg", ".jpg", ".jpe" and ".emf" keep the file's bytes, except
+// that a JPEG whose orientation says it is turned is turned upright first
+// (losslessly). None for another extension, a missing file or a file of 9
+// bytes or less.
 std::unique_ptr<CImage> CreateImageFromFile(const QString& path);
 
 // "PNG", "JPEG" or "METAFILE"; none for another name.

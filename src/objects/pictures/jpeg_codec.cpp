@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstdlib>
 
 namespace {
 
@@ -42,7 +43,46 @@ struct JpegJob {
     DecodedJpeg result;
     std::vector<std::uint8_t> row;
     std::vector<std::uint8_t> rgb;
+    // From the ICC profile a CMYK JPEG carries, when it carries a usable one.
+    ColourTransform embeddedProfile;
 };
+
+// The ICC profile that the JPEG's APP2 markers hold; empty without one.
+std::vector<std::uint8_t> EmbeddedProfile(jpeg_decompress_struct& info) {
+    JOCTET* profile = nullptr;
+    unsigned int size = 0;
+    if (!jpeg_read_icc_profile(&info, &profile, &size) || profile == nullptr) {
+        return {};
+    }
+    std::vector<std::uint8_t> bytes(profile, profile + size);
+    std::free(profile);
+    return bytes;
+}
+
+// One row of inverted CMYK samples to blue, green, red: through the
+// picture's own profile when it has one, else the shared CMYK profile, else
+// the first three samples taken as red, green and blue.
+void CmykRowToColour(JpegJob& job, const ColourService* colours, int width, std::uint8_t* target) {
+    const auto pixels = static_cast<std::size_t>(width);
+    const std::uint8_t* red = job.row.data();
+    std::size_t step = 4;
+    if (job.embeddedProfile) {
+        cmsDoTransform(job.embeddedProfile.get(), job.row.data(), job.rgb.data(),
+                       static_cast<cmsUInt32Number>(width));
+        red = job.rgb.data();
+        step = 3;
+    } else if (colours != nullptr &&
+               colours->Convert(ColourService::kCmykToRgb, job.row.data(), job.rgb.data(),
+                                static_cast<unsigned>(width))) {
+        red = job.rgb.data();
+        step = 3;
+    }
+    for (std::size_t x = 0; x < pixels; ++x) {
+        target[3 * x] = red[step * x + 2];
+        target[3 * x + 1] = red[step * x + 1];
+        target[3 * x + 2] = red[step * x];
+    }
+}
 
 bool RunJpegRead(JpegJob& job, const QByteArray& bytes) {
     if (setjmp(job.error.jump) != 0) {
@@ -51,14 +91,19 @@ bool RunJpegRead(JpegJob& job, const QByteArray& bytes) {
     jpeg_create_decompress(&job.info);
     jpeg_mem_src(&job.info, reinterpret_cast<const unsigned char*>(bytes.constData()),
                  static_cast<unsigned long>(bytes.size()));
+    jpeg_save_markers(&job.info, JPEG_APP0 + 2, 0xFFFF);
     jpeg_read_header(&job.info, TRUE);
     if (!DecodedSizeAllowed(job.info.image_width, job.info.image_height)) {
         return false;
     }
     const bool cmyk =
         job.info.jpeg_color_space == JCS_CMYK || job.info.jpeg_color_space == JCS_YCCK;
+    const ColourService* colours = ColourService::Instance();
     if (cmyk) {
         job.info.out_color_space = JCS_CMYK;
+        if (colours != nullptr) {
+            job.embeddedProfile = colours->CmykToRgbThrough(EmbeddedProfile(job.info));
+        }
     }
     jpeg_start_decompress(&job.info);
     const int width = static_cast<int>(job.info.output_width);
@@ -76,8 +121,6 @@ bool RunJpegRead(JpegJob& job, const QByteArray& bytes) {
         job.result.cmyk.resize(pixels * 4 * static_cast<std::size_t>(height));
         job.rgb.resize(pixels * 3);
     }
-    const ColourService* colours = ColourService::Instance();
-    const bool profiled = colours != nullptr && colours->HasTransform(ColourService::kCmykToRgb);
     while (job.info.output_scanline < job.info.output_height) {
         const int y = static_cast<int>(job.info.output_scanline);
         JSAMPROW rows[] = {job.row.data()};
@@ -92,18 +135,7 @@ bool RunJpegRead(JpegJob& job, const QByteArray& bytes) {
                       job.result.cmyk.begin() +
                           static_cast<std::ptrdiff_t>(pixels * 4 *
                                                       static_cast<std::size_t>(height - 1 - y)));
-            const std::uint8_t* red = job.row.data();
-            std::size_t step = 4;
-            if (profiled && colours->Convert(ColourService::kCmykToRgb, job.row.data(),
-                                             job.rgb.data(), static_cast<unsigned>(width))) {
-                red = job.rgb.data();
-                step = 3;
-            }
-            for (std::size_t x = 0; x < pixels; ++x) {
-                target[3 * x] = red[step * x + 2];
-                target[3 * x + 1] = red[step * x + 1];
-                target[3 * x + 2] = red[step * x];
-            }
+            CmykRowToColour(job, colours, width, target);
         } else if (components == 1) {
             for (std::size_t x = 0; x < pixels; ++x) {
                 target[3 * x] = target[3 * x + 1] = target[3 * x + 2] = job.row[x];

@@ -17,7 +17,8 @@ struct DecodedJpeg {
 };
 
 // Data that runs out reads as the end of the image. CMYK samples are
-// inverted (the Adobe convention) and converted through the shared colour
-// service's CMYK profile; none on any libjpeg error or for a picture beyond
-// the decoding limit.
+// inverted (the Adobe convention) and shown through the ICC profile the
+// JPEG carries, or else the shared colour service's CMYK profile; the CMYK
+// copy is the same either way. None on any libjpeg error or for a picture
+// beyond the decoding limit.
 std::optional<DecodedJpeg> DecodeJpeg(const QByteArray& bytes);

@@ -39,7 +39,32 @@ struct PngReadJob {
     MemoryReader reader;
     std::unique_ptr<DibSection> image;
     std::vector<png_bytep> rows;
+    // Blue, green, red, alpha rows of a picture with transparency.
+    std::vector<png_byte> withAlpha;
 };
+
+// Colours into the image's rows and alpha into its plane; a picture that
+// turns out opaque everywhere keeps no plane.
+void SplitAlpha(const std::vector<png_byte>& bgra, DibSection& image) {
+    const auto width = static_cast<std::size_t>(image.Width());
+    bool opaque = true;
+    image.AddAlpha();
+    for (int y = 0; y < image.Height(); ++y) {
+        const png_byte* source = bgra.data() + 4 * width * static_cast<std::size_t>(y);
+        std::uint8_t* colours = image.TopDownRow(y);
+        std::uint8_t* alpha = image.TopDownAlphaRow(y);
+        for (std::size_t x = 0; x < width; ++x) {
+            colours[3 * x] = source[4 * x];
+            colours[3 * x + 1] = source[4 * x + 1];
+            colours[3 * x + 2] = source[4 * x + 2];
+            alpha[x] = source[4 * x + 3];
+            opaque = opaque && alpha[x] == 0xFF;
+        }
+    }
+    if (opaque) {
+        image.RemoveAlpha();
+    }
+}
 
 // Plain data only between setjmp and any longjmp back to it.
 bool RunPngRead(PngReadJob& job) {
@@ -61,18 +86,9 @@ bool RunPngRead(PngReadJob& job) {
     if (depth == 16) {
         png_set_strip_16(job.png);
     }
-    if ((colourType & PNG_COLOR_MASK_ALPHA) != 0) {
-        png_set_strip_alpha(job.png);
-    }
-    if (depth < 8) {
-        png_set_packing(job.png);
-    }
-    if (colourType == PNG_COLOR_TYPE_PALETTE) {
-        png_set_palette_to_rgb(job.png);
-    }
-    if (colourType == PNG_COLOR_TYPE_GRAY && depth < 8) {
-        png_set_expand_gray_1_2_4_to_8(job.png);
-    }
+    // Palette to colour, grey below 8 bits to 8, and a transparency chunk
+    // to an alpha channel.
+    png_set_expand(job.png);
     if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA) {
         png_set_gray_to_rgb(job.png);
     }
@@ -98,16 +114,28 @@ bool RunPngRead(PngReadJob& job) {
     job.image =
         std::make_unique<DibSection>(static_cast<int>(width), static_cast<int>(height),
                                      static_cast<int>(resolutionX), static_cast<int>(resolutionY));
-    if (job.image->IsNull() ||
-        png_get_rowbytes(job.png, job.info) > static_cast<png_size_t>(job.image->BytesPerRow())) {
+    const int channels = png_get_channels(job.png, job.info);
+    const png_size_t rowBytes = png_get_rowbytes(job.png, job.info);
+    if (job.image->IsNull() || (channels != 3 && channels != 4) ||
+        rowBytes != static_cast<png_size_t>(width) * static_cast<png_size_t>(channels)) {
         return false;
     }
     job.rows.resize(height);
+    if (channels == 3) {
+        for (png_uint_32 y = 0; y < height; ++y) {
+            job.rows[y] = job.image->TopDownRow(static_cast<int>(y));
+        }
+        png_read_image(job.png, job.rows.data());
+        png_read_end(job.png, nullptr);
+        return true;
+    }
+    job.withAlpha.resize(rowBytes * height);
     for (png_uint_32 y = 0; y < height; ++y) {
-        job.rows[y] = job.image->TopDownRow(static_cast<int>(y));
+        job.rows[y] = job.withAlpha.data() + rowBytes * y;
     }
     png_read_image(job.png, job.rows.data());
     png_read_end(job.png, nullptr);
+    SplitAlpha(job.withAlpha, *job.image);
     return true;
 }
 

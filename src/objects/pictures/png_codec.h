@@ -1,4 +1,5 @@
-// PNG reading into 24-bit images and writing from them, through libpng.
+// PNG reading into 24-bit images (with their transparency) and writing from
+// them, through libpng.
 #pragma once
 
 #include "render/platform/dib_section.h"
@@ -9,9 +10,11 @@
 
 class QIODevice;
 
-// 16-bit samples reduced to 8, alpha stripped, palette and grey expanded to
-// colour, screen gamma 2.2 against the file's gamma; none on any libpng
-// error or for a picture beyond the decoding limit.
+// Every colour type and bit depth: 16-bit samples reduced to 8, palette and
+// grey expanded to colour, screen gamma 2.2 against the file's gamma. An
+// alpha channel or a transparency chunk becomes the image's alpha plane
+// unless every pixel is opaque. None on any libpng error or for a picture
+// beyond the decoding limit.
 std::unique_ptr<DibSection> DecodePng(const QByteArray& bytes);
 
 // 8 bits a sample, no interlace, rows top-down. Quantised: a 256-entry

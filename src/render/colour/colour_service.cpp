@@ -21,7 +21,7 @@ int PercentToByte(double percent) {
 
 ColourService::ColourService() : ColourService(QCoreApplication::applicationDirPath()) {}
 
-ColourService::ColourService(const QString& profileFolder) {
+ColourService::ColourService(const QString& profileFolder) : profileFolder_(profileFolder) {
     transforms_[kCmykToRgb] = BuildProfileTransform(profileFolder, TYPE_CMYK_8, TYPE_RGB_8);
     transforms_[kRgbToCmyk] = BuildProfileTransform(profileFolder, TYPE_RGB_8, TYPE_CMYK_DBL);
     transforms_[kLabToRgb] = BuildProfileTransform(profileFolder, TYPE_Lab_DBL, TYPE_RGB_8);
@@ -115,6 +115,10 @@ bool ColourService::RgbToLab(ScreenColour in, LabColour& out) const {
     }
     out = LabColour{lab[0], lab[1], lab[2]};
     return true;
+}
+
+ColourTransform ColourService::CmykToRgbThrough(std::span<const std::uint8_t> cmykProfile) const {
+    return BuildEmbeddedCmykTransform(profileFolder_, cmykProfile, TYPE_CMYK_8, TYPE_RGB_8);
 }
 
 const ColourService* ColourService::Instance() {

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -42,6 +43,10 @@ public:
     CmykColour RgbToCmyk(ScreenColour in, bool* usedProfile = nullptr) const;
     bool LabToRgb(const LabColour& in, ScreenColour& out) const;
     bool RgbToLab(ScreenColour in, LabColour& out) const;
+    // A transform in the formats of kCmykToRgb that starts from a CMYK
+    // profile a picture carries instead of the built-in one; empty when the
+    // bytes are no usable CMYK profile.
+    ColourTransform CmykToRgbThrough(std::span<const std::uint8_t> cmykProfile) const;
 
     // The service that the application built; null before that.
     static const ColourService* Instance();
@@ -49,6 +54,7 @@ public:
     static void Install(std::unique_ptr<ColourService> service);
 
 private:
+    QString profileFolder_;
     std::array<ColourTransform, kTransformCount> transforms_;
 };
 

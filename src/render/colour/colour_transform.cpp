@@ -34,11 +34,9 @@ Profile OpenProfileFor(const QString& profileFolder, cmsUInt32Number format) {
     }
 }
 
-} // namespace
-
-ColourTransform BuildProfileTransform(const QString& profileFolder, cmsUInt32Number inputFormat,
-                                      cmsUInt32Number outputFormat) {
-    const Profile input = OpenProfileFor(profileFolder, inputFormat);
+// From an opened input profile to the output side's profile of the folder.
+ColourTransform TransformFrom(const Profile& input, const QString& profileFolder,
+                              cmsUInt32Number inputFormat, cmsUInt32Number outputFormat) {
     if (!input) {
         return ColourTransform();
     }
@@ -48,4 +46,27 @@ ColourTransform BuildProfileTransform(const QString& profileFolder, cmsUInt32Num
     }
     return ColourTransform(cmsCreateTransform(input.get(), inputFormat, output.get(), outputFormat,
                                               INTENT_RELATIVE_COLORIMETRIC, 0));
+}
+
+} // namespace
+
+ColourTransform BuildProfileTransform(const QString& profileFolder, cmsUInt32Number inputFormat,
+                                      cmsUInt32Number outputFormat) {
+    return TransformFrom(OpenProfileFor(profileFolder, inputFormat), profileFolder, inputFormat,
+                         outputFormat);
+}
+
+ColourTransform BuildEmbeddedCmykTransform(const QString& profileFolder,
+                                           std::span<const std::uint8_t> cmykProfile,
+                                           cmsUInt32Number inputFormat,
+                                           cmsUInt32Number outputFormat) {
+    if (cmykProfile.empty() || T_COLORSPACE(inputFormat) != PT_CMYK) {
+        return ColourTransform();
+    }
+    const Profile input(cmsOpenProfileFromMem(cmykProfile.data(),
+                                              static_cast<cmsUInt32Number>(cmykProfile.size())));
+    if (!input || cmsGetColorSpace(input.get()) != cmsSigCmykData) {
+        return ColourTransform();
+    }
+    return TransformFrom(input, profileFolder, inputFormat, outputFormat);
 }

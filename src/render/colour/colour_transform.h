@@ -6,7 +6,9 @@
 
 #include <lcms2.h>
 
+#include <cstdint>
 #include <memory>
+#include <span>
 
 struct ColourTransformDeleter {
     void operator()(void* transform) const { cmsDeleteTransform(transform); }
@@ -22,3 +24,12 @@ inline const char* const kCmykProfileName = "USWebCoatedSWOP.icc";
 // be opened or the transform cannot be built; nothing is reported.
 ColourTransform BuildProfileTransform(const QString& profileFolder, cmsUInt32Number inputFormat,
                                       cmsUInt32Number outputFormat);
+
+// The transform from a CMYK profile held as bytes (one that a picture
+// carries) to the RGB profile in profileFolder, formats and intent as
+// above. Empty when the bytes are not a CMYK profile or no transform can be
+// built from them.
+ColourTransform BuildEmbeddedCmykTransform(const QString& profileFolder,
+                                           std::span<const std::uint8_t> cmykProfile,
+                                           cmsUInt32Number inputFormat,
+                                           cmsUInt32Number outputFormat);

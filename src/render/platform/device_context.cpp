@@ -313,7 +313,8 @@ void DeviceContext::DrawPath(bool stroke, bool fill) {
 void DeviceContext::BitBlt(int x, int y, int width, int height, const DibSection& source,
                            int sourceX, int sourceY) {
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter_.drawImage(QPoint(x, y), source.Image(), QRect(sourceX, sourceY, width, height));
+    painter_.drawImage(QPoint(x, y), source.ImageWithAlpha(),
+                       QRect(sourceX, sourceY, width, height));
 }
 
 void DeviceContext::StretchBlt(int x, int y, int width, int height, const DibSection& source,
@@ -328,7 +329,7 @@ void DeviceContext::StretchBlt(int x, int y, int width, int height, const DibSec
     const bool reduces =
         targetSize.width() < sourceRect.width() || targetSize.height() < sourceRect.height();
     const QImage picture =
-        source.Image()
+        source.ImageWithAlpha()
             .copy(sourceRect)
             .mirrored((width < 0) != (sourceWidth < 0), (height < 0) != (sourceHeight < 0))
             .scaled(targetSize, Qt::IgnoreAspectRatio,

@@ -93,6 +93,8 @@ public:
     void StrokeAndFillPath();
     const TypedPath& GetPath() const { return path_; }
 
+    // Both draw a source with an alpha plane over what lies beneath; a
+    // target without transparency of its own keeps the blend.
     void BitBlt(int x, int y, int width, int height, const DibSection& source, int sourceX,
                 int sourceY);
     // Negative extents on either side mirror the picture; reductions are

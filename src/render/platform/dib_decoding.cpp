@@ -1,6 +1,7 @@
 #include "render/platform/dib_decoding.h"
 
 #include "render/platform/decode_limits.h"
+#include "render/platform/dib_rle.h"
 
 #include <QtEndian>
 
@@ -11,6 +12,8 @@
 namespace {
 
 constexpr std::uint32_t kCompressionNone = 0;
+constexpr std::uint32_t kCompressionRle8 = 1;
+constexpr std::uint32_t kCompressionRle4 = 2;
 constexpr std::uint32_t kCompressionBitFields = 3;
 constexpr std::uint32_t kCoreHeaderSize = 40;
 
@@ -18,27 +21,35 @@ template <typename T> T ReadAt(std::span<const std::uint8_t> bytes, std::size_t 
     return qFromLittleEndian<T>(bytes.data() + offset);
 }
 
-// One channel taken from a packed pixel by its mask, scaled to 8 bits.
+// One channel taken from a packed pixel by its mask, scaled to 8 bits. The
+// mask's span from its lowest to its highest set bit is the channel's range,
+// so that any mask a file gives, even all 32 bits, scales within 0..255.
 struct ChannelMask {
     std::uint32_t mask = 0;
     int shift = 0;
-    int bits = 0;
+    std::uint64_t top = 0;
 
     explicit ChannelMask(std::uint32_t value) : mask(value) {
         if (value != 0) {
             shift = std::countr_zero(value);
-            bits = std::popcount(value >> shift);
+            top = (std::uint64_t{1} << std::bit_width(value >> shift)) - 1;
         }
     }
     int Extract(std::uint32_t pixel) const {
-        if (bits == 0) {
+        if (top == 0) {
             return 0;
         }
-        const std::uint32_t raw = (pixel & mask) >> shift;
-        const std::uint32_t top = (1U << bits) - 1;
+        const std::uint64_t raw = (pixel & mask) >> shift;
         return static_cast<int>(raw * 255 / top);
     }
 };
+
+void SetResolution(QImage& image, const DibHeader& header) {
+    if (header.pixelsPerMetreX > 0 && header.pixelsPerMetreY > 0) {
+        image.setDotsPerMeterX(header.pixelsPerMetreX);
+        image.setDotsPerMeterY(header.pixelsPerMetreY);
+    }
+}
 
 } // namespace
 
@@ -76,7 +87,14 @@ QImage DecodeDib(std::span<const std::uint8_t> info, std::span<const std::uint8_
         return {};
     }
     const bool bitFields = header.compression == kCompressionBitFields;
-    if (header.compression != kCompressionNone && !(bitFields && (depth == 16 || depth == 32))) {
+    const bool runLengths = (header.compression == kCompressionRle8 && depth == 8) ||
+                            (header.compression == kCompressionRle4 && depth == 4);
+    if (header.compression != kCompressionNone && !runLengths &&
+        !(bitFields && (depth == 16 || depth == 32))) {
+        return {};
+    }
+    // Run-length bitmaps are always stored bottom row first.
+    if (runLengths && header.height < 0) {
         return {};
     }
 
@@ -110,13 +128,21 @@ QImage DecodeDib(std::span<const std::uint8_t> info, std::span<const std::uint8_
         }
     }
 
-    const std::int64_t stride = ((width * depth + 31) / 32) * 4;
-    if (static_cast<std::int64_t>(bits.size()) < stride * height) {
-        return {};
-    }
-
     QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
     if (image.isNull()) {
+        return {};
+    }
+    if (runLengths) {
+        // Pixels the runs pass over stay black.
+        image.fill(Qt::black);
+        if (!DecodeRunLengths(bits, depth, palette, image)) {
+            return {};
+        }
+        SetResolution(image, header);
+        return image;
+    }
+    const std::int64_t stride = ((width * depth + 31) / 32) * 4;
+    if (static_cast<std::int64_t>(bits.size()) < stride * height) {
         return {};
     }
     const ChannelMask red(redMask);
@@ -154,9 +180,6 @@ QImage DecodeDib(std::span<const std::uint8_t> info, std::span<const std::uint8_
             }
         }
     }
-    if (header.pixelsPerMetreX > 0 && header.pixelsPerMetreY > 0) {
-        image.setDotsPerMeterX(header.pixelsPerMetreX);
-        image.setDotsPerMeterY(header.pixelsPerMetreY);
-    }
+    SetResolution(image, header);
     return image;
 }

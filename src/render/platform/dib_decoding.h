@@ -23,6 +23,8 @@ struct DibHeader {
 // False when the bytes are too short for the header they announce.
 bool ReadDibHeader(std::span<const std::uint8_t> info, DibHeader& header);
 
-// The bitmap as a 32-bit image; a null image for unsupported forms, sizes
-// beyond the decoding limit and pixel data shorter than the rows need.
+// The bitmap as a 32-bit image: 1, 4, 8, 16, 24 and 32 bits a pixel, bit
+// fields, and RLE8 and RLE4 runs. A null image for unsupported forms, sizes
+// beyond the decoding limit, pixel data shorter than the rows need and run
+// lengths that do not fit the image.
 QImage DecodeDib(std::span<const std::uint8_t> info, std::span<const std::uint8_t> bits);

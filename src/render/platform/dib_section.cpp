@@ -18,3 +18,20 @@ DibSection::DibSection(int width, int height, int pixelsPerMetreX, int pixelsPer
 
 DibSection::DibSection(QImage image)
     : image_(image.isNull() ? QImage() : image.convertToFormat(QImage::Format_BGR888)) {}
+
+void DibSection::AddAlpha() {
+    if (IsNull() || HasAlpha()) {
+        return;
+    }
+    alpha_ = QImage(Width(), Height(), QImage::Format_Alpha8);
+    alpha_.fill(0xFFFFFFFF);
+}
+
+QImage DibSection::ImageWithAlpha() const {
+    if (!HasAlpha()) {
+        return image_;
+    }
+    QImage picture = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    picture.setAlphaChannel(alpha_);
+    return picture;
+}

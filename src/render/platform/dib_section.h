@@ -1,5 +1,6 @@
 // A 24-bit device-independent image: blue, green, red per pixel, rows padded
-// to four bytes, with direct access to the rows in either order.
+// to four bytes, with direct access to the rows in either order. A picture
+// with transparency also carries an alpha plane beside its colour rows.
 #pragma once
 
 #include <QImage>
@@ -29,11 +30,26 @@ public:
         return image_.constScanLine(Height() - 1 - row);
     }
 
+    // The colour rows hold each pixel's own colour, not mixed with anything;
+    // the alpha plane says how much of it covers what lies beneath (255
+    // fully). Without a plane every pixel is opaque.
+    bool HasAlpha() const { return !alpha_.isNull(); }
+    // Adds a plane with every pixel opaque; nothing when there is one.
+    void AddAlpha();
+    void RemoveAlpha() { alpha_ = QImage(); }
+    // One byte a pixel, row 0 the top row; only while HasAlpha().
+    std::uint8_t* TopDownAlphaRow(int row) { return alpha_.scanLine(row); }
+    const std::uint8_t* TopDownAlphaRow(int row) const { return alpha_.constScanLine(row); }
+
     QImage& Image() { return image_; }
     const QImage& Image() const { return image_; }
+    // The picture as drawn: the colour rows, with the alpha plane when
+    // there is one (premultiplied, as painters blend it).
+    QImage ImageWithAlpha() const;
 
 private:
     QImage image_;
+    QImage alpha_;
     int pixelsPerMetreX_ = 0;
     int pixelsPerMetreY_ = 0;
 };

@@ -1,93 +1,131 @@
 #include "shell/frame/main_frame.h"
 
+#include "document/command_ids.h"
 #include "document/multi_card_document.h"
 #include "shell/frame/about_box.h"
 #include "shell/frame/application_title.h"
-#include "shell/frame/design_window.h"
+#include "shell/frame/autosave_timer.h"
+#include "shell/frame/help_commands.h"
+#include "shell/frame/icon_theme.h"
 #include "shell/frame/program_folders.h"
+#include "shell/services/registry.h"
 #include "storage/design_format/design_file.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QKeySequence>
+#include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
-#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
 
 namespace {
 
 const QString kDesignFilter = QStringLiteral("Corvessa Files (*.dsn,*.dst) (*.dsn *.dst)");
-
-QAction* AddCommand(QMenu* menu, const QString& text, const char* objectName) {
-    QAction* action = menu->addAction(text);
-    action->setObjectName(QLatin1String(objectName));
-    return action;
-}
+// How often the enabled states and check marks follow what changed.
+constexpr int kIdleUpdateMs = 200;
 
 } // namespace
 
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
+CMainFrame::CMainFrame(COrvikRegistry& registry, QWidget* parent)
+    : QMainWindow(parent), registry(registry) {
+    setObjectName(QStringLiteral("mainFrame"));
     mdiArea = new QMdiArea(this);
     mdiArea->setViewMode(QMdiArea::SubWindowView);
     setCentralWidget(mdiArea);
+    InstallIconTheme();
+    BuildActions();
     BuildMenus();
-    statusBar()->showMessage(QStringLiteral("就绪"));
-    connect(mdiArea, &QMdiArea::subWindowActivated, this, [this] { UpdateCaption(); });
+    BuildBars();
+    BuildStatusBar();
+    propertyHost = std::make_unique<QWidget>(this, Qt::Tool);
+    propertyHost->setWindowTitle(QStringLiteral("属性"));
+    propertyHost->hide();
+    setAcceptDrops(true);
+    statusHandler = std::make_unique<ScopedStatusTextHandler>(
+        [this](StatusPlace place, const QString& text) {
+            switch (place) {
+            case StatusPlace::MessagePane:
+                statusPanes[0]->setText(text);
+                break;
+            case StatusPlace::SecondPane:
+                statusPanes[1]->setText(text);
+                break;
+            case StatusPlace::ThirdPane:
+                statusPanes[2]->setText(text);
+                break;
+            case StatusPlace::PointerPosition:
+                pointerPosition->setText(text);
+                break;
+            }
+        });
+    autosave = new AutosaveTimer([this] { AutosaveAll(); }, this);
+    idleUpdate = new QTimer(this);
+    connect(idleUpdate, &QTimer::timeout, this, &CMainFrame::UpdateCommandStates);
+    idleUpdate->start(kIdleUpdateMs);
+    connect(mdiArea, &QMdiArea::subWindowActivated, this, [this] {
+        UpdateCaption();
+        UpdateCommandStates();
+    });
     UpdateCaption();
+    UpdateCommandStates();
 }
 
 CMainFrame::~CMainFrame() {
     // The MDI area outlives this part of the object while its children close;
     // its activation signal must not reach a frame that is half destroyed.
     disconnect(mdiArea, nullptr, this, nullptr);
+    idleUpdate->stop();
+    for (QMdiSubWindow* child : mdiArea->subWindowList()) {
+        child->removeEventFilter(this);
+    }
 }
 
-void CMainFrame::BuildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
-    QAction* newAction = AddCommand(file, QStringLiteral("新建(&N)\tCtrl+N"), "ID_FILE_NEW");
-    newAction->setShortcut(QKeySequence::New);
-    connect(newAction, &QAction::triggered, this, [this] { OnFileNew(); });
-    QAction* open = AddCommand(file, QStringLiteral("打开(&O)...\tCtrl+O"), "ID_FILE_OPEN");
-    open->setShortcut(QKeySequence::Open);
-    connect(open, &QAction::triggered, this, &CMainFrame::OnFileOpen);
-    QAction* save = AddCommand(file, QStringLiteral("保存(&S)\tCtrl+S"), "ID_FILE_SAVE");
-    save->setShortcut(QKeySequence::Save);
-    connect(save, &QAction::triggered, this, &CMainFrame::OnFileSave);
-    QAction* saveAs = AddCommand(file, QStringLiteral("另存为(&A)..."), "ID_FILE_SAVE_AS");
-    connect(saveAs, &QAction::triggered, this, &CMainFrame::OnFileSaveAs);
-    file->addSeparator();
-    QAction* exitAction = AddCommand(file, QStringLiteral("退出(&X)"), "ID_APP_EXIT");
-    connect(exitAction, &QAction::triggered, this, &QWidget::close);
-    connect(file, &QMenu::aboutToShow, this, [this, save, saveAs] {
-        save->setEnabled(ActiveDesignWindow() != nullptr);
-        saveAs->setEnabled(ActiveDesignWindow() != nullptr);
-    });
-
-    QMenu* window = menuBar()->addMenu(QStringLiteral("窗口(&W)"));
-    QAction* cascade = window->addAction(QStringLiteral("层叠(&C)"));
-    connect(cascade, &QAction::triggered, mdiArea, &QMdiArea::cascadeSubWindows);
-    QAction* tile = window->addAction(QStringLiteral("平铺(&T)"));
-    connect(tile, &QAction::triggered, mdiArea, &QMdiArea::tileSubWindows);
-
-    QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
-    QAction* about = AddCommand(help, QStringLiteral("关于芮朔印刷(&A)..."), "ID_APP_ABOUT");
-    connect(about, &QAction::triggered, this, &CMainFrame::OnAppAbout);
-}
-
-DesignWindow* CMainFrame::ActiveDesignWindow() const {
+CChildFrame* CMainFrame::ActiveDesignWindow() const {
     QMdiSubWindow* active = mdiArea->activeSubWindow();
     if (active == nullptr && !mdiArea->subWindowList().isEmpty()) {
         active = mdiArea->subWindowList().back();
     }
-    return active != nullptr ? qobject_cast<DesignWindow*>(active->widget()) : nullptr;
+    return active != nullptr ? qobject_cast<CChildFrame*>(active->widget()) : nullptr;
 }
 
-QMdiSubWindow* CMainFrame::AddDesignWindow(DesignWindow* window) {
-    QMdiSubWindow* child = mdiArea->addSubWindow(window);
-    child->showMaximized();
+QList<CChildFrame*> CMainFrame::DesignWindows() const {
+    QList<CChildFrame*> windows;
+    for (QMdiSubWindow* child : mdiArea->subWindowList()) {
+        if (auto* window = qobject_cast<CChildFrame*>(child->widget())) {
+            windows << window;
+        }
+    }
+    return windows;
+}
+
+void CMainFrame::SetDesignViewFactory(DesignViewFactory factory) {
+    makeView = std::move(factory);
+}
+
+QMdiSubWindow* CMainFrame::AddDesignWindow(std::unique_ptr<CChildFrame> window) {
+    QMdiSubWindow* child = mdiArea->addSubWindow(window.release());
+    child->setWindowTitle(child->widget()->windowTitle());
+    child->setWindowIcon(ThemeIcon(QStringLiteral("x-office-document")));
+    child->installEventFilter(this);
+    if (registry.GetMdiMaximize()) {
+        child->showMaximized();
+    } else {
+        // Before the frame is first shown its layout has not placed the MDI
+        // area yet; the frame's own size stands in for it.
+        const QSize area = isVisible() ? mdiArea->viewport()->size() : size();
+        child->resize(area.width() > 400 && area.height() > 300 ? area * 3 / 4 : QSize(640, 480));
+        child->show();
+    }
+    mdiArea->setActiveSubWindow(child);
     UpdateCaption();
     return child;
 }
@@ -98,8 +136,8 @@ QMdiSubWindow* CMainFrame::OnFileNew() {
     ++untitledCount;
     auto design = std::make_unique<COrvikMultiDoc>();
     design->NewDocument();
-    return AddDesignWindow(
-        new DesignWindow(std::move(design), QStringLiteral("Corvax%1").arg(untitledCount)));
+    return AddDesignWindow(std::make_unique<CChildFrame>(
+        std::move(design), QStringLiteral("Corvax%1").arg(untitledCount), makeView));
 }
 
 QMdiSubWindow* CMainFrame::OpenFile(const QString& path) {
@@ -111,11 +149,11 @@ QMdiSubWindow* CMainFrame::OpenFile(const QString& path) {
     } else if (!design->FilePath().isEmpty()) {
         title = QFileInfo(design->FilePath()).fileName();
     }
-    return AddDesignWindow(new DesignWindow(std::move(design), title));
+    return AddDesignWindow(std::make_unique<CChildFrame>(std::move(design), title, makeView));
 }
 
 bool CMainFrame::SaveActiveDesign(const QString& path) {
-    DesignWindow* window = ActiveDesignWindow();
+    CChildFrame* window = ActiveDesignWindow();
     if (window == nullptr || path.isEmpty()) {
         return false;
     }
@@ -128,11 +166,11 @@ bool CMainFrame::SaveActiveDesign(const QString& path) {
         return false;
     }
     window->SetTitle(QFileInfo(target).fileName());
-    if (QMdiSubWindow* child = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+    if (auto* child = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
         child->setWindowTitle(window->Title());
     }
     UpdateCaption();
-    statusBar()->showMessage(QStringLiteral("已保存 %1").arg(target));
+    statusPanes[0]->setText(QStringLiteral("已保存 %1").arg(target));
     return true;
 }
 
@@ -145,7 +183,7 @@ void CMainFrame::OnFileOpen() {
 }
 
 void CMainFrame::OnFileSave() {
-    DesignWindow* window = ActiveDesignWindow();
+    CChildFrame* window = ActiveDesignWindow();
     if (window == nullptr) {
         return;
     }
@@ -157,7 +195,7 @@ void CMainFrame::OnFileSave() {
 }
 
 void CMainFrame::OnFileSaveAs() {
-    DesignWindow* window = ActiveDesignWindow();
+    CChildFrame* window = ActiveDesignWindow();
     if (window == nullptr) {
         return;
     }
@@ -171,6 +209,146 @@ void CMainFrame::OnAppAbout() {
     box.exec();
 }
 
+void CMainFrame::AutosaveAll() {
+    for (CChildFrame* window : DesignWindows()) {
+        COrvikMultiDoc& design = window->Design();
+        if (design.IsModified() && !design.FilePath().isEmpty()) {
+            ::Autosave(design);
+        }
+    }
+}
+
+bool CMainFrame::RouteCommand(int commandId) {
+    bool taken = false;
+    if (CChildFrame* window = ActiveDesignWindow()) {
+        taken = window->OnCommand(commandId);
+    }
+    if (!taken) {
+        taken = OnFrameCommand(commandId);
+    }
+    UpdateCommandStates();
+    return taken;
+}
+
+CommandState CMainFrame::StateOf(int commandId) {
+    CommandState state;
+    bool handled = false;
+    if (CChildFrame* window = ActiveDesignWindow()) {
+        handled = window->UpdateCommand(commandId, state);
+    }
+    if (!handled) {
+        handled = UpdateFrameCommand(commandId, state);
+    }
+    if (!handled) {
+        state = CommandState{false, false};
+    }
+    return state;
+}
+
+void CMainFrame::UpdateCommandStates() {
+    for (auto entry = actions.cbegin(); entry != actions.cend(); ++entry) {
+        const CommandState state = StateOf(entry.key());
+        QAction* action = entry.value();
+        action->setEnabled(state.enabled);
+        if (state.checked != action->isChecked()) {
+            action->setCheckable(true);
+            action->setChecked(state.checked);
+        }
+    }
+}
+
+QAction* CMainFrame::CommandAction(int commandId) const {
+    return actions.value(commandId, nullptr);
+}
+
+QToolBar* CMainFrame::Bar(int resourceId) const {
+    return bars.value(resourceId, nullptr);
+}
+
+void CMainFrame::ToggleBar(int resourceId) {
+    QToolBar* bar = Bar(resourceId);
+    bar->setVisible(!bar->isVisible());
+}
+
+bool CMainFrame::OnFrameCommand(int commandId) {
+    if (barOfToggle.contains(commandId)) {
+        ToggleBar(barOfToggle.value(commandId));
+        return true;
+    }
+    switch (commandId) {
+    case kCommandFileNew:
+        OnFileNew();
+        return true;
+    case kCommandFileOpen:
+        OnFileOpen();
+        return true;
+    case kCommandFileSave:
+        OnFileSave();
+        return true;
+    case kCommandFileSaveAs:
+        OnFileSaveAs();
+        return true;
+    case kCommandAppExit:
+        close();
+        return true;
+    case kCommandAppAbout:
+        OnAppAbout();
+        return true;
+    case kCommandHelp:
+        OpenHelpFile();
+        return true;
+    case kCommandWebSite:
+        OpenUrl(WebSiteUrl(registry));
+        return true;
+    case kCommandSupportMail:
+        OpenUrl(SupportMailUrl(registry));
+        return true;
+    case kCommandRelayout:
+        if (QLayout* frameLayout = layout()) {
+            frameLayout->activate();
+        }
+        return true;
+    case kCommandWindowCascade:
+        mdiArea->cascadeSubWindows();
+        return true;
+    case kCommandWindowTile:
+    case kCommandWindowArrange:
+        mdiArea->tileSubWindows();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CMainFrame::UpdateFrameCommand(int commandId, CommandState& state) {
+    if (barOfToggle.contains(commandId)) {
+        // A bar counts as shown unless it was hidden, also before the frame
+        // itself is first shown.
+        state.checked = !Bar(barOfToggle.value(commandId))->isHidden();
+        return true;
+    }
+    switch (commandId) {
+    case kCommandFileSave:
+    case kCommandFileSaveAs:
+        state.enabled = ActiveDesignWindow() != nullptr;
+        return true;
+    case kCommandFileNew:
+    case kCommandFileOpen:
+    case kCommandAppExit:
+    case kCommandAppAbout:
+    case kCommandHelp:
+    case kCommandWebSite:
+    case kCommandSupportMail:
+    case kCommandRelayout:
+    case kCommandWindowCascade:
+    case kCommandWindowTile:
+    case kCommandWindowArrange:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void CMainFrame::UpdateCaption() {
     const QMdiSubWindow* active = mdiArea->activeSubWindow();
     if (active != nullptr) {
@@ -178,4 +356,91 @@ void CMainFrame::UpdateCaption() {
     } else {
         setWindowTitle(ApplicationTitle());
     }
+}
+
+bool CMainFrame::AskToSave(CChildFrame& window) {
+    if (!window.Design().IsModified()) {
+        return true;
+    }
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, ApplicationTitle(), QStringLiteral("保存对 %1 的更改吗?").arg(window.Title()),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer == QMessageBox::Cancel) {
+        return false;
+    }
+    if (answer == QMessageBox::No) {
+        return true;
+    }
+    mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window.parentWidget()));
+    OnFileSave();
+    return !window.Design().IsModified();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    for (CChildFrame* window : DesignWindows()) {
+        if (!AskToSave(*window)) {
+            event->ignore();
+            return;
+        }
+    }
+    // Every design was asked about; the windows close without asking again.
+    for (CChildFrame* window : DesignWindows()) {
+        window->Design().SetModified(false);
+    }
+    propertyHost->hide();
+    event->accept();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    auto* child = qobject_cast<QMdiSubWindow*>(watched);
+    if (child != nullptr) {
+        if (event->type() == QEvent::Resize && child->isVisible()) {
+            registry.SetMdiMaximize(child->isMaximized());
+        } else if (event->type() == QEvent::Close) {
+            auto* window = qobject_cast<CChildFrame*>(child->widget());
+            if (window != nullptr && !AskToSave(*window)) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::FollowTopRightCorner() {
+    const QPoint topRight = frameGeometry().topRight();
+    if (topRightKnown) {
+        propertyHost->move(propertyHost->pos() + (topRight - lastTopRight));
+    }
+    lastTopRight = topRight;
+    topRightKnown = true;
+}
+
+void CMainFrame::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    FollowTopRightCorner();
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (isMinimized()) {
+        return;
+    }
+    FollowTopRightCorner();
+    registry.SetMaximize(isMaximized());
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) {
+        event->acceptProposedAction();
+    }
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            OpenFile(url.toLocalFile());
+        }
+    }
+    event->acceptProposedAction();
 }

@@ -1,10 +1,7 @@
-#include "shell/services/user_messages.h"
-#include "objects/pictures/create_image.h"
-#include "render/platform/dib_section.h"
-#include "support/test_files.h"
+#include "bmp_import_test.h"
 
-#include <QImage>
-#include <QTemporaryDir>
+#include "render/platform/dib_section.h"
+
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -12,30 +9,6 @@
 #include <vector>
 
 namespace {
-
-class BmpImportTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        previous = SetUserMessageHandler(
-            [this](const QString& text, MessageIcon) { messages.push_back(text); });
-    }
-    void TearDown() override { SetUserMessageHandler(previous); }
-
-    QString Write(const QString& name, const QByteArray& bytes) {
-        return WriteTestFile(folder.filePath(name), bytes);
-    }
-
-    // A 24-bit BMP as Qt writes it: 14-byte file header, 40-byte information.
-    QByteArray Bmp(const QImage& image) {
-        const QString path = folder.filePath(QStringLiteral("made.bmp"));
-        EXPECT_TRUE(image.save(path, "BMP"));
-        return ReadTestFile(path);
-    }
-
-    QTemporaryDir folder;
-    std::vector<QString> messages;
-    UserMessageHandler previous;
-};
 
 QImage Brick(int width, int height) {
     QImage image(width, height, QImage::Format_RGB888);

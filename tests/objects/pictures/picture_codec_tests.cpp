@@ -58,7 +58,7 @@ TEST(PngDecoding, EveryFormBecomesTwentyFourBitColour) {
         {"rgb", PngKind::Rgb, kBrick},
         {"grey shows grey", PngKind::Grey, grey},
         {"grey with alpha", PngKind::GreyAlpha, grey},
-        {"alpha stripped, not composited", PngKind::RgbAlpha, kBrick},
+        {"colour rows unmixed, alpha kept apart", PngKind::RgbAlpha, kBrick},
         {"palette", PngKind::Palette, kBrick},
         {"16 bits", PngKind::Rgb16, kBrick},
         {"interlaced", PngKind::Interlaced, kBrick},

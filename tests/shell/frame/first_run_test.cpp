@@ -1,21 +1,15 @@
 #include "shell/services/registry.h"
 #include "shell/frame/first_run.h"
+#include "support/private_settings.h"
 #include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-void ClearStore() {
-    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Corvessa"),
-              QStringLiteral("Corvessa"))
-        .clear();
-}
 
 void Touch(const QString& path) {
     WriteTestFile(path, QByteArray());
@@ -28,7 +22,7 @@ QString ReadText(const QString& path) {
 } // namespace
 
 TEST(FirstRun, WritesFirstRunValuesAndRegistersOnceOnly) {
-    ClearStore();
+    ClearSettingsStore();
     QTemporaryDir libraries;
     QTemporaryDir data;
     Touch(QDir(libraries.path()).filePath(QStringLiteral("parts.idx")));
@@ -59,5 +53,5 @@ TEST(FirstRun, WritesFirstRunValuesAndRegistersOnceOnly) {
     EXPECT_TRUE(registry.GetMaximize());
     EXPECT_FALSE(
         QFile::exists(QDir(data.path()).filePath(QStringLiteral("applications/corvessa.desktop"))));
-    ClearStore();
+    ClearSettingsStore();
 }

@@ -1,8 +1,10 @@
+#include "document/command_ids.h"
 #include "document/multi_card_document.h"
 #include "shell/frame/about_box.h"
-#include "shell/frame/design_window.h"
+#include "shell/frame/command_line.h"
 #include "shell/frame/main_frame.h"
-#include "shell/frame/start_up.h"
+#include "shell/services/registry.h"
+#include "shell/services/status_texts.h"
 #include "shell/services/user_messages.h"
 #include "shell/services/version.h"
 #include "support/test_files.h"
@@ -29,46 +31,67 @@ QStringList MenuTitles(const CMainFrame& frame) {
     return titles;
 }
 
-QAction* FindAction(const CMainFrame& frame, const QString& objectName) {
-    return frame.findChild<QAction*>(objectName);
-}
 
 } // namespace
 
 TEST(MainFrame, MenusReadInChinese) {
-    CMainFrame frame;
+    COrvikRegistry registry;
+    CMainFrame frame(registry);
     EXPECT_EQ(MenuTitles(frame),
-              (QStringList{QStringLiteral("文件(&F)"), QStringLiteral("窗口(&W)"),
-                           QStringLiteral("帮助(&H)")}));
-    ASSERT_NE(FindAction(frame, QStringLiteral("ID_APP_ABOUT")), nullptr);
-    EXPECT_EQ(FindAction(frame, QStringLiteral("ID_APP_ABOUT"))->text(),
-              QStringLiteral("关于芮朔印刷(&A)..."));
-    EXPECT_EQ(FindAction(frame, QStringLiteral("ID_APP_EXIT"))->text(), QStringLiteral("退出(&X)"));
+              (QStringList{QStringLiteral("文件(&F)"), QStringLiteral("编辑(&E)"),
+                           QStringLiteral("查看(&V)"), QStringLiteral("工具(&T)"),
+                           QStringLiteral("排列(&A)"), QStringLiteral("名片(&C)"),
+                           QStringLiteral("窗口(&W)"), QStringLiteral("帮助(&H)")}));
+    EXPECT_EQ(frame.CommandAction(kCommandAppAbout)->text(), QStringLiteral("关于芮朔印刷(&A)..."));
+    EXPECT_EQ(frame.CommandAction(kCommandAppExit)->text(), QStringLiteral("退出(&X)"));
+    EXPECT_EQ(frame.CommandAction(kCommandHelp)->text(), QStringLiteral("帮助..."));
+    EXPECT_EQ(frame.CommandAction(kCommandWebSite)->text(), QStringLiteral("到芮朔网站"));
+    EXPECT_EQ(frame.CommandAction(kCommandSupportMail)->text(), QStringLiteral("支持电子邮件..."));
+    const QList<QAction*> help = frame.menuBar()->actions().back()->menu()->actions();
+    EXPECT_TRUE(help.contains(frame.CommandAction(kCommandHelp)));
+    EXPECT_TRUE(help.contains(frame.CommandAction(kCommandAppAbout)));
+}
+
+TEST(MainFrame, StatusBarHasSixPanesThatTheCardsWrite) {
+    COrvikRegistry registry;
+    CMainFrame frame(registry);
+    const QList<QLabel*> panes = frame.StatusPanes();
+    ASSERT_EQ(panes.size(), 6);
+    EXPECT_EQ(panes[3]->text(), QStringLiteral("CAP"));
+    EXPECT_EQ(panes[4]->text(), QStringLiteral("NUM"));
+    EXPECT_EQ(panes[5]->text(), QStringLiteral("SCRL"));
+    frame.OnFileNew();
+    frame.ActiveDesignWindow()->Design().SetStatusText(1, QStringLiteral("选中1个对象"));
+    EXPECT_EQ(panes[1]->text(), QStringLiteral("选中1个对象"));
+    ShowStatusText(StatusPlace::PointerPosition, QStringLiteral("12.0,3.5mm"));
+    EXPECT_EQ(frame.PointerPositionText()->text(), QStringLiteral("12.0,3.5mm"));
+}
+
+TEST(MainFrame, ThePropertyPanelHostMovesWithTheTopRightCorner) {
+    COrvikRegistry registry;
+    CMainFrame frame(registry);
+    frame.setGeometry(100, 100, 800, 600);
+    frame.show();
+    QWidget* host = frame.PropertyPanelHost();
+    host->move(700, 150);
+    const QPoint before = host->pos();
+    frame.move(frame.pos() + QPoint(30, 20));
+    EXPECT_EQ(host->pos(), before + QPoint(30, 20));
+    frame.resize(900, 600);
+    EXPECT_EQ(host->pos(), before + QPoint(130, 20));
 }
 
 TEST(MainFrame, NewCommandOpensNumberedDesignWindows) {
-    CMainFrame frame;
+    COrvikRegistry registry;
+    CMainFrame frame(registry);
     frame.show();
-    FindAction(frame, QStringLiteral("ID_FILE_NEW"))->trigger();
-    FindAction(frame, QStringLiteral("ID_FILE_NEW"))->trigger();
+    frame.CommandAction(kCommandFileNew)->trigger();
+    frame.CommandAction(kCommandFileNew)->trigger();
     const QList<QMdiSubWindow*> windows = frame.MdiArea()->subWindowList();
     ASSERT_EQ(windows.size(), 2);
     EXPECT_EQ(windows[0]->windowTitle(), QStringLiteral("Corvax1"));
     EXPECT_EQ(windows[1]->windowTitle(), QStringLiteral("Corvax2"));
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("芮朔印刷 - [Corvax2]"));
-}
-
-TEST(MainFrame, StartWithoutArgumentsOpensOneNewDesign) {
-    // Start-up shows messages in boxes over the frame; the handlers from
-    // before come back for the tests that follow.
-    const ScopedUserMessageHandler messages({});
-    const ScopedUserQuestionHandler questions({});
-    QString error;
-    const StartOptions options = ParseStartOptions({QStringLiteral("corvessa")}, &error);
-    EXPECT_TRUE(error.isEmpty());
-    std::unique_ptr<CMainFrame> frame = CreateMainWindow(options);
-    ASSERT_EQ(frame->MdiArea()->subWindowList().size(), 1);
-    EXPECT_EQ(frame->MdiArea()->subWindowList().front()->windowTitle(), QStringLiteral("Corvax1"));
 }
 
 TEST(StartOptions, ParsesScreenshotAndFilesAndRejectsUnknownOptions) {
@@ -83,6 +106,12 @@ TEST(StartOptions, ParsesScreenshotAndFilesAndRejectsUnknownOptions) {
 
     ParseStartOptions({QStringLiteral("corvessa"), QStringLiteral("--screenshot")}, &error);
     EXPECT_FALSE(error.isEmpty());
+    error.clear();
+    options = ParseStartOptions(
+        {QStringLiteral("corvessa"), QStringLiteral("/p"), QStringLiteral("b.dsn")}, &error);
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(options.printPath, QStringLiteral("b.dsn"));
+    EXPECT_TRUE(options.files.isEmpty());
     error.clear();
     ParseStartOptions({QStringLiteral("corvessa"), QStringLiteral("--bogus")}, &error);
     EXPECT_TRUE(error.contains(QStringLiteral("--bogus")));
@@ -115,7 +144,8 @@ private:
 
 TEST(MainFrame, SavesTheActiveDesignAndOpensItAgain) {
     QTemporaryDir folder;
-    CMainFrame frame;
+    COrvikRegistry registry;
+    CMainFrame frame(registry);
     frame.OnFileNew();
     COrvikMultiDoc& design = frame.ActiveDesignWindow()->Design();
     design.OnInsertCard();
@@ -140,7 +170,8 @@ TEST(MainFrame, AnUnreadableFileLeavesANewDesignAndSaysWhy) {
     const QString path = WriteTestFile(folder.filePath(QStringLiteral("later.dsn")),
                                        "<?xml version=\"1.0\"?><NewerDesign/>");
     RecordedMessages recorded;
-    CMainFrame frame;
+    COrvikRegistry registry;
+    CMainFrame frame(registry);
     frame.OpenFile(path);
     EXPECT_EQ(recorded.messages, QStringList{UserMessageText(kMessageLaterVersion)});
     ASSERT_NE(frame.ActiveDesignWindow(), nullptr);
@@ -148,4 +179,25 @@ TEST(MainFrame, AnUnreadableFileLeavesANewDesignAndSaysWhy) {
     EXPECT_EQ(design.CardCount(), 1);
     EXPECT_TRUE(design.FilePath().isEmpty());
     EXPECT_EQ(frame.MdiArea()->subWindowList().back()->windowTitle(), QStringLiteral("Corvax1"));
+}
+
+TEST(MainFrame, AFileThatCannotBeOpenedIsReportedOnceWithTheReason) {
+    QTemporaryDir folder;
+    const QString missing = folder.filePath(QStringLiteral("missing.dsn"));
+    const QString garbage =
+        WriteTestFile(folder.filePath(QStringLiteral("garbage.dsn")), "not a design at all");
+    COrvikRegistry registry;
+    CMainFrame frame(registry);
+    {
+        RecordedMessages recorded;
+        frame.OpenFile(missing);
+        ASSERT_EQ(recorded.messages.size(), 1) << recorded.messages.join('|').toStdString();
+        EXPECT_TRUE(recorded.messages[0].contains(missing));
+        EXPECT_NE(recorded.messages[0], UserMessageText(kMessageLaterVersion));
+    }
+    {
+        RecordedMessages recorded;
+        frame.OpenFile(garbage);
+        EXPECT_EQ(recorded.messages, QStringList{UserMessageText(kMessageLaterVersion)});
+    }
 }

@@ -1,4 +1,4 @@
-#include "shell/frame/design_window.h"
+#include "shell/frame/design_preview.h"
 
 #include "document/card_document.h"
 #include "document/multi_card_document.h"
@@ -16,27 +16,28 @@ const QColor kBackground(0xC0, 0xC0, 0xC0);
 
 } // namespace
 
-DesignWindow::DesignWindow(std::unique_ptr<COrvikMultiDoc> design, QString title, QWidget* parent)
-    : QWidget(parent), design(std::move(design)), title(std::move(title)) {
-    setAttribute(Qt::WA_DeleteOnClose);
+DesignPreview::DesignPreview(COrvikMultiDoc& design, QWidget* parent)
+    : QWidget(parent), design(design) {
     setMinimumSize(200, 150);
-    setWindowTitle(this->title);
-    this->design->SetViewHintHandler([this](int, const doc_invalidrect*) { update(); });
+    design.SetViewHintHandler([this](int, const doc_invalidrect*) { update(); });
 }
 
-DesignWindow::~DesignWindow() {
-    design->SetViewHintHandler(nullptr);
+DesignPreview::~DesignPreview() {
+    design.SetViewHintHandler(nullptr);
 }
 
-void DesignWindow::SetTitle(const QString& newTitle) {
-    title = newTitle;
-    setWindowTitle(title);
+bool DesignPreview::OnCommand(int) {
+    return false;
 }
 
-void DesignWindow::paintEvent(QPaintEvent* event) {
+bool DesignPreview::UpdateCommand(int, CommandState&) {
+    return false;
+}
+
+void DesignPreview::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), kBackground);
-    const COrvikDoc* card = design->ActiveCard();
+    const COrvikDoc* card = design.ActiveCard();
     if (card == nullptr || card->details.pageWidth <= 0 || card->details.pageHeight <= 0) {
         return;
     }

@@ -1,0 +1,153 @@
+#include "shell/frame/child_frame.h"
+
+#include "document/command_ids.h"
+#include "document/edit_item.h"
+#include "document/multi_card_document.h"
+#include "shell/frame/design_preview.h"
+#include "shell/frame/folder_frame.h"
+#include "shell/frame/folder_tab_ctrl.h"
+
+#include <QInputDialog>
+#include <QMenu>
+#include <QVBoxLayout>
+
+#include <utility>
+
+DesignViewParts MakeDesignView(COrvikMultiDoc& design, QWidget* parent) {
+    auto* preview = new DesignPreview(design, parent);
+    return {preview, preview};
+}
+
+CChildFrame::CChildFrame(std::unique_ptr<COrvikMultiDoc> ownDesign, QString ownTitle,
+                         const DesignViewFactory& makeView, QWidget* parent)
+    : QWidget(parent), design(std::move(ownDesign)), title(std::move(ownTitle)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(title);
+    view = makeView(*design, this);
+    folder = new CFolderFrame(view.widget, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(folder);
+    // The view answers the design's hints first; a hint to refresh the
+    // layout also rebuilds the tabs.
+    design->SetViewHintHandler(
+        [viewHints = design->ViewHints(), this](int hint, const doc_invalidrect* area) {
+            if (viewHints) {
+                viewHints(hint, area);
+            }
+            if (hint == kHintRefreshLayout) {
+                RebuildTabs();
+            }
+        });
+    CFolderTabCtrl* tabs = folder->Tabs();
+    connect(tabs, &CFolderTabCtrl::TabSelected, this, &CChildFrame::ShowCard);
+    connect(tabs, &CFolderTabCtrl::MenuRequested, this,
+            [this](QPoint where) { MakeCardMenu()->exec(where); });
+    RebuildTabs();
+    view.widget->setFocus();
+}
+
+CChildFrame::~CChildFrame() {
+    // The view goes with its widget; the design must not call into it or
+    // into this window while the cards close.
+    design->SetViewHintHandler(nullptr);
+    delete folder;
+}
+
+void CChildFrame::SetTitle(const QString& newTitle) {
+    title = newTitle;
+    setWindowTitle(title);
+}
+
+void CChildFrame::RebuildTabs() {
+    if (design->CardCount() == 0) {
+        return;
+    }
+    CFolderTabCtrl* tabs = folder->Tabs();
+    const int firstShown = tabs->FirstShownTab();
+    tabs->RemoveAllTabs();
+    for (int i = 0; i < design->CardCount(); ++i) {
+        tabs->AddTab(design->CardName(i));
+    }
+    tabs->SelectTab(design->ActiveIndex());
+    tabs->SetFirstShownTab(firstShown);
+}
+
+void CChildFrame::ShowCard(int index) {
+    if (index < 0 || index >= design->CardCount()) {
+        return;
+    }
+    if (COrvikDoc* card = design->ActiveCard()) {
+        card->SetCurrentTool(MakeEditTool(*card));
+    }
+    design->SelectCard(index);
+}
+
+std::unique_ptr<QMenu> CChildFrame::MakeCardMenu() {
+    auto menu = std::make_unique<QMenu>();
+    const std::pair<int, QString> items[] = {
+        {kCommandInsertCard, QStringLiteral("插入名片")},
+        {kCommandDeleteCard, QStringLiteral("删除名片")},
+        {kCommandRenameCard, QStringLiteral("重命名名片")},
+        {0, QString()},
+        {kCommandCardSaveAs, QStringLiteral("另存为...")},
+        {kCommandDesignDetails, QStringLiteral("属性")},
+    };
+    for (const auto& [id, text] : items) {
+        if (id == 0) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(text);
+        action->setData(id);
+        CommandState state;
+        state.enabled = UpdateCommand(id, state) && state.enabled;
+        action->setEnabled(state.enabled);
+        connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    }
+    return menu;
+}
+
+bool CChildFrame::OnCommand(int commandId) {
+    if (view.target != nullptr && view.target->OnCommand(commandId)) {
+        return true;
+    }
+    switch (commandId) {
+    case kCommandInsertCard:
+        design->OnInsertCard();
+        return true;
+    case kCommandDeleteCard:
+        design->OnDeleteCard();
+        return true;
+    case kCommandRenameCard: {
+        bool accepted = false;
+        const QString name =
+            QInputDialog::getText(this, QStringLiteral("重命名名片"), QStringLiteral("名称:"),
+                                  QLineEdit::Normal, design->CardName(design->ActiveIndex()),
+                                  &accepted);
+        if (accepted) {
+            design->OnRenameCard(name);
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool CChildFrame::UpdateCommand(int commandId, CommandState& state) {
+    if (view.target != nullptr && view.target->UpdateCommand(commandId, state)) {
+        return true;
+    }
+    switch (commandId) {
+    case kCommandInsertCard:
+    case kCommandRenameCard:
+        state.enabled = true;
+        return true;
+    case kCommandDeleteCard:
+        state.enabled = design->CanDeleteCard();
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,122 @@
+// The main window's actions, menus, toolbars, dialog bars, template bar and
+// status bar, built from the command tables.
+#include "shell/frame/frame_commands.h"
+#include "shell/frame/icon_theme.h"
+#include "shell/frame/main_frame.h"
+
+#include "document/command_ids.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+QList<QKeySequence> KeysOf(const FrameCommand& command) {
+    QList<QKeySequence> keys;
+    for (const QString& key : command.keys.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        keys << QKeySequence::fromString(key, QKeySequence::PortableText);
+    }
+    return keys;
+}
+
+QToolBar* MakeBar(QMainWindow* frame, int resourceId, const QString& title) {
+    auto* bar = new QToolBar(title, frame);
+    bar->setObjectName(QStringLiteral("bar%1").arg(resourceId));
+    bar->setIconSize(QSize(22, 22));
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    frame->addToolBar(Qt::TopToolBarArea, bar);
+    return bar;
+}
+
+} // namespace
+
+void CMainFrame::BuildActions() {
+    for (const FrameCommand& command : FrameCommands()) {
+        auto* action = new QAction(command.text, this);
+        action->setData(command.id);
+        action->setIcon(ThemeIcon(command.icon));
+        action->setIconVisibleInMenu(true);
+        action->setShortcuts(KeysOf(command));
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setToolTip(QString(command.text).remove(QLatin1Char('&')));
+        addAction(action);
+        const int id = command.id;
+        connect(action, &QAction::triggered, this, [this, id] { RouteCommand(id); });
+        actions.insert(id, action);
+    }
+}
+
+void CMainFrame::BuildMenus() {
+    for (const FrameMenu& entry : FrameMenus()) {
+        QMenu* menu = menuBar()->addMenu(entry.title);
+        for (int id : entry.items) {
+            if (id == 0) {
+                menu->addSeparator();
+            } else {
+                menu->addAction(actions.value(id));
+            }
+        }
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+    }
+}
+
+void CMainFrame::BuildBars() {
+    for (const FrameToolBar& entry : FrameToolBars()) {
+        QToolBar* bar = MakeBar(this, entry.resourceId, entry.title);
+        for (int id : entry.buttons) {
+            if (id == 0) {
+                bar->addSeparator();
+            } else {
+                bar->addAction(actions.value(id));
+            }
+        }
+        bars.insert(entry.resourceId, bar);
+        barOfToggle.insert(entry.toggleCommand, entry.resourceId);
+    }
+    // The pointer position display (550) and the position and size bar
+    // (153), whose fields come with the property panels.
+    QToolBar* display = MakeBar(this, 550, QStringLiteral("显示"));
+    pointerPosition = new QLabel(display);
+    pointerPosition->setAlignment(Qt::AlignCenter);
+    pointerPosition->setMinimumWidth(140);
+    display->addWidget(pointerPosition);
+    bars.insert(550, display);
+    barOfToggle.insert(kCommandTogglePositionDisplay, 550);
+    QToolBar* position = MakeBar(this, 153, QStringLiteral("位置"));
+    bars.insert(153, position);
+    barOfToggle.insert(kCommandTogglePositionBar, 153);
+
+    templateBar = new QDockWidget(QStringLiteral("模板"), this);
+    templateBar->setObjectName(QStringLiteral("bar150"));
+    templateBar->setWidget(new QWidget(templateBar));
+    templateBar->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    addDockWidget(Qt::BottomDockWidgetArea, templateBar);
+    templateBar->hide();
+}
+
+void CMainFrame::BuildStatusBar() {
+    // The lock indicators show their names; the platform gives no portable
+    // way to read the lock states, so they stay dimmed.
+    const QStringList panes{QString(), QString(), QString(), QStringLiteral("CAP"),
+                            QStringLiteral("NUM"), QStringLiteral("SCRL")};
+    for (qsizetype i = 0; i < panes.size(); ++i) {
+        auto* pane = new QLabel(panes[i], statusBar());
+        if (i == 0) {
+            statusBar()->addWidget(pane, 1);
+        } else if (i < 3) {
+            pane->setMinimumWidth(120);
+            statusBar()->addWidget(pane);
+        } else {
+            pane->setEnabled(false);
+            statusBar()->addPermanentWidget(pane);
+        }
+        statusPanes << pane;
+    }
+    statusPanes[0]->setText(QStringLiteral("就绪"));
+}

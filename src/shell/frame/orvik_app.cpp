@@ -1,0 +1,129 @@
+#include "shell/frame/orvik_app.h"
+
+#include "shell/frame/autosave_timer.h"
+#include "shell/frame/command_line.h"
+#include "shell/frame/first_run.h"
+#include "shell/frame/main_frame.h"
+#include "shell/frame/message_boxes.h"
+#include "shell/frame/program_folders.h"
+#include "shell/services/registry.h"
+#include "shell/startup/program_start.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <QTimer>
+
+namespace {
+
+void ReportStartProblem(const QString& text) {
+    QTextStream(stderr) << "corvessa: " << text << '\n';
+}
+
+// Once the window is shown and laid out, renders it into path as PNG and
+// quits the application with status 0 (status 1 when the file cannot be
+// written).
+void ScheduleScreenshot(CMainFrame& frame, const QString& path) {
+    QTimer::singleShot(300, &frame, [&frame, path] {
+        QApplication::processEvents();
+        const bool saved = frame.grab().save(path, "PNG");
+        QApplication::exit(saved ? 0 : 1);
+    });
+}
+
+} // namespace
+
+AppEnvironment ProgramEnvironment() {
+    return {QCoreApplication::applicationFilePath(), LibraryFolder(),
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)};
+}
+
+COrvikApp::COrvikApp(AppEnvironment environment) : environment(std::move(environment)) {}
+
+COrvikApp::~COrvikApp() = default;
+
+int COrvikApp::Main(int argc, char** argv) {
+    const std::unique_ptr<QCoreApplication> application =
+        StartProgram(argc, argv, ApplicationKind::Windows);
+    COrvikApp app;
+    if (!app.InitInstance(QCoreApplication::arguments())) {
+        return app.ExitCode();
+    }
+    return QApplication::exec();
+}
+
+void COrvikApp::SetTemplateLinkHandler(TemplateLinkHandler handler) {
+    templateLink = std::move(handler);
+}
+
+bool COrvikApp::HandleTemplateLink(QStringList& arguments) {
+    const QString line = arguments.join(QLatin1Char(' '));
+    if (!templateLink || !line.contains(QStringLiteral("qvlt://")) ||
+        !line.contains(QStringLiteral(".dst"))) {
+        return true;
+    }
+    const QString link = arguments.size() > 1 ? arguments.mid(1).join(QLatin1Char(' ')) : line;
+    if (templateLink(link) == LinkOutcome::Declined) {
+        return false;
+    }
+    // Whatever the download did, the link is no file to open.
+    arguments = arguments.mid(0, 1);
+    return true;
+}
+
+bool COrvikApp::InitInstance(const QStringList& givenArguments) {
+    QStringList arguments = givenArguments;
+    if (!HandleTemplateLink(arguments)) {
+        exitCode = 0;
+        return false;
+    }
+    QString error;
+    const StartOptions options = ParseStartOptions(arguments, &error);
+    if (!error.isEmpty()) {
+        ReportStartProblem(error);
+        exitCode = 2;
+        return false;
+    }
+    registry = std::make_unique<COrvikRegistry>();
+    firstRun = PrepareSettingsStore(*registry, environment.programPath,
+                                    environment.libraryFolder, environment.dataFolder);
+    frame = std::make_unique<CMainFrame>(*registry);
+    frame->resize(1280, 800);
+    InstallMessageBoxes(frame.get());
+    if (!CarryOutCommandLine(options)) {
+        return false;
+    }
+    infoMap = registry->GetInfo();
+    frame->showMaximized();
+    autoSaveMinutes = registry->GetAutoSave();
+    frame->Autosave().SetIntervalMinutes(autoSaveMinutes);
+    if (!options.screenshotPath.isEmpty()) {
+        ScheduleScreenshot(*frame, options.screenshotPath);
+    }
+    return true;
+}
+
+bool COrvikApp::CarryOutCommandLine(const StartOptions& options) {
+    if (!options.printPath.isEmpty()) {
+        ReportStartProblem(
+            QStringLiteral("cannot print %1: printing is not available yet").arg(options.printPath));
+        exitCode = 1;
+        return false;
+    }
+    if (options.files.isEmpty()) {
+        frame->OnFileNew();
+    }
+    for (const QString& path : options.files) {
+        frame->OpenFile(path);
+    }
+    return true;
+}
+
+void COrvikApp::SetAutoSaveInterval(int minutes) {
+    autoSaveMinutes = minutes;
+    registry->SetAutoSave(minutes);
+    if (frame) {
+        frame->Autosave().SetIntervalMinutes(minutes);
+    }
+}

@@ -1,0 +1,157 @@
+#include "document/command_ids.h"
+#include "shell/frame/autosave_timer.h"
+#include "shell/frame/help_commands.h"
+#include "shell/frame/main_frame.h"
+#include "shell/frame/orvik_app.h"
+#include "shell/services/registry.h"
+#include "shell/services/user_messages.h"
+#include "support/private_settings.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// An application started in private folders, its messages recorded.
+struct StartedApp {
+    explicit StartedApp(const QTemporaryDir& data)
+        : app(AppEnvironment{QStringLiteral("/opt/corvessa/corvessa"),
+                             data.filePath(QStringLiteral("library")), data.path()}) {}
+
+    bool Start(const QStringList& arguments = {QStringLiteral("corvessa")}) {
+        const bool started = app.InitInstance(arguments);
+        // Start-up put up message boxes; the recording comes back.
+        SetUserMessageHandler([this](const QString& text, MessageIcon) { messages << text; });
+        return started;
+    }
+
+    QStringList messages;
+    const ScopedUserMessageHandler restore{{}};
+    const ScopedUserQuestionHandler questions{{}};
+    COrvikApp app;
+};
+
+QString DesktopEntry(const QTemporaryDir& data) {
+    return QDir(data.path()).filePath(QStringLiteral("applications/corvessa.desktop"));
+}
+
+} // namespace
+
+TEST(OrvikApp, FirstStartWritesThePageSizeAndRegistersASecondDoesNot) {
+    ClearSettingsStore();
+    QTemporaryDir data;
+    {
+        StartedApp first(data);
+        ASSERT_TRUE(first.Start());
+        EXPECT_TRUE(first.app.FirstRun());
+        EXPECT_EQ(first.app.Registry().GetPageSize().value_or(QSize()), QSize(960, 280));
+        EXPECT_TRUE(QFile::exists(DesktopEntry(data)));
+    }
+    QFile::remove(DesktopEntry(data));
+    {
+        StartedApp second(data);
+        ASSERT_TRUE(second.Start());
+        EXPECT_FALSE(second.app.FirstRun());
+        EXPECT_FALSE(QFile::exists(DesktopEntry(data)));
+    }
+    ClearSettingsStore();
+}
+
+TEST(OrvikApp, StartsMaximizedWithOneNewDesign) {
+    ClearSettingsStore();
+    QTemporaryDir data;
+    StartedApp started(data);
+    ASSERT_TRUE(started.Start());
+    CMainFrame* frame = started.app.MainFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->windowState() & Qt::WindowMaximized);
+    ASSERT_EQ(frame->MdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(frame->MdiArea()->subWindowList().front()->windowTitle(), QStringLiteral("Corvax1"));
+    EXPECT_TRUE(started.messages.isEmpty());
+    ClearSettingsStore();
+}
+
+TEST(OrvikApp, TheAutosaveTimerFollowsTheSetting) {
+    struct Case {
+        std::optional<int> setting;
+        int periodMs;
+    };
+    const Case cases[] = {{0, 0}, {std::nullopt, 600000}, {1, 60000}, {3, 180000}};
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.periodMs);
+        ClearSettingsStore();
+        if (entry.setting) {
+            COrvikRegistry().SetAutoSave(*entry.setting);
+        }
+        QTemporaryDir data;
+        StartedApp started(data);
+        ASSERT_TRUE(started.Start());
+        const AutosaveTimer& timer = started.app.MainFrame()->Autosave();
+        EXPECT_EQ(timer.IsRunning(), entry.periodMs != 0);
+        EXPECT_EQ(timer.PeriodMs(), entry.periodMs);
+
+        // The options change it for the running program at once.
+        started.app.SetAutoSaveInterval(2);
+        EXPECT_EQ(timer.PeriodMs(), 120000);
+        EXPECT_EQ(started.app.Registry().GetAutoSave(), 2);
+        started.app.SetAutoSaveInterval(0);
+        EXPECT_FALSE(timer.IsRunning());
+    }
+    ClearSettingsStore();
+}
+
+TEST(OrvikApp, ATemplateLinkIsHandedToTheDownloadAndNotOpenedAsAFile) {
+    ClearSettingsStore();
+    QTemporaryDir data;
+    const QString link = QStringLiteral("qvlt://www.corvessa.example/t/a.dst");
+    QStringList links;
+    {
+        StartedApp started(data);
+        started.app.SetTemplateLinkHandler([&links](const QString& given) {
+            links << given;
+            return COrvikApp::LinkOutcome::Handled;
+        });
+        ASSERT_TRUE(started.Start({QStringLiteral("corvessa"), link}));
+        EXPECT_EQ(links, QStringList{link});
+        // The command line was emptied: a new design, no attempt to open it.
+        EXPECT_EQ(started.app.MainFrame()->MdiArea()->subWindowList().front()->windowTitle(),
+                  QStringLiteral("Corvax1"));
+        EXPECT_TRUE(started.messages.isEmpty());
+    }
+    StartedApp declined(data);
+    declined.app.SetTemplateLinkHandler(
+        [](const QString&) { return COrvikApp::LinkOutcome::Declined; });
+    EXPECT_FALSE(declined.Start({QStringLiteral("corvessa"), link}));
+    EXPECT_EQ(declined.app.MainFrame(), nullptr);
+    ClearSettingsStore();
+}
+
+TEST(HelpMenu, WebSiteAndMailOpenTheVendorsLinksAndAMissingHelpFileIsSaid) {
+    COrvikRegistry registry;
+    CMainFrame frame(registry);
+    QList<QUrl> opened;
+    const ScopedUrlOpener opener([&opened](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    QStringList messages;
+    const ScopedUserMessageHandler recording(
+        [&messages](const QString& text, MessageIcon) { messages << text; });
+
+    frame.CommandAction(kCommandWebSite)->trigger();
+    frame.CommandAction(kCommandSupportMail)->trigger();
+    EXPECT_EQ(opened, (QList<QUrl>{QUrl(QStringLiteral("https://www.corvessa.example")),
+                                   QUrl(QStringLiteral("mailto:support@corvessa.example"))}));
+
+    ASSERT_FALSE(QFile::exists(HelpFilePath()));
+    frame.CommandAction(kCommandHelp)->trigger();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(HelpFilePath()));
+    EXPECT_EQ(opened.size(), 2);
+}
