@@ -35,12 +35,6 @@ inline constexpr int kCommandDeleteVertex = 32837;
 inline constexpr int kCommandMakeVertical = 32847;
 inline constexpr int kCommandMakeHorizontal = 32848;
 
-// Commands of the design view beyond the tools.
-inline constexpr int kCommandSnapToGrid = 32809;
-inline constexpr int kCommandInsertPicture = 32865;
-inline constexpr int kCommandFind = 510;
-inline constexpr int kCommandConvertToCurves = 32878;
-
 // The other items of the context menus.
 inline constexpr int kCommandUndo = 169;
 inline constexpr int kCommandRedo = 160;
@@ -81,6 +75,7 @@ inline constexpr int kCommandCopyTo = 32846;
 inline constexpr int kCommandFind = 510;
 inline constexpr int kCommandInsertPicture = 32865;
 inline constexpr int kCommandSnapToGrid = 32809;
+inline constexpr int kCommandConvertToCurves = 32878;
 inline constexpr int kCommandAppExit = 57665;
 inline constexpr int kCommandAppAbout = 57664;
 inline constexpr int kCommandHelp = 32817;

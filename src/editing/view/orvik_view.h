@@ -62,6 +62,8 @@ public:
     const QImage& RefreshPicture();
     // The kept picture, with everything painted again from nothing.
     const QImage& RepaintAll();
+    // How many times the window's resolution the kept picture is drawn at.
+    int SupersamplingFactor() const { return picture.Factor(); }
     // The context menu the last right click opened, while it is open.
     QMenu* OpenContextMenu() const { return contextMenu; }
 

@@ -100,9 +100,14 @@ void PaintGrid(QImage& picture, const COrvikDoc& card, const DesignTransform& tr
 }
 
 void PaintObjects(CContext& context, COrvikDoc& card, DesignRect reach) {
+    DeviceContext& device = context.GetDC();
     for (const auto& object : card.Objects()) {
         if (object->TouchesBox(reach.x1, reach.x2, reach.y1, reach.y2)) {
+            // Each object starts from the same device state, so that it
+            // looks the same whichever objects were drawn before it.
+            const int level = device.SaveDC();
             object->Draw(context, card.IsSelected(object.get()) ? 1 : 0);
+            device.RestoreDC(level);
         }
     }
     CDrawingObject* hover = card.PointedObject();
