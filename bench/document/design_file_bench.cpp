@@ -7,9 +7,8 @@
 #include "objects/kinds/draw_meta_file.h"
 #include "objects/kinds/draw_square.h"
 #include "storage/design_format/design_file.h"
-#include "storage/design_format/design_writer.h"
-#include "storage/streams/stream_clipboard.h"
-#include "storage/streams/xml_writer.h"
+#include "common/bzip2_alone.h"
+#include "common/design_xml.h"
 #include "support/private_settings.h"
 #include "support/test_services.h"
 
@@ -19,7 +18,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <bzlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -86,37 +84,6 @@ void MakeDesign(COrvikMultiDoc& design, const QTemporaryDir& folder) {
     }
 }
 
-QByteArray DesignXml(COrvikMultiDoc& design) {
-    CStreamClipboard stream;
-    {
-        CXMLWriter writer(stream);
-        design.ClearAllUsed();
-        WriteDesign(design, writer, true, false);
-    }
-    return stream.Content();
-}
-
-QByteArray Bzip2Compress(const QByteArray& plain) {
-    QByteArray packed(plain.size() + plain.size() / 100 + 1024, Qt::Uninitialized);
-    auto length = static_cast<unsigned>(packed.size());
-    if (BZ2_bzBuffToBuffCompress(packed.data(), &length, const_cast<char*>(plain.data()),
-                                 static_cast<unsigned>(plain.size()), 9, 0, 30) != BZ_OK) {
-        throw std::runtime_error("bzip2 compression failed");
-    }
-    packed.resize(length);
-    return packed;
-}
-
-QByteArray Bzip2Decompress(const QByteArray& packed, qsizetype plainSize) {
-    QByteArray plain(plainSize, Qt::Uninitialized);
-    auto length = static_cast<unsigned>(plain.size());
-    if (BZ2_bzBuffToBuffDecompress(plain.data(), &length, const_cast<char*>(packed.data()),
-                                   static_cast<unsigned>(packed.size()), 0, 0) != BZ_OK) {
-        throw std::runtime_error("bzip2 decompression failed");
-    }
-    return plain;
-}
-
 long PeakKilobytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -161,7 +128,7 @@ void BM_DesignOpenSaveAgainstBzip2(benchmark::State& state) {
     double decompressSeconds = 0.0;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
-        if (!WriteToFile(design, path, true, false)) {
+        if (!WriteToFile(design, path, TextForm::Text, PrintCheck::Skip)) {
             state.SkipWithError("save failed");
             return;
         }

@@ -16,7 +16,7 @@ constexpr std::uint32_t kColourCount = 1'000'000;
 std::vector<CmykColour> DistinctColours() {
     std::vector<CmykColour> colours(kColourCount);
     for (std::uint32_t i = 0; i < kColourCount; ++i) {
-        colours[i] = i * 4294u; // distinct, spread over all four inks
+        colours[i] = CmykColour(i * 4294u); // distinct, spread over all four inks
     }
     return colours;
 }

@@ -5,17 +5,16 @@
 #include "storage/streams/stream_clipboard.h"
 #include "storage/streams/stream_file.h"
 #include "storage/streams/xml_writer.h"
+#include "common/bzip2_alone.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QString>
 
 #include <benchmark/benchmark.h>
-#include <bzlib.h>
 
 #include <chrono>
 #include <cstdint>
-#include <stdexcept>
 
 namespace {
 
@@ -77,27 +76,6 @@ double Seconds(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-QByteArray BzipAloneCompress(const QByteArray& plain) {
-    QByteArray out(plain.size() + plain.size() / 100 + 600, '\0');
-    auto size = static_cast<unsigned int>(out.size());
-    if (BZ2_bzBuffToBuffCompress(out.data(), &size, const_cast<char*>(plain.constData()),
-                                 static_cast<unsigned int>(plain.size()), 9, 0, 30) != BZ_OK) {
-        throw std::runtime_error("bzip2 compression failed");
-    }
-    out.resize(static_cast<qsizetype>(size));
-    return out;
-}
-
-QByteArray BzipAloneDecompress(QByteArray packed, qsizetype plainSize) {
-    QByteArray out(plainSize, '\0');
-    auto size = static_cast<unsigned int>(out.size());
-    if (BZ2_bzBuffToBuffDecompress(out.data(), &size, packed.data(),
-                                   static_cast<unsigned int>(packed.size()), 0, 0) != BZ_OK) {
-        throw std::runtime_error("bzip2 decompression failed");
-    }
-    return out;
-}
-
 QByteArray ContainerWrite(const QByteArray& plain) {
     QBuffer archive;
     archive.open(QIODevice::WriteOnly);
@@ -149,7 +127,7 @@ void BM_ContainerWriteAgainstBzip2(benchmark::State& state) {
     double baseline = 0;
     bool containerFirst = false;
     for (auto _ : state) {
-        TimeBoth([&] { benchmark::DoNotOptimize(BzipAloneCompress(xml)); },
+        TimeBoth([&] { benchmark::DoNotOptimize(Bzip2Compress(xml)); },
                  [&] { benchmark::DoNotOptimize(ContainerWrite(xml)); }, containerFirst, baseline,
                  container);
         containerFirst = !containerFirst;
@@ -159,9 +137,9 @@ void BM_ContainerWriteAgainstBzip2(benchmark::State& state) {
 
 void BM_ContainerReadAgainstBzip2(benchmark::State& state) {
     const QByteArray& xml = DesignXml();
-    const QByteArray packed = BzipAloneCompress(xml);
+    const QByteArray packed = Bzip2Compress(xml);
     const QByteArray stored = ContainerWrite(xml);
-    if (ContainerRead(stored) != xml || BzipAloneDecompress(packed, xml.size()) != xml) {
+    if (ContainerRead(stored) != xml || Bzip2Decompress(packed, xml.size()) != xml) {
         state.SkipWithError("round trip differs");
         return;
     }
@@ -169,7 +147,7 @@ void BM_ContainerReadAgainstBzip2(benchmark::State& state) {
     double baseline = 0;
     bool containerFirst = false;
     for (auto _ : state) {
-        TimeBoth([&] { benchmark::DoNotOptimize(BzipAloneDecompress(packed, xml.size())); },
+        TimeBoth([&] { benchmark::DoNotOptimize(Bzip2Decompress(packed, xml.size())); },
                  [&] { benchmark::DoNotOptimize(ContainerRead(stored)); }, containerFirst, baseline,
                  container);
         containerFirst = !containerFirst;

@@ -27,10 +27,9 @@ COrvikDoc::COrvikDoc(CardOwner* cardOwner) : owner(cardOwner) {
 }
 
 COrvikDoc::~COrvikDoc() {
-    // The last card closed sets the grid of the next new one.
-    COrvikRegistry settings;
-    settings.SetGridSpacingF(grid.spacing);
-    settings.SetGridSnap(grid.snap);
+    if (leavesGridWhenDestroyed) {
+        LeaveGridInSettings();
+    }
     if (currentTool) {
         currentTool->StopEditing();
         currentTool.reset();
@@ -39,6 +38,12 @@ COrvikDoc::~COrvikDoc() {
     pointedObject = nullptr;
     objects.clear();
     undoLevels.clear();
+}
+
+void COrvikDoc::LeaveGridInSettings() const {
+    COrvikRegistry settings;
+    settings.SetGridSpacingF(grid.spacing);
+    settings.SetGridSnap(grid.snap);
 }
 
 QString COrvikDoc::GetCardName() const {

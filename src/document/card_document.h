@@ -31,6 +31,8 @@ public:
     COrvikDoc(const COrvikDoc&) = delete;
     COrvikDoc& operator=(const COrvikDoc&) = delete;
 
+    // Leaves the grid in the settings for the next new card, unless told
+    // otherwise by GridLeftByDesign.
     virtual ~COrvikDoc();
     virtual QString GetCardName() const;
     virtual void SetCardName(const QString& text);
@@ -111,6 +113,12 @@ public:
     int UndoLevelIndex() const { return undoLevel; }
     int UndoLevelCount() const { return static_cast<int>(undoLevels.size()); }
 
+    // The grid settings that new cards take: the last card closed sets them.
+    void LeaveGridInSettings() const;
+    // A design closing all its cards at once leaves the last one's grid
+    // itself, once, instead of once per card.
+    void GridLeftByDesign() { leavesGridWhenDestroyed = false; }
+
     CardOptions options;
     CardDetails details;
     DesignTransform transform;
@@ -138,5 +146,6 @@ private:
     std::vector<UndoLevel> undoLevels;
     bool beginNewUndoLevel = false;
     bool suppressUndo = false;
+    bool leavesGridWhenDestroyed = true;
     std::vector<CDrawingObject*> selection;
 };

@@ -11,11 +11,15 @@
 
 const std::vector<DrawingColourEntry>& DrawingColourTable() {
     static const std::vector<DrawingColourEntry> table{
-        {1, "COLOR_WIRE", 0xFF0000},       {2, "COLOR_BUS", 0x0000FF},
-        {3, "COLOR_JUNCTION", 0},          {4, "COLOR_NOCONNECT", 0},
-        {5, "COLOR_LABEL", 0x208000},      {6, "COLOR_POWER", 0},
-        {7, "COLOR_PIN", 0x4040C0},        {8, "COLOR_HIDDEN_PIN", 0x208020},
-        {9, "COLOR_BACKGROUND", 0xFFFFFF},
+        {1, "COLOR_WIRE", ScreenColour(0xFF0000)},
+        {2, "COLOR_BUS", ScreenColour(0x0000FF)},
+        {3, "COLOR_JUNCTION", ScreenColour(0)},
+        {4, "COLOR_NOCONNECT", ScreenColour(0)},
+        {5, "COLOR_LABEL", ScreenColour(0x208000)},
+        {6, "COLOR_POWER", ScreenColour(0)},
+        {7, "COLOR_PIN", ScreenColour(0x4040C0)},
+        {8, "COLOR_HIDDEN_PIN", ScreenColour(0x208020)},
+        {9, "COLOR_BACKGROUND", ScreenColour(0xFFFFFF)},
     };
     return table;
 }
@@ -28,10 +32,10 @@ CardOptions::CardOptions() {
     fonts.Add(std::make_unique<ListOfFonts>(small), -1);
     // The defaults carry display colour 0 until a colour is set.
     auto dashed = std::make_unique<ListOfStyles>(1, kDefaultLineThickness, styles.colour);
-    dashed->displayColour = 0;
+    dashed->displayColour = ScreenColour();
     styles.Add(std::move(dashed), -1);
     auto solid = std::make_unique<ListOfFillStyles>(kFillSolid, fillStyles.colour);
-    solid->displayColour = 0;
+    solid->displayColour = ScreenColour();
     fillStyles.Add(std::move(solid), -1);
 }
 
@@ -39,8 +43,8 @@ void CardOptions::ApplySettings(const COrvikRegistry& settings) {
     showGrid = settings.GetShowGrid() != 0;
     units = settings.GetUnits();
     for (const DrawingColourEntry& entry : DrawingColourTable()) {
-        drawingColours[entry.id] =
-            settings.GetColour(QString::fromLatin1(entry.valueName), entry.builtIn);
+        drawingColours[entry.id] = ScreenColour(
+            settings.GetColour(QString::fromLatin1(entry.valueName), entry.builtIn.value));
     }
     pinLength = settings.GetPinLength();
     pinNumberPos = settings.GetPinNumberPos();

@@ -6,11 +6,11 @@
 #include "document/list_of_meta_files.h"
 #include "document/list_of_styles.h"
 #include "document/list_of_symbols.h"
+#include "render/colour/screen_colour.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -25,7 +25,7 @@ inline constexpr int kUnitsInches = 1;
 struct DrawingColourEntry {
     int id;
     const char* valueName;
-    std::uint32_t builtIn;
+    ScreenColour builtIn;
 };
 
 // The nine drawing colours in id order.
@@ -49,7 +49,7 @@ struct CardOptions {
     std::map<int, int> currentFill;
 
     // Colour id -> 0x00BBGGRR.
-    std::map<int, std::uint32_t> drawingColours;
+    std::map<int, ScreenColour> drawingColours;
 
     // Kept as stored values only; nothing on a card uses them.
     int pinLength = 30;

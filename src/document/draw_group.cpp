@@ -60,9 +60,9 @@ int CDrawGroup::KindCode() {
     return kKindGroup;
 }
 
-void CDrawGroup::MarkUsedResources(bool used) {
+void CDrawGroup::MarkUsedResources(TextForm texts) {
     for (const std::unique_ptr<CDrawingObject>& member : members) {
-        member->MarkUsedResources(used);
+        member->MarkUsedResources(texts);
     }
 }
 

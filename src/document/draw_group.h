@@ -20,7 +20,7 @@ public:
     int CheckPrintQuality(QString& warnings) override;
     QString KindName() override;
     int KindCode() override;
-    void MarkUsedResources(bool used) override;
+    void MarkUsedResources(TextForm texts) override;
     // Always repaints, with a margin of 10, whatever the box's size.
     void Invalidate(bool erase) override;
     void Draw(CContext& context, int mode) override;

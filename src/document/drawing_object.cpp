@@ -50,7 +50,7 @@ void CDrawingObject::ReadLegacyStream(QDataStream& stream) {
     stream.setByteOrder(previous);
 }
 
-void CDrawingObject::WriteElement(CXMLWriter&, bool) {}
+void CDrawingObject::WriteElement(CXMLWriter&, TextForm) {}
 
 void CDrawingObject::ReadElement(CXMLReader&) {}
 
@@ -104,7 +104,7 @@ int CDrawingObject::KindCode() {
     return kKindPlain;
 }
 
-void CDrawingObject::MarkUsedResources(bool) {}
+void CDrawingObject::MarkUsedResources(TextForm) {}
 
 QString CDrawingObject::MatchText(const QString&) {
     return QString();

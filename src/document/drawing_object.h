@@ -13,6 +13,10 @@ class CXMLWriter;
 class CXMLReader;
 class QDataStream;
 
+// The form in which texts are saved: as text elements that need their fonts,
+// or as outline curves followed by a text-information record.
+enum class TextForm { Outlines, Text };
+
 // The base of everything that lies on a card and of every tool: a tool is an
 // object that the card holds as its current tool and to which the view hands
 // the mouse. Kinds are told apart by KindCode. The virtual operations keep a
@@ -25,7 +29,7 @@ public:
     virtual ~CDrawingObject();
     // Reads cornerA then cornerB, each as two little-endian 32-bit integers.
     virtual void ReadLegacyStream(QDataStream& stream);
-    virtual void WriteElement(CXMLWriter& writer, bool flag);
+    virtual void WriteElement(CXMLWriter& writer, TextForm texts);
     virtual void ReadElement(CXMLReader& reader);
     // Returns the number of bytes written; the base writes nothing.
     virtual int WriteCdrRecords(QDataStream& stream);
@@ -39,7 +43,7 @@ public:
     virtual bool HasPropertyPanel();
     virtual QString KindName();
     virtual int KindCode();
-    virtual void MarkUsedResources(bool used);
+    virtual void MarkUsedResources(TextForm texts);
     // The object's text when it contains search, else empty.
     virtual QString MatchText(const QString& search);
     virtual void StartEditing(bool editingExisting);

@@ -33,10 +33,10 @@ void DrawInvalidImage(DeviceContext& device, int left, int top, int right, int b
     const int x2 = std::max(left, right);
     const int y2 = std::max(top, bottom);
     device.SaveDC();
-    device.SelectPen(Pen(PenKind::Solid, 1, 0x000000));
-    device.SelectBrush(Brush::Solid(0xFFFFFF));
+    device.SelectPen(Pen(PenKind::Solid, 1, ScreenColour(0x000000)));
+    device.SelectBrush(Brush::Solid(ScreenColour(0xFFFFFF)));
     device.Rectangle(x1, y1, x2, y2);
-    device.SetTextColour(0x000000);
+    device.SetTextColour(ScreenColour(0x000000));
     device.SetBackgroundMode(BackgroundMode::Transparent);
     device.SetTextAnchor(TextAnchor::Top);
     device.ExtTextOutClipped(x1 + 5, y1 + 5, QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)),

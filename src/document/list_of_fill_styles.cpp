@@ -17,7 +17,7 @@ bool ListOfFillStyles::SameEntry(const ListOfFillStyles& other) const {
 
 void ListOfFillStyles::WriteEntry(CXMLWriter& writer) const {
     writer.WriteTextElement("INDEX", fillIndex);
-    writer.WriteTextElement("CMYK", XmlColour{colour});
+    writer.WriteTextElement("CMYK", XmlColour{colour.value});
 }
 
 void ListOfFillStyles::ReadBody(CXMLReader& reader) {

@@ -19,8 +19,8 @@ public:
     void ReadBody(CXMLReader& reader);
 
     int fillIndex = kFillNone;      // -1 none, 0 solid, 1..6 hatch
-    ScreenColour displayColour = 0; // derived from colour
-    CmykColour colour = 0xFF000000;
+    ScreenColour displayColour;     // derived from colour
+    CmykColour colour{0xFF000000};
 
 protected:
     bool SameEntry(const ListOfFillStyles& other) const override;

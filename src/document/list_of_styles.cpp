@@ -16,7 +16,7 @@ bool ListOfStyles::SameEntry(const ListOfStyles& other) const {
 
 void ListOfStyles::WriteEntry(CXMLWriter& writer) const {
     writer.WriteTextElement("STYLE", lineStyle);
-    writer.WriteTextElement("CMYK", XmlColour{colour});
+    writer.WriteTextElement("CMYK", XmlColour{colour.value});
     writer.WriteTextElement("THICKNESS", thickness);
     writer.WriteTextElement("FLAG", flag);
 }

@@ -19,9 +19,9 @@ public:
 
     int lineStyle = 0; // 0..5, 5 no line
     int thickness = kDefaultLineThickness;
-    ScreenColour displayColour = 0; // derived from colour
+    ScreenColour displayColour; // derived from colour
     int flag = 0;
-    CmykColour colour = 0xFF000000;
+    CmykColour colour{0xFF000000};
 
 protected:
     bool SameEntry(const ListOfStyles& other) const override;

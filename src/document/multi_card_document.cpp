@@ -9,7 +9,7 @@
 
 COrvikMultiDoc::~COrvikMultiDoc() {
     // Cards report to this design while they close.
-    cards.clear();
+    RemoveAllCards();
 }
 
 void COrvikMultiDoc::NewDocument() {
@@ -34,6 +34,14 @@ std::unique_ptr<COrvikDoc> COrvikMultiDoc::MakeCard() {
 }
 
 void COrvikMultiDoc::RemoveAllCards() {
+    // The cards close first to last, so the last card's grid is the one that
+    // new cards take; it is left in the settings once for all of them.
+    if (!cards.empty()) {
+        cards.back()->LeaveGridInSettings();
+    }
+    for (const std::unique_ptr<COrvikDoc>& card : cards) {
+        card->GridLeftByDesign();
+    }
     cards.clear();
 }
 

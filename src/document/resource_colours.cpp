@@ -13,7 +13,7 @@ bool ResourceColourReader::Read(CXMLReader& reader, const QString& element) {
     if (element == QLatin1String("CMYK")) {
         XmlColour inks;
         reader.ReadText(inks);
-        colour = inks.rgb;
+        colour = CmykColour(inks.rgb);
         displayColour = ScreenColourOf(colour);
         inksRead = true;
         return true;
@@ -21,7 +21,7 @@ bool ResourceColourReader::Read(CXMLReader& reader, const QString& element) {
     if (element == QLatin1String("COLOR")) {
         XmlColour screen;
         reader.ReadText(screen);
-        displayColour = screen.rgb;
+        displayColour = ScreenColour(screen.rgb);
         // Older files write the inks as FFFFFFFF, "not set", before the
         // screen colour that holds the real one.
         if (!inksRead || colour == kInksNotSet) {

@@ -13,7 +13,7 @@ class CXMLReader;
 
 // The inks of older files' styles and fills whose colour is given by a
 // "COLOR" element instead.
-inline constexpr CmykColour kInksNotSet = 0xFFFFFFFF;
+inline constexpr CmykColour kInksNotSet{0xFFFFFFFF};
 
 // Reads a style's or fill's colour child when `element` is one: "CMYK" sets
 // the inks and the display colour derived from them; "COLOR" (older files)

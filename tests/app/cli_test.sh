@@ -28,4 +28,12 @@ width=$((16#${header:32:8})); height=$((16#${header:40:8}))
 "$cli" render "$work/card.dsn" --card 2 -o "$work/none.png" 2>/dev/null && fail "card 2 of 1 accepted"
 [[ ! -e "$work/none.png" ]] || fail "a refused render left a file"
 "$cli" render "$work/missing.dsn" -o "$work/none.png" 2>/dev/null && fail "missing file accepted"
+# A design closed at the end of a command leaves its grid in the settings,
+# which reach the file when the tool ends.
+sed "s/<GRID spacing='50' snap='1'\/>/<GRID spacing='25' snap='0'\/>/" "$design_xml" >"$work/grid.xml"
+"$cli" pack "$work/grid.xml" "$work/grid.dsn" >/dev/null || fail "pack with a grid"
+"$cli" info "$work/grid.dsn" >/dev/null || fail "info"
+settings="$XDG_CONFIG_HOME/Corvessa/Corvessa.ini"
+grep -q '^GridSpacingF=25$' "$settings" && grep -q '^GridSnap=0$' "$settings" ||
+  fail "the grid did not reach the settings file"
 echo "cli ok"

@@ -17,6 +17,7 @@ width=$((16#${header:32:8})); height=$((16#${header:40:8}))
 (( width == 1280 && height >= 700 )) || { echo "window is ${width}x${height}"; exit 1; }
 size=$(stat -c %s "$out/shot.png")
 (( size > 20000 )) || { echo "picture too small: $size bytes"; exit 1; }
-# The first start wrote its settings.
-grep -q '^PageSize=' "$out/config/Corvessa/Corvessa.ini" || { echo "no PageSize"; exit 1; }
+# The first start's settings reach the file when the program ends.
+grep -q '^PageSize="\?960,280' "$out/config/Corvessa/Corvessa.ini" ||
+  { echo "first-run settings not in the settings file"; exit 1; }
 echo "screenshot written: ${width}x${height}, $size bytes"

@@ -53,8 +53,8 @@ TEST_F(CardDocumentTest, StartsWithTheEditToolAndDefaults) {
     EXPECT_EQ(card.details.revision, QStringLiteral("1.0"));
     EXPECT_EQ(card.details.docNumber, QStringLiteral("2"));
     EXPECT_EQ(card.details.sheets, QStringLiteral("1"));
-    EXPECT_EQ(card.options.drawingColours.at(1), 0xFF0000u);
-    EXPECT_EQ(card.options.drawingColours.at(9), 0xFFFFFFu);
+    EXPECT_EQ(card.options.drawingColours.at(1), ScreenColour(0xFF0000u));
+    EXPECT_EQ(card.options.drawingColours.at(9), ScreenColour(0xFFFFFFu));
     EXPECT_FALSE(owner.modified);
 }
 

@@ -1,5 +1,6 @@
 #include "document/card_details.h"
 #include "document/card_document.h"
+#include "document/multi_card_document.h"
 #include "shell/services/registry.h"
 
 #include <QSize>
@@ -16,6 +17,19 @@ TEST(CardSettingsTest, GridWrittenAtDestructionBecomesTheNextCardsGrid) {
     }
     COrvikDoc next;
     EXPECT_DOUBLE_EQ(next.grid.spacing, 25.0);
+    EXPECT_FALSE(next.grid.snap);
+    next.grid = CardGrid{};
+}
+
+TEST(CardSettingsTest, AClosingDesignLeavesItsLastCardsGrid) {
+    {
+        COrvikMultiDoc design;
+        for (const double spacing : {10.0, 20.0, 30.0}) {
+            design.AppendNewCard().grid = CardGrid{spacing, spacing < 25.0};
+        }
+    }
+    COrvikDoc next;
+    EXPECT_DOUBLE_EQ(next.grid.spacing, 30.0);
     EXPECT_FALSE(next.grid.snap);
     next.grid = CardGrid{};
 }
@@ -68,8 +82,8 @@ TEST(CardSettingsTest, OptionsFollowTheSettings) {
     const COrvikDoc card;
     EXPECT_EQ(card.options.units, 1);
     EXPECT_TRUE(card.options.showGrid);
-    EXPECT_EQ(card.options.drawingColours.at(2), 0x123456u);
-    EXPECT_EQ(card.options.drawingColours.at(7), 0x4040C0u);
+    EXPECT_EQ(card.options.drawingColours.at(2), ScreenColour(0x123456u));
+    EXPECT_EQ(card.options.drawingColours.at(7), ScreenColour(0x4040C0u));
     settings.SetUnits(0);
     settings.SetShowGrid(0);
     settings.RemoveColour(QStringLiteral("COLOR_BUS"));

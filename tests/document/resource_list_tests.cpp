@@ -43,13 +43,13 @@ TEST(CardResources, DefaultEntries) {
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(options.styles.Get(i).lineStyle, i);
         EXPECT_EQ(options.styles.Get(i).thickness, 762);
-        EXPECT_EQ(options.styles.Get(i).colour, 0xFF000000u);
-        EXPECT_EQ(options.styles.Get(i).displayColour, 0u);
+        EXPECT_EQ(options.styles.Get(i).colour, CmykColour(0xFF000000u));
+        EXPECT_EQ(options.styles.Get(i).displayColour, ScreenColour(0u));
     }
     ASSERT_EQ(options.fillStyles.Count(), 2);
     EXPECT_EQ(options.fillStyles.Get(0).fillIndex, -1);
     EXPECT_EQ(options.fillStyles.Get(1).fillIndex, 0);
-    EXPECT_EQ(options.fillStyles.Get(1).colour, 0xFF000000u);
+    EXPECT_EQ(options.fillStyles.Get(1).colour, CmykColour(0xFF000000u));
     EXPECT_EQ(options.metaFiles.Count(), 1);
     EXPECT_TRUE(options.metaFiles.Get(0).bytes.isEmpty());
     EXPECT_EQ(options.fontResources.Count(), 1);
@@ -62,15 +62,20 @@ TEST(CardResources, EditingAdditionsShareEqualEntries) {
     EXPECT_EQ(options.fonts.Count(), 3);
 
     // Two "no fill" styles are one whatever their colours.
-    EXPECT_EQ(options.fillStyles.Add(std::make_unique<ListOfFillStyles>(-1, 0x12345678u), -1), 0);
+    EXPECT_EQ(
+        options.fillStyles.Add(std::make_unique<ListOfFillStyles>(-1, CmykColour(0x12345678u)), -1),
+        0);
     // A solid fill of another colour is new, and shared afterwards.
-    const int red = options.fillStyles.Add(std::make_unique<ListOfFillStyles>(0, 0x0000FF00u), -1);
+    const int red =
+        options.fillStyles.Add(std::make_unique<ListOfFillStyles>(0, CmykColour(0x0000FF00u)), -1);
     EXPECT_EQ(red, 2);
-    EXPECT_EQ(options.fillStyles.Add(std::make_unique<ListOfFillStyles>(0, 0x0000FF00u), -1), red);
+    EXPECT_EQ(
+        options.fillStyles.Add(std::make_unique<ListOfFillStyles>(0, CmykColour(0x0000FF00u)), -1),
+        red);
 
     // Styles differing only in display colour are equal.
-    auto shown = std::make_unique<ListOfStyles>(1, 762, 0xFF000000u);
-    shown->displayColour = 0x00FF00;
+    auto shown = std::make_unique<ListOfStyles>(1, 762, CmykColour(0xFF000000u));
+    shown->displayColour = ScreenColour(0x00FF00);
     EXPECT_EQ(options.styles.Add(std::move(shown), -1), 1);
 
     // Pictures are equal only to themselves.
@@ -104,9 +109,11 @@ TEST(CardResources, FragmentIdsMapOntoEqualEntries) {
     EXPECT_EQ(options.styles.Count(), 3);
 
     // Until the next load, an editing addition does not reuse claimed entries.
-    EXPECT_EQ(options.styles.Add(std::make_unique<ListOfStyles>(1, 762, 0xFF000000u), -1), 3);
+    EXPECT_EQ(
+        options.styles.Add(std::make_unique<ListOfStyles>(1, 762, CmykColour(0xFF000000u)), -1), 3);
     options.ResetAllLoadIds();
-    EXPECT_EQ(options.styles.Add(std::make_unique<ListOfStyles>(1, 762, 0xFF000000u), -1), 1);
+    EXPECT_EQ(
+        options.styles.Add(std::make_unique<ListOfStyles>(1, 762, CmykColour(0xFF000000u)), -1), 1);
 }
 
 TEST(CardResources, WriteUsedWritesMarkedEntriesInOrder) {
@@ -168,16 +175,16 @@ TEST(CardResources, ColourOfOlderFilesBecomesInks) {
     CardOptions options;
     ReadInto(options.styles, "<STYLE id='3'><COLOR>0000FF</COLOR></STYLE>");
     const ListOfStyles& red = options.styles.Get(options.styles.FindLoadId(3));
-    EXPECT_EQ(red.displayColour, 0x0000FFu);
-    EXPECT_NE(red.colour, 0xFF000000u);
+    EXPECT_EQ(red.displayColour, ScreenColour(0x0000FFu));
+    EXPECT_NE(red.colour, CmykColour(0xFF000000u));
     EXPECT_GT(MagentaOf(red.colour), 128);
 
     // With inks given, a screen colour only sets the display colour.
     ReadInto(options.fillStyles, "<FILL id='4'><INDEX>0</INDEX><CMYK>FF00</CMYK>"
                                  "<COLOR>00FF00</COLOR></FILL>");
     const ListOfFillStyles& fill = options.fillStyles.Get(options.fillStyles.FindLoadId(4));
-    EXPECT_EQ(fill.colour, 0xFF00u);
-    EXPECT_EQ(fill.displayColour, 0x00FF00u);
+    EXPECT_EQ(fill.colour, CmykColour(0xFF00u));
+    EXPECT_EQ(fill.displayColour, ScreenColour(0x00FF00u));
 }
 
 TEST(CardResources, OlderFormStyleTakesItsInksFromTheScreenColour) {
@@ -193,7 +200,7 @@ TEST(CardResources, OlderFormStyleTakesItsInksFromTheScreenColour) {
     const ListOfFillStyles& fill = options.fillStyles.Get(options.fillStyles.FindLoadId(3));
     for (const auto& [colour, display] : {std::pair(style.colour, style.displayColour),
                                           std::pair(fill.colour, fill.displayColour)}) {
-        EXPECT_EQ(display, 0x0000FFu);
+        EXPECT_EQ(display, ScreenColour(0x0000FFu));
         EXPECT_EQ(colour, colourOnly.colour);
         // Red: magenta and yellow, next to no cyan.
         EXPECT_GT(MagentaOf(colour), 200);

@@ -1,6 +1,8 @@
 // Keeps tests and benchmarks away from the user's own settings and data.
 #pragma once
 
+#include "shell/services/registry.h"
+
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -32,8 +34,12 @@ private:
 
 // Empties the private settings store, as on a machine where the program
 // never ran.
+// The store's in-memory copy is written out first and read back after, so
+// that neither the copy nor the file keeps a value.
 inline void ClearSettingsStore() {
+    COrvikRegistry::Sync();
     QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Corvessa"),
               QStringLiteral("Corvessa"))
         .clear();
+    COrvikRegistry::Sync();
 }

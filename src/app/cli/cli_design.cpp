@@ -50,7 +50,7 @@ void PrintCard(int number, COrvikDoc& card, QTextStream& out) {
     card.options.ClearAllUsed();
     for (const std::unique_ptr<CDrawingObject>& object : card.Objects()) {
         ++kinds[object->KindName()];
-        object->MarkUsedResources(true);
+        object->MarkUsedResources(TextForm::Text);
     }
     QStringList counts;
     for (const auto& [kind, count] : kinds) {
@@ -102,7 +102,7 @@ int RunResave(const QStringList& arguments, QTextStream& out, QTextStream& err) 
     {
         const ScopedUserMessageHandler report(
             [&err](const QString& text, MessageIcon) { err << "corvessa-cli: " << text << '\n'; });
-        written = WriteToFile(design, arguments[1], true, false, &problem);
+        written = WriteToFile(design, arguments[1], TextForm::Text, PrintCheck::Skip, &problem);
     }
     if (!written) {
         err << "corvessa-cli: cannot write " << arguments[1];

@@ -4,6 +4,7 @@
 #include "app/cli/cli_container.h"
 #include "app/cli/cli_design.h"
 #include "app/cli/cli_render.h"
+#include "shell/services/registry.h"
 #include "shell/services/version.h"
 #include "shell/startup/program_start.h"
 
@@ -39,6 +40,16 @@ void PrintHelp(QTextStream& out) {
     out << "  " << QStringLiteral("--help").leftJustified(40) << " show this list\n";
 }
 
+int RunCommand(const CliCommand& command, const QStringList& arguments, QTextStream& out,
+               QTextStream& err) {
+    try {
+        return command.run(arguments, out, err);
+    } catch (const std::exception& failure) {
+        err << "corvessa-cli: " << failure.what() << '\n';
+        return 1;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -56,12 +67,10 @@ int main(int argc, char** argv) {
     }
     for (const CliCommand& command : kCommands) {
         if (arguments[1] == QLatin1String(command.name)) {
-            try {
-                return command.run(arguments.mid(2), out, err);
-            } catch (const std::exception& failure) {
-                err << "corvessa-cli: " << failure.what() << '\n';
-                return 1;
-            }
+            const int status = RunCommand(command, arguments.mid(2), out, err);
+            // Closing designs leaves their grid in the settings.
+            COrvikRegistry::Sync();
+            return status;
         }
     }
     err << "corvessa-cli: unknown command '" << arguments[1] << "' (see corvessa-cli --help)\n";

@@ -56,7 +56,7 @@ void CDrawEditItem::Draw(CContext& context, int) {
         return;
     }
     context.SelectHollowBrush();
-    context.SelectPen(kBandPenStyle, 1, 0);
+    context.SelectPen(kBandPenStyle, 1, ScreenColour());
     context.Rectangle(DesignRect(cornerA, cornerB));
 }
 

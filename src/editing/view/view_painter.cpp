@@ -17,8 +17,8 @@
 namespace {
 
 constexpr int kBackgroundColourId = 9;
-constexpr ScreenColour kDefaultBackground = 0xFFFFFF;
-constexpr ScreenColour kOutsideGrey = 0xC0C0C0;
+constexpr ScreenColour kDefaultBackground = MakeScreenColour(0xFF, 0xFF, 0xFF);
+constexpr ScreenColour kOutsideGrey = MakeScreenColour(0xC0, 0xC0, 0xC0);
 constexpr int kSolidPen = 0;
 constexpr int kSolidBrush = 0;
 // The faces of a card sheet overlap by this much; between them lies the gap.

@@ -61,7 +61,7 @@ CDrawLine::CDrawLine(COrvikDoc* owningCard, int kindCode)
     awaitingFirstPoint = true;
 }
 
-void CDrawLine::WriteElement(CXMLWriter& writer, bool) {
+void CDrawLine::WriteElement(CXMLWriter& writer, TextForm) {
     writer.OpenElement(Facts().element);
     writer.WriteAttribute("name", name);
     if (!(IsHeritageKind(kind) && noStyle)) {
@@ -106,7 +106,7 @@ int CDrawLine::KindCode() {
     return kind;
 }
 
-void CDrawLine::MarkUsedResources(bool) {
+void CDrawLine::MarkUsedResources(TextForm) {
     if (!noStyle && document != nullptr) {
         document->options.styles.MarkUsed(lineStyle);
     }
@@ -159,7 +159,8 @@ void CDrawLine::Draw(CContext& context, int) {
         const auto colour =
             document->options.drawingColours.find(bus ? kBusColourId : kWireColourId);
         context.SelectPen(0, bus ? kBusPenPixels : kWirePenPixels,
-                          colour == document->options.drawingColours.end() ? 0 : colour->second);
+                          colour == document->options.drawingColours.end() ? ScreenColour()
+                                                                           : colour->second);
     }
     context.GetDC().SetDrawMode(DrawMode::CopyPen);
     context.MoveTo(cornerA.x, cornerA.y);
@@ -167,8 +168,8 @@ void CDrawLine::Draw(CContext& context, int) {
 }
 
 void CDrawLine::DrawSelectionFrame(CContext& context, bool) {
-    context.SelectBrush(0, 0);
-    context.SelectPen(0, 0, 0);
+    context.SelectBrush(ScreenColour(), 0);
+    context.SelectPen(0, 0, ScreenColour());
     for (const DesignPoint end : {cornerA, cornerB}) {
         context.Rectangle(DesignRect(end.x - kEndHandleHalf, end.y - kEndHandleHalf,
                                      end.x + kEndHandleHalf, end.y + kEndHandleHalf));

@@ -18,14 +18,14 @@ public:
     // A copy for the same card; Duplicate is the way to place one.
     CDrawLine(const CDrawLine&) = default;
 
-    void WriteElement(CXMLWriter& writer, bool flag) override;
+    void WriteElement(CXMLWriter& writer, TextForm texts) override;
     void ReadElement(CXMLReader& reader) override;
     double DistanceTo(DesignPoint p) override;
     bool TouchesBox(double left, double right, double top, double bottom) override;
     bool HasPropertyPanel() override;
     QString KindName() override;
     int KindCode() override;
-    void MarkUsedResources(bool used) override;
+    void MarkUsedResources(TextForm texts) override;
     void StartEditing(bool editingExisting) override;
     void StopEditing() override;
     // Repaints the segment piece by piece, so that a long diagonal does not

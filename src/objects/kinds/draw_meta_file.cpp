@@ -37,7 +37,7 @@ const CImage* CDrawMetaFile::Image() const {
     return entry.index == imageId ? entry.image.get() : nullptr;
 }
 
-void CDrawMetaFile::WriteElement(CXMLWriter& writer, bool) {
+void CDrawMetaFile::WriteElement(CXMLWriter& writer, TextForm) {
     writer.OpenElement(ObjectKindOf(kKindPicture).element);
     writer.WriteAttribute("name", name);
     writer.WriteAttribute("a", cornerA);
@@ -86,7 +86,7 @@ int CDrawMetaFile::KindCode() {
     return kKindPicture;
 }
 
-void CDrawMetaFile::MarkUsedResources(bool) {
+void CDrawMetaFile::MarkUsedResources(TextForm) {
     if (document != nullptr && imageId > 0) {
         document->options.metaFiles.MarkUsed(imageId);
     }

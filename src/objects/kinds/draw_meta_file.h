@@ -23,13 +23,13 @@ public:
     explicit CDrawMetaFile(COrvikDoc* owningCard);
     CDrawMetaFile(const CDrawMetaFile&) = default;
 
-    void WriteElement(CXMLWriter& writer, bool flag) override;
+    void WriteElement(CXMLWriter& writer, TextForm texts) override;
     void ReadElement(CXMLReader& reader) override;
     // Reports a picture that would print at less than 300 DPI either way.
     int CheckPrintQuality(QString& warnings) override;
     QString KindName() override;
     int KindCode() override;
-    void MarkUsedResources(bool used) override;
+    void MarkUsedResources(TextForm texts) override;
     // The base texts, then the resolution "%d DPI, %d DPI" in pane 2.
     void UpdateStatusBar() override;
     void Invalidate(bool erase) override;

@@ -61,7 +61,7 @@ public:
     // A copy for the same card; Duplicate is the way to place one.
     CDrawPolygon(const CDrawPolygon&) = default;
 
-    void WriteElement(CXMLWriter& writer, bool flag) override;
+    void WriteElement(CXMLWriter& writer, TextForm texts) override;
     void ReadElement(CXMLReader& reader) override;
     // Unfilled shapes are near along their outline only, filled ones inside.
     double DistanceTo(DesignPoint p) override;
@@ -69,7 +69,7 @@ public:
     bool HasPropertyPanel() override;
     QString KindName() override;
     int KindCode() override;
-    void MarkUsedResources(bool used) override;
+    void MarkUsedResources(TextForm texts) override;
     void StartEditing(bool editingExisting) override;
     void StopEditing() override;
     void Invalidate(bool erase) override;

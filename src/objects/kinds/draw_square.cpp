@@ -37,7 +37,7 @@ bool CDrawSquare::IsRectangle() const {
     return kind == kKindRectangle;
 }
 
-void CDrawSquare::WriteElement(CXMLWriter& writer, bool) {
+void CDrawSquare::WriteElement(CXMLWriter& writer, TextForm) {
     writer.OpenElement(Facts().element);
     writer.WriteAttribute("name", name);
     writer.WriteAttribute("a", cornerA);
@@ -138,7 +138,7 @@ int CDrawSquare::KindCode() {
     return kind;
 }
 
-void CDrawSquare::MarkUsedResources(bool) {
+void CDrawSquare::MarkUsedResources(TextForm) {
     if (document != nullptr) {
         document->options.styles.MarkUsed(lineStyle);
         document->options.fillStyles.MarkUsed(fillStyle);

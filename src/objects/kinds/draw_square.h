@@ -18,7 +18,7 @@ public:
     // A copy for the same card; Duplicate is the way to place one.
     CDrawSquare(const CDrawSquare&) = default;
 
-    void WriteElement(CXMLWriter& writer, bool flag) override;
+    void WriteElement(CXMLWriter& writer, TextForm texts) override;
     void ReadElement(CXMLReader& reader) override;
     // An empty rectangle is near only along its edges, an empty ellipse along
     // its outline; filled shapes are near anywhere inside.
@@ -27,7 +27,7 @@ public:
     bool HasPropertyPanel() override;
     QString KindName() override;
     int KindCode() override;
-    void MarkUsedResources(bool used) override;
+    void MarkUsedResources(TextForm texts) override;
     void StartEditing(bool editingExisting) override;
     void StopEditing() override;
     void Invalidate(bool erase) override;

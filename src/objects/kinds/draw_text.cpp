@@ -94,16 +94,16 @@ CDrawText::CDrawText(const CDrawText& other)
 
 CDrawText::~CDrawText() = default;
 
-void CDrawText::WriteElement(CXMLWriter& writer, bool flag) {
-    if (!flag) {
+void CDrawText::WriteElement(CXMLWriter& writer, TextForm texts) {
+    if (texts == TextForm::Outlines) {
         if (curves) {
-            curves->WriteElement(writer, flag);
+            curves->WriteElement(writer, texts);
         }
         CDrawTextInfo record(document);
         record.name = name;
         record.cornerA = cornerA;
         record.text = text;
-        record.WriteElement(writer, flag);
+        record.WriteElement(writer, texts);
         return;
     }
     writer.OpenElement(FactsOf(kind).element);
@@ -112,7 +112,7 @@ void CDrawText::WriteElement(CXMLWriter& writer, bool flag) {
     writer.WriteAttribute("pos", cornerA);
     writer.WriteAttribute("direction", static_cast<int>(direction));
     writer.WriteAttribute("font", static_cast<int>(fontIndex));
-    writer.WriteAttribute("cmyk", XmlColour{colour});
+    writer.WriteAttribute("cmyk", XmlColour{colour.value});
     writer.WriteAttribute("space", spacing);
     writer.WriteText(text);
     writer.CloseElement();
@@ -124,9 +124,9 @@ void CDrawText::ReadElement(CXMLReader& reader) {
     reader.ReadAttribute("pos", cornerA);
     reader.ReadAttribute("direction", direction);
     reader.ReadAttribute("font", fontIndex);
-    XmlColour inks{colour};
+    XmlColour inks{colour.value};
     if (reader.ReadAttribute("cmyk", inks)) {
-        colour = inks.rgb;
+        colour = CmykColour(inks.rgb);
     }
     reader.ReadAttribute("space", spacing);
     reader.ReadText(text);
@@ -155,10 +155,10 @@ int CDrawText::KindCode() {
     return kind;
 }
 
-void CDrawText::MarkUsedResources(bool used) {
-    if (!used) {
+void CDrawText::MarkUsedResources(TextForm texts) {
+    if (texts == TextForm::Outlines) {
         if (curves) {
-            curves->MarkUsedResources(used);
+            curves->MarkUsedResources(texts);
         }
         return;
     }
@@ -208,7 +208,7 @@ void CDrawText::Draw(CContext& context, int) {
         currentLength = referenceLength;
     }
 
-    context.GetDC().SetTextColour(context.monochrome != 0 ? 0 : displayColour);
+    context.GetDC().SetTextColour(context.monochrome != 0 ? ScreenColour() : displayColour);
     if (direction == kTextStacked) {
         // The last character sits on the anchor, the first at the top.
         double y = cornerA.y;

@@ -28,14 +28,14 @@ public:
 
     // With flag the "TEXT" element; without it the outline written by text
     // to curves, followed by a "TEXTINFO" record of the text.
-    void WriteElement(CXMLWriter& writer, bool flag) override;
+    void WriteElement(CXMLWriter& writer, TextForm texts) override;
     void ReadElement(CXMLReader& reader) override;
     bool HasPropertyPanel() override;
     QString KindName() override;
     int KindCode() override;
     // With used, marks the font and any embedded font; without, the outline
     // polygon (when there is one) marks its own resources.
-    void MarkUsedResources(bool used) override;
+    void MarkUsedResources(TextForm texts) override;
     QString MatchText(const QString& search) override;
     // Publishes the font as the card's current font for this kind and takes
     // the lengths that later handle drags scale against.
@@ -64,7 +64,7 @@ public:
 
     std::uint16_t fontIndex = 0;
     std::int16_t fontResource = -1; // embedded font the text needs; -1 none
-    ScreenColour displayColour = 0;
+    ScreenColour displayColour;
     CmykColour colour = MakeCmyk(0, 0, 0, 255);
     QString text; // a backtick marks the next character for an overbar
     std::uint8_t direction = kTextRight;

@@ -9,7 +9,7 @@ CDrawTextInfo::CDrawTextInfo(COrvikDoc* owningCard) : CDrawingObject(owningCard)
 
 CDrawTextInfo::~CDrawTextInfo() = default;
 
-void CDrawTextInfo::WriteElement(CXMLWriter& writer, bool) {
+void CDrawTextInfo::WriteElement(CXMLWriter& writer, TextForm) {
     writer.OpenElement(ObjectKindOf(kKindTextInfo).element);
     writer.WriteAttribute("name", name);
     writer.WriteAttribute("pos", cornerA);

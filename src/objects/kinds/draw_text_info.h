@@ -12,7 +12,7 @@ public:
     explicit CDrawTextInfo(COrvikDoc* owningCard);
     ~CDrawTextInfo() override;
 
-    void WriteElement(CXMLWriter& writer, bool flag) override;
+    void WriteElement(CXMLWriter& writer, TextForm texts) override;
     void ReadElement(CXMLReader& reader) override;
     // Nothing to pick: the record is never drawn.
     bool TouchesBox(double left, double right, double top, double bottom) override;

@@ -80,7 +80,7 @@ void CDrawInert::ReadElement(CXMLReader& reader) {
     });
 }
 
-void CDrawInert::WriteElement(CXMLWriter& writer, bool) {
+void CDrawInert::WriteElement(CXMLWriter& writer, TextForm) {
     if (QString* objectName = element.Attribute("name")) {
         *objectName = name;
     }
@@ -91,7 +91,7 @@ QString CDrawInert::KindName() {
     return QString::fromUtf8(element.name);
 }
 
-void CDrawInert::MarkUsedResources(bool) {
+void CDrawInert::MarkUsedResources(TextForm) {
     if (document == nullptr) {
         return;
     }

@@ -12,10 +12,10 @@ public:
     explicit CDrawInert(COrvikDoc* owningCard);
     CDrawInert(const CDrawInert& other) = default;
 
-    void WriteElement(CXMLWriter& writer, bool flag) override;
+    void WriteElement(CXMLWriter& writer, TextForm texts) override;
     void ReadElement(CXMLReader& reader) override;
     QString KindName() override;
-    void MarkUsedResources(bool used) override;
+    void MarkUsedResources(TextForm texts) override;
     std::unique_ptr<CDrawingObject> Duplicate(bool add) override;
 
     const XmlElementTree& Element() const { return element; }

@@ -72,8 +72,8 @@ void CDrawPolygon::Draw(CContext& context, int) {
 }
 
 void CDrawPolygon::DrawSelectionFrame(CContext& context, bool flag) {
-    context.SelectBrush(0, 0);
-    context.SelectPen(0, 0, 0);
+    context.SelectBrush(ScreenColour(), 0);
+    context.SelectPen(0, 0, ScreenColour());
     const double scale = context.GetZoom();
     const double half = scale > 4.0 ? 4.0 / scale : 1.0;
     for (const PolygonVertex& vertex : vertices) {

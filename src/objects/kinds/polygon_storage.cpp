@@ -8,7 +8,7 @@
 #include "storage/streams/xml_reader.h"
 #include "storage/streams/xml_writer.h"
 
-void CDrawPolygon::WriteElement(CXMLWriter& writer, bool) {
+void CDrawPolygon::WriteElement(CXMLWriter& writer, TextForm) {
     writer.OpenElement(ObjectKindOf(kKindPolygon).element);
     writer.WriteAttribute("name", name);
     writer.WriteAttribute("pos", cornerA);
@@ -62,7 +62,7 @@ void CDrawPolygon::ReadElement(CXMLReader& reader) {
     NormaliseOrigin();
 }
 
-void CDrawPolygon::MarkUsedResources(bool) {
+void CDrawPolygon::MarkUsedResources(TextForm) {
     if (document != nullptr) {
         document->options.styles.MarkUsed(lineStyle);
         document->options.fillStyles.MarkUsed(fillStyle);

@@ -21,7 +21,7 @@ int HexDigitValue(char16_t unit) {
 } // namespace
 
 QString CmykToText(CmykColour colour) {
-    return QStringLiteral("%1").arg(colour, 6, 16, QLatin1Char('0')).toUpper();
+    return QStringLiteral("%1").arg(colour.value, 6, 16, QLatin1Char('0')).toUpper();
 }
 
 CmykColour CmykFromText(const QString& text) {
@@ -41,8 +41,8 @@ CmykColour CmykFromText(const QString& text) {
         }
         value = value * 16 + static_cast<std::uint64_t>(digit);
         if (value > 0xFFFFFFFFu) {
-            return 0xFFFFFFFFu;
+            return CmykColour(0xFFFFFFFFu);
         }
     }
-    return static_cast<CmykColour>(value);
+    return CmykColour(static_cast<std::uint32_t>(value));
 }

@@ -3,28 +3,48 @@
 
 #include <QString>
 
+#include <compare>
 #include <cstdint>
+#include <functional>
 
 // One byte per ink: cyan in the low byte, then magenta, yellow and black in
-// the high byte; the memory layout is exactly an 8-bit CMYK pixel.
-using CmykColour = std::uint32_t;
+// the high byte; the memory layout is exactly an 8-bit CMYK pixel. A type of
+// its own, so that a screen colour cannot be passed where inks are meant.
+struct CmykColour {
+    std::uint32_t value = 0;
+
+    constexpr CmykColour() = default;
+    constexpr explicit CmykColour(std::uint32_t bits) : value(bits) {}
+
+    friend constexpr auto operator<=>(CmykColour, CmykColour) = default;
+};
+static_assert(sizeof(CmykColour) == sizeof(std::uint32_t));
+
+// Colours are remembered by value in hashed maps.
+template <>
+struct std::hash<CmykColour> {
+    std::size_t operator()(CmykColour colour) const noexcept {
+        return std::hash<std::uint32_t>()(colour.value);
+    }
+};
 
 constexpr CmykColour MakeCmyk(int cyan, int magenta, int yellow, int black) {
-    return static_cast<CmykColour>(cyan & 0xFF) | static_cast<CmykColour>(magenta & 0xFF) << 8 |
-           static_cast<CmykColour>(yellow & 0xFF) << 16 |
-           static_cast<CmykColour>(black & 0xFF) << 24;
+    return CmykColour(static_cast<std::uint32_t>(cyan & 0xFF) |
+                      static_cast<std::uint32_t>(magenta & 0xFF) << 8 |
+                      static_cast<std::uint32_t>(yellow & 0xFF) << 16 |
+                      static_cast<std::uint32_t>(black & 0xFF) << 24);
 }
 constexpr int CyanOf(CmykColour colour) {
-    return static_cast<int>(colour & 0xFF);
+    return static_cast<int>(colour.value & 0xFF);
 }
 constexpr int MagentaOf(CmykColour colour) {
-    return static_cast<int>(colour >> 8 & 0xFF);
+    return static_cast<int>(colour.value >> 8 & 0xFF);
 }
 constexpr int YellowOf(CmykColour colour) {
-    return static_cast<int>(colour >> 16 & 0xFF);
+    return static_cast<int>(colour.value >> 16 & 0xFF);
 }
 constexpr int BlackOf(CmykColour colour) {
-    return static_cast<int>(colour >> 24 & 0xFF);
+    return static_cast<int>(colour.value >> 24 & 0xFF);
 }
 
 // Users see and type inks as whole percentages.

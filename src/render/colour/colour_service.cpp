@@ -37,10 +37,19 @@ bool ColourService::Convert(int index, const void* input, void* output, unsigned
         return false;
     }
     cmsDoTransform(transforms_[static_cast<std::size_t>(index)].get(), input, output, pixels);
+    ++transformRuns_;
     return true;
 }
 
 bool ColourService::CmykToRgb(CmykColour in, ScreenColour& out) const {
+    {
+        const std::lock_guard<std::mutex> hold(rememberedLock_);
+        const auto found = remembered_.find(in);
+        if (found != remembered_.end()) {
+            out = ScreenColour((out.value & 0xFF000000u) | found->second.value);
+            return true;
+        }
+    }
     const std::uint8_t cmyk[4] = {
         static_cast<std::uint8_t>(CyanOf(in)), static_cast<std::uint8_t>(MagentaOf(in)),
         static_cast<std::uint8_t>(YellowOf(in)), static_cast<std::uint8_t>(BlackOf(in))};
@@ -48,7 +57,15 @@ bool ColourService::CmykToRgb(CmykColour in, ScreenColour& out) const {
     if (!Convert(kCmykToRgb, cmyk, rgb, 1)) {
         return false;
     }
-    out = (out & 0xFF000000u) | MakeScreenColour(rgb[0], rgb[1], rgb[2]);
+    const ScreenColour converted = MakeScreenColour(rgb[0], rgb[1], rgb[2]);
+    {
+        const std::lock_guard<std::mutex> hold(rememberedLock_);
+        if (remembered_.size() >= kMaxRememberedColours) {
+            remembered_.clear();
+        }
+        remembered_.emplace(in, converted);
+    }
+    out = ScreenColour((out.value & 0xFF000000u) | converted.value);
     return true;
 }
 
@@ -72,8 +89,9 @@ bool ColourService::CmykToRgb(std::span<const CmykColour> in, std::span<ScreenCo
         Convert(kCmykToRgb, cmyk.data(), rgb.data(), static_cast<unsigned>(count));
         for (std::size_t i = 0; i < count; ++i) {
             ScreenColour& target = out[start + i];
-            target = (target & 0xFF000000u) |
-                     MakeScreenColour(rgb[i * 3], rgb[i * 3 + 1], rgb[i * 3 + 2]);
+            target =
+                ScreenColour((target.value & 0xFF000000u) |
+                             MakeScreenColour(rgb[i * 3], rgb[i * 3 + 1], rgb[i * 3 + 2]).value);
         }
     }
     return true;
@@ -144,7 +162,7 @@ CmykColour NaiveRgbToCmyk(ScreenColour colour) {
 }
 
 ScreenColour ScreenColourOf(CmykColour colour) {
-    ScreenColour screen = 0;
+    ScreenColour screen;
     if (const ColourService* service = ColourService::Instance()) {
         service->CmykToRgb(colour, screen);
     }

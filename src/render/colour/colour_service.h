@@ -1,5 +1,7 @@
 // The colour conversions every part of the program shares: ICC transforms
-// between CMYK, RGB and CIE Lab, built once and kept for the process.
+// between CMYK, RGB and CIE Lab, built once and kept for the process. Single
+// CMYK colours are converted to screen colours once and then remembered by
+// value, since the objects of a design share a handful of colours.
 #pragma once
 
 #include "render/colour/cmyk_colour.h"
@@ -10,9 +12,12 @@
 #include <QString>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <span>
+#include <unordered_map>
 
 class ColourService {
 public:
@@ -35,6 +40,7 @@ public:
 
     // Writes the red, green and blue bytes into the low three bytes of `out`
     // and leaves its high byte; without the transform `out` stays untouched.
+    // Remembers the result, so that the transform runs once per colour.
     bool CmykToRgb(CmykColour in, ScreenColour& out) const;
     // The same for many colours in one call; `out` must be as long as `in`.
     bool CmykToRgb(std::span<const CmykColour> in, std::span<ScreenColour> out) const;
@@ -48,14 +54,26 @@ public:
     // bytes are no usable CMYK profile.
     ColourTransform CmykToRgbThrough(std::span<const std::uint8_t> cmykProfile) const;
 
+    // How many times a transform has run (a batch counts once).
+    std::uint64_t TransformRuns() const { return transformRuns_; }
+
     // The service that the application built; null before that.
     static const ColourService* Instance();
     // Makes `service` the shared one (replacing and releasing any earlier one).
     static void Install(std::unique_ptr<ColourService> service);
 
+    // Bounds the remembered colours; when full they are forgotten and
+    // remembered again as they come.
+    static constexpr std::size_t kMaxRememberedColours = 1 << 16;
+
 private:
     QString profileFolder_;
+
     std::array<ColourTransform, kTransformCount> transforms_;
+    mutable std::atomic<std::uint64_t> transformRuns_ = 0;
+    mutable std::mutex rememberedLock_;
+    // CMYK value to its red, green and blue bytes (0x00BBGGRR).
+    mutable std::unordered_map<CmykColour, ScreenColour> remembered_;
 };
 
 // The naive conversion used when no RGB-to-CMYK transform exists.

@@ -15,8 +15,8 @@ namespace {
 
 constexpr char16_t kOverbarMark = u'`';
 constexpr char16_t kSpace = u' ';
-constexpr ScreenColour kOverbarColour = 0x007F7FFF;
-constexpr ScreenColour kJunctionColour = 0x000000FF;
+constexpr ScreenColour kOverbarColour{0x007F7FFF};
+constexpr ScreenColour kJunctionColour{0x000000FF};
 constexpr int kJunctionRadiusLimit = 4000;
 constexpr double kJunctionRadius = 10.0;
 constexpr int kVerticalEscapement = 900;
@@ -142,7 +142,7 @@ Pen CContext::MakePen(int style, int widthPixels, ScreenColour colour) const {
 
 int CContext::SelectPen(int style, int widthPixels, ScreenColour colour) {
     if (monochrome != 0) {
-        colour = 0;
+        colour = ScreenColour();
     }
     const PenKey key{widthPixels, colour, style};
     auto found = pens_.find(key);
@@ -162,7 +162,7 @@ void CContext::SelectLineStyle(const ListOfStyles& style) {
 
 int CContext::SelectBrush(ScreenColour colour, int hatch) {
     if (monochrome != 0) {
-        colour = 0;
+        colour = ScreenColour();
     }
     const BrushKey key{colour, hatch};
     auto found = brushes_.find(key);
@@ -459,7 +459,8 @@ void CContext::DrawTracker(const DesignRect& rect, bool selected) {
     device_->SetDrawMode(DrawMode::CopyPen);
     device_->SetBackgroundMode(BackgroundMode::Transparent);
     device_->SelectBrush(Brush::Hollow());
-    device_->SelectPen(selected ? Pen(PenKind::Solid, 1, 0) : Pen(1, 0, {1, 1}));
+    device_->SelectPen(selected ? Pen(PenKind::Solid, 1, ScreenColour())
+                                : Pen(1, ScreenColour(), {1, 1}));
     device_->Rectangle(left, top, right + 1, bottom + 1);
 
     // Handles sit outside the frame, touching it at the corners and the
@@ -472,8 +473,8 @@ void CContext::DrawTracker(const DesignRect& rect, bool selected) {
         {right + 1, middleY},      {right + 1, bottom + 1}, {middleX, bottom + 1},
         {left - size, bottom + 1}, {left - size, middleY},
     };
-    device_->SelectPen(Pen(PenKind::Null, 0, 0));
-    device_->SelectBrush(Brush::Solid(0));
+    device_->SelectPen(Pen(PenKind::Null, 0, ScreenColour()));
+    device_->SelectBrush(Brush::Solid(ScreenColour()));
     for (const QPoint& corner : corners) {
         device_->Rectangle(corner.x(), corner.y(), corner.x() + size, corner.y() + size);
     }

@@ -97,7 +97,6 @@ public:
 
     // Only text-to-curves changes it, before selecting a font.
     void SetMeasuringFactor(double factor) { measuringFactor_ = factor; }
-    double GetMeasuringFactor() const { return measuringFactor_; }
 
     // Styles: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 null,
     // 8 dotted. Always 1.

@@ -42,7 +42,7 @@ void DrawDesignFrame(const COrvikDoc& card, CContext& context) {
     }
     const double width = card.details.pageWidth;
     const double height = card.details.pageHeight;
-    context.SelectPen(0, 1, 0);
+    context.SelectPen(0, 1, ScreenColour());
     DrawFace(context, 0, width - kFaceInset, height);
     DrawFace(context, kFaceInset, width, height);
 }

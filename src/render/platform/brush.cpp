@@ -44,7 +44,7 @@ Brush Brush::Hatch(HatchStyle style, ScreenColour colour) {
 }
 
 Brush Brush::Hollow() {
-    return Brush(Qt::NoBrush, false, HatchStyle::Horizontal, 0);
+    return Brush(Qt::NoBrush, false, HatchStyle::Horizontal, ScreenColour());
 }
 
 QBrush Brush::QtBrush(bool opaqueBackground, ScreenColour background) const {

@@ -21,7 +21,6 @@ public:
     static Brush Hatch(HatchStyle style, ScreenColour colour);
     static Brush Hollow();
 
-    bool IsHatch() const { return isHatch_; }
     // Hatches keep an 8 x 8 pixel pattern at every zoom; the background of
     // the pattern is filled (opaque mode) or left alone (transparent mode).
     QBrush QtBrush(bool opaqueBackground, ScreenColour background) const;

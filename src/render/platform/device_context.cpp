@@ -264,10 +264,6 @@ QSize DeviceContext::GetTextExtent(const QString& text) const {
     return state_.font.TextExtent(text);
 }
 
-int DeviceContext::GetAverageCharWidth() const {
-    return state_.font.AverageCharWidth();
-}
-
 void DeviceContext::BeginPath() {
     recording_ = true;
     path_.clear();

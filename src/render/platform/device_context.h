@@ -81,7 +81,6 @@ public:
 
     AbcWidths GetCharAbcWidths(char16_t character) const;
     QSize GetTextExtent(const QString& text) const;
-    int GetAverageCharWidth() const;
 
     // Between BeginPath and EndPath lines and text build the path instead of
     // drawing; the path is then drawn or read, and drawing discards it.
@@ -114,12 +113,12 @@ public:
 
 private:
     struct State {
-        Pen pen{PenKind::Solid, 1, 0};
-        Brush brush = Brush::Solid(0xFFFFFF);
+        Pen pen{PenKind::Solid, 1, ScreenColour()};
+        Brush brush = Brush::Solid(ScreenColour(0xFFFFFF));
         QBrush qtBrush;
         DeviceFont font{LOGFONTW{}};
-        ScreenColour textColour = 0;
-        ScreenColour backgroundColour = 0xFFFFFF;
+        ScreenColour textColour;
+        ScreenColour backgroundColour{0xFFFFFF};
         BackgroundMode backgroundMode = BackgroundMode::Opaque;
         DrawMode drawMode = DrawMode::CopyPen;
         PolyFillMode fillMode = PolyFillMode::Alternate;

@@ -114,10 +114,18 @@ AbcWidths DeviceFont::CharAbcWidths(char16_t character) const {
     return widths;
 }
 
+int DeviceFont::Advance(char16_t character) const {
+    const auto [entry, added] = advances_->try_emplace(character, 0);
+    if (added) {
+        entry->second = metrics_.horizontalAdvance(QChar(character));
+    }
+    return entry->second;
+}
+
 QSize DeviceFont::TextExtent(const QString& text) const {
     int width = 0;
     for (const QChar unit : text) {
-        width += metrics_.horizontalAdvance(unit);
+        width += Advance(unit.unicode());
     }
     return QSize(width, CellHeight());
 }

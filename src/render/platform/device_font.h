@@ -8,6 +8,9 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+#include <unordered_map>
+
 // The three parts of a character's advance: space before the glyph, the
 // glyph's width and space after it; a + b + c is the advance.
 struct AbcWidths {
@@ -39,7 +42,14 @@ public:
     int CellHeight() const;
 
 private:
+    int Advance(char16_t character) const;
+
     LOGFONTW description_;
     QFont font_;
     QFontMetrics metrics_;
+    // Advances taken so far, by character, shared by the copies of this
+    // font (a device holds a copy of the font selected into it): asking the
+    // font engine costs many times a look-up, and texts repeat characters.
+    std::shared_ptr<std::unordered_map<char16_t, int>> advances_ =
+        std::make_shared<std::unordered_map<char16_t, int>>();
 };

@@ -114,7 +114,8 @@ void Player::CreatePen(const RecordReader& record) {
     const std::uint32_t style = record.U32(12);
     const std::int32_t width = record.I32(16);
     // Old-style pens of more than one unit are scaled with the mapping.
-    PenObject pen{PenFromStyle(style, width > 1 ? width : 0, record.U32(24)), width > 1};
+    PenObject pen{PenFromStyle(style, width > 1 ? width : 0, ScreenColour(record.U32(24))),
+                  width > 1};
     objects_[index] = pen;
 }
 
@@ -126,7 +127,7 @@ void Player::CreateExtPen(const RecordReader& record) {
     const std::uint32_t style = record.U32(28);
     const bool geometric = (style & kPenGeometric) != 0;
     const std::uint32_t width = record.U32(32);
-    QPen pen = PenFromStyle(style, geometric ? width : 0, record.U32(40));
+    QPen pen = PenFromStyle(style, geometric ? width : 0, ScreenColour(record.U32(40)));
     if ((style & kPenStyleMask) == kPenUserStyle) {
         const std::uint32_t entries = record.U32(48);
         if (entries > 0 && entries <= record.Size() / 4 && record.Has(52, entries * 4)) {
@@ -148,7 +149,7 @@ void Player::CreateExtPen(const RecordReader& record) {
 void Player::CreateBrush(const RecordReader& record) {
     const std::uint32_t index = record.U32(8);
     if (index < objects_.size()) {
-        objects_[index] = BrushObject{record.U32(12), record.U32(16), record.U32(20)};
+        objects_[index] = BrushObject{record.U32(12), ScreenColour(record.U32(16)), record.U32(20)};
     }
 }
 
@@ -183,22 +184,22 @@ void Player::CreateFont(const RecordReader& record) {
 void Player::SelectStockObject(std::uint32_t index) {
     switch (index & ~kStockObjectFlag) {
     case 0:
-        state_.brush = BrushObject{0, 0xFFFFFF, 0};
+        state_.brush = BrushObject{0, ScreenColour(0xFFFFFF), 0};
         break;
     case 1:
-        state_.brush = BrushObject{0, 0xC0C0C0, 0};
+        state_.brush = BrushObject{0, ScreenColour(0xC0C0C0), 0};
         break;
     case 2:
-        state_.brush = BrushObject{0, 0x808080, 0};
+        state_.brush = BrushObject{0, ScreenColour(0x808080), 0};
         break;
     case 3:
-        state_.brush = BrushObject{0, 0x404040, 0};
+        state_.brush = BrushObject{0, ScreenColour(0x404040), 0};
         break;
     case 4:
-        state_.brush = BrushObject{0, 0, 0};
+        state_.brush = BrushObject{0, ScreenColour(0), 0};
         break;
     case 5:
-        state_.brush = BrushObject{kBrushNull, 0, 0};
+        state_.brush = BrushObject{kBrushNull, ScreenColour(0), 0};
         break;
     case 6:
         state_.pen = PenObject{QPen(Qt::white, 0), false};

@@ -45,7 +45,7 @@ Player::Player(QPainter& painter, QTransform deviceToTarget, QRectF target,
       pixelsPerMillimetre_(pixelsPerMillimetre), supersampling_(std::max(1, supersampling)),
       objects_(handleCount) {
     state_.pen.pen = QPen(Qt::black, 0);
-    state_.brush = BrushObject{0, 0xFFFFFF, 0};
+    state_.brush = BrushObject{0, ScreenColour(0xFFFFFF), 0};
 }
 
 void Player::Play(std::uint32_t type, const RecordReader& record) {
@@ -94,10 +94,10 @@ bool Player::PlayStateRecord(std::uint32_t type, const RecordReader& record) {
         state_.textAlign = record.U32(8);
         return true;
     case kSetTextColor:
-        state_.textColour = record.U32(8) & 0xFFFFFF;
+        state_.textColour = ScreenColour(record.U32(8) & 0xFFFFFF);
         return true;
     case kSetBkColor:
-        state_.backgroundColour = record.U32(8) & 0xFFFFFF;
+        state_.backgroundColour = ScreenColour(record.U32(8) & 0xFFFFFF);
         return true;
     case kSaveDc:
         saved_.push_back(state_);

@@ -48,7 +48,7 @@ struct PenObject {
 };
 struct BrushObject {
     std::uint32_t style = 0;
-    ScreenColour colour = 0;
+    ScreenColour colour;
     std::uint32_t hatch = 0;
 };
 struct FontObject {
@@ -70,8 +70,8 @@ struct PlayState {
     PenObject pen;
     BrushObject brush;
     FontObject font;
-    ScreenColour textColour = 0;
-    ScreenColour backgroundColour = 0xFFFFFF;
+    ScreenColour textColour;
+    ScreenColour backgroundColour{0xFFFFFF};
     std::uint32_t backgroundMode = kBackgroundOpaque;
     std::uint32_t fillMode = 1;
     std::uint32_t textAlign = 0;

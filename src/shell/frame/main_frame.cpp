@@ -13,10 +13,13 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QMdiArea>
@@ -33,10 +36,18 @@ const QString kDesignFilter = QStringLiteral("Corvessa Files (*.dsn,*.dst) (*.ds
 // How often the enabled states and check marks follow what changed.
 constexpr int kIdleUpdateMs = 200;
 
+void ShowWaitCursor(bool busy) {
+    if (busy) {
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    } else {
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
 } // namespace
 
 CMainFrame::CMainFrame(COrvikRegistry& registry, QWidget* parent)
-    : QMainWindow(parent), registry(registry) {
+    : QMainWindow(parent), registry(registry), waitCursor(ShowWaitCursor) {
     setObjectName(QStringLiteral("mainFrame"));
     mdiArea = new QMdiArea(this);
     mdiArea->setViewMode(QMdiArea::SubWindowView);

@@ -2,6 +2,7 @@
 
 #include "document/command_target.h"
 #include "shell/frame/child_frame.h"
+#include "shell/services/busy_indicator.h"
 #include "shell/services/status_texts.h"
 
 #include <QList>
@@ -119,4 +120,6 @@ private:
     bool topRightKnown = false;
     int untitledCount = 0;
     std::unique_ptr<ScopedStatusTextHandler> statusHandler;
+    // Loading and saving show the wait cursor while the frame lives.
+    ScopedBusyHandler waitCursor;
 };

@@ -41,7 +41,12 @@ AppEnvironment ProgramEnvironment() {
 
 COrvikApp::COrvikApp(AppEnvironment environment) : environment(std::move(environment)) {}
 
-COrvikApp::~COrvikApp() = default;
+COrvikApp::~COrvikApp() {
+    // The designs close with the frame; what they and the session changed in
+    // the settings then reaches the file.
+    frame.reset();
+    COrvikRegistry::Sync();
+}
 
 int COrvikApp::Main(int argc, char** argv) {
     const std::unique_ptr<QCoreApplication> application =

@@ -1,305 +1,258 @@
 #include "shell/services/registry.h"
 
+#include <QHash>
 #include <QSettings>
+
+#include <mutex>
 
 namespace {
 
-// One QSettings per call keeps the store free of shared state; QSettings
-// caches the file per process, so this costs little.
-class Store {
+// The settings file, opened at the group that holds the program's values.
+class StoreFile {
 public:
-    Store()
+    StoreFile()
         : settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Corvessa"),
                    QStringLiteral("Corvessa")) {
         settings.beginGroup(QStringLiteral("1x20"));
     }
+
+    QHash<QString, QString> ReadAll() const {
+        QHash<QString, QString> values;
+        for (const QString& name : settings.childKeys()) {
+            values.insert(name, settings.value(name).toString());
+        }
+        return values;
+    }
+
     QSettings settings;
 };
 
-} // namespace
+// The process's one copy of the store: the values as the program sees them,
+// and as they stood in the file at the last sync, so that a sync writes only
+// what really changed.
+class StoreCopy {
+public:
+    static StoreCopy& Instance() {
+        static StoreCopy copy;
+        return copy;
+    }
 
-COrvikRegistry::COrvikRegistry() = default;
+    std::optional<QString> Value(const QString& name) {
+        const std::lock_guard<std::mutex> hold(lock);
+        LoadOnce();
+        const auto found = values.constFind(name);
+        if (found == values.constEnd()) {
+            return std::nullopt;
+        }
+        return *found;
+    }
 
-QString COrvikRegistry::StoreFilePath() {
-    return Store().settings.fileName();
-}
+    void Write(const QString& name, const QString& text) {
+        const std::lock_guard<std::mutex> hold(lock);
+        LoadOnce();
+        values.insert(name, text);
+    }
 
-bool COrvikRegistry::Contains(const QString& name) const {
-    return Store().settings.contains(name);
-}
+    void Remove(const QString& name) {
+        const std::lock_guard<std::mutex> hold(lock);
+        LoadOnce();
+        values.remove(name);
+    }
 
-void COrvikRegistry::Remove(const QString& name) {
-    Store().settings.remove(name);
-}
+    void Sync() {
+        const std::lock_guard<std::mutex> hold(lock);
+        StoreFile file;
+        if (loaded && values != synced) {
+            for (auto value = values.cbegin(); value != values.cend(); ++value) {
+                const auto before = synced.constFind(value.key());
+                if (before == synced.constEnd() || *before != value.value()) {
+                    file.settings.setValue(value.key(), value.value());
+                }
+            }
+            for (auto before = synced.cbegin(); before != synced.cend(); ++before) {
+                if (!values.contains(before.key())) {
+                    file.settings.remove(before.key());
+                }
+            }
+            file.settings.sync();
+            if (file.settings.status() != QSettings::NoError) {
+                // A failed write is not reported; the copy keeps the values
+                // and the next sync tries again.
+                return;
+            }
+        }
+        synced = file.ReadAll();
+        values = synced;
+        loaded = true;
+    }
 
-QString COrvikRegistry::ReadString(const QString& name, const QString& fallback) const {
-    Store store;
-    const QVariant value = store.settings.value(name);
-    return value.isValid() ? value.toString() : fallback;
-}
+private:
+    void LoadOnce() {
+        if (!loaded) {
+            synced = StoreFile().ReadAll();
+            values = synced;
+            loaded = true;
+        }
+    }
 
-void COrvikRegistry::WriteString(const QString& name, const QString& value) {
-    Store().settings.setValue(name, value);
-}
+    std::mutex lock;
+    bool loaded = false;
+    QHash<QString, QString> values;
+    QHash<QString, QString> synced;
+};
 
-int COrvikRegistry::ReadNumber(const QString& name, int fallback) const {
-    Store store;
+// One encoding per type (see the settings table); Decode is false for a
+// text that the encoding cannot read.
+bool Decode(const QString& text, int& value) {
     bool ok = false;
-    const int value = store.settings.value(name).toString().toInt(&ok, 0);
-    return ok ? value : fallback;
+    const int number = text.toInt(&ok, 0);
+    if (ok) {
+        value = number;
+    }
+    return ok;
 }
-
-void COrvikRegistry::WriteNumber(const QString& name, int value) {
-    Store().settings.setValue(name, value);
+bool Decode(const QString& text, bool& value) {
+    int number = 0;
+    if (!Decode(text, number)) {
+        return false;
+    }
+    value = number != 0;
+    return true;
 }
-
-bool COrvikRegistry::ReadFlag(const QString& name, bool fallback) const {
-    Store store;
+bool Decode(const QString& text, double& value) {
     bool ok = false;
-    const int value = store.settings.value(name).toString().toInt(&ok, 0);
-    return ok ? value != 0 : fallback;
+    const double number = text.toDouble(&ok);
+    if (ok) {
+        value = number;
+    }
+    return ok;
 }
-
-void COrvikRegistry::WriteFlag(const QString& name, bool value) {
-    Store().settings.setValue(name, value ? 1 : 0);
+bool Decode(const QString& text, QString& value) {
+    value = text;
+    return true;
 }
-
-std::optional<double> COrvikRegistry::ReadReal(const QString& name) const {
-    Store store;
+bool Decode(const QString& text, QStringList& value) {
+    value = text.isEmpty() ? QStringList() : text.split(QLatin1Char(','));
+    return true;
+}
+bool Decode(const QString& text, QSize& value) {
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    if (comma < 0) {
+        return false;
+    }
+    value = QSize(text.left(comma).trimmed().toInt(), text.mid(comma + 1).trimmed().toInt());
+    return true;
+}
+bool Decode(const QString& text, std::int64_t& value) {
     bool ok = false;
-    const double value = store.settings.value(name).toString().toDouble(&ok);
-    if (!ok) {
+    const qlonglong number = text.toLongLong(&ok);
+    if (!ok || number <= 0) {
+        return false;
+    }
+    value = number;
+    return true;
+}
+// Colours: any unsigned number, decimal or 0x hexadecimal, cut to 32 bits.
+bool Decode(const QString& text, std::uint32_t& value) {
+    bool ok = false;
+    const qulonglong number = text.toULongLong(&ok, 0);
+    if (ok) {
+        value = static_cast<std::uint32_t>(number);
+    }
+    return ok;
+}
+
+QString Encode(int value) {
+    return QString::number(value);
+}
+QString Encode(bool value) {
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
+QString Encode(double value) {
+    return QString::asprintf("%lg", value);
+}
+QString Encode(const QString& value) {
+    return value;
+}
+QString Encode(const QStringList& value) {
+    return value.join(QLatin1Char(','));
+}
+QString Encode(QSize value) {
+    return QStringLiteral("%1,%2").arg(value.width()).arg(value.height());
+}
+QString Encode(std::int64_t value) {
+    return QString::number(value);
+}
+QString Encode(std::uint32_t value) {
+    return QString::number(value);
+}
+
+template <typename Type>
+std::optional<Type> Read(const QString& name) {
+    const std::optional<QString> text = StoreCopy::Instance().Value(name);
+    Type value{};
+    if (!text || !Decode(*text, value)) {
         return std::nullopt;
     }
     return value;
 }
 
-void COrvikRegistry::WriteReal(const QString& name, double value) {
-    // "%lg": reals are kept in the settings file with six significant digits.
-    Store().settings.setValue(name, QString::asprintf("%lg", value));
+template <typename Type>
+void Write(const QString& name, const Type& value) {
+    StoreCopy::Instance().Write(name, Encode(value));
 }
+
+} // namespace
+
+#define CORVESSA_DEFINE_SETTING(Type, Name, Default)                                               \
+    Type COrvikRegistry::Get##Name() const {                                                       \
+        return Read<Type>(QStringLiteral(#Name)).value_or(Default);                                \
+    }                                                                                              \
+    void COrvikRegistry::Set##Name(Type value) {                                                   \
+        Write(QStringLiteral(#Name), value);                                                       \
+    }
+#define CORVESSA_DEFINE_OPTIONAL_SETTING(Type, Name)                                               \
+    std::optional<Type> COrvikRegistry::Get##Name() const {                                        \
+        return Read<Type>(QStringLiteral(#Name));                                                  \
+    }                                                                                              \
+    void COrvikRegistry::Set##Name(Type value) {                                                   \
+        Write(QStringLiteral(#Name), value);                                                       \
+    }
+CORVESSA_SETTINGS(CORVESSA_DEFINE_SETTING, CORVESSA_DEFINE_OPTIONAL_SETTING)
+#undef CORVESSA_DEFINE_SETTING
+#undef CORVESSA_DEFINE_OPTIONAL_SETTING
 
 bool COrvikRegistry::HasPageSize() const {
     return Contains(QStringLiteral("PageSize"));
 }
 
-std::optional<QSize> COrvikRegistry::GetPageSize() const {
-    const QString text = ReadString(QStringLiteral("PageSize"), QString());
-    const qsizetype comma = text.indexOf(QLatin1Char(','));
-    if (comma < 0) {
-        return std::nullopt;
-    }
-    return QSize(text.left(comma).trimmed().toInt(), text.mid(comma + 1).trimmed().toInt());
-}
-
-void COrvikRegistry::SetPageSize(QSize size) {
-    WriteString(QStringLiteral("PageSize"),
-                QStringLiteral("%1,%2").arg(size.width()).arg(size.height()));
-}
-
-double COrvikRegistry::GetPrintScaleFactor() const {
-    return ReadReal(QStringLiteral("PrintScaleFactor")).value_or(100.0);
-}
-void COrvikRegistry::SetPrintScaleFactor(double value) {
-    WriteReal(QStringLiteral("PrintScaleFactor"), value);
-}
-bool COrvikRegistry::GetPrintBandW() const {
-    return ReadFlag(QStringLiteral("PrintBandW"), false);
-}
-void COrvikRegistry::SetPrintBandW(bool value) {
-    WriteFlag(QStringLiteral("PrintBandW"), value);
-}
-bool COrvikRegistry::GetMdiMaximize() const {
-    return ReadFlag(QStringLiteral("MdiMaximize"), false);
-}
-void COrvikRegistry::SetMdiMaximize(bool value) {
-    WriteFlag(QStringLiteral("MdiMaximize"), value);
-}
-bool COrvikRegistry::GetMaximize() const {
-    return ReadFlag(QStringLiteral("Maximize"), false);
-}
-void COrvikRegistry::SetMaximize(bool value) {
-    WriteFlag(QStringLiteral("Maximize"), value);
-}
-
-QStringList COrvikRegistry::GetLibraries() const {
-    const QString text = ReadString(QStringLiteral("Libraries"), QString());
-    if (text.isEmpty()) {
-        return {};
-    }
-    return text.split(QLatin1Char(','));
-}
-void COrvikRegistry::SetLibraries(const QStringList& value) {
-    WriteString(QStringLiteral("Libraries"), value.join(QLatin1Char(',')));
-}
-
-QString COrvikRegistry::GetInfo() const {
-    return ReadString(QStringLiteral("Info"), QString());
-}
-void COrvikRegistry::SetInfo(const QString& storedForm) {
-    WriteString(QStringLiteral("Info"), storedForm);
-}
-int COrvikRegistry::GetAutoSave() const {
-    return ReadNumber(QStringLiteral("AutoSave"), 10);
-}
-void COrvikRegistry::SetAutoSave(int minutes) {
-    WriteNumber(QStringLiteral("AutoSave"), minutes);
-}
-bool COrvikRegistry::GetShowDesignRulers() const {
-    return ReadFlag(QStringLiteral("ShowDesignRulers"), true);
-}
-void COrvikRegistry::SetShowDesignRulers(bool value) {
-    WriteFlag(QStringLiteral("ShowDesignRulers"), value);
-}
-int COrvikRegistry::GetHorizRulerSize() const {
-    return ReadNumber(QStringLiteral("HorizRulerSize"), 7);
-}
-void COrvikRegistry::SetHorizRulerSize(int value) {
-    WriteNumber(QStringLiteral("HorizRulerSize"), value);
-}
-int COrvikRegistry::GetVertRulerSize() const {
-    return ReadNumber(QStringLiteral("VertRulerSize"), 5);
-}
-void COrvikRegistry::SetVertRulerSize(int value) {
-    WriteNumber(QStringLiteral("VertRulerSize"), value);
-}
-int COrvikRegistry::GetShowGrid() const {
-    return ReadNumber(QStringLiteral("ShowGrid"), 0);
-}
-void COrvikRegistry::SetShowGrid(int value) {
-    WriteNumber(QStringLiteral("ShowGrid"), value);
-}
-int COrvikRegistry::GetUnits() const {
-    return ReadNumber(QStringLiteral("Units"), 0);
-}
-void COrvikRegistry::SetUnits(int value) {
-    WriteNumber(QStringLiteral("Units"), value);
-}
-std::optional<double> COrvikRegistry::GetGrid() const {
-    return ReadReal(QStringLiteral("Grid"));
-}
-void COrvikRegistry::SetGrid(double value) {
-    WriteReal(QStringLiteral("Grid"), value);
-}
-bool COrvikRegistry::GetAutoSnap() const {
-    return ReadFlag(QStringLiteral("AutoSnap"), true);
-}
-void COrvikRegistry::SetAutoSnap(bool value) {
-    WriteFlag(QStringLiteral("AutoSnap"), value);
-}
-double COrvikRegistry::GetGridSpacingF() const {
-    return ReadReal(QStringLiteral("GridSpacingF")).value_or(50.0);
-}
-void COrvikRegistry::SetGridSpacingF(double value) {
-    WriteReal(QStringLiteral("GridSpacingF"), value);
-}
-bool COrvikRegistry::GetGridSnap() const {
-    return ReadFlag(QStringLiteral("GridSnap"), true);
-}
-void COrvikRegistry::SetGridSnap(bool value) {
-    WriteFlag(QStringLiteral("GridSnap"), value);
-}
-
 std::uint32_t COrvikRegistry::GetColour(const QString& name, std::uint32_t builtIn) const {
-    Store store;
-    bool ok = false;
-    const qulonglong value = store.settings.value(name).toString().toULongLong(&ok, 0);
-    return ok ? static_cast<std::uint32_t>(value) : builtIn;
+    return Read<std::uint32_t>(name).value_or(builtIn);
 }
 void COrvikRegistry::SetColour(const QString& name, std::uint32_t value) {
-    Store().settings.setValue(name, QString::number(value));
+    Write(name, value);
 }
 void COrvikRegistry::RemoveColour(const QString& name) {
     Remove(name);
 }
 
-int COrvikRegistry::GetBitmapType() const {
-    return ReadNumber(QStringLiteral("BitmapType"), 0);
-}
-void COrvikRegistry::SetBitmapType(int value) {
-    WriteNumber(QStringLiteral("BitmapType"), value);
-}
-int COrvikRegistry::GetBitmapScaling() const {
-    return ReadNumber(QStringLiteral("BitmapScaling"), 100);
-}
-void COrvikRegistry::SetBitmapScaling(int value) {
-    WriteNumber(QStringLiteral("BitmapScaling"), value);
-}
-bool COrvikRegistry::GetBitmapRotation() const {
-    return ReadFlag(QStringLiteral("BitmapRotation"), false);
-}
-void COrvikRegistry::SetBitmapRotation(bool value) {
-    WriteFlag(QStringLiteral("BitmapRotation"), value);
-}
-bool COrvikRegistry::GetBitmapActive() const {
-    return ReadFlag(QStringLiteral("BitmapActive"), false);
-}
-void COrvikRegistry::SetBitmapActive(bool value) {
-    WriteFlag(QStringLiteral("BitmapActive"), value);
-}
-int COrvikRegistry::GetPinLength() const {
-    return ReadNumber(QStringLiteral("PinLength"), 30);
-}
-void COrvikRegistry::SetPinLength(int value) {
-    WriteNumber(QStringLiteral("PinLength"), value);
-}
-int COrvikRegistry::GetPinNumberPos() const {
-    return ReadNumber(QStringLiteral("PinNumberPos"), 0);
-}
-void COrvikRegistry::SetPinNumberPos(int value) {
-    WriteNumber(QStringLiteral("PinNumberPos"), value);
-}
-bool COrvikRegistry::GetAutoDrag() const {
-    return ReadFlag(QStringLiteral("AutoDrag"), true);
-}
-void COrvikRegistry::SetAutoDrag(bool value) {
-    WriteFlag(QStringLiteral("AutoDrag"), value);
-}
-bool COrvikRegistry::GetAutoJunc() const {
-    return ReadFlag(QStringLiteral("AutoJunc"), true);
-}
-void COrvikRegistry::SetAutoJunc(bool value) {
-    WriteFlag(QStringLiteral("AutoJunc"), value);
-}
-int COrvikRegistry::GetAutoDragRange() const {
-    return ReadNumber(QStringLiteral("AutoDragRange"), 15);
-}
-void COrvikRegistry::SetAutoDragRange(int value) {
-    WriteNumber(QStringLiteral("AutoDragRange"), value);
-}
-
-QString COrvikRegistry::GetContainerKey() const {
-    return ReadString(QStringLiteral("ContainerKey"), QString());
-}
-void COrvikRegistry::SetContainerKey(const QString& hex) {
-    WriteString(QStringLiteral("ContainerKey"), hex);
-}
-QString COrvikRegistry::GetContainerIV() const {
-    return ReadString(QStringLiteral("ContainerIV"), QString());
-}
-void COrvikRegistry::SetContainerIV(const QString& hex) {
-    WriteString(QStringLiteral("ContainerIV"), hex);
-}
-std::int64_t COrvikRegistry::GetMaxUncompressedSize() const {
-    Store store;
-    bool ok = false;
-    const qlonglong value =
-        store.settings.value(QStringLiteral("MaxUncompressedSize")).toString().toLongLong(&ok);
-    return ok && value > 0 ? value : kDefaultMaxUncompressedSize;
-}
-void COrvikRegistry::SetMaxUncompressedSize(std::int64_t bytes) {
-    Store().settings.setValue(QStringLiteral("MaxUncompressedSize"),
-                              QString::number(static_cast<qlonglong>(bytes)));
-}
 ContainerSettings COrvikRegistry::GetContainerSettings() const {
     return ContainerSettings::WithOverrides(GetContainerKey(), GetContainerIV(),
                                             GetMaxUncompressedSize());
 }
 
-QString COrvikRegistry::GetVendorWebAddress() const {
-    return ReadString(QStringLiteral("VendorWebAddress"),
-                      QString::fromLatin1(kDefaultVendorWebAddress));
+bool COrvikRegistry::Contains(const QString& name) const {
+    return StoreCopy::Instance().Value(name).has_value();
 }
-void COrvikRegistry::SetVendorWebAddress(const QString& url) {
-    WriteString(QStringLiteral("VendorWebAddress"), url);
+
+void COrvikRegistry::Remove(const QString& name) {
+    StoreCopy::Instance().Remove(name);
+}
+
+void COrvikRegistry::Sync() {
+    StoreCopy::Instance().Sync();
+}
+
+QString COrvikRegistry::StoreFilePath() {
+    return StoreFile().settings.fileName();
 }

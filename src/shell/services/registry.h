@@ -2,7 +2,6 @@
 
 #include "storage/streams/container_settings.h"
 
-#include <QByteArray>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -10,110 +9,96 @@
 #include <cstdint>
 #include <optional>
 
+// The default vendor web address, used when the setting is absent.
+inline constexpr const char* kDefaultVendorWebAddress = "https://www.corvessa.example";
+
+// The settings table: one row per value, named as in the store, with its C++
+// type and the default a getter gives when the value is absent or
+// unreadable. OPTIONAL rows have no default; their getters give nullopt.
+// Each type has one encoding in the store:
+//   int          number, decimal (or 0x hexadecimal)
+//   bool         flag, a number read as true when not 0, written 0 or 1
+//   double       real, written "%lg" (six significant digits)
+//   QString      text as it is
+//   QStringList  items joined by ','; an empty text is an empty list
+//   QSize        "width,height"; unreadable without a ','
+//   std::int64_t a byte count, decimal; unreadable unless above 0
+#define CORVESSA_SETTINGS(SETTING, OPTIONAL)                                                       \
+    OPTIONAL(QSize, PageSize)                                                                      \
+    SETTING(double, PrintScaleFactor, 100.0)                                                       \
+    SETTING(bool, PrintBandW, false)                                                               \
+    SETTING(bool, MdiMaximize, false)                                                              \
+    SETTING(bool, Maximize, false)                                                                 \
+    SETTING(QStringList, Libraries, QStringList())                                                 \
+    SETTING(QString, Info, QString())                                                              \
+    SETTING(int, AutoSave, 10)                                                                     \
+    SETTING(bool, ShowDesignRulers, true)                                                          \
+    SETTING(int, HorizRulerSize, 7)                                                                \
+    SETTING(int, VertRulerSize, 5)                                                                 \
+    SETTING(int, ShowGrid, 0)                                                                      \
+    SETTING(int, Units, 0)                                                                         \
+    OPTIONAL(double, Grid)                                                                         \
+    SETTING(bool, AutoSnap, true)                                                                  \
+    SETTING(double, GridSpacingF, 50.0)                                                            \
+    SETTING(bool, GridSnap, true)                                                                  \
+    SETTING(int, BitmapType, 0)                                                                    \
+    SETTING(int, BitmapScaling, 100)                                                               \
+    SETTING(bool, BitmapRotation, false)                                                           \
+    SETTING(bool, BitmapActive, false)                                                             \
+    SETTING(int, PinLength, 30)                                                                    \
+    SETTING(int, PinNumberPos, 0)                                                                  \
+    SETTING(bool, AutoDrag, true)                                                                  \
+    SETTING(bool, AutoJunc, true)                                                                  \
+    SETTING(int, AutoDragRange, 15)                                                                \
+    /* The container's cipher key and second value as hexadecimal text, and */                    \
+    /* the cap on the uncompressed size of a container read. */                                   \
+    SETTING(QString, ContainerKey, QString())                                                      \
+    SETTING(QString, ContainerIV, QString())                                                       \
+    SETTING(std::int64_t, MaxUncompressedSize, kDefaultMaxUncompressedSize)                        \
+    /* The vendor's web address used in file comments and web links. */                           \
+    SETTING(QString, VendorWebAddress, QString::fromLatin1(kDefaultVendorWebAddress))
+
 // The program's settings store: every persistent setting is one value in an
 // INI file under the organisation "Corvessa", application "Corvessa", group
-// "1x20". Each value has one typed getter, taking the built-in default when the
-// value is absent or unreadable, and one setter. Tests point the store at a
-// temporary folder with QSettings::setPath.
+// "1x20". The process holds one copy of it in memory, read from the file on
+// first use; a setter changes the copy, and only a value that really changes
+// is written back, by Sync. Every COrvikRegistry is a view of that one copy.
+// Tests point the store at a temporary folder with QSettings::setPath before
+// its first use.
 class COrvikRegistry {
 public:
-    COrvikRegistry();
+#define CORVESSA_DECLARE_SETTING(Type, Name, Default)                                              \
+    Type Get##Name() const;                                                                        \
+    void Set##Name(Type value);
+#define CORVESSA_DECLARE_OPTIONAL_SETTING(Type, Name)                                              \
+    std::optional<Type> Get##Name() const;                                                         \
+    void Set##Name(Type value);
+    CORVESSA_SETTINGS(CORVESSA_DECLARE_SETTING, CORVESSA_DECLARE_OPTIONAL_SETTING)
+#undef CORVESSA_DECLARE_SETTING
+#undef CORVESSA_DECLARE_OPTIONAL_SETTING
 
-    // Whether "PageSize" could be read; its absence marks the first run.
+    // Whether "PageSize" is present; its absence marks the first run.
     bool HasPageSize() const;
-    // "PageSize" as width,height; nullopt when absent or without a comma.
-    std::optional<QSize> GetPageSize() const;
-    void SetPageSize(QSize size);
 
-    double GetPrintScaleFactor() const;
-    void SetPrintScaleFactor(double value);
-    bool GetPrintBandW() const;
-    void SetPrintBandW(bool value);
-    bool GetMdiMaximize() const;
-    void SetMdiMaximize(bool value);
-    bool GetMaximize() const;
-    void SetMaximize(bool value);
-    QStringList GetLibraries() const;
-    void SetLibraries(const QStringList& value);
-    QString GetInfo() const;
-    void SetInfo(const QString& storedForm);
-    int GetAutoSave() const;
-    void SetAutoSave(int minutes);
-    bool GetShowDesignRulers() const;
-    void SetShowDesignRulers(bool value);
-    int GetHorizRulerSize() const;
-    void SetHorizRulerSize(int value);
-    int GetVertRulerSize() const;
-    void SetVertRulerSize(int value);
-    int GetShowGrid() const;
-    void SetShowGrid(int value);
-    int GetUnits() const;
-    void SetUnits(int value);
-    std::optional<double> GetGrid() const;
-    void SetGrid(double value);
-    bool GetAutoSnap() const;
-    void SetAutoSnap(bool value);
-    double GetGridSpacingF() const;
-    void SetGridSpacingF(double value);
-    bool GetGridSnap() const;
-    void SetGridSnap(bool value);
     // Drawing colours by their value name ("COLOR_WIRE" ...), 0x00BBGGRR.
     std::uint32_t GetColour(const QString& name, std::uint32_t builtIn) const;
     void SetColour(const QString& name, std::uint32_t value);
     void RemoveColour(const QString& name);
-    int GetBitmapType() const;
-    void SetBitmapType(int value);
-    int GetBitmapScaling() const;
-    void SetBitmapScaling(int value);
-    bool GetBitmapRotation() const;
-    void SetBitmapRotation(bool value);
-    bool GetBitmapActive() const;
-    void SetBitmapActive(bool value);
-    int GetPinLength() const;
-    void SetPinLength(int value);
-    int GetPinNumberPos() const;
-    void SetPinNumberPos(int value);
-    bool GetAutoDrag() const;
-    void SetAutoDrag(bool value);
-    bool GetAutoJunc() const;
-    void SetAutoJunc(bool value);
-    int GetAutoDragRange() const;
-    void SetAutoDragRange(int value);
 
-    // Container cipher key and second value as hexadecimal text; empty when
-    // absent, in which case the container uses its built-in pair.
-    QString GetContainerKey() const;
-    void SetContainerKey(const QString& hex);
-    QString GetContainerIV() const;
-    void SetContainerIV(const QString& hex);
-    // Cap on the uncompressed size of a container read, in bytes.
-    std::int64_t GetMaxUncompressedSize() const;
-    void SetMaxUncompressedSize(std::int64_t bytes);
     // The container's key pair and read cap: the built-in values overridden
-    // by the three settings above where those are valid.
+    // by ContainerKey, ContainerIV and MaxUncompressedSize where those are
+    // valid.
     ContainerSettings GetContainerSettings() const;
-
-    // The vendor's web address used in file comments and web links.
-    QString GetVendorWebAddress() const;
-    void SetVendorWebAddress(const QString& url);
 
     // Raw access for values that belong to no typed accessor yet.
     bool Contains(const QString& name) const;
     void Remove(const QString& name);
 
+    // Writes the values changed since the last sync to the file (nothing
+    // when none changed) and takes in what other processes wrote meanwhile.
+    // The shell calls it when a dialog closes and at exit.
+    static void Sync();
+
     // Where the store lives on disk (for messages and tests).
     static QString StoreFilePath();
-
-private:
-    QString ReadString(const QString& name, const QString& fallback) const;
-    void WriteString(const QString& name, const QString& value);
-    int ReadNumber(const QString& name, int fallback) const;
-    void WriteNumber(const QString& name, int value);
-    bool ReadFlag(const QString& name, bool fallback) const;
-    void WriteFlag(const QString& name, bool value);
-    std::optional<double> ReadReal(const QString& name) const;
-    void WriteReal(const QString& name, double value);
 };
-
-// The default vendor web address, used when the setting is absent.
-inline constexpr const char* kDefaultVendorWebAddress = "https://www.corvessa.example";

@@ -1,6 +1,7 @@
 #include "storage/design_format/design_file.h"
 
 #include "document/multi_card_document.h"
+#include "shell/services/busy_indicator.h"
 #include "shell/services/registry.h"
 #include "shell/services/user_messages.h"
 #include "storage/streams/container_file_write.h"
@@ -12,46 +13,18 @@
 #include "storage/streams/xml_reader.h"
 #include "storage/streams/xml_writer.h"
 
-#include <QCoreApplication>
-#include <QCursor>
-#include <QGuiApplication>
-
 #include <exception>
 
-namespace {
-
-// The wait cursor for as long as it lives, where there is a screen to show
-// it on.
-class WaitCursor {
-public:
-    WaitCursor() : shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-        if (shown) {
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        }
-    }
-    ~WaitCursor() {
-        if (shown) {
-            QGuiApplication::restoreOverrideCursor();
-        }
-    }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    bool shown;
-};
-
-} // namespace
-
-bool WriteToFile(COrvikMultiDoc& design, const QString& path, bool textsAsText,
-                 bool checkPrintQuality, QString* problem) {
+bool WriteToFile(COrvikMultiDoc& design, const QString& path, TextForm texts, PrintCheck check,
+                 QString* problem) {
+    const BusyScope busy;
     design.ClearAllUsed();
     QString reason;
     const bool written = WriteContainerFile(
         path, design.containerMode, COrvikRegistry().GetContainerSettings(),
         [&](CStream& stream) {
             CXMLWriter writer(stream);
-            return WriteDesign(design, writer, textsAsText, checkPrintQuality);
+            return WriteDesign(design, writer, texts, check);
         },
         &reason);
     if (!written && problem != nullptr) {
@@ -62,7 +35,7 @@ bool WriteToFile(COrvikMultiDoc& design, const QString& path, bool textsAsText,
 
 bool SaveDesignFile(COrvikMultiDoc& design, const QString& path) {
     QString problem;
-    if (!WriteToFile(design, path, true, true, &problem)) {
+    if (!WriteToFile(design, path, TextForm::Text, PrintCheck::Warn, &problem)) {
         if (!problem.isEmpty()) {
             ShowUserMessage(problem, MessageIcon::Error);
         }
@@ -76,6 +49,7 @@ bool SaveDesignFile(COrvikMultiDoc& design, const QString& path) {
 bool LoadDesignFile(COrvikMultiDoc& design, const QString& path) {
     // The reader looks at the path to move converted drawings to the origin.
     design.filePath = path;
+    const BusyScope busy;
     bool loaded = false;
     try {
         CStreamFile file(path, CStreamFile::Direction::Reading, CStreamFile::kPlain,
@@ -109,8 +83,7 @@ bool Autosave(COrvikMultiDoc& design) {
     if (design.filePath.isEmpty()) {
         return false;
     }
-    const WaitCursor wait;
-    if (WriteToFile(design, AutosavePath(design.filePath), true, false)) {
+    if (WriteToFile(design, AutosavePath(design.filePath), TextForm::Text, PrintCheck::Skip)) {
         return true;
     }
     ShowUserMessage(UserMessageText(kMessageNotAutosaved), MessageIcon::Warning);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/design_format/design_writer.h"
+
 #include <QString>
 
 class COrvikMultiDoc;
@@ -13,8 +15,8 @@ class COrvikMultiDoc;
 // path is replaced only by a complete new file flushed to disk; on any
 // failure it stays as it was and false is returned. A failure that the
 // design writer has not already shown to the user is described in problem.
-bool WriteToFile(COrvikMultiDoc& design, const QString& path, bool textsAsText,
-                 bool checkPrintQuality, QString* problem = nullptr);
+bool WriteToFile(COrvikMultiDoc& design, const QString& path, TextForm texts, PrintCheck check,
+                 QString* problem = nullptr);
 
 // The save command: texts as text, the print-quality warnings first. On
 // success the design remembers path and is no longer modified; a failure is

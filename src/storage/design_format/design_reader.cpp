@@ -79,9 +79,9 @@ void ReadOptions(CardOptions& options, CXMLReader& reader) {
         } else {
             for (const DrawingColourEntry& entry : DrawingColourTable()) {
                 if (name == QLatin1String(entry.valueName)) {
-                    XmlColour colour{entry.builtIn};
+                    XmlColour colour{entry.builtIn.value};
                     reader.ReadText(colour);
-                    options.drawingColours[entry.id] = colour.rgb;
+                    options.drawingColours[entry.id] = ScreenColour(colour.rgb);
                 }
             }
         }

@@ -46,9 +46,9 @@ void WriteOptions(const CardOptions& options, CXMLWriter& writer) {
     writer.WriteTextElement("UNITS", options.units);
     for (const DrawingColourEntry& entry : DrawingColourTable()) {
         const auto found = options.drawingColours.find(entry.id);
-        const std::uint32_t colour =
+        const ScreenColour colour =
             found != options.drawingColours.end() ? found->second : entry.builtIn;
-        writer.WriteTextElement(entry.valueName, XmlColour{colour});
+        writer.WriteTextElement(entry.valueName, XmlColour{colour.value});
     }
     writer.CloseElement();
 }
@@ -75,9 +75,9 @@ QString DesignComment(const QString& versionText, const QString& webAddress) {
 }
 
 void WriteCard(COrvikDoc& card, CXMLWriter& writer, bool details, bool selectionOnly,
-               bool textsAsText) {
+               TextForm texts) {
     for (const std::unique_ptr<CDrawingObject>& object : card.Objects()) {
-        object->MarkUsedResources(textsAsText);
+        object->MarkUsedResources(texts);
     }
     const QByteArray tag = card.GetTag().toUtf8();
     writer.OpenElement(tag.constData());
@@ -86,7 +86,7 @@ void WriteCard(COrvikDoc& card, CXMLWriter& writer, bool details, bool selection
         WriteDetails(card, writer);
     }
     CardOptions& options = card.options;
-    if (textsAsText) {
+    if (texts == TextForm::Text) {
         options.fontResources.WriteUsed("FONTRESOURCE", writer);
         options.fonts.WriteUsed("FONT", writer);
     }
@@ -99,15 +99,14 @@ void WriteCard(COrvikDoc& card, CXMLWriter& writer, bool details, bool selection
     }
     for (const std::unique_ptr<CDrawingObject>& object : card.Objects()) {
         if (IsWritten(card, *object, details, selectionOnly)) {
-            object->WriteElement(writer, textsAsText);
+            object->WriteElement(writer, texts);
         }
     }
     writer.CloseElement();
 }
 
-bool WriteDesign(COrvikMultiDoc& design, CXMLWriter& writer, bool textsAsText,
-                 bool checkPrintQuality) {
-    if (checkPrintQuality) {
+bool WriteDesign(COrvikMultiDoc& design, CXMLWriter& writer, TextForm texts, PrintCheck check) {
+    if (check == PrintCheck::Warn) {
         QString warnings;
         if (design.CollectPrintWarnings(warnings) != 0 && !warnings.isEmpty()) {
             ShowUserMessage(QStringLiteral("警告:\n") + warnings, MessageIcon::Warning);
@@ -117,7 +116,7 @@ bool WriteDesign(COrvikMultiDoc& design, CXMLWriter& writer, bool textsAsText,
         writer.WriteComment(DesignComment(VersionText(), COrvikRegistry().GetVendorWebAddress()));
         writer.OpenElement(kRootElement);
         for (const std::unique_ptr<COrvikDoc>& card : design.Cards()) {
-            WriteCard(*card, writer, true, false, textsAsText);
+            WriteCard(*card, writer, true, false, texts);
         }
         writer.CloseElement();
     } catch (const std::exception& failure) {

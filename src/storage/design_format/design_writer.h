@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/drawing_object.h"
+
 #include <QString>
 
 class COrvikDoc;
@@ -11,14 +13,15 @@ QString DesignComment(const QString& versionText, const QString& webAddress);
 
 // One card element: name and details, used resources, options and objects.
 // Every object marks its resources first, also when only the selection is
-// written. Without textsAsText the texts are written as outlines and no
-// font lists are written.
+// written. With texts as outlines no font lists are written.
 void WriteCard(COrvikDoc& card, CXMLWriter& writer, bool details, bool selectionOnly,
-               bool textsAsText);
+               TextForm texts);
+
+// Whether the print-quality warnings are shown before a design is written.
+enum class PrintCheck { Skip, Warn };
 
 // The comment, the root and every card with details. Print-quality warnings
-// are shown first when checkPrintQuality is set. A write error is reported
+// are shown first when asked for. A write error is reported
 // to the user and ends the write; what was written stays in the stream.
 // Returns false after such an error.
-bool WriteDesign(COrvikMultiDoc& design, CXMLWriter& writer, bool textsAsText,
-                 bool checkPrintQuality);
+bool WriteDesign(COrvikMultiDoc& design, CXMLWriter& writer, TextForm texts, PrintCheck check);

@@ -106,7 +106,7 @@ void ParseXmlValue(const char* text, double& value) {
 }
 
 void ParseXmlValue(const char* text, XmlColour& value) {
-    value.rgb = CmykFromText(QString::fromUtf8(text));
+    value.rgb = CmykFromText(QString::fromUtf8(text)).value;
 }
 
 bool ParseXmlPoint(const char* text, double& x, double& y) {

@@ -42,7 +42,7 @@ protected:
             card.Add(std::move(square));
         }
         const QString path = PathOf(name);
-        EXPECT_TRUE(WriteToFile(stored, path, true, false));
+        EXPECT_TRUE(WriteToFile(stored, path, TextForm::Text, PrintCheck::Skip));
         return path;
     }
 

@@ -10,11 +10,11 @@
 
 // The bytes of one object's element, declaration included; texts are
 // written as text unless asked for as outlines.
-inline QByteArray ElementBytes(CDrawingObject& object, bool textsAsText = true) {
+inline QByteArray ElementBytes(CDrawingObject& object, TextForm texts = TextForm::Text) {
     CStreamClipboard stream;
     {
         CXMLWriter writer(stream);
-        object.WriteElement(writer, textsAsText);
+        object.WriteElement(writer, texts);
     }
     return stream.Content();
 }

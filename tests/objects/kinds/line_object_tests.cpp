@@ -58,8 +58,8 @@ TEST_F(LineTest, AxisParallelLineAlsoRepaintsItsWholeBox) {
 
 TEST_F(LineTest, ShortLineIsOnePieceWithTwiceThePenWidthAsMargin) {
     // 1 mm is 5 units.
-    card.options.currentLineStyle[kKindLine] =
-        card.options.styles.Add(std::make_unique<ListOfStyles>(0, 10000, 0xFF000000), -1);
+    card.options.currentLineStyle[kKindLine] = card.options.styles.Add(
+        std::make_unique<ListOfStyles>(0, 10000, CmykColour(0xFF000000)), -1);
     Line({0, 0}, {15, 7}).Invalidate(true);
     ASSERT_EQ(owner.updates.size(), 1u);
     EXPECT_EQ(owner.updates.front().area->margin, 10);
@@ -159,8 +159,8 @@ TEST_F(LineTest, DraggingAnEndSnapsToTheGridWhenSnappingIsOn) {
 }
 
 TEST_F(LineTest, ElementRoundTripTranslatesTheStyle) {
-    const int style =
-        card.options.styles.Add(std::make_unique<ListOfStyles>(1, 1000, 0xFF00FF00), -1);
+    const int style = card.options.styles.Add(
+        std::make_unique<ListOfStyles>(1, 1000, CmykColour(0xFF00FF00)), -1);
     CDrawLine& l = Line({10, 20}, {60, -5});
     l.name = QStringLiteral("线");
     l.lineStyle = static_cast<std::uint16_t>(style);
@@ -171,7 +171,7 @@ TEST_F(LineTest, ElementRoundTripTranslatesTheStyle) {
     // The file's id 9 is the card's entry of the same style.
     card.options.styles.ResetLoadIds();
     const int claimed =
-        card.options.styles.Add(std::make_unique<ListOfStyles>(1, 1000, 0xFF00FF00), 9);
+        card.options.styles.Add(std::make_unique<ListOfStyles>(1, 1000, CmykColour(0xFF00FF00)), 9);
     EXPECT_EQ(claimed, style);
     QByteArray fileBytes = bytes;
     fileBytes.replace("style='" + QByteArray::number(style) + "'", "style='9'");

@@ -166,7 +166,7 @@ TEST_F(PictureTest, CorruptPngSurvivesSaveAndLoad) {
     CStreamClipboard stream;
     {
         CXMLWriter writer(stream);
-        WriteCard(card, writer, true, false, true);
+        WriteCard(card, writer, true, false, TextForm::Text);
     }
     RecordingOwner otherOwner;
     COrvikDoc loaded(&otherOwner);

@@ -191,8 +191,8 @@ TEST_F(PolygonEditTest, SaveLoadSaveGivesTheSameBytes) {
     EXPECT_TRUE(bytes.contains("<POINT pos='10,16' arc='1'/>"));
 
     card.options.ResetAllLoadIds();
-    card.options.fillStyles.Add(std::make_unique<ListOfFillStyles>(0, 0xFF000000), 1);
-    card.options.styles.Add(std::make_unique<ListOfStyles>(0, 762, 0xFF000000), 0);
+    card.options.fillStyles.Add(std::make_unique<ListOfFillStyles>(0, CmykColour(0xFF000000)), 1);
+    card.options.styles.Add(std::make_unique<ListOfStyles>(0, 762, CmykColour(0xFF000000)), 0);
     CDrawPolygon read(&card);
     EXPECT_EQ(ReadFirstElement(read, bytes), "POLYGON");
     EXPECT_EQ(read.vertices.size(), 3u);
@@ -232,8 +232,8 @@ TEST_F(PolygonEditTest, TypedPathDrawsItsBeziers) {
     std::vector<PolygonVertex> path = {
         {0, 0, 0, 0}, {0, 80, 0, 2}, {100, 80, 0, 2}, {100, 0, 0, 2}, {50, 0, 0, 3}};
     CDrawPolygon outline(&card, kPathTypeBezier, path,
-                         std::make_unique<ListOfStyles>(0, 762, 0xFF000000),
-                         std::make_unique<ListOfFillStyles>(0, 0xFF000000));
+                         std::make_unique<ListOfStyles>(0, 762, CmykColour(0xFF000000)),
+                         std::make_unique<ListOfFillStyles>(0, CmykColour(0xFF000000)));
     outline.cornerA = {10, 10};
     EXPECT_EQ(outline.fillStyle, 1) << "the equal solid fill is reused";
     EXPECT_EQ(outline.outline.size(), path.size());

@@ -21,7 +21,7 @@ QByteArray CardBytes(COrvikDoc& card) {
     CStreamClipboard stream;
     {
         CXMLWriter writer(stream);
-        WriteCard(card, writer, true, false, true);
+        WriteCard(card, writer, true, false, TextForm::Text);
     }
     return stream.Content();
 }
@@ -41,10 +41,10 @@ TEST(ShapeCardRoundTripTest, SaveLoadSaveOfEveryShapeKindGivesTheSameBytes) {
     RecordingOwner owner;
     COrvikDoc card(&owner);
     // Resources beyond the defaults, so that their ids must be translated.
-    const auto thick = static_cast<std::uint16_t>(
-        card.options.styles.Add(std::make_unique<ListOfStyles>(2, 3000, 0x00FF0000), -1));
-    const auto hatch = static_cast<std::uint16_t>(
-        card.options.fillStyles.Add(std::make_unique<ListOfFillStyles>(5, 0x0000FFFF), -1));
+    const auto thick = static_cast<std::uint16_t>(card.options.styles.Add(
+        std::make_unique<ListOfStyles>(2, 3000, CmykColour(0x00FF0000)), -1));
+    const auto hatch = static_cast<std::uint16_t>(card.options.fillStyles.Add(
+        std::make_unique<ListOfFillStyles>(5, CmykColour(0x0000FFFF)), -1));
 
     auto rectangle = std::make_unique<CDrawSquare>(&card, kKindRectangle);
     rectangle->cornerA = {50, 100};

@@ -95,9 +95,9 @@ TEST_F(ShapeToolTest, ElementRoundTripTranslatesStyleAndFill) {
 
     // The file numbers the solid fill 4 and a new red fill 6.
     card.options.ResetAllLoadIds();
-    card.options.fillStyles.Add(std::make_unique<ListOfFillStyles>(0, 0xFF000000), 4);
-    const int red =
-        card.options.fillStyles.Add(std::make_unique<ListOfFillStyles>(0, 0x0000FF00), 6);
+    card.options.fillStyles.Add(std::make_unique<ListOfFillStyles>(0, CmykColour(0xFF000000)), 4);
+    const int red = card.options.fillStyles.Add(
+        std::make_unique<ListOfFillStyles>(0, CmykColour(0x0000FF00)), 6);
     QByteArray fileBytes = bytes;
     CDrawSquare solid(&card, kKindRectangle);
     ReadFirstElement(solid, fileBytes.replace("fill='1'", "fill='4'"));
@@ -116,7 +116,7 @@ TEST_F(ShapeToolTest, MarksItsStylesUsed) {
     rectangle.lineStyle = 1;
     rectangle.fillStyle = 1;
     card.options.ClearAllUsed();
-    rectangle.MarkUsedResources(true);
+    rectangle.MarkUsedResources(TextForm::Text);
     EXPECT_FALSE(card.options.styles.Get(0).used);
     EXPECT_TRUE(card.options.styles.Get(1).used);
     EXPECT_TRUE(card.options.fillStyles.Get(1).used);

@@ -45,8 +45,8 @@ TEST_F(TextStorageTest, ReadsEveryAttributeAndTranslatesIds) {
     EXPECT_EQ(text.cornerA, (DesignPoint{100, 50}));
     EXPECT_EQ(text.direction, kTextUp);
     EXPECT_EQ(text.fontIndex, fontIndex);
-    EXPECT_EQ(text.colour, 0xFF00FF00u);
-    EXPECT_EQ(text.displayColour, ScreenColourOf(0xFF00FF00u));
+    EXPECT_EQ(text.colour, CmykColour(0xFF00FF00u));
+    EXPECT_EQ(text.displayColour, ScreenColourOf(CmykColour(0xFF00FF00u)));
     EXPECT_DOUBLE_EQ(text.spacing, 1.5);
     EXPECT_EQ(text.text, QStringLiteral("a`bc"));
     EXPECT_FALSE(text.awaitingFirstPoint);
@@ -89,14 +89,14 @@ TEST_F(TextStorageTest, SaveLoadSaveGivesTheSameBytes) {
         text.direction = kTextStacked;
         text.colour = MakeCmyk(10, 20, 30, 40);
         text.spacing = 0.75;
-        const QByteArray first = ElementBytes(text, true);
+        const QByteArray first = ElementBytes(text, TextForm::Text);
         EXPECT_TRUE(first.contains(QByteArray("<") + c.element));
 
         CDrawText loaded(&card, c.kind);
         EXPECT_EQ(ReadFirstElement(loaded, first), QString::fromLatin1(c.element));
         EXPECT_EQ(loaded.text, text.text);
         EXPECT_EQ(loaded.name, text.name);
-        EXPECT_EQ(ElementBytes(loaded, true), first);
+        EXPECT_EQ(ElementBytes(loaded, TextForm::Text), first);
     }
 }
 
@@ -122,7 +122,7 @@ TEST_F(TextStorageTest, CardWithTextsSavesLoadsAndSavesAlike) {
         CStreamClipboard stream;
         {
             CXMLWriter writer(stream);
-            WriteCard(source, writer, true, false, true);
+            WriteCard(source, writer, true, false, TextForm::Text);
         }
         return stream.Content();
     };
@@ -149,7 +149,7 @@ TEST_F(TextStorageTest, CardWithTextsSavesLoadsAndSavesAlike) {
 TEST_F(TextStorageTest, AttributesAreWrittenInOrder) {
     CDrawText text(&card, kKindLabel);
     text.text = QStringLiteral("x");
-    const QByteArray bytes = ElementBytes(text, true);
+    const QByteArray bytes = ElementBytes(text, TextForm::Text);
     const char* names[] = {
         "<LABEL", "name=", "fontresource=", "pos=", "direction=", "font=", "cmyk=", "space="};
     qsizetype previous = -1;
@@ -166,7 +166,7 @@ TEST_F(TextStorageTest, CurvesModeWritesTheTextRecord) {
     text.name = QStringLiteral("姓名");
     text.text = QStringLiteral("王小明");
     text.cornerA = DesignPoint{50, 25};
-    const QByteArray bytes = ElementBytes(text, false);
+    const QByteArray bytes = ElementBytes(text, TextForm::Outlines);
     EXPECT_FALSE(bytes.contains("<TEXT "));
 
     CDrawTextInfo record(&card);
@@ -174,14 +174,14 @@ TEST_F(TextStorageTest, CurvesModeWritesTheTextRecord) {
     EXPECT_EQ(record.name, text.name);
     EXPECT_EQ(record.text, text.text);
     EXPECT_EQ(record.cornerA, text.cornerA);
-    EXPECT_EQ(ElementBytes(record, true), bytes);
+    EXPECT_EQ(ElementBytes(record, TextForm::Text), bytes);
 }
 
 TEST_F(TextStorageTest, CurvesModeWritesTheOutlineFirst) {
     CDrawText text(&card);
     text.text = QStringLiteral("名");
     text.SetCurves(std::make_unique<CDrawPolygon>(&card));
-    const QByteArray bytes = ElementBytes(text, false);
+    const QByteArray bytes = ElementBytes(text, TextForm::Outlines);
     const qsizetype outline = bytes.indexOf("<POLYGON");
     ASSERT_GE(outline, 0);
     EXPECT_GT(bytes.indexOf("<TEXTINFO"), outline);
@@ -205,9 +205,9 @@ TEST_F(TextStorageTest, MarksItsFontsAsUsed) {
 
     CDrawText text(&card);
     text.fontIndex = static_cast<std::uint16_t>(fontIndex);
-    text.MarkUsedResources(false);
+    text.MarkUsedResources(TextForm::Outlines);
     EXPECT_FALSE(card.options.fonts.Get(fontIndex).used) << "outlines use no font";
-    text.MarkUsedResources(true);
+    text.MarkUsedResources(TextForm::Text);
     EXPECT_TRUE(card.options.fonts.Get(fontIndex).used);
     EXPECT_FALSE(card.options.fonts.Get(0).used);
 }

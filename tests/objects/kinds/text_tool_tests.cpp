@@ -42,7 +42,7 @@ TEST_F(TextToolTest, ToolFollowsThePointer) {
 
 TEST_F(TextToolTest, PlacingStoresOneSelectedCopyAndEndsTheTool) {
     CDrawText& tool = StartTool(QStringLiteral("姓名"));
-    tool.colour = 0x00FF0000;
+    tool.colour = CmykColour(0x00FF0000);
     tool.OnPointerMove(DesignPoint{10, 10}, DesignPoint{10, 10}, PointerModifiers{});
     tool.OnLeftDown(DesignPoint{30, 40}, DesignPoint{30, 40}, PointerModifiers{});
 
@@ -51,7 +51,7 @@ TEST_F(TextToolTest, PlacingStoresOneSelectedCopyAndEndsTheTool) {
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->text, QStringLiteral("姓名"));
     EXPECT_EQ(placed->cornerA, (DesignPoint{30, 40}));
-    EXPECT_EQ(placed->colour, 0x00FF0000u);
+    EXPECT_EQ(placed->colour, CmykColour(0x00FF0000u));
     EXPECT_TRUE(card.IsSelected(placed));
     EXPECT_EQ(card.SelectionCount(), 1);
     ASSERT_NE(card.CurrentTool(), nullptr);
@@ -100,8 +100,8 @@ TEST_F(TextToolTest, DuplicateCopiesAllButOutlineAndWire) {
     text.text = QStringLiteral("a`bc");
     text.fontIndex = 2;
     text.fontResource = 1;
-    text.colour = 0x11223344;
-    text.displayColour = 0x00445566;
+    text.colour = CmykColour(0x11223344);
+    text.displayColour = ScreenColour(0x00445566);
     text.direction = kTextStacked;
     text.onWire = 1;
     text.averageWidth = 8;
@@ -120,8 +120,8 @@ TEST_F(TextToolTest, DuplicateCopiesAllButOutlineAndWire) {
     EXPECT_EQ(duplicate->text, text.text);
     EXPECT_EQ(duplicate->fontIndex, 2);
     EXPECT_EQ(duplicate->fontResource, 1);
-    EXPECT_EQ(duplicate->colour, 0x11223344u);
-    EXPECT_EQ(duplicate->displayColour, 0x00445566u);
+    EXPECT_EQ(duplicate->colour, CmykColour(0x11223344u));
+    EXPECT_EQ(duplicate->displayColour, ScreenColour(0x00445566u));
     EXPECT_EQ(duplicate->direction, kTextStacked);
     EXPECT_EQ(duplicate->onWire, 0);
     EXPECT_DOUBLE_EQ(duplicate->averageWidth, 8);

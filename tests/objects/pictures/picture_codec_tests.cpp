@@ -92,7 +92,7 @@ TEST(JpegDecoding, ColourGreyAndCmyk) {
     ASSERT_TRUE(cmyk);
     const ColourService* colours = ColourService::Instance();
     ASSERT_NE(colours, nullptr);
-    ScreenColour expected = 0;
+    ScreenColour expected;
     ASSERT_TRUE(colours->CmykToRgb(CmykColour(255), expected));
     const QColor cyan = FirstPixel(*cmyk->image);
     EXPECT_TRUE(Near(cyan, QColor(RedOf(expected), GreenOf(expected), BlueOf(expected)), 6))

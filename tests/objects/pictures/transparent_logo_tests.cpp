@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr CmykColour kCyanInk = 0x000000FF;
+constexpr CmykColour kCyanInk{0x000000FF};
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -39,8 +40,8 @@ TEST(ColourServiceShipped, BuildsAllFourTransforms) {
 
 TEST(ColourServiceShipped, FullBlackIsADarkNeutral) {
     const ColourService service(kShippedProfiles);
-    ScreenColour screen = 0;
-    ASSERT_TRUE(service.CmykToRgb(0xFF000000u, screen));
+    ScreenColour screen;
+    ASSERT_TRUE(service.CmykToRgb(CmykColour(0xFF000000u), screen));
     const int channels[] = {RedOf(screen), GreenOf(screen), BlueOf(screen)};
     EXPECT_LT(*std::max_element(std::begin(channels), std::end(channels)), 80);
     EXPECT_LE(*std::max_element(std::begin(channels), std::end(channels)) -
@@ -50,16 +51,16 @@ TEST(ColourServiceShipped, FullBlackIsADarkNeutral) {
 
 TEST(ColourServiceShipped, PaperStaysWhiteAndKeepsTheHighByte) {
     const ColourService service(kShippedProfiles);
-    ScreenColour screen = 0xAB000000u;
-    ASSERT_TRUE(service.CmykToRgb(0x00000000u, screen));
-    EXPECT_EQ(screen, 0xABFFFFFFu);
+    ScreenColour screen(0xAB000000u);
+    ASSERT_TRUE(service.CmykToRgb(CmykColour(0x00000000u), screen));
+    EXPECT_EQ(screen, ScreenColour(0xABFFFFFFu));
 }
 
 TEST(ColourServiceShipped, InksMoveTheScreenColourTheRightWay) {
     const ColourService service(kShippedProfiles);
-    ScreenColour cyan = 0;
-    ScreenColour magenta = 0;
-    ScreenColour yellow = 0;
+    ScreenColour cyan;
+    ScreenColour magenta;
+    ScreenColour yellow;
     ASSERT_TRUE(service.CmykToRgb(MakeCmyk(255, 0, 0, 0), cyan));
     ASSERT_TRUE(service.CmykToRgb(MakeCmyk(0, 255, 0, 0), magenta));
     ASSERT_TRUE(service.CmykToRgb(MakeCmyk(0, 0, 255, 0), yellow));
@@ -71,23 +72,23 @@ TEST(ColourServiceShipped, InksMoveTheScreenColourTheRightWay) {
 TEST(ColourServiceShipped, RgbToCmykUsesTheProfile) {
     const ColourService service(kShippedProfiles);
     bool usedProfile = false;
-    const CmykColour paper = service.RgbToCmyk(0x00FFFFFFu, &usedProfile);
+    const CmykColour paper = service.RgbToCmyk(ScreenColour(0x00FFFFFFu), &usedProfile);
     EXPECT_TRUE(usedProfile);
-    EXPECT_EQ(paper, 0u);
-    const CmykColour black = service.RgbToCmyk(0x00000000u, &usedProfile);
+    EXPECT_EQ(paper, CmykColour(0u));
+    const CmykColour black = service.RgbToCmyk(ScreenColour(0x00000000u), &usedProfile);
     EXPECT_GT(BlackOf(black), 200);
 }
 
 TEST(ColourServiceShipped, BatchGivesTheSameColoursAsOneByOne) {
     const ColourService service(kShippedProfiles);
     std::vector<CmykColour> inks;
-    for (CmykColour colour = 0; colour < 9000; ++colour) {
-        inks.push_back(colour * 477218u);
+    for (std::uint32_t colour = 0; colour < 9000; ++colour) {
+        inks.push_back(CmykColour(colour * 477218u));
     }
-    std::vector<ScreenColour> batch(inks.size(), 0x11000000u);
+    std::vector<ScreenColour> batch(inks.size(), ScreenColour(0x11000000u));
     ASSERT_TRUE(service.CmykToRgb(inks, batch));
     for (std::size_t i = 0; i < inks.size(); ++i) {
-        ScreenColour single = 0x11000000u;
+        ScreenColour single(0x11000000u);
         service.CmykToRgb(inks[i], single);
         ASSERT_EQ(batch[i], single) << i;
     }
@@ -95,11 +96,49 @@ TEST(ColourServiceShipped, BatchGivesTheSameColoursAsOneByOne) {
     EXPECT_FALSE(service.CmykToRgb(inks, tooShort));
 }
 
+TEST(ColourServiceShipped, EachColourIsConvertedOnceAndThenRemembered) {
+    const ColourService service(kShippedProfiles);
+    const std::vector<CmykColour> inks = {MakeCmyk(0, 0, 0, 255), MakeCmyk(255, 128, 0, 40),
+                                          MakeCmyk(0, 200, 200, 0)};
+    std::vector<ScreenColour> converted(inks.size());
+    ASSERT_TRUE(service.CmykToRgb(inks, converted));
+    const std::uint64_t runs = service.TransformRuns();
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t i = 0; i < inks.size(); ++i) {
+            ScreenColour screen(0x5A000000u);
+            ASSERT_TRUE(service.CmykToRgb(inks[i], screen));
+            EXPECT_EQ(screen, ScreenColour(0x5A000000u | converted[i].value)) << i;
+        }
+    }
+    EXPECT_EQ(service.TransformRuns(), runs + inks.size());
+}
+
+TEST(ColourServiceShipped, RememberedColoursStayBounded) {
+    const ColourService service(kShippedProfiles);
+    const auto convert = [&service](std::uint32_t inks) {
+        ScreenColour screen;
+        service.CmykToRgb(CmykColour(inks), screen);
+        return screen;
+    };
+    const ScreenColour first = convert(0);
+    for (std::uint32_t colour = 1; colour < ColourService::kMaxRememberedColours; ++colour) {
+        convert(colour);
+    }
+    const std::uint64_t runs = service.TransformRuns();
+    EXPECT_EQ(runs, ColourService::kMaxRememberedColours);
+    EXPECT_EQ(convert(0), first);
+    EXPECT_EQ(service.TransformRuns(), runs);
+    // One colour more than the store holds: the others are forgotten.
+    convert(0xFFFFFFFFu);
+    EXPECT_EQ(convert(0), first);
+    EXPECT_EQ(service.TransformRuns(), runs + 2);
+}
+
 TEST(ColourServiceShipped, LabRoundTrip) {
     const ColourService service(kShippedProfiles);
     LabColour lab;
     ASSERT_TRUE(service.RgbToLab(MakeScreenColour(200, 40, 60), lab));
-    ScreenColour back = 0;
+    ScreenColour back;
     ASSERT_TRUE(service.LabToRgb(lab, back));
     EXPECT_NEAR(RedOf(back), 200, 2);
     EXPECT_NEAR(GreenOf(back), 40, 2);
@@ -112,14 +151,14 @@ TEST(ColourServiceMissing, NoProfilesLeaveColoursUntouchedAndUseTheNaiveFormula)
     for (int index = 0; index < ColourService::kTransformCount; ++index) {
         EXPECT_FALSE(service.HasTransform(index)) << index;
     }
-    ScreenColour screen = 0x00123456u;
-    EXPECT_FALSE(service.CmykToRgb(0x00000000u, screen));
-    EXPECT_EQ(screen, 0x00123456u);
+    ScreenColour screen(0x00123456u);
+    EXPECT_FALSE(service.CmykToRgb(CmykColour(0x00000000u), screen));
+    EXPECT_EQ(screen, ScreenColour(0x00123456u));
     bool usedProfile = true;
-    EXPECT_EQ(service.RgbToCmyk(0x00FFFFFFu, &usedProfile), 0u);
+    EXPECT_EQ(service.RgbToCmyk(ScreenColour(0x00FFFFFFu), &usedProfile), CmykColour(0u));
     EXPECT_FALSE(usedProfile);
     LabColour lab;
-    EXPECT_FALSE(service.RgbToLab(0, lab));
+    EXPECT_FALSE(service.RgbToLab(ScreenColour(), lab));
 }
 
 TEST(ColourServiceMissing, WithoutTheCmykProfileOnlyLabWorks) {
@@ -130,23 +169,23 @@ TEST(ColourServiceMissing, WithoutTheCmykProfileOnlyLabWorks) {
     EXPECT_TRUE(service.HasTransform(ColourService::kLabToRgb));
     EXPECT_TRUE(service.HasTransform(ColourService::kRgbToLab));
     LabColour lab;
-    ASSERT_TRUE(service.RgbToLab(0x00FFFFFFu, lab));
+    ASSERT_TRUE(service.RgbToLab(ScreenColour(0x00FFFFFFu), lab));
     EXPECT_NEAR(lab.lightness, 100.0, 0.5);
-    ScreenColour screen = 0;
+    ScreenColour screen;
     ASSERT_TRUE(service.LabToRgb(LabColour{0.0, 0.0, 0.0}, screen));
-    EXPECT_EQ(screen, 0u);
+    EXPECT_EQ(screen, ScreenColour(0u));
 }
 
 TEST(ColourServiceMissing, SharedServiceWithoutProfilesShowsBlack) {
     const ProfileFolder empty({});
     const ScopedColourService withoutProfiles(std::make_unique<ColourService>(empty.Path()));
-    EXPECT_EQ(ScreenColourOf(0x00000000u), 0u);
-    EXPECT_EQ(ScreenColourOf(MakeCmyk(0, 255, 255, 0)), 0u);
+    EXPECT_EQ(ScreenColourOf(CmykColour(0x00000000u)), ScreenColour(0u));
+    EXPECT_EQ(ScreenColourOf(MakeCmyk(0, 255, 255, 0)), ScreenColour(0u));
     ColourService::Install(std::make_unique<ColourService>(kShippedProfiles));
-    EXPECT_EQ(ScreenColourOf(0x00000000u), 0x00FFFFFFu);
+    EXPECT_EQ(ScreenColourOf(CmykColour(0x00000000u)), ScreenColour(0x00FFFFFFu));
     ColourService::Install(nullptr);
     EXPECT_EQ(ColourService::Instance(), nullptr);
-    EXPECT_EQ(ScreenColourOf(0x00000000u), 0u);
+    EXPECT_EQ(ScreenColourOf(CmykColour(0x00000000u)), ScreenColour(0u));
 }
 
 TEST(ColourServiceIndexes, OutsideTheFourFail) {
@@ -165,12 +204,15 @@ TEST(NaiveRgbToCmyk, FollowsTheFormula) {
         ScreenColour rgb;
         CmykColour cmyk;
     } cases[] = {
-        {0x00FFFFFFu, MakeCmyk(0, 0, 0, 0)},     {0x00000000u, MakeCmyk(0, 0, 0, 255)},
-        {0x000000FFu, MakeCmyk(0, 255, 255, 0)}, {0x00808080u, MakeCmyk(0, 0, 0, 127)},
-        {0x000080FFu, MakeCmyk(0, 127, 255, 0)}, {0x00FF0000u, MakeCmyk(255, 255, 0, 0)},
+        {ScreenColour(0x00FFFFFFu), MakeCmyk(0, 0, 0, 0)},
+        {ScreenColour(0x00000000u), MakeCmyk(0, 0, 0, 255)},
+        {ScreenColour(0x000000FFu), MakeCmyk(0, 255, 255, 0)},
+        {ScreenColour(0x00808080u), MakeCmyk(0, 0, 0, 127)},
+        {ScreenColour(0x000080FFu), MakeCmyk(0, 127, 255, 0)},
+        {ScreenColour(0x00FF0000u), MakeCmyk(255, 255, 0, 0)},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(NaiveRgbToCmyk(c.rgb), c.cmyk) << std::hex << c.rgb;
+        EXPECT_EQ(NaiveRgbToCmyk(c.rgb), c.cmyk) << std::hex << c.rgb.value;
     }
 }
 

@@ -14,8 +14,9 @@ struct CmykTextCase {
 
 TEST(CmykText, WritesUpperCaseHexOfAtLeastSixDigits) {
     const CmykTextCase cases[] = {
-        {0xFF000000u, "FF000000"}, {0x00102030u, "102030"}, {0x00000000u, "000000"},
-        {0x0A0B0C0Du, "A0B0C0D"},  {0x00ABCDEFu, "ABCDEF"}, {0x00000001u, "000001"},
+        {CmykColour(0xFF000000u), "FF000000"}, {CmykColour(0x00102030u), "102030"},
+        {CmykColour(0x00000000u), "000000"},   {CmykColour(0x0A0B0C0Du), "A0B0C0D"},
+        {CmykColour(0x00ABCDEFu), "ABCDEF"},   {CmykColour(0x00000001u), "000001"},
     };
     for (const CmykTextCase& c : cases) {
         EXPECT_EQ(CmykToText(c.colour), QString::fromLatin1(c.text)) << c.text;
@@ -25,9 +26,10 @@ TEST(CmykText, WritesUpperCaseHexOfAtLeastSixDigits) {
 
 TEST(CmykText, ReadsHexUpToTheFirstOtherCharacter) {
     const CmykTextCase cases[] = {
-        {0xFF000000u, "ff000000"}, {0x00000012u, "12zz"},   {0x00000000u, ""},
-        {0x00000000u, "xyz"},      {0x0000001Au, "  0x1A"}, {0xFFFFFFFFu, "123456789"},
-        {0x00ABCDEFu, "abcdef;"},  {0x00000000u, "-1"},
+        {CmykColour(0xFF000000u), "ff000000"}, {CmykColour(0x00000012u), "12zz"},
+        {CmykColour(0x00000000u), ""},         {CmykColour(0x00000000u), "xyz"},
+        {CmykColour(0x0000001Au), "  0x1A"},   {CmykColour(0xFFFFFFFFu), "123456789"},
+        {CmykColour(0x00ABCDEFu), "abcdef;"},  {CmykColour(0x00000000u), "-1"},
     };
     for (const CmykTextCase& c : cases) {
         EXPECT_EQ(CmykFromText(QString::fromLatin1(c.text)), c.colour) << c.text;
@@ -36,7 +38,7 @@ TEST(CmykText, ReadsHexUpToTheFirstOtherCharacter) {
 
 TEST(CmykColourLayout, BytesAreCyanMagentaYellowBlackInMemory) {
     const CmykColour colour = MakeCmyk(1, 2, 3, 4);
-    EXPECT_EQ(colour, 0x04030201u);
+    EXPECT_EQ(colour, CmykColour(0x04030201u));
     unsigned char bytes[4] = {};
     std::memcpy(bytes, &colour, sizeof bytes);
     EXPECT_EQ(bytes[0], 1);
@@ -66,9 +68,9 @@ TEST(InkPercent, ConvertsWithTruncation) {
 
 TEST(ScreenColourText, ShowsHashAndUpperCaseRedGreenBlue) {
     EXPECT_EQ(ScreenColourToText(MakeScreenColour(255, 128, 0)), QStringLiteral("#FF8000"));
-    EXPECT_EQ(ScreenColourToText(0x00000000u), QStringLiteral("#000000"));
-    EXPECT_EQ(ScreenColourToText(0x0A0B0C0Du), QStringLiteral("#0D0C0B"));
-    EXPECT_EQ(MakeScreenColour(1, 2, 3), 0x00030201u);
+    EXPECT_EQ(ScreenColourToText(ScreenColour(0x00000000u)), QStringLiteral("#000000"));
+    EXPECT_EQ(ScreenColourToText(ScreenColour(0x0A0B0C0Du)), QStringLiteral("#0D0C0B"));
+    EXPECT_EQ(MakeScreenColour(1, 2, 3), ScreenColour(0x00030201u));
 }
 
 } // namespace

@@ -186,9 +186,9 @@ TEST(ContextMeasureTest, LongTextsAreMeasuredWhole) {
 // The selected pen and brush draw, equal keys share one cached pen or brush,
 // and a monochrome context draws every colour black.
 TEST_F(ContextPicture, SelectedPensAndBrushesDrawAndMonochromeDrawsThemBlack) {
-    constexpr ScreenColour kRed = 0x0000FF;
-    constexpr ScreenColour kGreen = 0x00FF00;
-    constexpr ScreenColour kBlue = 0xFF0000;
+    constexpr ScreenColour kRed{0x0000FF};
+    constexpr ScreenColour kGreen{0x00FF00};
+    constexpr ScreenColour kBlue{0xFF0000};
     struct Case {
         int monochrome;
         QRgb line;
@@ -217,8 +217,8 @@ TEST_F(ContextPicture, SelectedPensAndBrushesDrawAndMonochromeDrawsThemBlack) {
             context.MoveTo(10.0, 10.0);
             context.LineTo(100.0, 10.0);
 
-            context.SelectPen(5, 1, 0);
-            context.SelectBrush(0x123456, 3);
+            context.SelectPen(5, 1, ScreenColour());
+            context.SelectBrush(ScreenColour(0x123456), 3);
             context.SelectBrush(kRed, 0);
             context.SelectBrush(kBlue, 0);
             context.SelectBrush(kBlue, 0);
@@ -267,7 +267,7 @@ TEST_F(ContextPicture, LineStylePensAreWholeDesignUnits) {
             ListOfStyles style;
             style.lineStyle = 0;
             style.thickness = c.thickness;
-            style.displayColour = 0;
+            style.displayColour = ScreenColour();
             context.SelectLineStyle(style);
             context.MoveTo(5.0, 10.0);
             context.LineTo(50.0, 10.0);
@@ -414,11 +414,11 @@ TEST_F(ContextPicture, LongTextsAreDrawnWhole) {
 TEST_F(ContextPicture, FilledPolygonAndPathUseTheFillBrush) {
     ListOfFillStyles fill;
     fill.fillIndex = 0;
-    fill.displayColour = 0x0000FF;
+    fill.displayColour = ScreenColour(0x0000FF);
     {
         DeviceContext device(image_);
         CContext context(device, AtZoom(1.0));
-        context.SelectPen(0, 1, 0);
+        context.SelectPen(0, 1, ScreenColour());
         const std::vector<DesignPoint> triangle{{0, 0}, {80, 0}, {0, 80}};
         context.PolygonAt(triangle, 10.0, 10.0, &fill);
         const std::vector<PathPoint> curve{{0, 0, kSegmentMove},     {60, 0, kSegmentLine},

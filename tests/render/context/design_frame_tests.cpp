@@ -102,4 +102,28 @@ TEST(TextMeasureTest, MeasuresInTheCardsFont) {
     EXPECT_EQ(MeasureText(card, 0, QStringLiteral("名片名片")).x, 2 * one.x);
 }
 
+TEST(TextMeasureTest, KeptMeasuringGivesWhatAFreshContextGives) {
+    // Heights 0 and -1 come out the same on the screen but not at print
+    // resolution; texts in one font and another take turns.
+    std::vector<LOGFONTW> fonts;
+    for (const int height : {0, -1, -12, 30}) {
+        LOGFONTW font = DefaultCardFont();
+        font.lfHeight = height;
+        fonts.push_back(font);
+    }
+    const QString texts[] = {QStringLiteral("名片"), QStringLiteral("Wij 010-8888"),
+                             QStringLiteral("名片")};
+    ASSERT_NE(MeasureText(fonts[0], texts[0]), MeasureText(fonts[1], texts[0]));
+    for (int round = 0; round < 2; ++round) {
+        for (const QString& text : texts) {
+            for (const LOGFONTW& font : fonts) {
+                CContext fresh{DesignTransform{}};
+                fresh.SelectFont(font, 0);
+                EXPECT_EQ(MeasureText(font, text), fresh.GetTextExtent(text))
+                    << font.lfHeight << ' ' << text.toStdString();
+            }
+        }
+    }
+}
+
 } // namespace

@@ -119,6 +119,24 @@ TEST(DeviceFont, AbcWidthsAddUpToTheAdvanceAndTheExtent) {
               QSize(total, font.Ascent() + font.Descent()));
 }
 
+TEST(DeviceFont, CopiesMeasureAlikeWhicheverMeasuresFirst) {
+    const DeviceFont original(Description(QStringLiteral("Times New Roman"), -50));
+    const QFontMetrics metrics(original.Font());
+    const QString text = QStringLiteral("Wij 中文 Wij");
+    int expected = 0;
+    for (const QChar unit : text) {
+        expected += metrics.horizontalAdvance(unit);
+    }
+    const DeviceFont early = original;
+    EXPECT_EQ(early.TextExtent(text).width(), expected);
+    EXPECT_EQ(original.TextExtent(text).width(), expected);
+    const DeviceFont late = original;
+    EXPECT_EQ(late.TextExtent(QStringLiteral("中W")).width(),
+              metrics.horizontalAdvance(QChar(u'中')) + metrics.horizontalAdvance(QChar(u'W')));
+    const DeviceFont other(Description(QStringLiteral("Times New Roman"), -20));
+    EXPECT_LT(other.TextExtent(text).width(), expected);
+}
+
 TEST(MemoryFont, InstallsForThisProcessAndWithdraws) {
     QFile file(FindFontFile(QStringLiteral("Liberation Serif")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -27,7 +27,7 @@ TEST(PenDashes, PixelLengthsBecomePenWidths) {
         {0, {3, 5}, {3, 5}},
     };
     for (const auto& c : cases) {
-        const QPen pen = Pen(c.width, 0, c.dashes).QtPen();
+        const QPen pen = Pen(c.width, ScreenColour(), c.dashes).QtPen();
         EXPECT_EQ(pen.style(), Qt::CustomDashLine) << c.width;
         EXPECT_EQ(pen.dashPattern(), c.pattern) << c.width;
         EXPECT_EQ(pen.capStyle(), Qt::RoundCap);
@@ -36,11 +36,11 @@ TEST(PenDashes, PixelLengthsBecomePenWidths) {
 }
 
 TEST(PenDashes, PatternWithoutLengthDrawsSolidAndNullDrawsNothing) {
-    EXPECT_EQ(Pen(3, 0, {0, 0}).QtPen().style(), Qt::SolidLine);
-    EXPECT_EQ(Pen(3, 0, {}).QtPen().style(), Qt::SolidLine);
-    EXPECT_EQ(Pen(PenKind::Null, 3, 0).QtPen().style(), Qt::NoPen);
-    EXPECT_EQ(Pen(PenKind::Solid, 0, 0x0000FF).QtPen().width(), 1);
-    EXPECT_EQ(Pen(PenKind::Solid, 0, 0x0000FF).QtPen().color(), QColor(255, 0, 0));
+    EXPECT_EQ(Pen(3, ScreenColour(), {0, 0}).QtPen().style(), Qt::SolidLine);
+    EXPECT_EQ(Pen(3, ScreenColour(), {}).QtPen().style(), Qt::SolidLine);
+    EXPECT_EQ(Pen(PenKind::Null, 3, ScreenColour()).QtPen().style(), Qt::NoPen);
+    EXPECT_EQ(Pen(PenKind::Solid, 0, ScreenColour(0x0000FF)).QtPen().width(), 1);
+    EXPECT_EQ(Pen(PenKind::Solid, 0, ScreenColour(0x0000FF)).QtPen().color(), QColor(255, 0, 0));
 }
 
 TEST(HatchPattern, EachStyleCoversItsLines) {
@@ -124,7 +124,7 @@ TEST(VectorRecordingTarget, RecordsDrawingAsSvg) {
     {
         DeviceContext dc(recording.Target());
         EXPECT_EQ(dc.GetDeviceCaps().widthPixels, 200);
-        dc.SelectBrush(Brush::Solid(0x0000FF));
+        dc.SelectBrush(Brush::Solid(ScreenColour(0x0000FF)));
         dc.Rectangle(10, 10, 50, 50);
     }
     EXPECT_TRUE(recording.Bytes().contains("<svg"));

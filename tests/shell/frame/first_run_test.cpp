@@ -1,6 +1,6 @@
 #include "shell/services/registry.h"
 #include "shell/frame/first_run.h"
-#include "support/private_settings.h"
+#include "support/empty_settings_store.h"
 #include "support/test_files.h"
 
 #include <QDir>
@@ -22,7 +22,7 @@ QString ReadText(const QString& path) {
 } // namespace
 
 TEST(FirstRun, WritesFirstRunValuesAndRegistersOnceOnly) {
-    ClearSettingsStore();
+    const EmptySettingsStore emptyStore;
     QTemporaryDir libraries;
     QTemporaryDir data;
     Touch(QDir(libraries.path()).filePath(QStringLiteral("parts.idx")));
@@ -53,5 +53,4 @@ TEST(FirstRun, WritesFirstRunValuesAndRegistersOnceOnly) {
     EXPECT_TRUE(registry.GetMaximize());
     EXPECT_FALSE(
         QFile::exists(QDir(data.path()).filePath(QStringLiteral("applications/corvessa.desktop"))));
-    ClearSettingsStore();
 }

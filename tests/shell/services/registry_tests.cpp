@@ -1,5 +1,8 @@
 #include "shell/services/registry.h"
 
+#include "support/empty_settings_store.h"
+
+#include <QFile>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -10,18 +13,23 @@ namespace {
 // private temporary folder).
 class RegistryTest : public ::testing::Test {
 protected:
-    void SetUp() override { Clear(); }
-    void TearDown() override { Clear(); }
-    static void Clear() {
-        QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Corvessa"),
-                        QStringLiteral("Corvessa"));
-        store.clear();
-    }
+    // Another process writing the file: the store takes it in at its next sync.
     static void WriteRaw(const QString& name, const QString& value) {
+        {
+            QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Corvessa"),
+                            QStringLiteral("Corvessa"));
+            store.setValue(QStringLiteral("1x20/") + name, value);
+        }
+        COrvikRegistry::Sync();
+    }
+    // What the file holds, read apart from the store's copy.
+    static QString ReadRaw(const QString& name) {
         QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Corvessa"),
                         QStringLiteral("Corvessa"));
-        store.setValue(QStringLiteral("1x20/") + name, value);
+        return store.value(QStringLiteral("1x20/") + name).toString();
     }
+
+    const EmptySettingsStore emptyStore;
     COrvikRegistry registry;
 };
 
@@ -88,4 +96,58 @@ TEST_F(RegistryTest, UnreadableValuesGiveTheirDefaults) {
 TEST_F(RegistryTest, RealsAreStoredWithSixSignificantDigits) {
     registry.SetPrintScaleFactor(123.456789);
     EXPECT_DOUBLE_EQ(registry.GetPrintScaleFactor(), 123.457);
+}
+
+TEST_F(RegistryTest, ValuesReachTheFileOnlyWhenSynced) {
+    registry.SetAutoSave(3);
+    registry.SetLibraries({QStringLiteral("/lib/a")});
+    EXPECT_EQ(registry.GetAutoSave(), 3);
+    EXPECT_TRUE(ReadRaw(QStringLiteral("AutoSave")).isEmpty());
+
+    COrvikRegistry::Sync();
+    EXPECT_EQ(ReadRaw(QStringLiteral("AutoSave")), QStringLiteral("3"));
+    EXPECT_EQ(ReadRaw(QStringLiteral("Libraries")), QStringLiteral("/lib/a"));
+
+    registry.Remove(QStringLiteral("Libraries"));
+    COrvikRegistry::Sync();
+    EXPECT_TRUE(ReadRaw(QStringLiteral("Libraries")).isEmpty());
+    EXPECT_EQ(COrvikRegistry().GetAutoSave(), 3);
+}
+
+TEST_F(RegistryTest, SyncTakesInWhatOthersWrote) {
+    registry.SetUnits(1);
+    WriteRaw(QStringLiteral("AutoSave"), QStringLiteral("25"));
+    EXPECT_EQ(registry.GetAutoSave(), 25);
+    EXPECT_EQ(registry.GetUnits(), 1);
+    EXPECT_EQ(ReadRaw(QStringLiteral("Units")), QStringLiteral("1"));
+}
+
+TEST_F(RegistryTest, WritingTheValuesItHoldsLeavesTheFileAlone) {
+    registry.SetAutoSave(5);
+    registry.SetGridSnap(false);
+    COrvikRegistry::Sync();
+    const QString file = COrvikRegistry::StoreFilePath();
+    ASSERT_TRUE(QFile::exists(file));
+    ASSERT_TRUE(QFile::remove(file));
+
+    registry.SetAutoSave(5);
+    registry.SetGridSnap(false);
+    registry.SetUnits(2);
+    registry.SetUnits(0);
+    registry.Remove(QStringLiteral("Units"));
+    registry.Remove(QStringLiteral("NoSuchValue"));
+    COrvikRegistry::Sync();
+    EXPECT_FALSE(QFile::exists(file));
+
+    registry.SetAutoSave(6);
+    COrvikRegistry::Sync();
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(ReadRaw(QStringLiteral("AutoSave")), QStringLiteral("6"));
+}
+
+TEST_F(RegistryTest, TestsKeepTheStoreInTheirPrivateFolder) {
+    const QString privateFolder = qEnvironmentVariable("XDG_CONFIG_HOME");
+    ASSERT_FALSE(privateFolder.isEmpty());
+    EXPECT_TRUE(COrvikRegistry::StoreFilePath().startsWith(privateFolder + QLatin1Char('/')))
+        << COrvikRegistry::StoreFilePath().toStdString();
 }

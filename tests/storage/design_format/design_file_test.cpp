@@ -2,10 +2,12 @@
 
 #include "document/kind_codes.h"
 #include "objects/kinds/draw_square.h"
+#include "shell/services/busy_indicator.h"
 #include "storage/design_format/design_file.h"
 #include "support/test_files.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -88,6 +90,30 @@ TEST_F(DesignFileTest, SavedDesignLoadsWithItsCards) {
     EXPECT_EQ(FilesInFolder(), QStringList{"card.dsn"});
 }
 
+TEST_F(DesignFileTest, LoadingAndSavingAreMarkedBusy) {
+    const QString path = PathOf("card.dsn");
+    COrvikMultiDoc loaded;
+    // What the handler saw, each time it was told: busy or not, whether the
+    // file existed and how many cards the loaded design held.
+    QStringList seen;
+    const ScopedBusyHandler handler([&](bool busy) {
+        seen << QStringLiteral("%1 file %2 cards %3")
+                    .arg(busy ? "busy" : "done")
+                    .arg(QFileInfo::exists(path) ? "yes" : "no")
+                    .arg(loaded.CardCount());
+    });
+
+    COrvikMultiDoc design;
+    Fill(design, {QStringLiteral("正面"), QStringLiteral("背面")}, 3);
+    ASSERT_TRUE(SaveDesignFile(design, path));
+    ASSERT_TRUE(LoadDesignFile(loaded, path));
+    design.filePath = path;
+    ASSERT_TRUE(Autosave(design));
+    EXPECT_EQ(seen, (QStringList{"busy file no cards 0", "done file yes cards 0",
+                                 "busy file yes cards 0", "done file yes cards 2",
+                                 "busy file yes cards 2", "done file yes cards 2"}));
+}
+
 TEST_F(DesignFileTest, WriteThatFailsMidwayLeavesThePreviousFile) {
     const QString path = PathOf("card.dsn");
     COrvikMultiDoc previous;
@@ -97,7 +123,7 @@ TEST_F(DesignFileTest, WriteThatFailsMidwayLeavesThePreviousFile) {
 
     COrvikMultiDoc larger;
     Fill(larger, {QStringLiteral("新 1"), QStringLiteral("新 2")}, 200);
-    ASSERT_TRUE(WriteToFile(larger, PathOf("measure.dsn"), true, false));
+    ASSERT_TRUE(WriteToFile(larger, PathOf("measure.dsn"), TextForm::Text, PrintCheck::Skip));
     const qint64 fullSize = Bytes(PathOf("measure.dsn")).size();
     ASSERT_TRUE(QFile::remove(PathOf("measure.dsn")));
     ASSERT_GT(fullSize, 2 * before.size());
@@ -190,7 +216,7 @@ TEST_F(DesignFileTest, OpenDesignRemembersEveryFileButTemplates) {
         SCOPED_TRACE(c.name);
         COrvikMultiDoc stored;
         Fill(stored, {QStringLiteral("甲")}, 1);
-        ASSERT_TRUE(WriteToFile(stored, PathOf(c.name), true, false));
+        ASSERT_TRUE(WriteToFile(stored, PathOf(c.name), TextForm::Text, PrintCheck::Skip));
         COrvikMultiDoc design;
         design.TemplatePath = QStringLiteral("before");
         ASSERT_TRUE(OpenDesign(design, PathOf(c.name), folder.path()));

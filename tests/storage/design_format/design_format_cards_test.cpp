@@ -109,8 +109,8 @@ TEST_F(DesignFormatTest, DetailsAndOptionsAreRead) {
     EXPECT_FALSE(card.grid.snap);
     EXPECT_EQ(card.options.units, 1);
     EXPECT_TRUE(card.options.showGrid);
-    EXPECT_EQ(card.options.drawingColours.at(7), 0x123456u);
-    EXPECT_EQ(card.options.drawingColours.at(1), 0xFF0000u);
+    EXPECT_EQ(card.options.drawingColours.at(7), ScreenColour(0x123456u));
+    EXPECT_EQ(card.options.drawingColours.at(1), ScreenColour(0xFF0000u));
 }
 
 TEST_F(DesignFormatTest, CommentCarriesVersionAndAddress) {

@@ -33,7 +33,7 @@ protected:
         {
             CXMLWriter writer(stream);
             design.ClearAllUsed();
-            EXPECT_TRUE(WriteDesign(design, writer, true, false));
+            EXPECT_TRUE(WriteDesign(design, writer, TextForm::Text, PrintCheck::Skip));
         }
         return stream.Content();
     }

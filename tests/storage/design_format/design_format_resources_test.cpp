@@ -31,12 +31,12 @@ TEST_F(DesignFormatTest, OnlyUsedResourcesAreWrittenAndAgainTheSame) {
     COrvikDoc& card = design.AppendNewCard();
     auto square = std::make_unique<CDrawSquare>(&card, kKindRectangle);
     square->lineStyle = static_cast<std::uint16_t>(
-        card.options.styles.Add(std::make_unique<ListOfStyles>(2, 100, 0xFFu), -1));
+        card.options.styles.Add(std::make_unique<ListOfStyles>(2, 100, CmykColour(0xFFu)), -1));
     square->fillStyle = 0;
     square->awaitingFirstPoint = false;
     card.Add(std::move(square));
     // Entries that nothing uses stay in the list but not in the file.
-    card.options.styles.Add(std::make_unique<ListOfStyles>(3, 300, 0xFFu), -1);
+    card.options.styles.Add(std::make_unique<ListOfStyles>(3, 300, CmykColour(0xFFu)), -1);
     card.options.AddFont(LOGFONTW{}, -1);
 
     const QByteArray first = Save(design);
@@ -69,7 +69,7 @@ TEST_F(DesignFormatTest, PastedFragmentStyleMapsOntoTheCardsEqualStyle) {
     COrvikMultiDoc design;
     COrvikDoc& card = design.AppendNewCard();
     const int thin =
-        card.options.styles.Add(std::make_unique<ListOfStyles>(0, 40, 0xFF000000u), -1);
+        card.options.styles.Add(std::make_unique<ListOfStyles>(0, 40, CmykColour(0xFF000000u)), -1);
     ASSERT_EQ(thin, 2);
     const QByteArray fragment = "<Corvessa><NAME>other</NAME>" + Style(1, 0, 40) + Style(0, 4, 9) +
                                 Rectangle(1) + Rectangle(0) + "</Corvessa>";

@@ -14,7 +14,7 @@ public:
         warnings += QStringLiteral("图片分辨率太低\n");
         return 1;
     }
-    void WriteElement(CXMLWriter& writer, bool) override {
+    void WriteElement(CXMLWriter& writer, TextForm) override {
         writer.OpenElement("PROBE");
         if (faulty) {
             writer.WriteText(QStringLiteral("x"));
@@ -33,11 +33,11 @@ CDrawSquare& AddRectangle(COrvikDoc& card, double x, int kind = kKindRectangle) 
     return static_cast<CDrawSquare&>(*card.Add(std::move(square)));
 }
 
-QByteArray WrittenCard(COrvikDoc& card, bool details, bool selectionOnly, bool textsAsText) {
+QByteArray WrittenCard(COrvikDoc& card, bool details, bool selectionOnly, TextForm texts) {
     CStreamClipboard stream;
     CXMLWriter writer(stream);
     card.options.ClearAllUsed();
-    WriteCard(card, writer, details, selectionOnly, textsAsText);
+    WriteCard(card, writer, details, selectionOnly, texts);
     return stream.Content();
 }
 
@@ -49,7 +49,7 @@ TEST_F(DesignFormatTest, PrintWarningsComeFirstAndWriteErrorsAreReported) {
     CStreamClipboard stream;
     {
         CXMLWriter writer(stream);
-        EXPECT_TRUE(WriteDesign(design, writer, true, true));
+        EXPECT_TRUE(WriteDesign(design, writer, TextForm::Text, PrintCheck::Warn));
     }
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].first, QStringLiteral("警告:\n正面\n图片分辨率太低\n"));
@@ -59,7 +59,7 @@ TEST_F(DesignFormatTest, PrintWarningsComeFirstAndWriteErrorsAreReported) {
     CStreamClipboard broken;
     {
         CXMLWriter writer(broken);
-        EXPECT_FALSE(WriteDesign(design, writer, true, false));
+        EXPECT_FALSE(WriteDesign(design, writer, TextForm::Text, PrintCheck::Skip));
     }
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].second, MessageIcon::Error);
@@ -78,27 +78,27 @@ TEST_F(DesignFormatTest, CardWritesFollowTheirFilters) {
     CDrawSquare& chosen = AddRectangle(card, 100, kKindEllipse);
     card.Select(&chosen);
 
-    const QByteArray all = WrittenCard(card, true, false, true);
+    const QByteArray all = WrittenCard(card, true, false, TextForm::Text);
     EXPECT_TRUE(all.contains("<FONT id='0'>"));
     EXPECT_TRUE(all.contains("<TEXT "));
     EXPECT_TRUE(all.contains("<OPTIONS>"));
     EXPECT_EQ(all.count("<RECTANGLE "), 1);
 
     // Only the selection; the resources of every object are still marked.
-    const QByteArray selected = WrittenCard(card, true, true, true);
+    const QByteArray selected = WrittenCard(card, true, true, TextForm::Text);
     EXPECT_FALSE(selected.contains("<TEXT "));
     EXPECT_FALSE(selected.contains("<RECTANGLE "));
     EXPECT_TRUE(selected.contains("<ELLIPSE "));
     EXPECT_TRUE(selected.contains("<FONT id='0'>"));
 
     // As outlines: no font lists, the text leaves its record.
-    const QByteArray outlines = WrittenCard(card, true, false, false);
+    const QByteArray outlines = WrittenCard(card, true, false, TextForm::Outlines);
     EXPECT_FALSE(outlines.contains("<FONT"));
     EXPECT_FALSE(outlines.contains("<TEXT "));
     EXPECT_TRUE(outlines.contains("<TEXTINFO "));
 
     // Without details: no name, details or options.
-    const QByteArray bare = WrittenCard(card, false, false, true);
+    const QByteArray bare = WrittenCard(card, false, false, TextForm::Text);
     EXPECT_FALSE(bare.contains("<NAME>"));
     EXPECT_FALSE(bare.contains("<DETAILS>"));
     EXPECT_FALSE(bare.contains("<OPTIONS>"));

@@ -113,7 +113,7 @@ TEST_F(XmlReaderTest, ColoursReadAsTheColourText) {
         XmlColour text{7};
         reader.ReadText(text);
         EXPECT_EQ(text.rgb, c.colour) << c.text;
-        EXPECT_EQ(CmykFromText(QString::fromLatin1(c.text)), c.colour) << c.text;
+        EXPECT_EQ(CmykFromText(QString::fromLatin1(c.text)), CmykColour(c.colour)) << c.text;
     }
 }
 
