@@ -75,6 +75,7 @@ inline constexpr int kCommandCopyTo = 32846;
 inline constexpr int kCommandFind = 510;
 inline constexpr int kCommandInsertPicture = 32865;
 inline constexpr int kCommandSnapToGrid = 32809;
+inline constexpr int kCommandConvertToCurves = 32878;
 inline constexpr int kCommandAppExit = 57665;
 inline constexpr int kCommandAppAbout = 57664;
 inline constexpr int kCommandHelp = 32817;

@@ -86,7 +86,7 @@ void CDrawGroup::Shift(double dx, double dy) {
     RecomputeBox();
 }
 
-void CDrawGroup::DragHandle(int handle, double dx, double dy) {
+void CDrawGroup::DragHandle(int handle, double dx, double dy, PointerModifiers modifiers) {
     Invalidate(true);
     const double x1 = cornerA.x;
     const double y1 = cornerA.y;
@@ -96,7 +96,7 @@ void CDrawGroup::DragHandle(int handle, double dx, double dy) {
     const double sy = ScaleFactor(dy, y2 - y1);
     for (const std::unique_ptr<CDrawingObject>& member : members) {
         if (handle == kHandleInside || handle == kHandleMove) {
-            member->DragHandle(handle, dx, dy);
+            member->DragHandle(handle, dx, dy, modifiers);
             continue;
         }
         double shiftX = 0.0;
@@ -113,7 +113,7 @@ void CDrawGroup::DragHandle(int handle, double dx, double dy) {
         }
         member->Shift(shiftX, shiftY);
         member->DragHandle(handle, sx * (member->cornerB.x - member->cornerA.x),
-                           sy * (member->cornerB.y - member->cornerA.y));
+                           sy * (member->cornerB.y - member->cornerA.y), modifiers);
     }
     RecomputeBox();
     Invalidate(true);

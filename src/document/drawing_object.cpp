@@ -153,12 +153,12 @@ void CDrawingObject::Shift(double dx, double dy) {
 
 void CDrawingObject::Resize(double width, double height) {
     const int horizontal = cornerA.x > cornerB.x ? kHandleLeft : kHandleRight;
-    DragHandle(horizontal, (cornerA.x - cornerB.x) + width, 0.0);
+    DragHandle(horizontal, (cornerA.x - cornerB.x) + width, 0.0, PointerModifiers{});
     const int vertical = cornerA.y > cornerB.y ? kHandleTop : kHandleBottom;
-    DragHandle(vertical, 0.0, (cornerA.y - cornerB.y) + height);
+    DragHandle(vertical, 0.0, (cornerA.y - cornerB.y) + height, PointerModifiers{});
 }
 
-void CDrawingObject::OnPointerMove(DesignPoint p, DesignPoint) {
+void CDrawingObject::OnPointerMove(DesignPoint p, DesignPoint, PointerModifiers) {
     if (awaitingFirstPoint) {
         return;
     }
@@ -167,7 +167,7 @@ void CDrawingObject::OnPointerMove(DesignPoint p, DesignPoint) {
     Invalidate(true);
 }
 
-void CDrawingObject::OnLeftDown(DesignPoint p, DesignPoint) {
+void CDrawingObject::OnLeftDown(DesignPoint p, DesignPoint, PointerModifiers) {
     if (document != nullptr) {
         document->StartUndoLevel();
     }
@@ -184,16 +184,16 @@ void CDrawingObject::OnLeftDown(DesignPoint p, DesignPoint) {
     cornerA = cornerB;
 }
 
-void CDrawingObject::OnLeftDoubleClick(DesignPoint, DesignPoint) {}
+void CDrawingObject::OnLeftDoubleClick(DesignPoint, DesignPoint, PointerModifiers) {}
 
-bool CDrawingObject::OnRightDown(DesignPoint, DesignPoint) {
+bool CDrawingObject::OnRightDown(DesignPoint, DesignPoint, PointerModifiers) {
     Invalidate(true);
     return false;
 }
 
-void CDrawingObject::OnLeftUp(DesignPoint) {}
+void CDrawingObject::OnLeftUp(DesignPoint, PointerModifiers) {}
 
-void CDrawingObject::OnRightUp(DesignPoint, DesignPoint) {}
+void CDrawingObject::OnRightUp(DesignPoint, DesignPoint, PointerModifiers) {}
 
 bool CDrawingObject::AllowsAspectLock() {
     return true;
@@ -211,7 +211,7 @@ int CDrawingObject::HandleAt(DesignPoint) {
     return kHandleNone;
 }
 
-void CDrawingObject::DragHandle(int, double, double) {}
+void CDrawingObject::DragHandle(int, double, double, PointerModifiers) {}
 
 int CDrawingObject::ToolCursorAt(DesignPoint) {
     return kHandleNone;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/design_geometry.h"
+#include "document/pointer_modifiers.h"
 
 #include <QString>
 
@@ -53,19 +54,19 @@ public:
     virtual void DrawSelectionFrame(CContext& context, bool flag);
     virtual void Shift(double dx, double dy);
     virtual void Resize(double width, double height);
-    virtual void OnPointerMove(DesignPoint p, DesignPoint raw);
-    virtual void OnLeftDown(DesignPoint p, DesignPoint raw);
-    virtual void OnLeftDoubleClick(DesignPoint p, DesignPoint raw);
+    virtual void OnPointerMove(DesignPoint p, DesignPoint raw, PointerModifiers modifiers);
+    virtual void OnLeftDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers);
+    virtual void OnLeftDoubleClick(DesignPoint p, DesignPoint raw, PointerModifiers modifiers);
     // True when the click was used (for example, it cancelled a placement).
-    virtual bool OnRightDown(DesignPoint p, DesignPoint raw);
-    virtual void OnLeftUp(DesignPoint p);
-    virtual void OnRightUp(DesignPoint p, DesignPoint raw);
+    virtual bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers);
+    virtual void OnLeftUp(DesignPoint p, PointerModifiers modifiers);
+    virtual void OnRightUp(DesignPoint p, DesignPoint raw, PointerModifiers modifiers);
     virtual bool AllowsAspectLock();
     virtual void OnContextCommand(DesignPoint p, int commandId);
     virtual void CloseShape(DesignPoint p);
     virtual int ContextMenuId();
     virtual int HandleAt(DesignPoint p);
-    virtual void DragHandle(int handle, double dx, double dy);
+    virtual void DragHandle(int handle, double dx, double dy, PointerModifiers modifiers);
     // Cursor handle code the tool wants at p; -1 for no preference.
     virtual int ToolCursorAt(DesignPoint p);
     virtual int EditCursorAt(DesignPoint p);

@@ -19,13 +19,13 @@ EditToolFactory& InstalledFactory() {
 
 } // namespace
 
-CDrawEditItem::CDrawEditItem(COrvikDoc* owningCard) : CDrawingObject(owningCard) {}
+CDrawEditItemBase::CDrawEditItemBase(COrvikDoc* owningCard) : CDrawingObject(owningCard) {}
 
-int CDrawEditItem::KindCode() {
+int CDrawEditItemBase::KindCode() {
     return kKindEditTool;
 }
 
-void CDrawEditItem::StartEditing(bool) {
+void CDrawEditItemBase::StartEditing(bool) {
     if (document == nullptr) {
         return;
     }
@@ -35,7 +35,7 @@ void CDrawEditItem::StartEditing(bool) {
     }
 }
 
-void CDrawEditItem::StopEditing() {
+void CDrawEditItemBase::StopEditing() {
     if (document == nullptr) {
         return;
     }
@@ -48,7 +48,7 @@ void CDrawEditItem::StopEditing() {
     idle = true;
 }
 
-void CDrawEditItem::Invalidate(bool erase) {
+void CDrawEditItemBase::Invalidate(bool erase) {
     if (document == nullptr) {
         return;
     }
@@ -58,7 +58,7 @@ void CDrawEditItem::Invalidate(bool erase) {
     }
 }
 
-int CDrawEditItem::ToolCommandId() {
+int CDrawEditItemBase::ToolCommandId() {
     return kCommandEditTool;
 }
 
@@ -70,5 +70,5 @@ std::unique_ptr<CDrawingObject> MakeEditTool(COrvikDoc& card) {
     if (const EditToolFactory& factory = InstalledFactory()) {
         return factory(card);
     }
-    return std::make_unique<CDrawEditItem>(&card);
+    return std::make_unique<CDrawEditItemBase>(&card);
 }

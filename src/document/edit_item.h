@@ -5,13 +5,13 @@
 #include <functional>
 #include <memory>
 
-// The select-and-edit tool, current on a card whenever nothing is being
-// drawn. This is the part the card itself relies on: its kind code, its
-// command, opening the sole selected object when it becomes current, and
-// emptying the selection when it is replaced.
-class CDrawEditItem : public CDrawingObject {
+// The part of the select-and-edit tool that the card itself relies on: its
+// kind code, its command, opening the sole selected object when it becomes
+// current, and emptying the selection when it is replaced. The editing layer
+// builds the complete tool on it.
+class CDrawEditItemBase : public CDrawingObject {
 public:
-    explicit CDrawEditItem(COrvikDoc* owningCard);
+    explicit CDrawEditItemBase(COrvikDoc* owningCard);
 
     int KindCode() override;
     void StartEditing(bool editingExisting) override;
@@ -23,12 +23,12 @@ public:
     // True when no sole selected object is open for editing.
     bool IsIdle() const { return idle; }
 
-private:
+protected:
     bool idle = true;
 };
 
-// Cards make their edit tool through this factory. It makes a CDrawEditItem
-// until the editing layer installs the full tool at start-up, so the card
+// Cards make their edit tool through this factory. It makes a
+// CDrawEditItemBase until the editing layer installs the full tool at start-up, so the card
 // never depends on the layers above it.
 using EditToolFactory = std::function<std::unique_ptr<CDrawingObject>(COrvikDoc&)>;
 void SetEditToolFactory(EditToolFactory factory);

@@ -353,9 +353,9 @@ TEST_F(CardDocumentTest, PointedObjectRepaintsOldAndNew) {
 }
 
 TEST_F(CardDocumentTest, EditToolFactoryCanBeReplaced) {
-    class MarkedEditTool : public CDrawEditItem {
+    class MarkedEditTool : public CDrawEditItemBase {
     public:
-        using CDrawEditItem::CDrawEditItem;
+        using CDrawEditItemBase::CDrawEditItemBase;
         QString KindName() override { return QStringLiteral("full"); }
     };
     SetEditToolFactory([](COrvikDoc& target) { return std::make_unique<MarkedEditTool>(&target); });
@@ -373,7 +373,7 @@ namespace {
 TEST(EditToolTest, BandRepaintsItsOutlineOnlyAndSkipsADegenerateBand) {
     RecordingOwner owner;
     COrvikDoc card(&owner);
-    CDrawEditItem tool(&card);
+    CDrawEditItemBase tool(&card);
     tool.cornerA = DesignPoint{1, 1};
     tool.cornerB = DesignPoint{1.0005, 1};
     owner.updates.clear();
@@ -403,7 +403,7 @@ TEST(EditToolTest, BecomingCurrentOpensTheSoleSelectedObject) {
     card.Select(object);
     card.SetCurrentTool(MakeEditTool(card));
     EXPECT_EQ(object->opened, 1);
-    EXPECT_FALSE(static_cast<CDrawEditItem*>(card.CurrentTool())->IsIdle());
+    EXPECT_FALSE(static_cast<CDrawEditItemBase*>(card.CurrentTool())->IsIdle());
     card.SetCurrentTool(MakeEditTool(card));
     EXPECT_EQ(object->closed, 1);
     EXPECT_EQ(card.SelectionCount(), 0);

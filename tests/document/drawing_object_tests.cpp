@@ -99,11 +99,11 @@ TEST_F(DrawingObjectTest, InvalidateSkipsDegenerateBoxes) {
 
 TEST_F(DrawingObjectTest, LeftHandleDraggedPastTheRightEdgeTurnsTheBoxOver) {
     TestBox box(&card, DesignRect(0, 0, 100, 50));
-    box.DragHandle(kHandleLeft, 130, 0);
+    box.DragHandle(kHandleLeft, 130, 0, PointerModifiers{});
     EXPECT_EQ(box.cornerA, (DesignPoint{130, 0}));
     EXPECT_EQ(box.cornerB, (DesignPoint{100, 50}));
     EXPECT_GT(box.cornerA.x, box.cornerB.x);
-    box.DragHandle(kHandleRight, 10, 0);
+    box.DragHandle(kHandleRight, 10, 0, PointerModifiers{});
     EXPECT_EQ(box.cornerA, (DesignPoint{140, 0}));
     EXPECT_EQ(box.cornerB, (DesignPoint{100, 50}));
 }
@@ -158,14 +158,14 @@ TEST_F(DrawingObjectTest, TurnMapsEachDirection) {
 TEST_F(DrawingObjectTest, PlacingToolFixesFirstCornerThenCopiesOntoTheCard) {
     TestBox tool(&card, DesignRect());
     tool.awaitingFirstPoint = true;
-    tool.OnLeftDown(DesignPoint{10, 10}, DesignPoint{10.2, 9.9});
+    tool.OnLeftDown(DesignPoint{10, 10}, DesignPoint{10.2, 9.9}, PointerModifiers{});
     EXPECT_FALSE(tool.awaitingFirstPoint);
     EXPECT_EQ(tool.cornerA, (DesignPoint{10, 10}));
     EXPECT_TRUE(card.Objects().empty());
 
-    tool.OnPointerMove(DesignPoint{50, 30}, DesignPoint{50, 30});
+    tool.OnPointerMove(DesignPoint{50, 30}, DesignPoint{50, 30}, PointerModifiers{});
     EXPECT_EQ(tool.cornerB, (DesignPoint{50, 30}));
-    tool.OnLeftDown(DesignPoint{60, 40}, DesignPoint{60, 40});
+    tool.OnLeftDown(DesignPoint{60, 40}, DesignPoint{60, 40}, PointerModifiers{});
     ASSERT_EQ(card.Objects().size(), 1u);
     const CDrawingObject& placed = *card.Objects().front();
     EXPECT_EQ(placed.cornerA, (DesignPoint{10, 10}));
@@ -180,7 +180,7 @@ TEST_F(DrawingObjectTest, PlacingToolFixesFirstCornerThenCopiesOntoTheCard) {
 TEST_F(DrawingObjectTest, PointerMoveWhileWaitingChangesNothing) {
     TestBox tool(&card, DesignRect(1, 2, 3, 4));
     tool.awaitingFirstPoint = true;
-    tool.OnPointerMove(DesignPoint{50, 30}, DesignPoint{50, 30});
+    tool.OnPointerMove(DesignPoint{50, 30}, DesignPoint{50, 30}, PointerModifiers{});
     EXPECT_EQ(tool.cornerB, (DesignPoint{3, 4}));
 }
 

@@ -14,8 +14,8 @@ protected:
         TestBox tool(&card, DesignRect());
         tool.name = name;
         tool.awaitingFirstPoint = true;
-        tool.OnLeftDown(from, from);
-        tool.OnLeftDown(to, to);
+        tool.OnLeftDown(from, from, PointerModifiers{});
+        tool.OnLeftDown(to, to, PointerModifiers{});
         return card.TopObject();
     }
 

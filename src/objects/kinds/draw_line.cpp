@@ -176,7 +176,7 @@ void CDrawLine::DrawSelectionFrame(CContext& context, bool) {
     }
 }
 
-bool CDrawLine::OnRightDown(DesignPoint, DesignPoint) {
+bool CDrawLine::OnRightDown(DesignPoint, DesignPoint, PointerModifiers) {
     Invalidate(true);
     const bool wasDrawing = !awaitingFirstPoint;
     awaitingFirstPoint = true;
@@ -200,14 +200,14 @@ void CDrawLine::OnContextCommand(DesignPoint p, int commandId) {
     const bool nearStart = std::hypot(p.x - cornerA.x, p.y - cornerA.y) / length < 0.5;
     if (commandId == kCommandMakeHorizontal) {
         if (nearStart) {
-            DragHandle(kEndHandle, 0.0, cornerA.y - cornerB.y);
+            DragHandle(kEndHandle, 0.0, cornerA.y - cornerB.y, PointerModifiers{});
         } else {
-            DragHandle(kStartHandle, 0.0, cornerB.y - cornerA.y);
+            DragHandle(kStartHandle, 0.0, cornerB.y - cornerA.y, PointerModifiers{});
         }
     } else if (nearStart) {
-        DragHandle(kEndHandle, cornerA.x - cornerB.x, 0.0);
+        DragHandle(kEndHandle, cornerA.x - cornerB.x, 0.0, PointerModifiers{});
     } else {
-        DragHandle(kStartHandle, cornerB.x - cornerA.x, 0.0);
+        DragHandle(kStartHandle, cornerB.x - cornerA.x, 0.0, PointerModifiers{});
     }
 }
 
@@ -222,7 +222,7 @@ int CDrawLine::HandleAt(DesignPoint p) {
     return NearEnd(p, cornerB) ? kEndHandle : kHandleNone;
 }
 
-void CDrawLine::DragHandle(int handle, double dx, double dy) {
+void CDrawLine::DragHandle(int handle, double dx, double dy, PointerModifiers) {
     Invalidate(true);
     if ((std::abs(dx) >= kSmallestMove || std::abs(dy) >= kSmallestMove) &&
         (handle == kStartHandle || handle == kEndHandle)) {

@@ -34,14 +34,14 @@ public:
     void Draw(CContext& context, int mode) override;
     void DrawSelectionFrame(CContext& context, bool flag) override;
     // A right click ends a chain of segments; true when it cancelled one.
-    bool OnRightDown(DesignPoint p, DesignPoint raw) override;
+    bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     bool AllowsAspectLock() override;
     // Make horizontal and make vertical: the end farther from p moves.
     void OnContextCommand(DesignPoint p, int commandId) override;
     int ContextMenuId() override;
     // 1 on the start, 2 on the end, -1 elsewhere.
     int HandleAt(DesignPoint p) override;
-    void DragHandle(int handle, double dx, double dy) override;
+    void DragHandle(int handle, double dx, double dy, PointerModifiers modifiers) override;
     int EditCursorAt(DesignPoint p) override;
     void TakeCurrentDefaults() override;
     std::unique_ptr<CDrawingObject> Duplicate(bool add) override;

@@ -118,7 +118,7 @@ void CDrawMetaFile::Draw(CContext& context, int) {
     }
 }
 
-bool CDrawMetaFile::OnRightDown(DesignPoint, DesignPoint) {
+bool CDrawMetaFile::OnRightDown(DesignPoint, DesignPoint, PointerModifiers) {
     return CancelPlacement();
 }
 

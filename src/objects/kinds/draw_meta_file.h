@@ -36,7 +36,7 @@ public:
     // The image stretched over the mapped box; the placeholder when the index
     // names no image.
     void Draw(CContext& context, int mode) override;
-    bool OnRightDown(DesignPoint p, DesignPoint raw) override;
+    bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     std::unique_ptr<CDrawingObject> Duplicate(bool add) override;
     int ToolCommandId() override;
 

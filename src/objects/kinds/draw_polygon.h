@@ -75,12 +75,12 @@ public:
     void Invalidate(bool erase) override;
     void Draw(CContext& context, int mode) override;
     void DrawSelectionFrame(CContext& context, bool flag) override;
-    void OnPointerMove(DesignPoint p, DesignPoint raw) override;
+    void OnPointerMove(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     // The first click starts the shape; each further click adds a vertex.
-    void OnLeftDown(DesignPoint p, DesignPoint raw) override;
-    void OnLeftDoubleClick(DesignPoint p, DesignPoint raw) override;
+    void OnLeftDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
+    void OnLeftDoubleClick(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     // The view opens the drawing menu; the click is always used.
-    bool OnRightDown(DesignPoint p, DesignPoint raw) override;
+    bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     // Node editing on a stored shape: bend or straighten the nearest edge,
     // add a vertex there, delete the nearest vertex. While drawing, the edge
     // commands choose how the next edge is drawn.
@@ -92,7 +92,7 @@ public:
     // kFirstVertexHandle + i on vertex i, else the frame's handles.
     int HandleAt(DesignPoint p) override;
     // Moves a vertex, or scales the shape with the frame's handles.
-    void DragHandle(int handle, double dx, double dy) override;
+    void DragHandle(int handle, double dx, double dy, PointerModifiers modifiers) override;
     int EditCursorAt(DesignPoint p) override;
     void TakeCurrentDefaults() override;
     std::unique_ptr<CDrawingObject> Duplicate(bool add) override;

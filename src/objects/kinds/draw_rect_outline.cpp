@@ -20,7 +20,7 @@ int CDrawRectOutline::HandleAt(DesignPoint p) {
     return hit == kHandleInside ? kHandleMove : hit;
 }
 
-void CDrawRectOutline::DragHandle(int handle, double dx, double dy) {
+void CDrawRectOutline::DragHandle(int handle, double dx, double dy, PointerModifiers) {
     Invalidate(true);
     const DesignRect moved = DragBoxHandle(Box(), handle, dx, dy);
     cornerA = DesignPoint{moved.x1, moved.y1};

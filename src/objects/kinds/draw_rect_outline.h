@@ -13,7 +13,7 @@ public:
     // whole object (11).
     int HandleAt(DesignPoint p) override;
     // Moves a corner or edge of the normalised box, keeping the corner order.
-    void DragHandle(int handle, double dx, double dy) override;
+    void DragHandle(int handle, double dx, double dy, PointerModifiers modifiers) override;
     int EditCursorAt(DesignPoint p) override;
 
 protected:

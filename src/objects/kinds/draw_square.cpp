@@ -179,7 +179,7 @@ void CDrawSquare::Draw(CContext& context, int) {
     }
 }
 
-void CDrawSquare::OnLeftDown(DesignPoint p, DesignPoint raw) {
+void CDrawSquare::OnLeftDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) {
     if (document == nullptr) {
         return;
     }
@@ -194,24 +194,24 @@ void CDrawSquare::OnLeftDown(DesignPoint p, DesignPoint raw) {
     Invalidate(true);
     COrvikDoc& card = *document;
     Duplicate(true);
-    OnRightDown(p, raw);
+    OnRightDown(p, raw, modifiers);
     card.DeselectAll();
     card.Select(card.TopObject());
     // Replacing the tool destroys this object when it is the card's tool.
     card.SetCurrentTool(MakeEditTool(card));
 }
 
-bool CDrawSquare::OnRightDown(DesignPoint, DesignPoint) {
+bool CDrawSquare::OnRightDown(DesignPoint, DesignPoint, PointerModifiers) {
     return CancelPlacement();
 }
 
-void CDrawSquare::OnLeftUp(DesignPoint p) {
+void CDrawSquare::OnLeftUp(DesignPoint p, PointerModifiers modifiers) {
     if (awaitingFirstPoint) {
         return;
     }
     if (std::abs(cornerA.x - cornerB.x) > kDragToPlace ||
         std::abs(cornerA.y - cornerB.y) > kDragToPlace) {
-        OnLeftDown(p, p);
+        OnLeftDown(p, p, modifiers);
     }
 }
 

@@ -33,10 +33,10 @@ public:
     void Invalidate(bool erase) override;
     void Draw(CContext& context, int mode) override;
     // The second click stores the shape and hands the card to the edit tool.
-    void OnLeftDown(DesignPoint p, DesignPoint raw) override;
-    bool OnRightDown(DesignPoint p, DesignPoint raw) override;
+    void OnLeftDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
+    bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     // Releasing a drag of more than 10 units completes the shape.
-    void OnLeftUp(DesignPoint p) override;
+    void OnLeftUp(DesignPoint p, PointerModifiers modifiers) override;
     void TakeCurrentDefaults() override;
     std::unique_ptr<CDrawingObject> Duplicate(bool add) override;
     int ToolCommandId() override;

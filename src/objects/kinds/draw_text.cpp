@@ -6,7 +6,6 @@
 #include "document/object_kind_table.h"
 #include "objects/kinds/draw_polygon.h"
 #include "objects/kinds/draw_text_info.h"
-#include "objects/kinds/keyboard_state.h"
 #include "objects/kinds/style_defaults.h"
 #include "render/colour/colour_service.h"
 #include "render/context/context.h"
@@ -184,7 +183,7 @@ void CDrawText::StartEditing(bool) {
 }
 
 void CDrawText::StopEditing() {
-    OnRightDown(cornerA, cornerA);
+    OnRightDown(cornerA, cornerA, PointerModifiers{});
 }
 
 void CDrawText::Invalidate(bool erase) {
@@ -223,14 +222,14 @@ void CDrawText::Draw(CContext& context, int) {
     DrawHeritageMarkers(context);
 }
 
-void CDrawText::OnPointerMove(DesignPoint p, DesignPoint) {
+void CDrawText::OnPointerMove(DesignPoint p, DesignPoint, PointerModifiers) {
     Invalidate(true);
     cornerA = p;
     awaitingFirstPoint = false;
     Invalidate(true);
 }
 
-void CDrawText::OnLeftDown(DesignPoint p, DesignPoint) {
+void CDrawText::OnLeftDown(DesignPoint p, DesignPoint, PointerModifiers) {
     if (text.isEmpty() || document == nullptr) {
         return;
     }
@@ -245,7 +244,7 @@ void CDrawText::OnLeftDown(DesignPoint p, DesignPoint) {
     card.SetCurrentTool(MakeEditTool(card));
 }
 
-void CDrawText::DragHandle(int handle, double dx, double dy) {
+void CDrawText::DragHandle(int handle, double dx, double dy, PointerModifiers modifiers) {
     Invalidate(true);
     if (handle == kHandleInside || handle == kHandleMove) {
         // The box moves along so that the new place is repainted too.
@@ -287,10 +286,14 @@ void CDrawText::DragHandle(int handle, double dx, double dy) {
     // zero reference means there is nothing to scale against.
     if (referenceLength != 0.0) {
         const auto characters = static_cast<double>(text.size());
-        const bool edgeHandle = handle >= kHandleTop && handle <= kHandleLeft;
-        if (ControlKeyHeld() && characters > 1 && edgeHandle) {
-            const bool horizontal = direction == kTextLeft || direction == kTextRight;
-            spacing += (horizontal ? dx : dy) / (characters - 1);
+        const bool horizontal = direction == kTextLeft || direction == kTextRight;
+        const bool runEdge = horizontal ? handle == kHandleLeft || handle == kHandleRight
+                                        : handle == kHandleTop || handle == kHandleBottom;
+        if (modifiers.control && characters > 1 && runEdge) {
+            // An edge dragged away from the text lengthens it, whichever way
+            // the text runs.
+            const double outward = edges.right ? dx : edges.left ? -dx : edges.bottom ? dy : -dy;
+            spacing += outward / (characters - 1);
             Invalidate(true);
             return;
         }

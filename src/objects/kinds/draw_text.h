@@ -44,13 +44,14 @@ public:
     void Invalidate(bool erase) override;
     void Draw(CContext& context, int mode) override;
     // The placing tool follows the pointer with its anchor.
-    void OnPointerMove(DesignPoint p, DesignPoint raw) override;
+    void OnPointerMove(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     // Places a copy at p and hands the card back to the edit tool; an empty
     // text places nothing.
-    void OnLeftDown(DesignPoint p, DesignPoint raw) override;
-    // Corner and edge handles change the font size; edge handles with Ctrl
-    // change the letter spacing; 8 and 11 move the text.
-    void DragHandle(int handle, double dx, double dy) override;
+    void OnLeftDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
+    // Corner and edge handles change the font size; with Ctrl the edges at
+    // the two ends of the run change the letter spacing instead, outward
+    // growing it; 8 and 11 move the text.
+    void DragHandle(int handle, double dx, double dy, PointerModifiers modifiers) override;
     void TakeCurrentDefaults() override;
     std::unique_ptr<CDrawingObject> Duplicate(bool add) override;
     void Turn(DesignPoint centre, int direction) override;

@@ -96,7 +96,7 @@ int CDrawPolygon::HandleAt(DesignPoint p) {
     return hit == kHandleInside ? kHandleMove : hit;
 }
 
-void CDrawPolygon::DragHandle(int handle, double dx, double dy) {
+void CDrawPolygon::DragHandle(int handle, double dx, double dy, PointerModifiers) {
     Invalidate(true);
     if (handle >= kFirstVertexHandle) {
         const std::size_t i = static_cast<std::size_t>(handle - kFirstVertexHandle);

@@ -24,7 +24,7 @@ void CDrawPolygon::StopEditing() {
     editing = false;
 }
 
-void CDrawPolygon::OnPointerMove(DesignPoint p, DesignPoint) {
+void CDrawPolygon::OnPointerMove(DesignPoint p, DesignPoint, PointerModifiers) {
     if (!IsDrawing()) {
         return;
     }
@@ -35,7 +35,7 @@ void CDrawPolygon::OnPointerMove(DesignPoint p, DesignPoint) {
     Invalidate(true);
 }
 
-void CDrawPolygon::OnLeftDown(DesignPoint p, DesignPoint) {
+void CDrawPolygon::OnLeftDown(DesignPoint p, DesignPoint, PointerModifiers) {
     if (document != nullptr) {
         document->StartUndoLevel();
     }
@@ -66,11 +66,11 @@ void CDrawPolygon::OnLeftDown(DesignPoint p, DesignPoint) {
     ApplyAngleChoice();
 }
 
-void CDrawPolygon::OnLeftDoubleClick(DesignPoint p, DesignPoint) {
+void CDrawPolygon::OnLeftDoubleClick(DesignPoint p, DesignPoint, PointerModifiers) {
     CloseShape(p);
 }
 
-bool CDrawPolygon::OnRightDown(DesignPoint, DesignPoint) {
+bool CDrawPolygon::OnRightDown(DesignPoint, DesignPoint, PointerModifiers) {
     return true;
 }
 
@@ -78,8 +78,8 @@ void CDrawPolygon::CloseShape(DesignPoint p) {
     if (!IsDrawing()) {
         return;
     }
-    OnLeftDown(p, p);
-    OnLeftDown(p, p);
+    OnLeftDown(p, p, PointerModifiers{});
+    OnLeftDown(p, p, PointerModifiers{});
     if (document == nullptr) {
         return;
     }

@@ -3,7 +3,7 @@
 #include "document/command_ids.h"
 #include "document/edit_item.h"
 #include "document/multi_card_document.h"
-#include "shell/frame/design_preview.h"
+#include "editing/view/orvik_view.h"
 #include "shell/frame/folder_frame.h"
 #include "shell/frame/folder_tab_ctrl.h"
 
@@ -14,8 +14,8 @@
 #include <utility>
 
 DesignViewParts MakeDesignView(COrvikMultiDoc& design, QWidget* parent) {
-    auto* preview = new DesignPreview(design, parent);
-    return {preview, preview};
+    auto* view = new COrvikView(design, parent); // owned by the parent
+    return {view, view};
 }
 
 CChildFrame::CChildFrame(std::unique_ptr<COrvikMultiDoc> ownDesign, QString ownTitle,

@@ -1,5 +1,6 @@
 #include "shell/startup/program_start.h"
 
+#include "editing/tools/edit_tool.h"
 #include "objects/kinds/object_kinds.h"
 #include "render/colour/colour_service.h"
 #include "render/platform/font_map.h"
@@ -29,5 +30,6 @@ std::unique_ptr<QCoreApplication> StartProgram(int& argc, char** argv, Applicati
                                ? std::make_unique<ColourService>()
                                : std::make_unique<ColourService>(files.profileFolder));
     RegisterObjectKinds();
+    InstallEditTool();
     return application;
 }

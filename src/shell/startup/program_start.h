@@ -23,6 +23,7 @@ struct ProgramFiles {
 // application object so that the painter's font lookups see it; the
 // application, named "Corvessa" so that its settings and data folders are the
 // program's; the shared colour service; the object kinds with their element
-// readers. The caller keeps the application for as long as it runs.
+// readers; the complete edit tool for every card. The caller keeps the
+// application for as long as it runs.
 std::unique_ptr<QCoreApplication> StartProgram(int& argc, char** argv, ApplicationKind kind,
                                                const ProgramFiles& files = {});

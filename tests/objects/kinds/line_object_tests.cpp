@@ -149,12 +149,12 @@ TEST_F(LineTest, EndHandlesAndCursors) {
 
 TEST_F(LineTest, DraggingAnEndSnapsToTheGridWhenSnappingIsOn) {
     CDrawLine& l = Line({0, 0}, {100, 0});
-    l.DragHandle(2, 12.4, 3.2);
+    l.DragHandle(2, 12.4, 3.2, PointerModifiers{});
     EXPECT_EQ(l.cornerB, (DesignPoint{112.4, 3.2}));
     card.grid.snap = true; // 5-unit grid
-    l.DragHandle(1, 7.6, 2.4);
+    l.DragHandle(1, 7.6, 2.4, PointerModifiers{});
     EXPECT_EQ(l.cornerA, (DesignPoint{10, 0}));
-    l.DragHandle(2, 0.0005, 0.0005);
+    l.DragHandle(2, 0.0005, 0.0005, PointerModifiers{});
     EXPECT_EQ(l.cornerB, (DesignPoint{112.4, 3.2}));
 }
 

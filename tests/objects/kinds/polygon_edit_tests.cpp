@@ -147,20 +147,20 @@ TEST_F(PolygonEditTest, HandlesAreVerticesFirstThenTheFrame) {
 
 TEST_F(PolygonEditTest, FrameHandlesScaleWithoutMirroring) {
     CDrawPolygon& triangle = Triangle();
-    triangle.DragHandle(kHandleRight, 50, 0);
+    triangle.DragHandle(kHandleRight, 50, 0, PointerModifiers{});
     EXPECT_EQ(triangle.vertices[1].x, 150);
     EXPECT_EQ(triangle.vertices[2].x, 75);
     EXPECT_EQ(triangle.vertices[2].y, 80);
     EXPECT_EQ(triangle.cornerB, (DesignPoint{150, 80}));
 
-    triangle.DragHandle(kFirstVertexHandle + 2, 0, 20);
+    triangle.DragHandle(kFirstVertexHandle + 2, 0, 20, PointerModifiers{});
     EXPECT_EQ(triangle.vertices[2].y, 100);
-    triangle.DragHandle(kHandleMove, 10, 10);
+    triangle.DragHandle(kHandleMove, 10, 10, PointerModifiers{});
     EXPECT_EQ(triangle.cornerA, (DesignPoint{10, 10}));
     EXPECT_EQ(triangle.vertices[1].x, 150);
 
     // Dragged across the opposite edge the width is taken unsigned.
-    triangle.DragHandle(kHandleRight, -300, 0);
+    triangle.DragHandle(kHandleRight, -300, 0, PointerModifiers{});
     EXPECT_EQ(triangle.vertices[1].x, 150);
 }
 

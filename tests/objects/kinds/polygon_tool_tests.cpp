@@ -19,8 +19,8 @@ protected:
         return dynamic_cast<CDrawPolygon&>(*card.CurrentTool());
     }
     static void Click(CDrawPolygon& tool, DesignPoint p) {
-        tool.OnPointerMove(p, p);
-        tool.OnLeftDown(p, p);
+        tool.OnPointerMove(p, p, PointerModifiers{});
+        tool.OnLeftDown(p, p, PointerModifiers{});
     }
     CDrawPolygon& Stored() { return dynamic_cast<CDrawPolygon&>(*card.Objects().back()); }
     static std::vector<DesignPoint> AbsoluteVertices(const CDrawPolygon& polygon) {
@@ -41,8 +41,8 @@ TEST_F(PolygonToolTest, TriangleOfThreeClicksAndADoubleClickHasThreeVertices) {
     Click(tool, {110, 10});
     Click(tool, {60, 90});
     // A double click arrives after the press of its first click.
-    tool.OnLeftDown({60, 90}, {60, 90});
-    tool.OnLeftDoubleClick({60, 90}, {60, 90});
+    tool.OnLeftDown({60, 90}, {60, 90}, PointerModifiers{});
+    tool.OnLeftDoubleClick({60, 90}, {60, 90}, PointerModifiers{});
 
     ASSERT_EQ(card.Objects().size(), 1u);
     CDrawPolygon& triangle = Stored();
@@ -57,8 +57,8 @@ TEST_F(PolygonToolTest, TriangleOfThreeClicksAndADoubleClickHasThreeVertices) {
 
 TEST_F(PolygonToolTest, ADoubleClickAloneStoresNothing) {
     CDrawPolygon& tool = StartTool();
-    tool.OnLeftDown({10, 10}, {10, 10});
-    tool.OnLeftDoubleClick({10, 10}, {10, 10});
+    tool.OnLeftDown({10, 10}, {10, 10}, PointerModifiers{});
+    tool.OnLeftDoubleClick({10, 10}, {10, 10}, PointerModifiers{});
     EXPECT_TRUE(card.Objects().empty());
     EXPECT_EQ(card.CurrentTool(), &tool);
     EXPECT_TRUE(tool.vertices.empty());
@@ -80,10 +80,10 @@ TEST_F(PolygonToolTest, FortyFiveDegreeChoiceSnapsThePointer) {
         SCOPED_TRACE(c.what);
         CDrawPolygon& tool = StartTool();
         tool.drawingChoice = kDrawFortyFive;
-        tool.OnLeftDown({0, 0}, {0, 0});
-        tool.OnPointerMove(c.pointer, c.pointer);
+        tool.OnLeftDown({0, 0}, {0, 0}, PointerModifiers{});
+        tool.OnPointerMove(c.pointer, c.pointer, PointerModifiers{});
         EXPECT_EQ(tool.cornerB, c.snapped);
-        tool.OnLeftDown(c.pointer, c.pointer);
+        tool.OnLeftDown(c.pointer, c.pointer, PointerModifiers{});
         EXPECT_EQ(AbsoluteVertices(tool).back(), c.snapped);
     }
 }
@@ -96,8 +96,8 @@ TEST_F(PolygonToolTest, RightAngleChoiceAddsTheElbowCorner) {
     Click(tool, {40.7, 30.2});
     // Passing exactly below the last vertex (40, 0) turns the next elbow
     // vertical.
-    tool.OnPointerMove({40, 90}, {40, 90});
-    tool.OnLeftDown({70.9, 90.6}, {70.9, 90.6});
+    tool.OnPointerMove({40, 90}, {40, 90}, PointerModifiers{});
+    tool.OnLeftDown({70.9, 90.6}, {70.9, 90.6}, PointerModifiers{});
     EXPECT_EQ(AbsoluteVertices(tool), (std::vector<DesignPoint>{{0, 0}, {40, 0}, {40, 90}}));
 }
 

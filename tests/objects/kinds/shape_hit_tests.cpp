@@ -121,11 +121,11 @@ TEST_F(ShapeHitTest, SmallBoxHasOnlyCornerHandles) {
 
 TEST_F(ShapeHitTest, DraggingKeepsCornerOrderAndResizeStillWorks) {
     CDrawSquare& rectangle = Shape(kKindRectangle, DesignRect(0, 0, 100, 50));
-    rectangle.DragHandle(kHandleLeft, 150, 0);
+    rectangle.DragHandle(kHandleLeft, 150, 0, PointerModifiers{});
     EXPECT_EQ(rectangle.Box(), DesignRect(150, 0, 100, 50));
     rectangle.Resize(30, 20);
     EXPECT_EQ(rectangle.Box(), DesignRect(150, 0, 180, 20));
-    rectangle.DragHandle(kHandleMove, -10, 5);
+    rectangle.DragHandle(kHandleMove, -10, 5, PointerModifiers{});
     EXPECT_EQ(rectangle.Box(), DesignRect(140, 5, 170, 25));
     EXPECT_EQ(owner.updates.back().area->margin, 10);
 }

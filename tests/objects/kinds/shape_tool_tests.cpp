@@ -27,9 +27,9 @@ TEST_F(ShapeToolTest, SecondClickPlacesOneShapeAndHandsOverToTheEditTool) {
     card.options.currentLineStyle[kKindEllipse] = 1;
     card.options.currentFill[kKindEllipse] = 1;
     CDrawSquare& tool = StartTool(kKindEllipse);
-    tool.OnLeftDown({10, 10}, {10, 10});
-    tool.OnPointerMove({60, 40}, {60, 40});
-    tool.OnLeftDown({60, 40}, {60, 40});
+    tool.OnLeftDown({10, 10}, {10, 10}, PointerModifiers{});
+    tool.OnPointerMove({60, 40}, {60, 40}, PointerModifiers{});
+    tool.OnLeftDown({60, 40}, {60, 40}, PointerModifiers{});
 
     ASSERT_EQ(card.Objects().size(), 1u);
     auto& placed = dynamic_cast<CDrawSquare&>(*card.Objects().front());
@@ -54,18 +54,18 @@ TEST_F(ShapeToolTest, ReleasingADragPlacesOnlyBeyondTenUnits) {
             card.DeleteAt(0);
         }
         CDrawSquare& tool = StartTool(kKindRectangle);
-        tool.OnLeftDown({0, 0}, {0, 0});
-        tool.OnPointerMove(c.release, c.release);
-        tool.OnLeftUp(c.release);
+        tool.OnLeftDown({0, 0}, {0, 0}, PointerModifiers{});
+        tool.OnPointerMove(c.release, c.release, PointerModifiers{});
+        tool.OnLeftUp(c.release, PointerModifiers{});
         EXPECT_EQ(card.Objects().size(), c.placed ? 1u : 0u);
     }
 }
 
 TEST_F(ShapeToolTest, RightClickCancelsAPlacementInProgress) {
     CDrawSquare& tool = StartTool(kKindRectangle);
-    EXPECT_FALSE(tool.OnRightDown({0, 0}, {0, 0}));
-    tool.OnLeftDown({0, 0}, {0, 0});
-    EXPECT_TRUE(tool.OnRightDown({5, 5}, {5, 5}));
+    EXPECT_FALSE(tool.OnRightDown({0, 0}, {0, 0}, PointerModifiers{}));
+    tool.OnLeftDown({0, 0}, {0, 0}, PointerModifiers{});
+    EXPECT_TRUE(tool.OnRightDown({5, 5}, {5, 5}, PointerModifiers{}));
     EXPECT_TRUE(tool.awaitingFirstPoint);
 }
 

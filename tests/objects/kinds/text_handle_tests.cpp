@@ -3,10 +3,6 @@
 #include "document/card_document.h"
 #include "document/handle_codes.h"
 #include "objects/kinds/draw_text.h"
-#include "objects/kinds/keyboard_state.h"
-
-#include <QTest>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -78,7 +74,7 @@ TEST_F(TextHandleTest, HandlesChangeTheFontSize) {
     for (const SizeDragCase& c : cases) {
         SCOPED_TRACE(c.label);
         CDrawText& object = MakeText(c.direction);
-        object.DragHandle(c.handle, c.dx, c.dy);
+        object.DragHandle(c.handle, c.dx, c.dy, PointerModifiers{});
         EXPECT_EQ(FontOf(object).lfHeight, c.expectedHeight);
         EXPECT_EQ(FontOf(object).lfWidth, c.expectedWidth);
         EXPECT_DOUBLE_EQ(object.spacing, 0.0);
@@ -88,13 +84,13 @@ TEST_F(TextHandleTest, HandlesChangeTheFontSize) {
 
 TEST_F(TextHandleTest, DragWritesTheBoxBack) {
     CDrawText& flat = MakeText(kTextRight);
-    flat.DragHandle(kHandleBottomRight, 20, 4);
+    flat.DragHandle(kHandleBottomRight, 20, 4, PointerModifiers{});
     EXPECT_EQ(flat.cornerA, (DesignPoint{100, 104}));
     EXPECT_EQ(flat.cornerB, (DesignPoint{200, 84}));
     EXPECT_DOUBLE_EQ(flat.currentLength, 100);
 
     CDrawText& turned = MakeText(kTextUp);
-    turned.DragHandle(kHandleTop, 0, -20);
+    turned.DragHandle(kHandleTop, 0, -20, PointerModifiers{});
     EXPECT_EQ(turned.cornerA, (DesignPoint{100, 100}));
     EXPECT_EQ(turned.cornerB, (DesignPoint{84, 0}));
     EXPECT_DOUBLE_EQ(turned.currentLength, -100);
@@ -109,7 +105,7 @@ TEST_F(TextHandleTest, InsideMovesTheTextAndRepaintsBothPlaces) {
         object.text = QStringLiteral("ABCD");
         object.cornerA = DesignPoint{100, 100};
         object.cornerB = DesignPoint{180, 84};
-        object.DragHandle(handle, 5, -3);
+        object.DragHandle(handle, 5, -3, PointerModifiers{});
         EXPECT_EQ(object.cornerA, (DesignPoint{105, 97}));
         EXPECT_EQ(object.cornerB, (DesignPoint{185, 81}));
         EXPECT_EQ(object.fontIndex, 0);
@@ -123,69 +119,90 @@ TEST_F(TextHandleTest, InsideMovesTheTextAndRepaintsBothPlaces) {
 TEST_F(TextHandleTest, NoReferenceLengthKeepsTheFont) {
     CDrawText& object = MakeText(kTextRight);
     object.referenceLength = 0;
-    object.DragHandle(kHandleBottom, 0, 6);
+    object.DragHandle(kHandleBottom, 0, 6, PointerModifiers{});
     EXPECT_EQ(object.fontIndex, 0);
     EXPECT_EQ(object.cornerA, (DesignPoint{100, 106}));
 }
 
-// Holds Ctrl down as the keyboard reports it, for the length of a test.
-class ControlKeyDown {
-public:
-    ControlKeyDown() { QTest::keyPress(&window, Qt::Key_Control, Qt::ControlModifier); }
-    ~ControlKeyDown() { QTest::keyRelease(&window, Qt::Key_Control, Qt::NoModifier); }
-    ControlKeyDown(const ControlKeyDown&) = delete;
-    ControlKeyDown& operator=(const ControlKeyDown&) = delete;
+constexpr PointerModifiers kControl{.control = true};
 
-private:
-    QWindow window;
-};
-
-struct SpacingDragCase {
+// An edge handle and the drag that moves it away from the text by 6 units
+// (inward is the opposite drag).
+struct EdgeDragCase {
     const char* label;
     int direction;
     int handle;
-    double dx;
-    double dy;
-    double expectedSpacing;
+    double outwardX;
+    double outwardY;
 };
 
-TEST_F(TextHandleTest, ControlOnEdgesChangesTheSpacing) {
-    const ControlKeyDown control;
-    ASSERT_TRUE(ControlKeyHeld());
-    const SpacingDragCase cases[] = {
-        {"right edge", kTextRight, kHandleRight, 6, 0, 2},
-        {"left edge uses dx as passed", kTextLeft, kHandleLeft, 6, 0, 2},
-        {"turned, top edge uses dy", kTextUp, kHandleTop, 0, -6, -2},
-        {"stacked, bottom edge", kTextStacked, kHandleBottom, 0, 9, 3},
+// With Ctrl, the edges at the two ends of the run change the spacing: out by 6
+// over 3 gaps adds 2, in by 6 takes 2 off, in every direction.
+TEST_F(TextHandleTest, ControlOnRunEdgesGrowsTheSpacingOutward) {
+    const EdgeDragCase cases[] = {
+        {"up, top", kTextUp, kHandleTop, 0, -6},
+        {"up, bottom", kTextUp, kHandleBottom, 0, 6},
+        {"down, top", kTextDown, kHandleTop, 0, -6},
+        {"down, bottom", kTextDown, kHandleBottom, 0, 6},
+        {"left, left", kTextLeft, kHandleLeft, -6, 0},
+        {"left, right", kTextLeft, kHandleRight, 6, 0},
+        {"right, left", kTextRight, kHandleLeft, -6, 0},
+        {"right, right", kTextRight, kHandleRight, 6, 0},
+        {"stacked, bottom", kTextStacked, kHandleBottom, 0, 6},
     };
-    for (const SpacingDragCase& c : cases) {
-        SCOPED_TRACE(c.label);
-        CDrawText& object = MakeText(c.direction);
-        object.DragHandle(c.handle, c.dx, c.dy);
-        EXPECT_DOUBLE_EQ(object.spacing, c.expectedSpacing);
-        EXPECT_EQ(object.fontIndex, 0);
+    for (const EdgeDragCase& c : cases) {
+        for (const double sense : {1.0, -1.0}) {
+            SCOPED_TRACE(::testing::Message() << c.label << (sense > 0 ? " out" : " in"));
+            CDrawText& object = MakeText(c.direction);
+            object.DragHandle(c.handle, sense * c.outwardX, sense * c.outwardY, kControl);
+            EXPECT_DOUBLE_EQ(object.spacing, sense * 2.0);
+            EXPECT_EQ(object.fontIndex, 0);
+        }
+    }
+}
+
+// With Ctrl, the edges along the run change the size as without it: out by 2
+// makes the font 2 units taller, in by 2 makes it 2 units smaller.
+TEST_F(TextHandleTest, ControlOnSideEdgesGrowsTheSizeOutward) {
+    const EdgeDragCase cases[] = {
+        {"up, left", kTextUp, kHandleLeft, -2, 0},
+        {"up, right", kTextUp, kHandleRight, 2, 0},
+        {"down, left", kTextDown, kHandleLeft, -2, 0},
+        {"down, right", kTextDown, kHandleRight, 2, 0},
+        {"left, top", kTextLeft, kHandleTop, 0, -2},
+        {"left, bottom", kTextLeft, kHandleBottom, 0, 2},
+        {"right, top", kTextRight, kHandleTop, 0, -2},
+        {"right, bottom", kTextRight, kHandleBottom, 0, 2},
+    };
+    for (const EdgeDragCase& c : cases) {
+        for (const double sense : {1.0, -1.0}) {
+            SCOPED_TRACE(::testing::Message() << c.label << (sense > 0 ? " out" : " in"));
+            CDrawText& object = MakeText(c.direction);
+            object.DragHandle(c.handle, sense * c.outwardX, sense * c.outwardY, kControl);
+            EXPECT_EQ(FontOf(object).lfHeight, sense > 0 ? -18 : -14);
+            EXPECT_DOUBLE_EQ(object.spacing, 0.0);
+        }
     }
 }
 
 TEST_F(TextHandleTest, ControlOnCornersOrOneCharacterChangesTheSize) {
-    const ControlKeyDown control;
     CDrawText& corner = MakeText(kTextRight);
-    corner.DragHandle(kHandleBottomRight, 0, 2);
+    corner.DragHandle(kHandleBottomRight, 0, 2, kControl);
     EXPECT_EQ(FontOf(corner).lfHeight, -18);
     EXPECT_DOUBLE_EQ(corner.spacing, 0.0);
 
     CDrawText& single = MakeText(kTextRight, QStringLiteral("A"));
-    single.DragHandle(kHandleBottom, 0, 2);
+    single.DragHandle(kHandleBottom, 0, 2, kControl);
     EXPECT_EQ(FontOf(single).lfHeight, -18);
     EXPECT_DOUBLE_EQ(single.spacing, 0.0);
 }
 
 TEST_F(TextHandleTest, EqualDerivedFontsShareOneEntry) {
     CDrawText& first = MakeText(kTextRight);
-    first.DragHandle(kHandleBottom, 0, 2);
+    first.DragHandle(kHandleBottom, 0, 2, PointerModifiers{});
     const int firstIndex = first.fontIndex;
     CDrawText& second = MakeText(kTextRight);
-    second.DragHandle(kHandleBottom, 0, 2);
+    second.DragHandle(kHandleBottom, 0, 2, PointerModifiers{});
     EXPECT_EQ(second.fontIndex, firstIndex);
     EXPECT_NE(firstIndex, 0);
 }

@@ -26,8 +26,8 @@ protected:
 
 TEST_F(TextToolTest, EmptyTextPlacesNothing) {
     CDrawText& tool = StartTool(QString());
-    tool.OnPointerMove(DesignPoint{30, 40}, DesignPoint{30, 40});
-    tool.OnLeftDown(DesignPoint{30, 40}, DesignPoint{30, 40});
+    tool.OnPointerMove(DesignPoint{30, 40}, DesignPoint{30, 40}, PointerModifiers{});
+    tool.OnLeftDown(DesignPoint{30, 40}, DesignPoint{30, 40}, PointerModifiers{});
     EXPECT_TRUE(card.Objects().empty());
     EXPECT_EQ(card.CurrentTool(), &tool);
 }
@@ -35,7 +35,7 @@ TEST_F(TextToolTest, EmptyTextPlacesNothing) {
 TEST_F(TextToolTest, ToolFollowsThePointer) {
     CDrawText& tool = StartTool(QStringLiteral("姓名"));
     EXPECT_TRUE(tool.awaitingFirstPoint);
-    tool.OnPointerMove(DesignPoint{12, 34}, DesignPoint{12.3, 34.4});
+    tool.OnPointerMove(DesignPoint{12, 34}, DesignPoint{12.3, 34.4}, PointerModifiers{});
     EXPECT_EQ(tool.cornerA, (DesignPoint{12, 34}));
     EXPECT_FALSE(tool.awaitingFirstPoint);
 }
@@ -43,8 +43,8 @@ TEST_F(TextToolTest, ToolFollowsThePointer) {
 TEST_F(TextToolTest, PlacingStoresOneSelectedCopyAndEndsTheTool) {
     CDrawText& tool = StartTool(QStringLiteral("姓名"));
     tool.colour = CmykColour(0x00FF0000);
-    tool.OnPointerMove(DesignPoint{10, 10}, DesignPoint{10, 10});
-    tool.OnLeftDown(DesignPoint{30, 40}, DesignPoint{30, 40});
+    tool.OnPointerMove(DesignPoint{10, 10}, DesignPoint{10, 10}, PointerModifiers{});
+    tool.OnLeftDown(DesignPoint{30, 40}, DesignPoint{30, 40}, PointerModifiers{});
 
     ASSERT_EQ(card.Objects().size(), 1u);
     auto* placed = dynamic_cast<CDrawText*>(card.Objects().front().get());
@@ -58,7 +58,7 @@ TEST_F(TextToolTest, PlacingStoresOneSelectedCopyAndEndsTheTool) {
     EXPECT_EQ(card.CurrentTool()->KindCode(), kKindEditTool);
 
     // The next click goes to the edit tool and places nothing.
-    card.CurrentTool()->OnLeftDown(DesignPoint{200, 200}, DesignPoint{200, 200});
+    card.CurrentTool()->OnLeftDown(DesignPoint{200, 200}, DesignPoint{200, 200}, PointerModifiers{});
     EXPECT_EQ(card.Objects().size(), 1u);
 }
 
