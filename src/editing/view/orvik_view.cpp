@@ -147,11 +147,13 @@ void COrvikView::UpdateScrollBars() {
     const QSize client = ClientDesignSize(viewport()->size(), card->transform.scale);
     const auto update = [&](QScrollBar& bar, int pageLength, int clientLength, double origin) {
         const int total = pageLength + 2 * margin;
-        bar.setRange(0, std::max(0, total - clientLength));
+        // Steps and state before the range and value, whose signals tell
+        // bars that follow this one (the design window's) to copy it all.
         bar.setPageStep(std::max(1, clientLength * 8 / 10));
         bar.setSingleStep(std::max(1, clientLength * 20 / 100));
-        bar.setValue(margin + static_cast<int>(origin));
         bar.setEnabled(clientLength < total);
+        bar.setRange(0, std::max(0, total - clientLength));
+        bar.setValue(margin + static_cast<int>(origin));
     };
     updatingScrollBars = true;
     update(*horizontalScrollBar(), card->details.pageWidth, client.width(),

@@ -7,11 +7,45 @@
 #include "shell/frame/folder_frame.h"
 #include "shell/frame/folder_tab_ctrl.h"
 
+#include <QAbstractScrollArea>
 #include <QInputDialog>
 #include <QMenu>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <utility>
+
+namespace {
+
+// The window shows its scroll bars beside the card tabs, not inside the view:
+// a view that scrolls keeps its own bars hidden, and the window's bars follow
+// them and move them.
+void ShowScrollBarOutside(QScrollBar& own, QScrollBar& shown) {
+    const auto follow = [&own, &shown] {
+        shown.setRange(own.minimum(), own.maximum());
+        shown.setPageStep(own.pageStep());
+        shown.setSingleStep(own.singleStep());
+        shown.setEnabled(own.isEnabled());
+        shown.setValue(own.value());
+    };
+    follow();
+    QObject::connect(&own, &QScrollBar::rangeChanged, &shown, follow);
+    QObject::connect(&own, &QScrollBar::valueChanged, &shown, follow);
+    QObject::connect(&shown, &QScrollBar::valueChanged, &own, &QScrollBar::setValue);
+}
+
+void ShowScrollBarsOutside(QWidget& view, CFolderFrame& folder) {
+    auto* scrolling = qobject_cast<QAbstractScrollArea*>(&view);
+    if (scrolling == nullptr) {
+        return;
+    }
+    scrolling->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrolling->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ShowScrollBarOutside(*scrolling->horizontalScrollBar(), *folder.HorizontalScrollBar());
+    ShowScrollBarOutside(*scrolling->verticalScrollBar(), *folder.VerticalScrollBar());
+}
+
+} // namespace
 
 DesignViewParts MakeDesignView(COrvikMultiDoc& design, QWidget* parent) {
     auto* view = new COrvikView(design, parent); // owned by the parent
@@ -25,6 +59,7 @@ CChildFrame::CChildFrame(std::unique_ptr<COrvikMultiDoc> ownDesign, QString ownT
     setWindowTitle(title);
     view = makeView(*design, this);
     folder = new CFolderFrame(view.widget, this);
+    ShowScrollBarsOutside(*view.widget, *folder);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(folder);
