@@ -14,8 +14,7 @@
 #include "storage/design_format/design_file.h"
 #include "common/bzip2_alone.h"
 #include "common/design_xml.h"
-#include "support/private_settings.h"
-#include "support/test_services.h"
+#include "common/benchmark_main.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -175,12 +174,5 @@ BENCHMARK(BM_DesignOpenCloseAgainstBzip2)->Iterations(5)->Unit(benchmark::kMilli
 } // namespace
 
 int main(int argc, char** argv) {
-    // Cards read and write settings; the user's own stay untouched.
-    const PrivateSettings settings;
-    const std::unique_ptr<QCoreApplication> application =
-        StartProgram(argc, argv, ApplicationKind::Windowless, TestProgramFiles());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv, ApplicationKind::Windowless);
 }

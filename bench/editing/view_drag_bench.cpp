@@ -8,15 +8,14 @@
 // how many pixels of the picture after a drag differ from a full repaint
 // (0 when partial and full repaint agree). The drag goes there and back, so
 // every iteration starts from the same card.
-#include "support/private_settings.h"
 #include "support/sample_card.h"
-#include "support/test_services.h"
 
 #include "document/card_document.h"
 #include "document/kind_codes.h"
 #include "document/multi_card_document.h"
 #include "editing/tools/object_pick.h"
 #include "editing/view/orvik_view.h"
+#include "common/benchmark_main.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -154,19 +153,5 @@ BENCHMARK(DragAcrossTheCard)->Unit(benchmark::kMillisecond)->MinTime(5.0);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    // Cards read and write settings; the user's own stay untouched.
-    const PrivateSettings settings;
-    if (!settings.IsValid()) {
-        return 2;
-    }
-    const std::unique_ptr<QCoreApplication> application =
-        StartProgram(argc, argv, ApplicationKind::Windows, TestProgramFiles());
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv, ApplicationKind::Windows);
 }

@@ -22,8 +22,7 @@
 #include "render/context/context.h"
 #include "render/context/design_frame.h"
 #include "render/platform/device_context.h"
-#include "support/private_settings.h"
-#include "support/test_services.h"
+#include "common/benchmark_main.h"
 
 #include <QBrush>
 #include <QColor>
@@ -423,18 +422,5 @@ BENCHMARK(EmptyFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 } // namespace
 
 int main(int argc, char** argv) {
-    // Cards read and write settings; the user's own stay untouched.
-    const PrivateSettings settings;
-    if (!settings.IsValid()) {
-        return 2;
-    }
-    const std::unique_ptr<QCoreApplication> application =
-        StartProgram(argc, argv, ApplicationKind::Windowless, TestProgramFiles());
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv, ApplicationKind::Windowless);
 }
