@@ -68,8 +68,7 @@ void CDrawGroup::MarkUsedResources(TextForm texts) {
 
 void CDrawGroup::Invalidate(bool erase) {
     if (document != nullptr) {
-        document->RepaintArea(cornerA.x, cornerA.y, cornerB.x, cornerB.y, erase, kGroupMargin,
-                              false);
+        document->RepaintArea(Box(), RepaintEraseIf(erase), kGroupMargin);
     }
 }
 

@@ -39,7 +39,9 @@ public:
     virtual bool NextConnection(int& iterator);
     // 0 on or inside, larger is farther, 100 not near.
     virtual double DistanceTo(DesignPoint p);
-    virtual bool TouchesBox(double left, double right, double top, double bottom);
+    // The query box is normalised (x1 <= x2, y1 <= y2); a point box asks
+    // about a single point.
+    virtual bool TouchesBox(const DesignRect& box);
     virtual bool HasPropertyPanel();
     virtual QString KindName();
     virtual int KindCode();

@@ -102,7 +102,7 @@ void PaintGrid(QImage& picture, const COrvikDoc& card, const DesignTransform& tr
 void PaintObjects(CContext& context, COrvikDoc& card, DesignRect reach) {
     DeviceContext& device = context.GetDC();
     for (const auto& object : card.Objects()) {
-        if (object->TouchesBox(reach.x1, reach.x2, reach.y1, reach.y2)) {
+        if (object->TouchesBox(reach)) {
             // Each object starts from the same device state, so that it
             // looks the same whichever objects were drawn before it.
             const int level = device.SaveDC();

@@ -21,7 +21,7 @@ public:
     void WriteElement(CXMLWriter& writer, TextForm texts) override;
     void ReadElement(CXMLReader& reader) override;
     double DistanceTo(DesignPoint p) override;
-    bool TouchesBox(double left, double right, double top, double bottom) override;
+    bool TouchesBox(const DesignRect& box) override;
     bool HasPropertyPanel() override;
     QString KindName() override;
     int KindCode() override;

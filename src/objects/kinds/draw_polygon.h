@@ -65,7 +65,7 @@ public:
     void ReadElement(CXMLReader& reader) override;
     // Unfilled shapes are near along their outline only, filled ones inside.
     double DistanceTo(DesignPoint p) override;
-    bool TouchesBox(double left, double right, double top, double bottom) override;
+    bool TouchesBox(const DesignRect& box) override;
     bool HasPropertyPanel() override;
     QString KindName() override;
     int KindCode() override;

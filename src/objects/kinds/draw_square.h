@@ -23,7 +23,7 @@ public:
     // An empty rectangle is near only along its edges, an empty ellipse along
     // its outline; filled shapes are near anywhere inside.
     double DistanceTo(DesignPoint p) override;
-    bool TouchesBox(double left, double right, double top, double bottom) override;
+    bool TouchesBox(const DesignRect& box) override;
     bool HasPropertyPanel() override;
     QString KindName() override;
     int KindCode() override;

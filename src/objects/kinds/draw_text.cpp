@@ -188,8 +188,7 @@ void CDrawText::StopEditing() {
 
 void CDrawText::Invalidate(bool erase) {
     if (document != nullptr) {
-        document->RepaintArea(cornerA.x, cornerA.y, cornerB.x, cornerB.y, erase, kTextMargin,
-                              false);
+        document->RepaintArea(Box(), RepaintEraseIf(erase), kTextMargin);
     }
 }
 
