@@ -72,7 +72,7 @@ void CDrawGroup::Invalidate(bool erase) {
     }
 }
 
-void CDrawGroup::Draw(CContext& context, int mode) {
+void CDrawGroup::Draw(CContext& context, ObjectDrawMode mode) {
     for (const std::unique_ptr<CDrawingObject>& member : members) {
         member->Draw(context, mode);
     }

@@ -140,7 +140,7 @@ void CDrawingObject::Invalidate(bool erase) {
     }
 }
 
-void CDrawingObject::Draw(CContext&, int) {}
+void CDrawingObject::Draw(CContext&, ObjectDrawMode) {}
 
 void CDrawingObject::DrawSelectionFrame(CContext&, bool) {}
 

@@ -54,8 +54,7 @@ void CDrawEditItemBase::Invalidate(bool erase) {
     }
     if (std::abs(cornerB.x - cornerA.x) >= kDegenerateBand ||
         std::abs(cornerB.y - cornerA.y) >= kDegenerateBand) {
-        document->RepaintArea(Box(), RepaintEraseIf(erase), kBandMargin,
-                              RepaintExtent::kEdgesOnly);
+        document->RepaintArea(Box(), RepaintEraseIf(erase), kBandMargin, RepaintExtent::kEdgesOnly);
     }
 }
 

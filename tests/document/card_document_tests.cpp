@@ -261,8 +261,7 @@ TEST_F(CardDocumentTest, RepaintAreaSendsHintsOrFourDegenerateEdges) {
     EXPECT_EQ(owner.updates[1].hint, kHintRepaintAreaNoErase);
 
     owner.updates.clear();
-    card.RepaintArea(DesignRect(1, 2, 30, 40), RepaintErase::kErase, 2,
-                     RepaintExtent::kEdgesOnly);
+    card.RepaintArea(DesignRect(1, 2, 30, 40), RepaintErase::kErase, 2, RepaintExtent::kEdgesOnly);
     const DesignRect edges[] = {{1, 2, 30, 2}, {30, 2, 30, 40}, {30, 40, 1, 40}, {1, 40, 1, 2}};
     ASSERT_EQ(owner.updates.size(), 4u);
     for (int i = 0; i < 4; ++i) {

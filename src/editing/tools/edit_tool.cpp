@@ -51,7 +51,7 @@ void CDrawEditItem::StopEditing() {
     CDrawEditItemBase::StopEditing();
 }
 
-void CDrawEditItem::Draw(CContext& context, int) {
+void CDrawEditItem::Draw(CContext& context, ObjectDrawMode) {
     if (!banding) {
         return;
     }

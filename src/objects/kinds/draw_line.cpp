@@ -134,8 +134,8 @@ void CDrawLine::Invalidate(bool erase) {
     const double width = std::max(2.0, WholeUnitWidth(thickness));
     const int margin = static_cast<int>(2.0 * width);
     const DesignPoint span = cornerB - cornerA;
-    const int pieces = std::max(
-        1, static_cast<int>(std::max(std::abs(span.x), std::abs(span.y)) / kRepaintPiece));
+    const int pieces =
+        std::max(1, static_cast<int>(std::max(std::abs(span.x), std::abs(span.y)) / kRepaintPiece));
     for (int i = 0; i < pieces; ++i) {
         const double from = static_cast<double>(i) / pieces;
         const double to = static_cast<double>(i + 1) / pieces;
@@ -147,7 +147,7 @@ void CDrawLine::Invalidate(bool erase) {
     }
 }
 
-void CDrawLine::Draw(CContext& context, int) {
+void CDrawLine::Draw(CContext& context, ObjectDrawMode) {
     if (document == nullptr) {
         return;
     }

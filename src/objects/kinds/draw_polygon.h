@@ -73,7 +73,7 @@ public:
     void StartEditing(bool editingExisting) override;
     void StopEditing() override;
     void Invalidate(bool erase) override;
-    void Draw(CContext& context, int mode) override;
+    void Draw(CContext& context, ObjectDrawMode mode) override;
     void DrawSelectionFrame(CContext& context, bool flag) override;
     void OnPointerMove(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     // The first click starts the shape; each further click adds a vertex.

@@ -159,7 +159,7 @@ void CDrawSquare::Invalidate(bool erase) {
     InvalidateBox(erase);
 }
 
-void CDrawSquare::Draw(CContext& context, int) {
+void CDrawSquare::Draw(CContext& context, ObjectDrawMode) {
     if (document == nullptr) {
         return;
     }

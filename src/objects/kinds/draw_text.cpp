@@ -192,7 +192,7 @@ void CDrawText::Invalidate(bool erase) {
     }
 }
 
-void CDrawText::Draw(CContext& context, int) {
+void CDrawText::Draw(CContext& context, ObjectDrawMode) {
     const bool takeWidth = averageWidth == 0.0;
     if (takeWidth) {
         TakeAverageWidth();

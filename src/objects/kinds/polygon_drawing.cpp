@@ -26,7 +26,7 @@ void CDrawPolygon::Invalidate(bool erase) {
     document->RepaintArea(area, RepaintEraseIf(erase), kRepaintMargin);
 }
 
-void CDrawPolygon::Draw(CContext& context, int) {
+void CDrawPolygon::Draw(CContext& context, ObjectDrawMode) {
     if (document == nullptr) {
         return;
     }

@@ -43,7 +43,7 @@ protected:
         transform.origin = DesignPoint{0, 0};
         CContext context(device, transform);
         context.monochrome = monochrome ? 1 : 0;
-        text.Draw(context, kDrawModeNormal);
+        text.Draw(context, ObjectDrawMode::kNormal);
         return image;
     }
 
