@@ -122,7 +122,7 @@ TEST_F(TextStorageTest, CardWithTextsSavesLoadsAndSavesAlike) {
         CStreamClipboard stream;
         {
             CXMLWriter writer(stream);
-            WriteCard(source, writer, true, false, TextForm::Text);
+            WriteCard(source, writer, CardDetail::Full, ObjectChoice::All, TextForm::Text);
         }
         return stream.Content();
     };
