@@ -289,7 +289,7 @@ void DrawThroughContext(QImage& image, const COrvikDoc& card, const DesignTransf
     DeviceContext device(image);
     CContext context(device, transform);
     for (const auto& object : card.Objects()) {
-        object->Draw(context, 0);
+        object->Draw(context, ObjectDrawMode::kNormal);
     }
     DrawDesignFrame(card, context);
 }

@@ -201,14 +201,14 @@ CDrawingObject* COrvikDoc::SoleSelection() const {
     return HasSoleSelection() ? selection.front() : nullptr;
 }
 
-void COrvikDoc::SelectInArea(double x1, double y1, double x2, double y2) {
-    const DesignRect area = DesignRect(x1, y1, x2, y2).Normalised();
+void COrvikDoc::SelectInArea(const DesignRect& given) {
+    const DesignRect area = given.Normalised();
     DeselectAll();
     for (const std::unique_ptr<CDrawingObject>& object : objects) {
         if (object->KindCode() == kKindJunction && options.autoJunc) {
             continue;
         }
-        if (object->TouchesBox(area.x1, area.x2, area.y1, area.y2) && !object->IsGuideRuler()) {
+        if (object->TouchesBox(area) && !object->IsGuideRuler()) {
             object->Invalidate(true);
             Select(object.get());
         }
@@ -377,20 +377,22 @@ int COrvikDoc::CollectPrintWarnings(QString& warnings) {
     return count;
 }
 
-void COrvikDoc::RepaintArea(double x1, double y1, double x2, double y2, bool erase, int margin,
-                            bool edgesOnly) {
-    if (edgesOnly) {
-        RepaintArea(x1, y1, x2, y1, erase, margin, false);
-        RepaintArea(x2, y1, x2, y2, erase, margin, false);
-        RepaintArea(x2, y2, x1, y2, erase, margin, false);
-        RepaintArea(x1, y2, x1, y1, erase, margin, false);
+void COrvikDoc::RepaintArea(const DesignRect& area, RepaintErase erase, int margin,
+                            RepaintExtent extent) {
+    if (extent == RepaintExtent::kEdgesOnly) {
+        const auto [x1, y1, x2, y2] = area;
+        RepaintArea(DesignRect(x1, y1, x2, y1), erase, margin);
+        RepaintArea(DesignRect(x2, y1, x2, y2), erase, margin);
+        RepaintArea(DesignRect(x2, y2, x1, y2), erase, margin);
+        RepaintArea(DesignRect(x1, y2, x1, y1), erase, margin);
         return;
     }
     if (owner == nullptr) {
         return;
     }
-    const doc_invalidrect area{DesignRect(x1, y1, x2, y2), margin};
-    owner->UpdateAllViews(erase ? kHintRepaintAreaErase : kHintRepaintAreaNoErase, &area);
+    const doc_invalidrect invalid{area, margin};
+    owner->UpdateAllViews(
+        erase == RepaintErase::kErase ? kHintRepaintAreaErase : kHintRepaintAreaNoErase, &invalid);
 }
 
 void COrvikDoc::RefreshAll() {

@@ -19,6 +19,16 @@ struct CardGrid {
     bool snap = true;
 };
 
+// Whether the views clear a repainted area to the background first.
+enum class RepaintErase { kErase, kKeep };
+inline constexpr RepaintErase RepaintEraseIf(bool erase) {
+    return erase ? RepaintErase::kErase : RepaintErase::kKeep;
+}
+
+// Whether the whole area is repainted or only its four edges, as for a
+// rubber band whose inside has not changed.
+enum class RepaintExtent { kWholeArea, kEdgesOnly };
+
 // One card of a design: its objects in z-order (first painted first), the
 // selection, the current tool, the pointed object, the undo history, the
 // options and details, and the grid. Every change a user makes goes through
@@ -72,7 +82,7 @@ public:
     bool HasSoleSelection() const;
     CDrawingObject* SoleSelection() const;
     const std::vector<CDrawingObject*>& Selection() const { return selection; }
-    void SelectInArea(double x1, double y1, double x2, double y2);
+    void SelectInArea(const DesignRect& area);
     void MoveSelection(double dx, double dy);
 
     // Whole-list commands.
@@ -89,8 +99,8 @@ public:
     int CollectPrintWarnings(QString& warnings);
 
     // Views and owner.
-    void RepaintArea(double x1, double y1, double x2, double y2, bool erase, int margin,
-                     bool edgesOnly);
+    void RepaintArea(const DesignRect& area, RepaintErase erase, int margin,
+                     RepaintExtent extent = RepaintExtent::kWholeArea);
     void RefreshAll();
     void RefreshCursor();
     void SetModified(bool modified);

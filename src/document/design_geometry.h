@@ -13,6 +13,28 @@ struct DesignPoint {
     double x = 0.0;
     double y = 0.0;
 
+    // Component-wise: a point doubles as the offset between two points.
+    constexpr DesignPoint& operator+=(DesignPoint other) {
+        x += other.x;
+        y += other.y;
+        return *this;
+    }
+    constexpr DesignPoint& operator-=(DesignPoint other) {
+        x -= other.x;
+        y -= other.y;
+        return *this;
+    }
+    constexpr DesignPoint& operator*=(double factor) {
+        x *= factor;
+        y *= factor;
+        return *this;
+    }
+    friend constexpr DesignPoint operator+(DesignPoint a, DesignPoint b) { return a += b; }
+    friend constexpr DesignPoint operator-(DesignPoint a, DesignPoint b) { return a -= b; }
+    friend constexpr DesignPoint operator-(DesignPoint a) { return {-a.x, -a.y}; }
+    friend constexpr DesignPoint operator*(DesignPoint a, double factor) { return a *= factor; }
+    friend constexpr DesignPoint operator*(double factor, DesignPoint a) { return a *= factor; }
+
     friend bool operator==(const DesignPoint&, const DesignPoint&) = default;
 };
 

@@ -68,12 +68,11 @@ void CDrawGroup::MarkUsedResources(TextForm texts) {
 
 void CDrawGroup::Invalidate(bool erase) {
     if (document != nullptr) {
-        document->RepaintArea(cornerA.x, cornerA.y, cornerB.x, cornerB.y, erase, kGroupMargin,
-                              false);
+        document->RepaintArea(Box(), RepaintEraseIf(erase), kGroupMargin);
     }
 }
 
-void CDrawGroup::Draw(CContext& context, int mode) {
+void CDrawGroup::Draw(CContext& context, ObjectDrawMode mode) {
     for (const std::unique_ptr<CDrawingObject>& member : members) {
         member->Draw(context, mode);
     }

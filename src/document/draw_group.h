@@ -23,7 +23,7 @@ public:
     void MarkUsedResources(TextForm texts) override;
     // Always repaints, with a margin of 10, whatever the box's size.
     void Invalidate(bool erase) override;
-    void Draw(CContext& context, int mode) override;
+    void Draw(CContext& context, ObjectDrawMode mode) override;
     void Shift(double dx, double dy) override;
     // Scales the members as the handle stretches the box.
     void DragHandle(int handle, double dx, double dy, PointerModifiers modifiers) override;

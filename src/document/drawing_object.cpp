@@ -69,24 +69,24 @@ bool CDrawingObject::NextConnection(int&) {
 }
 
 double CDrawingObject::DistanceTo(DesignPoint p) {
-    return TouchesBox(p.x, p.x, p.y, p.y) ? 0.0 : kNotNear;
+    return TouchesBox(DesignRect(p, p)) ? 0.0 : kNotNear;
 }
 
-bool CDrawingObject::TouchesBox(double left, double right, double top, double bottom) {
+bool CDrawingObject::TouchesBox(const DesignRect& box) {
     const double x1 = cornerA.x;
     const double y1 = cornerA.y;
     const double x2 = cornerB.x;
     const double y2 = cornerB.y;
-    if (left > x1 && left >= x2) {
+    if (box.x1 > x1 && box.x1 >= x2) {
         return false;
     }
-    if (right < x1 && right <= x2) {
+    if (box.x2 < x1 && box.x2 <= x2) {
         return false;
     }
-    if (top > y1 && top >= y2) {
+    if (box.y1 > y1 && box.y1 >= y2) {
         return false;
     }
-    if (bottom < y1 && bottom <= y2) {
+    if (box.y2 < y1 && box.y2 <= y2) {
         return false;
     }
     return true;
@@ -136,11 +136,11 @@ void CDrawingObject::Invalidate(bool erase) {
     }
     if (std::abs(cornerB.x - cornerA.x) >= kDegenerateExtent ||
         std::abs(cornerB.y - cornerA.y) >= kDegenerateExtent) {
-        document->RepaintArea(cornerA.x, cornerA.y, cornerB.x, cornerB.y, erase, 0, false);
+        document->RepaintArea(Box(), RepaintEraseIf(erase), 0);
     }
 }
 
-void CDrawingObject::Draw(CContext&, int) {}
+void CDrawingObject::Draw(CContext&, ObjectDrawMode) {}
 
 void CDrawingObject::DrawSelectionFrame(CContext&, bool) {}
 
@@ -218,7 +218,7 @@ int CDrawingObject::ToolCursorAt(DesignPoint) {
 }
 
 int CDrawingObject::EditCursorAt(DesignPoint p) {
-    return TouchesBox(p.x, p.x, p.y, p.y) ? kHandleMove : kHandleNone;
+    return TouchesBox(DesignRect(p, p)) ? kHandleMove : kHandleNone;
 }
 
 void CDrawingObject::TakeCurrentDefaults() {}

@@ -17,6 +17,12 @@ class QDataStream;
 // or as outline curves followed by a text-information record.
 enum class TextForm { Outlines, Text };
 
+// How an object is drawn. A group passes its own mode to its members.
+enum class ObjectDrawMode {
+    kNormal = 0,   // unselected, and every object of a card rendered off screen
+    kSelected = 1, // selected, and the current tool
+};
+
 // The base of everything that lies on a card and of every tool: a tool is an
 // object that the card holds as its current tool and to which the view hands
 // the mouse. Kinds are told apart by KindCode. The virtual operations keep a
@@ -39,7 +45,9 @@ public:
     virtual bool NextConnection(int& iterator);
     // 0 on or inside, larger is farther, 100 not near.
     virtual double DistanceTo(DesignPoint p);
-    virtual bool TouchesBox(double left, double right, double top, double bottom);
+    // The query box is normalised (x1 <= x2, y1 <= y2); a point box asks
+    // about a single point.
+    virtual bool TouchesBox(const DesignRect& box);
     virtual bool HasPropertyPanel();
     virtual QString KindName();
     virtual int KindCode();
@@ -50,7 +58,7 @@ public:
     virtual void StopEditing();
     virtual void UpdateStatusBar();
     virtual void Invalidate(bool erase);
-    virtual void Draw(CContext& context, int mode);
+    virtual void Draw(CContext& context, ObjectDrawMode mode);
     virtual void DrawSelectionFrame(CContext& context, bool flag);
     virtual void Shift(double dx, double dy);
     virtual void Resize(double width, double height);

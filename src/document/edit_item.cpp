@@ -54,7 +54,7 @@ void CDrawEditItemBase::Invalidate(bool erase) {
     }
     if (std::abs(cornerB.x - cornerA.x) >= kDegenerateBand ||
         std::abs(cornerB.y - cornerA.y) >= kDegenerateBand) {
-        document->RepaintArea(cornerA.x, cornerA.y, cornerB.x, cornerB.y, erase, kBandMargin, true);
+        document->RepaintArea(Box(), RepaintEraseIf(erase), kBandMargin, RepaintExtent::kEdgesOnly);
     }
 }
 

@@ -31,10 +31,6 @@ constexpr bool IsTextKind(int kind) {
     return kind == kKindText || kind == kKindTextAlternate1 || kind == kKindTextAlternate2;
 }
 
-// Modes passed to Draw.
-inline constexpr int kDrawModeNormal = 0;   // unselected, or rendered off screen
-inline constexpr int kDrawModeSelected = 1; // selected, or the current tool
-
 // Directions for Turn.
 inline constexpr int kTurnRight = 2;  // (x, y) -> (y, -x)
 inline constexpr int kTurnLeft = 3;   // (x, y) -> (-y, x)

@@ -174,7 +174,7 @@ TEST_F(CardDocumentTest, SelectInAreaSelectsWhatItTouchesButNeverRulers) {
     ruler->guideRuler = true;
     card.Select(card.Objects()[2].get());
 
-    card.SelectInArea(20, 10, 0, 0);
+    card.SelectInArea(DesignRect(20, 10, 0, 0));
     ASSERT_EQ(card.SelectionCount(), 2);
     EXPECT_EQ(card.Selection()[0]->name, QStringLiteral("inside"));
     EXPECT_EQ(card.Selection()[1]->name, QStringLiteral("edge"));
@@ -252,8 +252,8 @@ TEST_F(CardDocumentTest, MarkTemplateNamesMarksOnlyUnnamedAndUnmarksOnlyTheMarke
 
 TEST_F(CardDocumentTest, RepaintAreaSendsHintsOrFourDegenerateEdges) {
     owner.updates.clear();
-    card.RepaintArea(1, 2, 30, 40, true, 3, false);
-    card.RepaintArea(1, 2, 30, 40, false, 0, false);
+    card.RepaintArea(DesignRect(1, 2, 30, 40), RepaintErase::kErase, 3);
+    card.RepaintArea(DesignRect(1, 2, 30, 40), RepaintErase::kKeep, 0);
     ASSERT_EQ(owner.updates.size(), 2u);
     EXPECT_EQ(owner.updates[0].hint, kHintRepaintAreaErase);
     EXPECT_EQ(owner.updates[0].area->area, DesignRect(1, 2, 30, 40));
@@ -261,7 +261,7 @@ TEST_F(CardDocumentTest, RepaintAreaSendsHintsOrFourDegenerateEdges) {
     EXPECT_EQ(owner.updates[1].hint, kHintRepaintAreaNoErase);
 
     owner.updates.clear();
-    card.RepaintArea(1, 2, 30, 40, true, 2, true);
+    card.RepaintArea(DesignRect(1, 2, 30, 40), RepaintErase::kErase, 2, RepaintExtent::kEdgesOnly);
     const DesignRect edges[] = {{1, 2, 30, 2}, {30, 2, 30, 40}, {30, 40, 1, 40}, {1, 40, 1, 2}};
     ASSERT_EQ(owner.updates.size(), 4u);
     for (int i = 0; i < 4; ++i) {
@@ -283,7 +283,7 @@ TEST_F(CardDocumentTest, CardWithoutOwnerRepaintsNothingAndDoesNotFail) {
     COrvikDoc alone;
     auto* box = alone.Add(std::make_unique<TestBox>(&alone, DesignRect(0, 0, 5, 5)));
     alone.Select(box);
-    alone.RepaintArea(0, 0, 1, 1, true, 0, true);
+    alone.RepaintArea(DesignRect(0, 0, 1, 1), RepaintErase::kErase, 0, RepaintExtent::kEdgesOnly);
     alone.StartUndoLevel();
     alone.DeleteSelection();
     alone.StepBack();

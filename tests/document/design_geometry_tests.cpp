@@ -5,6 +5,37 @@
 
 namespace {
 
+TEST(DesignPointTest, ArithmeticIsComponentWise) {
+    struct Case {
+        DesignPoint a;
+        DesignPoint b;
+        double factor;
+        DesignPoint sum;
+        DesignPoint difference;
+        DesignPoint scaled; // a * factor
+    };
+    const Case cases[] = {
+        {{1, 2}, {10, 20}, 3, {11, 22}, {-9, -18}, {3, 6}},
+        {{-4, 0.5}, {4, -0.5}, -2, {0, 0}, {-8, 1}, {8, -1}},
+        {{7, -3}, {0, 0}, 0, {7, -3}, {7, -3}, {0, 0}},
+        {{2.5, 10}, {-1, 4}, 0.5, {1.5, 14}, {3.5, 6}, {1.25, 5}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.a + c.b, c.sum);
+        EXPECT_EQ(c.a - c.b, c.difference);
+        EXPECT_EQ(c.a * c.factor, c.scaled);
+        EXPECT_EQ(c.factor * c.a, c.scaled);
+        EXPECT_EQ(-c.a, (DesignPoint{-c.a.x, -c.a.y}));
+        DesignPoint compound = c.a;
+        compound += c.b;
+        EXPECT_EQ(compound, c.sum);
+        compound -= c.b;
+        EXPECT_EQ(compound, c.a);
+        compound *= c.factor;
+        EXPECT_EQ(compound, c.scaled);
+    }
+}
+
 TEST(DesignRectTest, NormaliseOrdersEachAxisIndependently) {
     struct Case {
         DesignRect given;

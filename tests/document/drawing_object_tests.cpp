@@ -46,7 +46,7 @@ TEST_F(DrawingObjectTest, TouchesBoxOfAPointObjectOnlyWhenTheQueryContainsIt) {
         {0, 9.99, 0, 30, false}, {0, 30, 20.01, 30, false}, {0, 30, 0, 19.99, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(point.TouchesBox(c.left, c.right, c.top, c.bottom), c.touches)
+        EXPECT_EQ(point.TouchesBox(DesignRect(c.left, c.top, c.right, c.bottom)), c.touches)
             << c.left << " " << c.right << " " << c.top << " " << c.bottom;
     }
     EXPECT_DOUBLE_EQ(point.DistanceTo(DesignPoint{10, 20}), 0.0);
@@ -59,11 +59,11 @@ TEST_F(DrawingObjectTest, TouchesBoxIgnoresCornerOrder) {
     CDrawingObject object(&card);
     object.cornerA = DesignPoint{50, 40};
     object.cornerB = DesignPoint{10, 0};
-    EXPECT_TRUE(object.TouchesBox(45, 60, 35, 60));
-    EXPECT_TRUE(object.TouchesBox(0, 10.5, 0, 0.5));
+    EXPECT_TRUE(object.TouchesBox(DesignRect(45, 35, 60, 60)));
+    EXPECT_TRUE(object.TouchesBox(DesignRect(0, 0, 10.5, 0.5)));
     // A query that only meets the second corner's edges is outside.
-    EXPECT_FALSE(object.TouchesBox(0, 10, 0, 0));
-    EXPECT_FALSE(object.TouchesBox(50.5, 60, 0, 40));
+    EXPECT_FALSE(object.TouchesBox(DesignRect(0, 0, 10, 0)));
+    EXPECT_FALSE(object.TouchesBox(DesignRect(50.5, 0, 60, 40)));
 }
 
 TEST_F(DrawingObjectTest, InvalidateSkipsDegenerateBoxes) {

@@ -20,7 +20,7 @@ inline QImage PictureOf(CDrawingObject& object, int width = 120, int height = 12
         transform.SetOrigin(0.0, 0.0);
         DeviceContext device(image);
         CContext context(device, transform);
-        object.Draw(context, 0);
+        object.Draw(context, ObjectDrawMode::kNormal);
         if (withFrame) {
             object.DrawSelectionFrame(context, true);
         }

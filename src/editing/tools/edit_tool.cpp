@@ -51,7 +51,7 @@ void CDrawEditItem::StopEditing() {
     CDrawEditItemBase::StopEditing();
 }
 
-void CDrawEditItem::Draw(CContext& context, int) {
+void CDrawEditItem::Draw(CContext& context, ObjectDrawMode) {
     if (!banding) {
         return;
     }
@@ -224,7 +224,7 @@ void CDrawEditItem::OnLeftUp(DesignPoint p, PointerModifiers modifiers) {
         Reset();
     }
     const DesignRect band = DesignRect(cornerA, cornerB).Normalised();
-    card.SelectInArea(band.x1, band.y1, band.x2, band.y2);
+    card.SelectInArea(band);
     dragUtils.StartBand(band);
     cornerA = DesignPoint{};
     cornerB = DesignPoint{};

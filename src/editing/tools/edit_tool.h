@@ -15,7 +15,7 @@ public:
 
     void StopEditing() override;
     // The rubber band while one is drawn.
-    void Draw(CContext& context, int mode) override;
+    void Draw(CContext& context, ObjectDrawMode mode) override;
     void OnPointerMove(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     void OnLeftDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     void OnLeftUp(DesignPoint p, PointerModifiers modifiers) override;

@@ -72,10 +72,10 @@ DesignPoint NudgeMove(int qtKey, int repeat, DesignPoint corner, const CardGrid&
     if (step == 0.0) {
         return {};
     }
-    DesignPoint target = SnapToGrid(DesignPoint{corner.x + delta.x, corner.y + delta.y}, grid);
+    DesignPoint target = SnapToGrid(corner + delta, grid);
     if (std::abs(target.x - corner.x) < kLeastMove && std::abs(target.y - corner.y) < kLeastMove) {
         // Snapping took the step back to where it started: go one further.
-        target = SnapToGrid(DesignPoint{corner.x + 2 * delta.x, corner.y + 2 * delta.y}, grid);
+        target = SnapToGrid(corner + 2 * delta, grid);
     }
-    return DesignPoint{target.x - corner.x, target.y - corner.y};
+    return target - corner;
 }

@@ -102,11 +102,12 @@ void PaintGrid(QImage& picture, const COrvikDoc& card, const DesignTransform& tr
 void PaintObjects(CContext& context, COrvikDoc& card, DesignRect reach) {
     DeviceContext& device = context.GetDC();
     for (const auto& object : card.Objects()) {
-        if (object->TouchesBox(reach.x1, reach.x2, reach.y1, reach.y2)) {
+        if (object->TouchesBox(reach)) {
             // Each object starts from the same device state, so that it
             // looks the same whichever objects were drawn before it.
             const int level = device.SaveDC();
-            object->Draw(context, card.IsSelected(object.get()) ? 1 : 0);
+            object->Draw(context, card.IsSelected(object.get()) ? ObjectDrawMode::kSelected
+                                                                : ObjectDrawMode::kNormal);
             device.RestoreDC(level);
         }
     }
@@ -119,7 +120,7 @@ void PaintObjects(CContext& context, COrvikDoc& card, DesignRect reach) {
         selection[i]->DrawSelectionFrame(context, i + 1 == selection.size());
     }
     if (CDrawingObject* tool = card.CurrentTool()) {
-        tool->Draw(context, 1);
+        tool->Draw(context, ObjectDrawMode::kSelected);
     }
     DrawDesignFrame(card, context);
 }

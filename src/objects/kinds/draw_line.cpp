@@ -90,8 +90,8 @@ double CDrawLine::DistanceTo(DesignPoint p) {
     return CLineUtils(cornerA, cornerB).nearest(p.x, p.y).distance;
 }
 
-bool CDrawLine::TouchesBox(double left, double right, double top, double bottom) {
-    return CLineUtils(cornerA, cornerB).touchesBox(left, right, top, bottom);
+bool CDrawLine::TouchesBox(const DesignRect& box) {
+    return CLineUtils(cornerA, cornerB).touchesBox(box);
 }
 
 bool CDrawLine::HasPropertyPanel() {
@@ -133,22 +133,21 @@ void CDrawLine::Invalidate(bool erase) {
     const int thickness = document->options.styles.Get(lineStyle).thickness;
     const double width = std::max(2.0, WholeUnitWidth(thickness));
     const int margin = static_cast<int>(2.0 * width);
-    const double dx = cornerB.x - cornerA.x;
-    const double dy = cornerB.y - cornerA.y;
+    const DesignPoint span = cornerB - cornerA;
     const int pieces =
-        std::max(1, static_cast<int>(std::max(std::abs(dx), std::abs(dy)) / kRepaintPiece));
+        std::max(1, static_cast<int>(std::max(std::abs(span.x), std::abs(span.y)) / kRepaintPiece));
     for (int i = 0; i < pieces; ++i) {
         const double from = static_cast<double>(i) / pieces;
         const double to = static_cast<double>(i + 1) / pieces;
-        document->RepaintArea(cornerA.x + dx * from, cornerA.y + dy * from, cornerA.x + dx * to,
-                              cornerA.y + dy * to, erase, margin, false);
+        document->RepaintArea(DesignRect(cornerA + span * from, cornerA + span * to),
+                              RepaintEraseIf(erase), margin);
     }
-    if (dx == 0.0 || dy == 0.0) {
-        document->RepaintArea(cornerA.x, cornerA.y, cornerB.x, cornerB.y, erase, margin, false);
+    if (span.x == 0.0 || span.y == 0.0) {
+        document->RepaintArea(Box(), RepaintEraseIf(erase), margin);
     }
 }
 
-void CDrawLine::Draw(CContext& context, int) {
+void CDrawLine::Draw(CContext& context, ObjectDrawMode) {
     if (document == nullptr) {
         return;
     }
@@ -240,7 +239,7 @@ int CDrawLine::EditCursorAt(DesignPoint p) {
     if (HandleAt(p) != kHandleNone) {
         return kHandleInside;
     }
-    return TouchesBox(p.x, p.x, p.y, p.y) ? kHandleMove : kHandleNone;
+    return TouchesBox(DesignRect(p, p)) ? kHandleMove : kHandleNone;
 }
 
 void CDrawLine::TakeCurrentDefaults() {

@@ -21,7 +21,7 @@ public:
     void WriteElement(CXMLWriter& writer, TextForm texts) override;
     void ReadElement(CXMLReader& reader) override;
     double DistanceTo(DesignPoint p) override;
-    bool TouchesBox(double left, double right, double top, double bottom) override;
+    bool TouchesBox(const DesignRect& box) override;
     bool HasPropertyPanel() override;
     QString KindName() override;
     int KindCode() override;
@@ -31,7 +31,7 @@ public:
     // Repaints the segment piece by piece, so that a long diagonal does not
     // repaint its whole bounding box.
     void Invalidate(bool erase) override;
-    void Draw(CContext& context, int mode) override;
+    void Draw(CContext& context, ObjectDrawMode mode) override;
     void DrawSelectionFrame(CContext& context, bool flag) override;
     // A right click ends a chain of segments; true when it cancelled one.
     bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;

@@ -106,7 +106,7 @@ void CDrawMetaFile::Invalidate(bool erase) {
     InvalidateBox(erase);
 }
 
-void CDrawMetaFile::Draw(CContext& context, int) {
+void CDrawMetaFile::Draw(CContext& context, ObjectDrawMode) {
     // Corners keep their order, so a box drawn backwards mirrors a bitmap.
     const QPoint a = context.ToDevice(cornerA);
     const QPoint b = context.ToDevice(cornerB);

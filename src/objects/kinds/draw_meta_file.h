@@ -35,7 +35,7 @@ public:
     void Invalidate(bool erase) override;
     // The image stretched over the mapped box; the placeholder when the index
     // names no image.
-    void Draw(CContext& context, int mode) override;
+    void Draw(CContext& context, ObjectDrawMode mode) override;
     bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     std::unique_ptr<CDrawingObject> Duplicate(bool add) override;
     int ToolCommandId() override;

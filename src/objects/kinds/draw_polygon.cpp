@@ -46,7 +46,7 @@ CDrawPolygon::CDrawPolygon(COrvikDoc* owningCard, int type, std::vector<PolygonV
 
 double CDrawPolygon::DistanceTo(DesignPoint p) {
     if (fillStyle != 0) {
-        return TouchesBox(p.x, p.x, p.y, p.y) ? 0.0 : kNotNear;
+        return TouchesBox(DesignRect(p, p)) ? 0.0 : kNotNear;
     }
     double best = kNotNear;
     for (std::size_t i = 1; i < outline.size(); ++i) {
@@ -57,18 +57,19 @@ double CDrawPolygon::DistanceTo(DesignPoint p) {
     return best;
 }
 
-bool CDrawPolygon::TouchesBox(double left, double right, double top, double bottom) {
+bool CDrawPolygon::TouchesBox(const DesignRect& box) {
     for (std::size_t i = 1; i < outline.size(); ++i) {
         const CLineUtils edge(OffsetPoint(outline[i - 1], cornerA),
                               OffsetPoint(outline[i], cornerA));
-        if (edge.touchesBox(left, right, top, bottom)) {
+        if (edge.touchesBox(box)) {
             return true;
         }
     }
     if (fillStyle == 0 && !editing) {
         return false;
     }
-    const DesignPoint corners[] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+    const DesignPoint corners[] = {
+        {box.x1, box.y1}, {box.x2, box.y1}, {box.x2, box.y2}, {box.x1, box.y2}};
     return std::any_of(std::begin(corners), std::end(corners),
                        [this](DesignPoint corner) { return ContainsPoint(corner); });
 }

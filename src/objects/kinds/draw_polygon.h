@@ -65,7 +65,7 @@ public:
     void ReadElement(CXMLReader& reader) override;
     // Unfilled shapes are near along their outline only, filled ones inside.
     double DistanceTo(DesignPoint p) override;
-    bool TouchesBox(double left, double right, double top, double bottom) override;
+    bool TouchesBox(const DesignRect& box) override;
     bool HasPropertyPanel() override;
     QString KindName() override;
     int KindCode() override;
@@ -73,7 +73,7 @@ public:
     void StartEditing(bool editingExisting) override;
     void StopEditing() override;
     void Invalidate(bool erase) override;
-    void Draw(CContext& context, int mode) override;
+    void Draw(CContext& context, ObjectDrawMode mode) override;
     void DrawSelectionFrame(CContext& context, bool flag) override;
     void OnPointerMove(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     // The first click starts the shape; each further click adds a vertex.

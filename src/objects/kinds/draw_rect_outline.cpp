@@ -35,8 +35,7 @@ int CDrawRectOutline::EditCursorAt(DesignPoint p) {
 
 void CDrawRectOutline::InvalidateBox(bool erase) {
     if (document != nullptr) {
-        document->RepaintArea(cornerA.x, cornerA.y, cornerB.x, cornerB.y, erase, kBoxRepaintMargin,
-                              false);
+        document->RepaintArea(Box(), RepaintEraseIf(erase), kBoxRepaintMargin);
     }
 }
 

@@ -83,7 +83,7 @@ bool CDrawSquare::InsideEllipse(DesignPoint p) const {
 double CDrawSquare::DistanceTo(DesignPoint p) {
     if (IsRectangle()) {
         if (fillStyle != 0) {
-            return TouchesBox(p.x, p.x, p.y, p.y) ? 0.0 : kNotNear;
+            return TouchesBox(DesignRect(p, p)) ? 0.0 : kNotNear;
         }
         double best = kNotNear;
         for (const CLineUtils& edge : EdgesOf(Box())) {
@@ -98,27 +98,26 @@ double CDrawSquare::DistanceTo(DesignPoint p) {
     return 2.0 * std::hypot(p.x - onOutline.x, p.y - onOutline.y);
 }
 
-bool CDrawSquare::TouchesBox(double left, double right, double top, double bottom) {
+bool CDrawSquare::TouchesBox(const DesignRect& box) {
     if (IsRectangle()) {
         if (fillStyle != 0) {
-            return CDrawRectOutline::TouchesBox(left, right, top, bottom);
+            return CDrawRectOutline::TouchesBox(box);
         }
         const auto edges = EdgesOf(Box());
-        return std::any_of(edges.begin(), edges.end(), [&](const CLineUtils& edge) {
-            return edge.touchesBox(left, right, top, bottom);
-        });
+        return std::any_of(edges.begin(), edges.end(),
+                           [&](const CLineUtils& edge) { return edge.touchesBox(box); });
     }
-    const DesignRect box = Box().Normalised();
-    if (left <= box.x1 && box.x2 <= right && top <= box.y1 && box.y2 <= bottom) {
+    const DesignRect own = Box().Normalised();
+    if (box.x1 <= own.x1 && own.x2 <= box.x2 && box.y1 <= own.y1 && own.y2 <= box.y2) {
         return true;
     }
-    if (!CDrawRectOutline::TouchesBox(left, right, top, bottom)) {
+    if (!CDrawRectOutline::TouchesBox(box)) {
         return false;
     }
     // The query box reaches into the ellipse when the point of one of its
     // edges nearest to the centre lies inside.
     const DesignPoint centre = Centre();
-    for (const CLineUtils& edge : EdgesOf(DesignRect(left, top, right, bottom))) {
+    for (const CLineUtils& edge : EdgesOf(box)) {
         if (InsideEllipse(edge.nearest(centre.x, centre.y).point)) {
             return true;
         }
@@ -160,7 +159,7 @@ void CDrawSquare::Invalidate(bool erase) {
     InvalidateBox(erase);
 }
 
-void CDrawSquare::Draw(CContext& context, int) {
+void CDrawSquare::Draw(CContext& context, ObjectDrawMode) {
     if (document == nullptr) {
         return;
     }

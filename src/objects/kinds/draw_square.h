@@ -23,7 +23,7 @@ public:
     // An empty rectangle is near only along its edges, an empty ellipse along
     // its outline; filled shapes are near anywhere inside.
     double DistanceTo(DesignPoint p) override;
-    bool TouchesBox(double left, double right, double top, double bottom) override;
+    bool TouchesBox(const DesignRect& box) override;
     bool HasPropertyPanel() override;
     QString KindName() override;
     int KindCode() override;
@@ -31,7 +31,7 @@ public:
     void StartEditing(bool editingExisting) override;
     void StopEditing() override;
     void Invalidate(bool erase) override;
-    void Draw(CContext& context, int mode) override;
+    void Draw(CContext& context, ObjectDrawMode mode) override;
     // The second click stores the shape and hands the card to the edit tool.
     void OnLeftDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;

@@ -188,12 +188,11 @@ void CDrawText::StopEditing() {
 
 void CDrawText::Invalidate(bool erase) {
     if (document != nullptr) {
-        document->RepaintArea(cornerA.x, cornerA.y, cornerB.x, cornerB.y, erase, kTextMargin,
-                              false);
+        document->RepaintArea(Box(), RepaintEraseIf(erase), kTextMargin);
     }
 }
 
-void CDrawText::Draw(CContext& context, int) {
+void CDrawText::Draw(CContext& context, ObjectDrawMode) {
     const bool takeWidth = averageWidth == 0.0;
     if (takeWidth) {
         TakeAverageWidth();

@@ -42,7 +42,7 @@ public:
     void StartEditing(bool editingExisting) override;
     void StopEditing() override;
     void Invalidate(bool erase) override;
-    void Draw(CContext& context, int mode) override;
+    void Draw(CContext& context, ObjectDrawMode mode) override;
     // The placing tool follows the pointer with its anchor.
     void OnPointerMove(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     // Places a copy at p and hands the card back to the edit tool; an empty

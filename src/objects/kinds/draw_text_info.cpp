@@ -23,7 +23,7 @@ void CDrawTextInfo::ReadElement(CXMLReader& reader) {
     reader.ReadText(text);
 }
 
-bool CDrawTextInfo::TouchesBox(double, double, double, double) {
+bool CDrawTextInfo::TouchesBox(const DesignRect&) {
     return false;
 }
 

@@ -15,7 +15,7 @@ public:
     void WriteElement(CXMLWriter& writer, TextForm texts) override;
     void ReadElement(CXMLReader& reader) override;
     // Nothing to pick: the record is never drawn.
-    bool TouchesBox(double left, double right, double top, double bottom) override;
+    bool TouchesBox(const DesignRect& box) override;
     QString KindName() override;
     int KindCode() override;
     // Nothing to repaint.

@@ -90,11 +90,11 @@ CLineUtils::Nearest CLineUtils::nearest(double px, double py) const {
     return Nearest{std::hypot(px - fx, py - fy), DesignPoint{fx, fy}};
 }
 
-bool CLineUtils::touchesBox(double left, double right, double top, double bottom) const {
-    if (left == right && top == bottom) {
-        return nearest(left, top).distance <= kOnSegment;
+bool CLineUtils::touchesBox(const DesignRect& box) const {
+    if (box.x1 == box.x2 && box.y1 == box.y2) {
+        return nearest(box.x1, box.y1).distance <= kOnSegment;
     }
-    return PieceTouches(QueryBox{left, right, top, bottom}, DesignPoint{x1, y1},
+    return PieceTouches(QueryBox{box.x1, box.x2, box.y1, box.y2}, DesignPoint{x1, y1},
                         DesignPoint{x2, y2});
 }
 

@@ -21,7 +21,7 @@ public:
     Nearest nearest(double px, double py) const;
     // Whether any part of the segment lies in the box (bounds included). A
     // box that is a single point is touched within 0.01 units.
-    bool touchesBox(double left, double right, double top, double bottom) const;
+    bool touchesBox(const DesignRect& box) const;
     // Distance from the start to the point over the segment's length, for a
     // point within 0.01 units of a segment of some length.
     std::optional<double> ratio(double px, double py) const;

@@ -23,10 +23,10 @@ void CDrawPolygon::Invalidate(bool erase) {
     area.y1 = std::min(area.y1, bounds.y1);
     area.x2 = std::max(area.x2, bounds.x2);
     area.y2 = std::max(area.y2, bounds.y2);
-    document->RepaintArea(area.x1, area.y1, area.x2, area.y2, erase, kRepaintMargin, false);
+    document->RepaintArea(area, RepaintEraseIf(erase), kRepaintMargin);
 }
 
-void CDrawPolygon::Draw(CContext& context, int) {
+void CDrawPolygon::Draw(CContext& context, ObjectDrawMode) {
     if (document == nullptr) {
         return;
     }
@@ -56,7 +56,7 @@ void CDrawPolygon::Draw(CContext& context, int) {
     }
     // The edge that the next click would add follows the pointer.
     const DesignPoint last = outline.empty() ? DesignPoint{} : outline.back();
-    const DesignPoint pointer{cornerB.x - cornerA.x, cornerB.y - cornerA.y};
+    const DesignPoint pointer = cornerB - cornerA;
     std::vector<DesignPoint> pending;
     if (drawingChoice == kDrawCurveIn || drawingChoice == kDrawCurveOut) {
         AppendCurvedEdge(pending, last, pointer, EdgeCodeForChoice(drawingChoice));

@@ -41,9 +41,9 @@ bool InsideEvenOdd(std::span<const DesignPoint> outline, DesignPoint offset, Des
         return false;
     }
     bool inside = false;
-    DesignPoint previous{outline.back().x + offset.x, outline.back().y + offset.y};
+    DesignPoint previous = outline.back() + offset;
     for (const DesignPoint& relative : outline) {
-        const DesignPoint current{relative.x + offset.x, relative.y + offset.y};
+        const DesignPoint current = relative + offset;
         const bool crosses =
             (current.y < p.y && previous.y >= p.y) || (previous.y < p.y && current.y >= p.y);
         if (crosses) {

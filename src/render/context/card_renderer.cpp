@@ -44,7 +44,7 @@ QImage RenderCardPage(const COrvikDoc& card, double zoom) {
         device.SetSupersampling(kSupersampling);
         CContext context(device, transform);
         for (const auto& object : card.Objects()) {
-            object->Draw(context, 0);
+            object->Draw(context, ObjectDrawMode::kNormal);
         }
         DrawDesignFrame(card, context);
     }

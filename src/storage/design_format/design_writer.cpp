@@ -53,12 +53,12 @@ void WriteOptions(const CardOptions& options, CXMLWriter& writer) {
     writer.CloseElement();
 }
 
-bool IsWritten(COrvikDoc& card, CDrawingObject& object, bool details, bool selectionOnly) {
+bool IsWritten(COrvikDoc& card, CDrawingObject& object, CardDetail detail, ObjectChoice choice) {
     const int kind = object.KindCode();
-    if (kind == kKindErrorMarker || (kind == kKindRuler && !details)) {
+    if (kind == kKindErrorMarker || (kind == kKindRuler && detail != CardDetail::Full)) {
         return false;
     }
-    return !selectionOnly || card.IsSelected(&object);
+    return choice == ObjectChoice::All || card.IsSelected(&object);
 }
 
 } // namespace
@@ -74,14 +74,14 @@ QString DesignComment(const QString& versionText, const QString& webAddress) {
            QStringLiteral(" to\ndownload a copy.");
 }
 
-void WriteCard(COrvikDoc& card, CXMLWriter& writer, bool details, bool selectionOnly,
+void WriteCard(COrvikDoc& card, CXMLWriter& writer, CardDetail detail, ObjectChoice choice,
                TextForm texts) {
     for (const std::unique_ptr<CDrawingObject>& object : card.Objects()) {
         object->MarkUsedResources(texts);
     }
     const QByteArray tag = card.GetTag().toUtf8();
     writer.OpenElement(tag.constData());
-    if (details) {
+    if (detail == CardDetail::Full) {
         writer.WriteTextElement("NAME", card.GetCardName());
         WriteDetails(card, writer);
     }
@@ -93,12 +93,12 @@ void WriteCard(COrvikDoc& card, CXMLWriter& writer, bool details, bool selection
     options.styles.WriteUsed("STYLE", writer);
     options.fillStyles.WriteUsed("FILL", writer);
     options.metaFiles.WriteUsed("IMAGE", writer);
-    if (details) {
+    if (detail == CardDetail::Full) {
         options.symbols.WriteUsed("SYMBOLDEF", writer);
         WriteOptions(options, writer);
     }
     for (const std::unique_ptr<CDrawingObject>& object : card.Objects()) {
-        if (IsWritten(card, *object, details, selectionOnly)) {
+        if (IsWritten(card, *object, detail, choice)) {
             object->WriteElement(writer, texts);
         }
     }
@@ -116,7 +116,7 @@ bool WriteDesign(COrvikMultiDoc& design, CXMLWriter& writer, TextForm texts, Pri
         writer.WriteComment(DesignComment(VersionText(), COrvikRegistry().GetVendorWebAddress()));
         writer.OpenElement(kRootElement);
         for (const std::unique_ptr<COrvikDoc>& card : design.Cards()) {
-            WriteCard(*card, writer, true, false, texts);
+            WriteCard(*card, writer, CardDetail::Full, ObjectChoice::All, texts);
         }
         writer.CloseElement();
     } catch (const std::exception& failure) {

@@ -11,10 +11,18 @@ class CXMLWriter;
 // The comment at the top of a design file.
 QString DesignComment(const QString& versionText, const QString& webAddress);
 
+// How much of a card is written: the full card, or its objects and the
+// resources they use without the name, details, options, symbol definitions
+// and guide rulers.
+enum class CardDetail { ObjectsOnly, Full };
+
+// Which objects of a card are written.
+enum class ObjectChoice { All, SelectionOnly };
+
 // One card element: name and details, used resources, options and objects.
 // Every object marks its resources first, also when only the selection is
 // written. With texts as outlines no font lists are written.
-void WriteCard(COrvikDoc& card, CXMLWriter& writer, bool details, bool selectionOnly,
+void WriteCard(COrvikDoc& card, CXMLWriter& writer, CardDetail detail, ObjectChoice choice,
                TextForm texts);
 
 // Whether the print-quality warnings are shown before a design is written.

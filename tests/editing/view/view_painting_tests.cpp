@@ -12,7 +12,7 @@ namespace {
 class CountingBox : public CDrawSquare {
 public:
     CountingBox(COrvikDoc* card, int* paints) : CDrawSquare(card, kKindRectangle), paints(paints) {}
-    void Draw(CContext& context, int mode) override {
+    void Draw(CContext& context, ObjectDrawMode mode) override {
         ++*paints;
         CDrawSquare::Draw(context, mode);
     }

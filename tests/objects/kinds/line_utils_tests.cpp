@@ -65,7 +65,7 @@ TEST(LineUtilsTest, SegmentAgainstBox) {
     };
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(CLineUtils(c.start, c.end).touchesBox(c.left, c.right, c.top, c.bottom),
+        EXPECT_EQ(CLineUtils(c.start, c.end).touchesBox(DesignRect(c.left, c.top, c.right, c.bottom)),
                   c.touches);
     }
 }

@@ -166,7 +166,7 @@ TEST_F(PictureTest, CorruptPngSurvivesSaveAndLoad) {
     CStreamClipboard stream;
     {
         CXMLWriter writer(stream);
-        WriteCard(card, writer, true, false, TextForm::Text);
+        WriteCard(card, writer, CardDetail::Full, ObjectChoice::All, TextForm::Text);
     }
     RecordingOwner otherOwner;
     COrvikDoc loaded(&otherOwner);

@@ -115,7 +115,7 @@ TEST_F(PolygonEditTest, FillDecidesWhereTheShapeIsPicked) {
     CDrawPolygon& open = Triangle();
     EXPECT_EQ(open.DistanceTo({50, 20}), 20.0);
     EXPECT_EQ(open.DistanceTo({50, 2}), 2.0);
-    EXPECT_FALSE(open.TouchesBox(45, 55, 25, 35));
+    EXPECT_FALSE(open.TouchesBox(DesignRect(45, 25, 55, 35)));
     // No closing segment: the open shape is not near its third side.
     EXPECT_EQ(open.DistanceTo({-20, 0}), 20.0);
     EXPECT_GT(open.DistanceTo({25, 40}), 15.0);
@@ -123,7 +123,7 @@ TEST_F(PolygonEditTest, FillDecidesWhereTheShapeIsPicked) {
     CDrawPolygon& filled = Triangle(1);
     EXPECT_EQ(filled.DistanceTo({50, 30}), 0.0);
     EXPECT_EQ(filled.DistanceTo({90, 70}), 100.0);
-    EXPECT_TRUE(filled.TouchesBox(45, 55, 25, 35));
+    EXPECT_TRUE(filled.TouchesBox(DesignRect(45, 25, 55, 35)));
 }
 
 TEST_F(PolygonEditTest, InsideTestIsEvenOdd) {

@@ -21,7 +21,7 @@ QByteArray CardBytes(COrvikDoc& card) {
     CStreamClipboard stream;
     {
         CXMLWriter writer(stream);
-        WriteCard(card, writer, true, false, TextForm::Text);
+        WriteCard(card, writer, CardDetail::Full, ObjectChoice::All, TextForm::Text);
     }
     return stream.Content();
 }

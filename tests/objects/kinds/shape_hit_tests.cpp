@@ -62,10 +62,10 @@ TEST_F(ShapeHitTest, EmptyRectangleIsPickedNearAnEdgeOnly) {
     // The edit tool picks within 15 units.
     EXPECT_GT(rectangle.DistanceTo({50, 50}), 15.0);
     EXPECT_LE(rectangle.DistanceTo({50, 95}), 15.0);
-    EXPECT_FALSE(rectangle.TouchesBox(40, 60, 40, 60));
-    EXPECT_TRUE(rectangle.TouchesBox(90, 110, 40, 60));
+    EXPECT_FALSE(rectangle.TouchesBox(DesignRect(40, 40, 60, 60)));
+    EXPECT_TRUE(rectangle.TouchesBox(DesignRect(90, 40, 110, 60)));
     rectangle.fillStyle = kSolidFill;
-    EXPECT_TRUE(rectangle.TouchesBox(40, 60, 40, 60));
+    EXPECT_TRUE(rectangle.TouchesBox(DesignRect(40, 40, 60, 60)));
 }
 
 TEST_F(ShapeHitTest, PointEllipseHasNoInside) {
@@ -76,11 +76,11 @@ TEST_F(ShapeHitTest, PointEllipseHasNoInside) {
 
 TEST_F(ShapeHitTest, EllipseTouchesBoxesThatReachIntoIt) {
     CDrawSquare& ellipse = Shape(kKindEllipse, DesignRect(0, 0, 100, 60));
-    EXPECT_TRUE(ellipse.TouchesBox(-10, 110, -10, 70)) << "box around the ellipse";
-    EXPECT_TRUE(ellipse.TouchesBox(40, 60, 20, 40)) << "box in the middle";
-    EXPECT_TRUE(ellipse.TouchesBox(90, 120, 20, 40)) << "box over the right end";
-    EXPECT_FALSE(ellipse.TouchesBox(0, 8, 0, 8)) << "box in the corner outside the curve";
-    EXPECT_FALSE(ellipse.TouchesBox(200, 210, 0, 8)) << "box away from it";
+    EXPECT_TRUE(ellipse.TouchesBox(DesignRect(-10, -10, 110, 70))) << "box around the ellipse";
+    EXPECT_TRUE(ellipse.TouchesBox(DesignRect(40, 20, 60, 40))) << "box in the middle";
+    EXPECT_TRUE(ellipse.TouchesBox(DesignRect(90, 20, 120, 40))) << "box over the right end";
+    EXPECT_FALSE(ellipse.TouchesBox(DesignRect(0, 0, 8, 8))) << "box in the corner outside the curve";
+    EXPECT_FALSE(ellipse.TouchesBox(DesignRect(200, 0, 210, 8))) << "box away from it";
 }
 
 struct HandleCase {

@@ -43,7 +43,7 @@ protected:
         transform.origin = DesignPoint{0, 0};
         CContext context(device, transform);
         context.monochrome = monochrome ? 1 : 0;
-        text.Draw(context, kDrawModeNormal);
+        text.Draw(context, ObjectDrawMode::kNormal);
         return image;
     }
 
@@ -98,7 +98,7 @@ TEST_F(TextPaintTest, FirstPaintFillsTheSharedFontWidth) {
     CStreamClipboard stream;
     {
         CXMLWriter writer(stream);
-        WriteCard(card, writer, true, false, TextForm::Text);
+        WriteCard(card, writer, CardDetail::Full, ObjectChoice::All, TextForm::Text);
     }
     EXPECT_TRUE(stream.Content().contains(
         QStringLiteral("<HEIGHT>-16</HEIGHT>\r\n<WIDTH>%1</WIDTH>").arg(filled).toUtf8()))

@@ -122,7 +122,7 @@ TEST_F(TextStorageTest, CardWithTextsSavesLoadsAndSavesAlike) {
         CStreamClipboard stream;
         {
             CXMLWriter writer(stream);
-            WriteCard(source, writer, true, false, TextForm::Text);
+            WriteCard(source, writer, CardDetail::Full, ObjectChoice::All, TextForm::Text);
         }
         return stream.Content();
     };
@@ -193,7 +193,7 @@ TEST_F(TextStorageTest, TextInfoIsAnInertRecord) {
     record.cornerA = DesignPoint{10, 10};
     EXPECT_EQ(record.KindCode(), kKindTextInfo);
     EXPECT_EQ(record.KindName(), QStringLiteral("TEXTINFO"));
-    EXPECT_FALSE(record.TouchesBox(-100, 100, -100, 100));
+    EXPECT_FALSE(record.TouchesBox(DesignRect(-100, -100, 100, 100)));
     EXPECT_EQ(record.HandleAt(DesignPoint{10, 10}), -1);
 }
 

@@ -33,11 +33,11 @@ CDrawSquare& AddRectangle(COrvikDoc& card, double x, int kind = kKindRectangle) 
     return static_cast<CDrawSquare&>(*card.Add(std::move(square)));
 }
 
-QByteArray WrittenCard(COrvikDoc& card, bool details, bool selectionOnly, TextForm texts) {
+QByteArray WrittenCard(COrvikDoc& card, CardDetail detail, ObjectChoice choice, TextForm texts) {
     CStreamClipboard stream;
     CXMLWriter writer(stream);
     card.options.ClearAllUsed();
-    WriteCard(card, writer, details, selectionOnly, texts);
+    WriteCard(card, writer, detail, choice, texts);
     return stream.Content();
 }
 
@@ -78,27 +78,30 @@ TEST_F(DesignFormatTest, CardWritesFollowTheirFilters) {
     CDrawSquare& chosen = AddRectangle(card, 100, kKindEllipse);
     card.Select(&chosen);
 
-    const QByteArray all = WrittenCard(card, true, false, TextForm::Text);
+    const QByteArray all = WrittenCard(card, CardDetail::Full, ObjectChoice::All, TextForm::Text);
     EXPECT_TRUE(all.contains("<FONT id='0'>"));
     EXPECT_TRUE(all.contains("<TEXT "));
     EXPECT_TRUE(all.contains("<OPTIONS>"));
     EXPECT_EQ(all.count("<RECTANGLE "), 1);
 
     // Only the selection; the resources of every object are still marked.
-    const QByteArray selected = WrittenCard(card, true, true, TextForm::Text);
+    const QByteArray selected =
+        WrittenCard(card, CardDetail::Full, ObjectChoice::SelectionOnly, TextForm::Text);
     EXPECT_FALSE(selected.contains("<TEXT "));
     EXPECT_FALSE(selected.contains("<RECTANGLE "));
     EXPECT_TRUE(selected.contains("<ELLIPSE "));
     EXPECT_TRUE(selected.contains("<FONT id='0'>"));
 
     // As outlines: no font lists, the text leaves its record.
-    const QByteArray outlines = WrittenCard(card, true, false, TextForm::Outlines);
+    const QByteArray outlines =
+        WrittenCard(card, CardDetail::Full, ObjectChoice::All, TextForm::Outlines);
     EXPECT_FALSE(outlines.contains("<FONT"));
     EXPECT_FALSE(outlines.contains("<TEXT "));
     EXPECT_TRUE(outlines.contains("<TEXTINFO "));
 
     // Without details: no name, details or options.
-    const QByteArray bare = WrittenCard(card, false, false, TextForm::Text);
+    const QByteArray bare =
+        WrittenCard(card, CardDetail::ObjectsOnly, ObjectChoice::All, TextForm::Text);
     EXPECT_FALSE(bare.contains("<NAME>"));
     EXPECT_FALSE(bare.contains("<DETAILS>"));
     EXPECT_FALSE(bare.contains("<OPTIONS>"));
