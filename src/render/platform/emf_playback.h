@@ -119,8 +119,8 @@ private:
     void CombineClip(const QPainterPath& shapeInDevice, std::uint32_t mode);
     void SelectClipRegion(const RecordReader& record);
 
-    QPen LimitedPen(QPen pen, const QTransform& transform) const;
-    void PrepareShape(bool stroke, bool fill);
+    QPen LimitedPen(const QPen& pen, const QPainterPath& shape, const QTransform& transform) const;
+    void PrepareShape(const QPainterPath& shape, bool stroke, bool fill);
     void DrawShape(const QPainterPath& shape, bool stroke, bool fill);
     bool PenIsHairline() const;
     void StrokeHairline(const QPainterPath& shape);

@@ -9,9 +9,12 @@
 #include <QBrush>
 #include <QList>
 #include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace emf {
 
@@ -27,6 +30,32 @@ constexpr std::uint8_t kPointMoveTo = 0x06;
 // is `grid` device pixels wide.
 double PixelCentre(double value, int grid) {
     return grid * std::floor(value / grid) + grid / 2.0;
+}
+
+// The most dashes one stroke is cut into; a stroke that would have more is
+// drawn solid, its dashes being finer than anything a card shows.
+constexpr double kMostDashes = 20000;
+
+// How far the transform stretches along its longer axis.
+double LongestStretch(const QTransform& transform) {
+    return std::max(std::hypot(transform.m11(), transform.m12()),
+                    std::hypot(transform.m21(), transform.m22()));
+}
+
+// The length of the shape's control polygon on the target, which no curve
+// of it exceeds.
+double LengthOnTarget(const QPainterPath& shape, const QTransform& transform) {
+    double length = 0;
+    QPointF last;
+    for (int i = 0; i < shape.elementCount(); ++i) {
+        const QPainterPath::Element element = shape.elementAt(i);
+        const QPointF point = transform.map(QPointF(element.x, element.y));
+        if (!element.isMoveTo()) {
+            length += std::hypot(point.x() - last.x(), point.y() - last.y());
+        }
+        last = point;
+    }
+    return length;
 }
 
 } // namespace
@@ -143,32 +172,44 @@ void Player::FinishContinuedFigure(const QPainterPath& figure) {
     }
 }
 
+
 // A pen much wider than the target covers it as a narrower one does, but its
 // outline, and that of each of its dashes, costs time and memory in
 // proportion to its width: it is drawn twice as wide as the target, its
-// dashes as long as they were.
-QPen Player::LimitedPen(QPen pen, const QTransform& transform) const {
-    const double scale = std::sqrt(std::abs(transform.determinant()));
+// dashes as long as they were. Dashes too many to draw give a solid stroke.
+QPen Player::LimitedPen(const QPen& pen, const QPainterPath& shape,
+                        const QTransform& transform) const {
+    const double scale = LongestStretch(transform);
     const double widest = 2 * std::max(target_.width(), target_.height());
     const double width = pen.widthF() * scale;
-    if (!(width > widest) || !(scale > 0)) {
-        return pen;
-    }
-    if (pen.style() != Qt::SolidLine && pen.style() != Qt::NoPen) {
-        QList<qreal> pattern = pen.dashPattern();
-        for (qreal& length : pattern) {
-            length *= width / widest;
+    QPen limited = pen;
+    if (width > widest && scale > 0) {
+        // QPen::setWidthF refuses widths from 32768 on; a new pen takes any.
+        limited = QPen(pen.brush(), widest / scale, pen.style(), pen.capStyle(), pen.joinStyle());
+        limited.setMiterLimit(pen.miterLimit());
+        if (pen.style() != Qt::SolidLine && pen.style() != Qt::NoPen) {
+            QList<qreal> pattern = pen.dashPattern();
+            for (qreal& length : pattern) {
+                length *= width / widest;
+            }
+            limited.setDashPattern(pattern);
         }
-        pen.setDashPattern(pattern);
     }
-    pen.setWidthF(widest / scale);
-    return pen;
+    if (limited.style() != Qt::SolidLine && limited.style() != Qt::NoPen) {
+        const QList<qreal> pattern = limited.dashPattern();
+        const double period =
+            std::accumulate(pattern.begin(), pattern.end(), 0.0) * limited.widthF() * scale;
+        if (!(LengthOnTarget(shape, transform) / period <= kMostDashes)) {
+            limited.setStyle(Qt::SolidLine);
+        }
+    }
+    return limited;
 }
 
-void Player::PrepareShape(bool stroke, bool fill) {
+void Player::PrepareShape(const QPainterPath& shape, bool stroke, bool fill) {
     const QTransform transform = CurrentTransform();
     painter_.setTransform(transform);
-    painter_.setPen(stroke ? LimitedPen(state_.pen.pen, transform) : QPen(Qt::NoPen));
+    painter_.setPen(stroke ? LimitedPen(state_.pen.pen, shape, transform) : QPen(Qt::NoPen));
     if (!fill || state_.brush.style == kBrushNull) {
         painter_.setBrush(Qt::NoBrush);
         return;
@@ -188,7 +229,7 @@ void Player::PrepareShape(bool stroke, bool fill) {
 
 void Player::DrawShape(const QPainterPath& shape, bool stroke, bool fill) {
     const bool hairline = stroke && PenIsHairline();
-    PrepareShape(stroke && !hairline, fill);
+    PrepareShape(shape, stroke && !hairline, fill);
     if (!hairline || fill) {
         painter_.drawPath(shape);
     }

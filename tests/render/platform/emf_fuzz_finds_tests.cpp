@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 TEST(EmfFuzzFinds, PlayWithoutFault) {
     struct Find {
@@ -42,6 +43,14 @@ TEST(EmfFuzzFinds, PlayWithoutFault) {
         // huge glyphs through to the cache; the bound is now the longest
         // axis.
         {"anisotropic_stretched_text.emf", "glyphs stretched along one axis only", true},
+        // A dashed pen 1 660 943 876 units wide kept its width although it was
+        // to be limited: QPen::setWidthF refuses widths from 32768 on, so the
+        // limit now builds a new pen.
+        {"wide_pen_beyond_pen_width_range.emf", "limited pens wider than QPen::setWidthF takes"},
+        // Dashes a quarter of a pixel long along a curve 150 000 pixels long
+        // took the stroker 50 seconds; a stroke of more than 20 000 dashes is
+        // now drawn solid.
+        {"fine_dashes_on_long_curve.emf", "strokes cut into hundreds of thousands of dashes"},
     };
     for (const Find& find : finds) {
         SCOPED_TRACE(find.taught);
@@ -66,6 +75,31 @@ TEST(EmfFuzzFinds, PenWiderThanThePictureCoversIt) {
         EXPECT_TRUE(IsColour(played.image, corner.x(), corner.y(), Qt::red, 0))
             << corner.x() << ", " << corner.y();
     }
+}
+
+// A dashed line keeps its dashes; one cut into more dashes than the stroker
+// is given is drawn solid.
+TEST(EmfFuzzFinds, DashesBeyondTheLimitGiveASolidLine) {
+    const auto dashedLine = [](std::int32_t from, std::int32_t to) {
+        // Geometric, flat ends, user style of 4 units on and 4 off, 4 units wide.
+        EmfBuilder builder;
+        builder.Add(emf::kExtCreatePen, {1, 0, 0, 0, 0, 0x00010207, 4, 0, 0x0000FF, 0, 2, 4, 4})
+            .Add(emf::kSelectObject, {1})
+            .Add(emf::kMoveToEx, {static_cast<std::uint32_t>(from), 50})
+            .Add(emf::kLineTo, {static_cast<std::uint32_t>(to), 50});
+        const Played played = Play(builder.Finish());
+        EXPECT_TRUE(played.ok);
+        int red = 0;
+        for (int x = 0; x < played.image.width(); ++x) {
+            red += IsColour(played.image, x, 50, Qt::red, 60) ? 1 : 0;
+        }
+        return std::pair(red, played.image.width());
+    };
+    const auto [dashedRed, dashedWidth] = dashedLine(0, 100);
+    EXPECT_GT(dashedRed, dashedWidth / 4);
+    EXPECT_LT(dashedRed, dashedWidth * 3 / 4);
+    const auto [solidRed, solidWidth] = dashedLine(-1000000, 1000000);
+    EXPECT_EQ(solidRed, solidWidth);
 }
 
 namespace {
