@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Runs the real program under a virtual X display and drives it with real X
+# input: opens a design of two rectangles, selects the first with the mouse
+# and drags it to the right, deletes the second with the Delete key, undoes
+# that with Ctrl+Z, saves with Ctrl+S, and checks the saved file.
+set -uo pipefail
+program="$1" cli="$2" probe="$3" design_xml="$4"
+if [[ -z "${EDIT_TEST_ON_DISPLAY:-}" ]]; then
+    exec env EDIT_TEST_ON_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+fi
+work="$(mktemp -d)"
+pid=""
+cleanup() { [[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+unset QT_QPA_PLATFORM
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$cli" pack "$design_xml" "$work/two.dsn" >/dev/null || fail "pack"
+# The reference picture at one pixel per design unit: the first rectangle's
+# inside is at 125, 125, the second's at 675, 125.
+"$cli" render "$design_xml" -o "$work/reference.png" >/dev/null || fail "render"
+first() { "$probe" "$work/reference.png" 125 125; }
+second() { "$probe" "$work/reference.png" 675 125; }
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+    local seconds="$1"; shift
+    for _ in $(seq $((seconds * 5))); do "$@" >/dev/null 2>&1 && return 0; sleep 0.2; done
+    return 1
+}
+moved_right_of() { local x; read -r x _ < <(first) && (( x > $1 + 40 )); }
+modified_after() { [[ "$(stat -c %Y.%s "$work/two.dsn")" != "$1" ]]; }
+
+"$program" "$work/two.dsn" >"$work/program.log" 2>&1 &
+pid=$!
+wait_for 90 first || { cat "$work/program.log"; fail "the design's first rectangle never showed"; }
+sleep 1
+read -r ax ay aw ah < <(first)
+read -r bx by _ _ < <(second) || fail "the second rectangle is not shown"
+(( aw > 20 && ah > 20 )) || fail "the first rectangle shows as ${aw}x${ah}"
+
+xdotool mousemove "$ax" "$ay" click 1
+sleep 0.5
+xdotool mousedown 1
+for step in $(seq 1 12); do xdotool mousemove $((ax + step * 10)) "$ay"; sleep 0.05; done
+xdotool mouseup 1
+wait_for 10 moved_right_of "$ax" || fail "dragging did not move the first rectangle"
+
+xdotool mousemove "$bx" "$by" click 1
+sleep 0.5
+xdotool key Delete
+wait_for 10 bash -c "! '$probe' '$work/reference.png' 675 125" || fail "Delete left the second rectangle"
+xdotool key ctrl+z
+wait_for 10 second || fail "Ctrl+Z did not bring the second rectangle back"
+
+before="$(stat -c %Y.%s "$work/two.dsn")"
+sleep 1.1 # so that the saved file's time differs
+xdotool key ctrl+s
+wait_for 30 modified_after "$before" || fail "Ctrl+S did not save the design"
+sleep 1
+kill "$pid"; wait "$pid" 2>/dev/null; pid=""
+
+info="$("$cli" info "$work/two.dsn" 2>/dev/null)" || fail "the saved design does not read"
+[[ "$info" == *"objects: 2 (Rectangle 2)"* ]] || fail "saved design holds: $info"
+"$cli" unpack "$work/two.dsn" "$work/saved.xml" >/dev/null 2>&1 || fail "unpack"
+mapfile -t corners < <(grep -o "<RECTANGLE name='' a='[^']*'" "$work/saved.xml" | sed "s/.*a='//; s/'$//")
+[[ ${#corners[@]} -eq 2 ]] || fail "rectangles in the saved file: ${corners[*]}"
+IFS=, read -r moved_x moved_y <<<"${corners[0]}"
+[[ "${corners[1]}" == "120,10" ]] || fail "the second rectangle moved to ${corners[1]}"
+awk -v x="$moved_x" 'BEGIN { exit !(x > 10) }' || fail "the first rectangle stayed at ${corners[0]}"
+[[ "$moved_y" == "10" ]] || fail "the first rectangle moved down to ${corners[0]}"
+echo "dragged the first rectangle to ${corners[0]}; the second stays at ${corners[1]}"
