@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QPaintEngine>
+#include <QPainter>
 #include <QRegion>
 
 #include <algorithm>
@@ -127,29 +128,37 @@ void PaintObjects(CContext& context, COrvikDoc& card, DesignRect reach) {
 
 } // namespace
 
-void PaintViewArea(QImage& picture, COrvikDoc& card, const DesignTransform& window, int factor,
-                   const QRect& area) {
+void PaintViewArea(QImage& picture, QImage& scratch, COrvikDoc& card,
+                   const DesignTransform& window, int factor, const QRect& area) {
     const QRect clipped = area.intersected(picture.rect());
     if (clipped.isEmpty()) {
         return;
     }
+    const bool whole = clipped == picture.rect();
+    QImage& target = whole ? picture : scratch;
     DesignTransform transform = window;
     transform.scale *= factor;
     const DesignPoint topLeft = transform.ToDesign(clipped.left(), clipped.top());
     const DesignPoint bottomRight = transform.ToDesign(clipped.right() + 1, clipped.bottom() + 1);
     const DesignRect visible(topLeft, bottomRight);
     {
-        const PictureClip clip(picture, clipped);
-        DeviceContext device(picture);
+        const PictureClip clip(target, clipped);
+        DeviceContext device(target);
         CContext context(device, transform);
         PaintBackground(context, card, visible);
     }
-    PaintGrid(picture, card, transform, visible, clipped);
-    const PictureClip clip(picture, clipped);
-    DeviceContext device(picture);
-    CContext context(device, transform);
-    DesignRect reach = visible;
-    const double margin = kObjectReach + kFramePixels / transform.scale;
-    reach.Inflate(margin, margin, margin, margin);
-    PaintObjects(context, card, reach);
+    PaintGrid(target, card, transform, visible, clipped);
+    {
+        DeviceContext device(target);
+        CContext context(device, transform);
+        DesignRect reach = visible;
+        const double margin = kObjectReach + kFramePixels / transform.scale;
+        reach.Inflate(margin, margin, margin, margin);
+        PaintObjects(context, card, reach);
+    }
+    if (!whole) {
+        QPainter painter(&picture);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(clipped.topLeft(), scratch, clipped);
+    }
 }

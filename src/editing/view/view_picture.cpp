@@ -20,6 +20,7 @@ void ViewPicture::Resize(QSize windowSize) {
         1LL * kSupersampling * size.width() * kSupersampling * size.height();
     factor = largePixels > kMaxSupersampledPixels ? 1 : kSupersampling;
     large = QImage(size * factor, QImage::Format_RGB32);
+    scratch = QImage(large.size(), QImage::Format_RGB32);
     window = factor == 1 ? QImage() : QImage(size, QImage::Format_RGB32);
     InvalidateAll();
 }
@@ -50,7 +51,7 @@ void ViewPicture::Refresh(COrvikDoc& card, const DesignTransform& transform) {
 void ViewPicture::RefreshArea(COrvikDoc& card, const DesignTransform& transform,
                               const QRect& area) {
     const QRect largeArea(area.topLeft() * factor, area.size() * factor);
-    PaintViewArea(large, card, transform, factor, largeArea);
+    PaintViewArea(large, scratch, card, transform, factor, largeArea);
     if (factor == 1) {
         return;
     }

@@ -33,6 +33,9 @@ private:
     QSize size;
     int factor = kSupersampling;
     QImage large;
+    // Where the objects of an area are drawn whole before the area is
+    // copied into `large`.
+    QImage scratch;
     QImage window;
     QRegion dirty;
 };

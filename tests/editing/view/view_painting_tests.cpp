@@ -3,8 +3,11 @@
 #include "document/command_ids.h"
 #include "document/kind_codes.h"
 #include "objects/kinds/draw_line.h"
+#include "objects/kinds/draw_polygon.h"
 #include "objects/kinds/draw_square.h"
 #include "objects/kinds/draw_text.h"
+
+#include <random>
 
 namespace {
 
@@ -28,11 +31,24 @@ protected:
         view->SetScrollPosition(0, 0, true);
         Card().options.showGrid = true;
         view->SetZoom(2.0);
+        // Hatched fills show whether each shape's hatch starts where a
+        // whole repaint starts it, whatever was drawn before.
+        const auto hatch = static_cast<std::uint16_t>(Card().options.fillStyles.Add(
+            std::make_unique<ListOfFillStyles>(3, CmykColour(0x00FF0000)), -1));
         for (int i = 0; i < 12; ++i) {
             auto box = std::make_unique<CDrawSquare>(&Card(), i % 2 ? kKindEllipse : kKindRectangle);
             box->cornerA = DesignPoint{20.0 + 23 * i, 30.0 + 7 * i};
             box->cornerB = DesignPoint{box->cornerA.x + 40, box->cornerA.y + 25};
+            box->fillStyle = i % 3 == 0 ? hatch : 0;
             Card().Add(std::move(box));
+            if (i % 4 == 1) {
+                auto polygon = std::make_unique<CDrawPolygon>(&Card());
+                polygon->cornerA = DesignPoint{27.0 + 23 * i, 63.0 + 7 * i};
+                polygon->vertices = {{0, 0, 0, 0}, {31, 0, 0, 2}, {16, 23, 0, 1}};
+                polygon->fillStyle = hatch;
+                polygon->NormaliseOrigin();
+                Card().Add(std::move(polygon));
+            }
         }
         auto line = std::make_unique<CDrawLine>(&Card(), kKindLine);
         line->cornerA = DesignPoint{10, 150};
@@ -75,6 +91,45 @@ TEST_F(ViewPaintingTest, PartialRepaintsGiveThePictureOfAFullOne) {
     view->OnCommand(kCommandDelete);
     const QImage afterDelete = view->RefreshPicture();
     EXPECT_EQ(afterDelete, FullPicture());
+}
+
+// An area repainted across the outline of an ellipse or a slanted line
+// gives the pixels of the whole outline: the objects of an area are drawn
+// whole, as the painter rounds an outline cut at a clip's edge otherwise.
+TEST_F(ViewPaintingTest, AreasCuttingOutlinesGiveTheWholeOutline) {
+    view->SetZoom(0.94);
+    view->SetScrollPosition(-10, -10, true);
+    const auto hatch = static_cast<std::uint16_t>(Card().options.fillStyles.Add(
+        std::make_unique<ListOfFillStyles>(2, CmykColour(0x00FF0000)), -1));
+    std::vector<std::uint16_t> pens;
+    for (int style = 0; style <= 4; ++style) {
+        for (const int thickness : {0, 762, 3000, 8000}) {
+            pens.push_back(static_cast<std::uint16_t>(Card().options.styles.Add(
+                std::make_unique<ListOfStyles>(style, thickness, CmykColour(0x00FF0000)), -1)));
+        }
+    }
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> place(0.0, 560.0);
+    std::uniform_real_distribution<double> size(10.0, 110.0);
+    std::vector<CDrawingObject*> markers;
+    for (int i = 0; i < 100; ++i) {
+        auto ellipse = std::make_unique<CDrawSquare>(&Card(), kKindEllipse);
+        ellipse->fillStyle = i % 2 ? hatch : 0;
+        ellipse->lineStyle = pens[static_cast<std::size_t>(i) % pens.size()];
+        ellipse->cornerA = DesignPoint{place(random), place(random) / 2};
+        ellipse->cornerB = DesignPoint{ellipse->cornerA.x + size(random), ellipse->cornerA.y + size(random)};
+        Card().Add(std::move(ellipse));
+        auto marker = std::make_unique<CDrawSquare>(&Card(), kKindRectangle);
+        marker->cornerA = DesignPoint{place(random), place(random) / 2};
+        marker->cornerB = DesignPoint{marker->cornerA.x + size(random) / 4, marker->cornerA.y + size(random) / 4};
+        markers.push_back(Card().Add(std::move(marker)));
+    }
+    view->RepaintAll();
+    for (CDrawingObject* marker : markers) {
+        marker->Invalidate(true);
+        const QImage partial = view->RefreshPicture();
+        ASSERT_EQ(partial, FullPicture()) << "marker at " << marker->cornerA.x << ", " << marker->cornerA.y;
+    }
 }
 
 TEST_F(ViewPaintingTest, OnlyObjectsThatMeetTheAreaArePainted) {
