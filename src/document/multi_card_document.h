@@ -100,8 +100,8 @@ public:
     QString TemplatePath;
     // The path of the last load or save.
     QString filePath;
-    // The container form in which the design is written.
-    const int containerMode = CStreamFile::kEnciphered;
+    // The container form in which the design is written, 0 to 3.
+    int containerMode = CStreamFile::kEnciphered;
 
 private:
     int PositionOf(const COrvikDoc* card) const;

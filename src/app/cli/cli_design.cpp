@@ -18,7 +18,7 @@ bool LoadDesign(const QString& path, COrvikMultiDoc& design, QTextStream& err) {
     for (const QString& text : shown) {
         err << "corvessa-cli: " << path << ": " << text << '\n';
     }
-    if (!loaded) {
+    if (!loaded && shown.isEmpty()) {
         err << "corvessa-cli: " << path
             << ": not a design this version can read (no design or card element; it may come "
                "from a later version of the program)\n";

@@ -429,6 +429,8 @@ void COrvikView::keyPressEvent(QKeyEvent* event) {
         ZoomOut();
     } else if (control && key == Qt::Key_A) {
         SelectAll();
+    } else if (control && key == Qt::Key_D) {
+        design.containerMode = design.containerMode >= 3 ? 0 : design.containerMode + 1;
     } else if (key == Qt::Key_H) {
         CentreSelectionOrPage();
     }

@@ -15,6 +15,7 @@
 #include <memory>
 
 class COrvikDoc;
+class FindResultsList;
 class COrvikMultiDoc;
 struct doc_invalidrect;
 
@@ -66,6 +67,8 @@ public:
     int SupersamplingFactor() const { return picture.Factor(); }
     // The context menu the last right click opened, while it is open.
     QMenu* OpenContextMenu() const { return contextMenu; }
+    // Find's results list; null before the first search.
+    FindResultsList* FindResults() const { return findResults; }
 
 Q_SIGNALS:
     // The pointer position in the card's units, for the position display.
@@ -102,6 +105,7 @@ private:
     void Undo();
     void Redo();
     void InsertPicture();
+    void Find();
     void PassToTool(int commandId);
 
     COrvikMultiDoc& design;
@@ -112,4 +116,6 @@ private:
     bool panning = false;
     bool updatingScrollBars = false;
     QPointer<QMenu> contextMenu;
+    // Find's results; it closes with the view.
+    FindResultsList* findResults = nullptr;
 };

@@ -3,11 +3,15 @@
 #include "document/command_ids.h"
 #include "document/edit_item.h"
 #include "document/kind_codes.h"
+#include "editing/tools/zoom_tool.h"
+#include "editing/view/find_box.h"
+#include "editing/view/find_text.h"
 #include "editing/view/orvik_view.h"
 #include "objects/kinds/draw_meta_file.h"
 #include "objects/kinds/draw_polygon.h"
 #include "objects/kinds/draw_square.h"
 #include "objects/kinds/draw_text.h"
+#include "shell/services/user_messages.h"
 
 #include <QFileDialog>
 
@@ -18,7 +22,8 @@ namespace {
 
 constexpr std::array kToolCommands = {kCommandEditTool,      kCommandTextTool,
                                       kCommandRectangleTool, kCommandEllipseTool,
-                                      kCommandPolygonTool,   kCommandArcTool};
+                                      kCommandPolygonTool,   kCommandArcTool,
+                                      kCommandZoomTool};
 
 // Commands that the current tool carries out at the last pointer position.
 constexpr std::array kToolContextCommands = {
@@ -35,8 +40,13 @@ template <std::size_t N> bool IsOneOf(int commandId, const std::array<int, N>& c
     return false;
 }
 
-std::unique_ptr<CDrawingObject> MakeTool(COrvikDoc& card, int commandId) {
+std::unique_ptr<CDrawingObject> MakeTool(COrvikView& view, COrvikDoc& card, int commandId) {
     switch (commandId) {
+    case kCommandZoomTool:
+        return std::make_unique<CDrawCentre>(&card, [&view](int zoomCommand) {
+            QMetaObject::invokeMethod(
+                &view, [&view, zoomCommand] { view.OnCommand(zoomCommand); }, Qt::QueuedConnection);
+        });
     case kCommandTextTool:
         return std::make_unique<CDrawText>(&card, kKindText);
     case kCommandRectangleTool:
@@ -102,6 +112,9 @@ bool COrvikView::OnCommand(int commandId) {
     case kCommandInsertPicture:
         InsertPicture();
         return true;
+    case kCommandFind:
+        Find();
+        return true;
     default:
         return false;
     }
@@ -120,7 +133,8 @@ bool COrvikView::UpdateCommand(int commandId, CommandState& state) {
     }
     if (IsOneOf(commandId, kToolContextCommands) || commandId == kCommandCancelDrawing ||
         commandId == kCommandCloseShape || commandId == kCommandZoomIn ||
-        commandId == kCommandZoomOut || commandId == kCommandInsertPicture) {
+        commandId == kCommandZoomOut || commandId == kCommandInsertPicture ||
+        commandId == kCommandFind) {
         return true;
     }
     switch (commandId) {
@@ -143,7 +157,7 @@ bool COrvikView::UpdateCommand(int commandId, CommandState& state) {
 
 void COrvikView::SetTool(int commandId) {
     if (COrvikDoc* card = Card()) {
-        card->SetCurrentTool(MakeTool(*card, commandId));
+        card->SetCurrentTool(MakeTool(*this, *card, commandId));
     }
 }
 
@@ -187,4 +201,24 @@ void COrvikView::InsertPicture() {
     CDrawingObject* added = card->Add(std::move(inserted));
     card->Select(added);
     added->Invalidate(true);
+}
+
+void COrvikView::Find() {
+    MakeEditToolCurrent();
+    CDlgFindBox dialog(this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    if (findResults == nullptr) {
+        findResults = new FindResultsList(this); // a tool window owned by the view
+    }
+    findResults->clear();
+    const QStringList lines = FindText(design, dialog.Text());
+    if (lines.isEmpty()) {
+        ShowUserMessage(UserMessageText(kMessageNotFound), MessageIcon::Information);
+        findResults->close();
+        return;
+    }
+    findResults->addItems(lines);
+    findResults->show();
 }

@@ -53,6 +53,8 @@ QString UserMessageText(int id) {
             "已选的设计是芮朔印刷后来的版本.  你必须用芮朔印刷后来的版本去载入到这个设计.");
     case kMessageNotAutosaved:
         return QStringLiteral("这个设计没有被自动保存.");
+    case kMessageNotFound:
+        return QStringLiteral("没有找到字符串.");
     case kMessageDeleteCard:
         return QStringLiteral("你确定要删除这张名片吗?\n警告:这个不能撤销.");
     default:

@@ -29,12 +29,14 @@ UserQuestionHandler SetUserQuestionHandler(UserQuestionHandler handler);
 using ScopedUserMessageHandler = ScopedHandler<UserMessageHandler, &SetUserMessageHandler>;
 using ScopedUserQuestionHandler = ScopedHandler<UserQuestionHandler, &SetUserQuestionHandler>;
 
-// Message 1001: a file picked for import cannot be opened.
+// Message 1001: a design or a file picked for import cannot be opened.
 inline constexpr int kMessageCannotOpen = 1001;
 // Message 1004: the design was made by a later version of the program.
 inline constexpr int kMessageLaterVersion = 1004;
 // Message 1005: an autosave copy could not be written.
 inline constexpr int kMessageNotAutosaved = 1005;
+// Message 1023: find matched nothing.
+inline constexpr int kMessageNotFound = 1023;
 // Message 1115: the question before a card is deleted.
 inline constexpr int kMessageDeleteCard = 1115;
 // The text of a numbered message; empty for an unknown number.

@@ -13,6 +13,9 @@
 #include "storage/streams/xml_reader.h"
 #include "storage/streams/xml_writer.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <exception>
 
 bool WriteToFile(COrvikMultiDoc& design, const QString& path, TextForm texts, PrintCheck check,
@@ -51,8 +54,17 @@ bool LoadDesignFile(COrvikMultiDoc& design, const QString& path) {
     design.filePath = path;
     const BusyScope busy;
     bool loaded = false;
+    QFile opened(path);
+    if (!opened.open(QIODevice::ReadOnly)) {
+        // One message with the reason; there is nothing to read.
+        ShowUserMessage(UserMessageText(kMessageCannotOpen) + QStringLiteral("\n\n%1\n(%2)").arg(
+                            QDir::toNativeSeparators(path), opened.errorString()),
+                        MessageIcon::Warning);
+        design.NewDocument();
+        return false;
+    }
     try {
-        CStreamFile file(path, CStreamFile::Direction::Reading, CStreamFile::kPlain,
+        CStreamFile file(opened, CStreamFile::Direction::Reading, CStreamFile::kPlain,
                          COrvikRegistry().GetContainerSettings());
         CStreamClipboard content(file.ReadAll());
         if (!file.LastError().isEmpty()) {

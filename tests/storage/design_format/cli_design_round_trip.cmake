@@ -23,7 +23,8 @@ expect_same_files("${WORK}/first.xml" "${WORK}/second.xml"
 
 file(WRITE "${WORK}/other.xml" "<?xml version=\"1.0\"?>\r\n<Other/>\r\n")
 run_cli(1 info "${WORK}/other.xml")
-string(FIND "${cli_err}" "later version" found)
+# Message 1004, once: the file is no design of this version.
+string(FIND "${cli_err}" "后来的版本" found)
 if(found EQUAL -1)
   message(FATAL_ERROR "no reason given for the refusal:\n${cli_err}")
 endif()

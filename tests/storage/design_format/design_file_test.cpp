@@ -191,7 +191,15 @@ TEST_F(DesignFileTest, FailedAutosaveShowsMessage1005) {
 
 TEST_F(DesignFileTest, UnreadableFileLeavesANewDesignWithoutPath) {
     const QString garbage = WriteTestFile(PathOf("garbage.dsn"), "no design here");
-    for (const QString& path : {garbage, PathOf("missing.dsn")}) {
+    const QString missing = PathOf("missing.dsn");
+    // Each is reported once: what is not a design as message 1004, a file
+    // that cannot be opened as message 1001 with its name and the reason.
+    const struct {
+        QString path;
+        QString messageStart;
+    } cases[] = {{garbage, UserMessageText(kMessageLaterVersion)},
+                 {missing, UserMessageText(kMessageCannotOpen)}};
+    for (const auto& [path, messageStart] : cases) {
         SCOPED_TRACE(path.toStdString());
         COrvikMultiDoc design;
         Fill(design, {QStringLiteral("甲"), QStringLiteral("乙")}, 1);
@@ -201,8 +209,10 @@ TEST_F(DesignFileTest, UnreadableFileLeavesANewDesignWithoutPath) {
         EXPECT_TRUE(design.Cards().front()->Objects().empty());
         EXPECT_TRUE(design.FilePath().isEmpty());
         EXPECT_FALSE(design.IsModified());
-        EXPECT_FALSE(messages.empty());
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages.front().first.startsWith(messageStart)) << messages.front().first.toStdString();
     }
+    EXPECT_TRUE(messages.front().first.contains(QStringLiteral("missing.dsn")));
     EXPECT_EQ(Bytes(garbage), QByteArray("no design here"));
 }
 

@@ -1,0 +1,26 @@
+#include "editing/tools/zoom_tool.h"
+
+#include "document/command_ids.h"
+#include "document/handle_codes.h"
+
+#include <utility>
+
+CDrawCentre::CDrawCentre(COrvikDoc* owningCard, CommandPoster post)
+    : CDrawingObject(owningCard), post(std::move(post)) {}
+
+void CDrawCentre::OnLeftDown(DesignPoint, DesignPoint, PointerModifiers) {
+    post(kCommandZoomIn);
+}
+
+bool CDrawCentre::OnRightDown(DesignPoint, DesignPoint, PointerModifiers) {
+    post(kCommandZoomOut);
+    return true;
+}
+
+int CDrawCentre::ToolCursorAt(DesignPoint) {
+    return kHandleZoom;
+}
+
+int CDrawCentre::ToolCommandId() {
+    return kCommandZoomTool;
+}

@@ -1,0 +1,73 @@
+#include "objects/kinds/draw_error.h"
+
+#include "document/card_document.h"
+#include "document/kind_codes.h"
+#include "render/context/context.h"
+#include "render/platform/logfont.h"
+
+namespace {
+
+constexpr ScreenColour kMarkerColour = MakeScreenColour(0xFF, 0x00, 0x00);
+// Room around the box for the frame and the number, in design units.
+constexpr int kMarkerMargin = 10;
+constexpr int kNumberHeight = 12;
+
+} // namespace
+
+CDrawError::CDrawError(COrvikDoc* owningCard, const DesignRect& box, int number)
+    : CDrawingObject(owningCard), number(number) {
+    cornerA = DesignPoint{box.x1, box.y1};
+    cornerB = DesignPoint{box.x2, box.y2};
+}
+
+bool CDrawError::TouchesBox(const DesignRect& box) {
+    // The frame and the number above it.
+    DesignRect marked = Box().Normalised();
+    marked.Inflate(kMarkerMargin, kMarkerMargin + kNumberHeight, kMarkerMargin, kMarkerMargin);
+    const DesignRect other = box.Normalised();
+    return marked.x1 <= other.x2 && other.x1 <= marked.x2 && marked.y1 <= other.y2 &&
+           other.y1 <= marked.y2;
+}
+
+bool CDrawError::HasPropertyPanel() {
+    return false;
+}
+
+QString CDrawError::KindName() {
+    return QStringLiteral("Error");
+}
+
+int CDrawError::KindCode() {
+    return kKindErrorMarker;
+}
+
+void CDrawError::StartEditing(bool) {}
+
+void CDrawError::StopEditing() {}
+
+void CDrawError::Invalidate(bool erase) {
+    if (document != nullptr) {
+        DesignRect marked = Box().Normalised();
+        marked.Inflate(0, kNumberHeight, 0, 0);
+        document->RepaintArea(marked, RepaintEraseIf(erase), kMarkerMargin);
+    }
+}
+
+void CDrawError::Draw(CContext& context, ObjectDrawMode) {
+    const DesignRect box = Box().Normalised();
+    context.SelectPen(0, 2, kMarkerColour);
+    context.SelectHollowBrush();
+    context.Rectangle(box);
+    LOGFONTW font;
+    font.lfHeight = -kNumberHeight;
+    font.lfWeight = 700;
+    SetFaceName(font, QStringLiteral("Arial"));
+    context.SelectFont(font, 3);
+    context.GetDC().SetTextColour(kMarkerColour);
+    context.GetDC().SetBackgroundMode(BackgroundMode::Transparent);
+    context.TextOut(box.x1, box.y1 - kNumberHeight, QString::number(number));
+}
+
+std::unique_ptr<CDrawingObject> CDrawError::Duplicate(bool add) {
+    return DeliverCopy(std::make_unique<CDrawError>(*this), add);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "document/drawing_object.h"
+
+// A marker that find puts over each object whose text matched, showing the
+// hit's running number in the results list. Drawn, never saved, and removed
+// with the card's error markers.
+class CDrawError : public CDrawingObject {
+public:
+    CDrawError(COrvikDoc* owningCard, const DesignRect& box, int number);
+
+    bool TouchesBox(const DesignRect& box) override;
+    bool HasPropertyPanel() override;
+    QString KindName() override;
+    int KindCode() override;
+    // Markers have no styles to publish and nothing to close.
+    void StartEditing(bool editingExisting) override;
+    void StopEditing() override;
+    void Invalidate(bool erase) override;
+    void Draw(CContext& context, ObjectDrawMode mode) override;
+    std::unique_ptr<CDrawingObject> Duplicate(bool add) override;
+
+    int number;
+};
