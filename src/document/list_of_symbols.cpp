@@ -15,5 +15,8 @@ void ListOfSymbols::WriteEntry(CXMLWriter& writer) const {
 void ListOfSymbols::ReadEntry(CXMLReader& reader) {
     XmlElementTree body = CaptureElement(reader);
     body.RemoveAttribute("id");
+    // The list writes the element's name; an entry is its content, so that
+    // an empty definition read back is the list's own empty head.
+    body.name.clear();
     Add(std::make_unique<ListOfSymbols>(std::move(body)), ReadEntryId(reader));
 }

@@ -79,9 +79,7 @@ bool LoadDesignFile(COrvikMultiDoc& design, const QString& path) {
         design.NewDocument();
         return false;
     }
-    if (design.CardCount() == 0) {
-        design.AppendNewCard();
-    }
+    // A design of no cards stays so, and is saved back as it was read.
     design.SetActiveIndex(0);
     design.SetModified(false);
     return true;

@@ -216,6 +216,18 @@ TEST_F(DesignFileTest, UnreadableFileLeavesANewDesignWithoutPath) {
     EXPECT_EQ(Bytes(garbage), QByteArray("no design here"));
 }
 
+TEST_F(DesignFileTest, ARootWithoutCardsOpensAndSavesWithoutCards) {
+    const QString path = WriteTestFile(PathOf("empty.dsn"),
+                                       "<?xml version=\"1.0\"?>\n<CorvessaSheets></CorvessaSheets>\n");
+    COrvikMultiDoc design;
+    ASSERT_TRUE(LoadDesignFile(design, path));
+    EXPECT_EQ(design.CardCount(), 0);
+    ASSERT_TRUE(SaveDesignFile(design, path));
+    COrvikMultiDoc again;
+    ASSERT_TRUE(LoadDesignFile(again, path));
+    EXPECT_EQ(again.CardCount(), 0);
+}
+
 TEST_F(DesignFileTest, OpenDesignRemembersEveryFileButTemplates) {
     struct Case {
         const char* name;

@@ -19,4 +19,35 @@ TEST_F(DesignFormatTest, EveryElementKindSurvivesLoadAndSave) {
     EXPECT_TRUE(messages.empty());
 }
 
+// Files the program did not write itself save the same bytes the second
+// time as the first: references to resources the file lacks settle on the
+// first save.
+TEST_F(DesignFormatTest, ForeignFilesSaveTheSameTheSecondTime) {
+    const struct {
+        const char* what;
+        QByteArray xml;
+        int cards;
+    } cases[] = {
+        {"a symbol whose definition is missing",
+         "<CorvessaSheets><Corvessa><NAME>a</NAME><SYMBOL id='7' pos='10,10' name=''/>"
+         "</Corvessa></CorvessaSheets>",
+         1},
+        {"a label whose font and style are missing",
+         "<CorvessaSheets><Corvessa><NAME>a</NAME>"
+         "<LABEL name='' pos='20,20' font='3' style='2'>hi</LABEL></Corvessa></CorvessaSheets>",
+         1},
+        {"a root without cards", "<CorvessaSheets></CorvessaSheets>", 0},
+    };
+    for (const auto& [what, xml, cards] : cases) {
+        SCOPED_TRACE(what);
+        COrvikMultiDoc design;
+        ASSERT_TRUE(Load(design, xml));
+        EXPECT_EQ(design.CardCount(), cards);
+        const QByteArray first = Save(design);
+        COrvikMultiDoc again;
+        ASSERT_TRUE(Load(again, first));
+        EXPECT_EQ(Save(again).toStdString(), first.toStdString());
+    }
+}
+
 } // namespace
