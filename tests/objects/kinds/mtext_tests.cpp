@@ -112,6 +112,8 @@ TEST_F(MultiLineTextTest, SavingAndReadingLeavesTheLinesWhereTheyWere) {
 TEST_F(MultiLineTextTest, OutlineFormIsAGroupOfTheLines) {
     Make(QStringLiteral("A\nB"));
     paragraph->name = QStringLiteral("p");
+    // The lines carry the paragraph's name from the next layout on.
+    paragraph->Relayout();
     const QByteArray bytes = ElementBytes(*paragraph, TextForm::Outlines);
     EXPECT_FALSE(bytes.contains("MTEXT"));
     EXPECT_TRUE(bytes.contains("<GROUP name='p'><TEXTINFO name='p' ")) << bytes.data();
