@@ -9,6 +9,7 @@
 #include "editing/view/orvik_view.h"
 #include "objects/kinds/draw_meta_file.h"
 #include "objects/kinds/draw_polygon.h"
+#include "objects/kinds/draw_ruler.h"
 #include "objects/kinds/draw_square.h"
 #include "objects/kinds/draw_text.h"
 #include "shell/services/user_messages.h"
@@ -23,7 +24,8 @@ namespace {
 constexpr std::array kToolCommands = {kCommandEditTool,      kCommandTextTool,
                                       kCommandRectangleTool, kCommandEllipseTool,
                                       kCommandPolygonTool,   kCommandArcTool,
-                                      kCommandZoomTool};
+                                      kCommandZoomTool,      kCommandHorizontalRulerTool,
+                                      kCommandVerticalRulerTool};
 
 // Commands that the current tool carries out at the last pointer position.
 constexpr std::array kToolContextCommands = {
@@ -58,6 +60,10 @@ std::unique_ptr<CDrawingObject> MakeTool(COrvikView& view, COrvikDoc& card, int 
         polygon->drawingChoice = kDrawFree;
         return polygon;
     }
+    case kCommandHorizontalRulerTool:
+        return std::make_unique<CDrawRuler>(&card, 1);
+    case kCommandVerticalRulerTool:
+        return std::make_unique<CDrawRuler>(&card, 0);
     case kCommandArcTool: {
         auto arc = std::make_unique<CDrawPolygon>(&card);
         arc->drawingChoice = kDrawCurveOut;
