@@ -23,6 +23,7 @@ const QString kCopyToFilter = QStringLiteral(
 
 bool SaveSelectionAs(COrvikDoc& card, const QString& path) {
     bool written = false;
+    QString problem; // message 1003 says it for the user
     {
         const BusyScope busy;
         card.options.ClearAllUsed();
@@ -34,7 +35,7 @@ bool SaveSelectionAs(COrvikDoc& card, const QString& path) {
                           TextForm::Text);
                 return true;
             },
-            nullptr);
+            &problem);
     }
     if (!written) {
         ShowUserMessage(UserMessageText(kMessageNotSaved), MessageIcon::Warning);

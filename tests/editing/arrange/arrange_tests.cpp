@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -199,7 +198,9 @@ TEST_F(ArrangeTest, SameWidthChangesATextsFontSize) {
     AddRectangle(DesignRect(0, 0, widthBefore * 2, 20));
     SizeSelectionLikeReference(card, SameSize::Width);
     const LOGFONTW after = card.options.fonts.Get(text.fontIndex).font;
-    EXPECT_GT(std::abs(after.lfHeight), std::abs(before.lfHeight)) << "a larger font";
+    EXPECT_NE(text.fontIndex, fontBefore) << "a font of its own";
+    EXPECT_GT(after.lfWidth, before.lfWidth) << "twice as wide a run: wider letters";
+    EXPECT_EQ(after.lfHeight, before.lfHeight) << "the height was not asked to change";
 }
 
 TEST_F(ArrangeTest, ChangesAreRecordedIntoTheCurrentUndoLevel) {

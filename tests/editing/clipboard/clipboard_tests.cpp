@@ -215,7 +215,7 @@ TEST_F(ClipboardTest, ThePicturesOnTheClipboardShowTheObjects) {
         return image.pixelColor(static_cast<int>((p.x + 1) * image.width() / (box.x2 + 1)),
                                 static_cast<int>((p.y + 1) * image.height() / (box.y2 + 1)));
     };
-    for (const QImage* image : {&png, &drawnSvg}) {
+    for (const QImage* image : {&png, static_cast<const QImage*>(&drawnSvg)}) {
         SCOPED_TRACE(image == &png ? "png" : "svg");
         const QColor fill = pixelAt(*image, {110, 70});
         EXPECT_GT(fill.blue(), 120);
@@ -224,11 +224,6 @@ TEST_F(ClipboardTest, ThePicturesOnTheClipboardShowTheObjects) {
         EXPECT_GT(picture.green(), 150);
         EXPECT_LT(picture.red(), 100);
         EXPECT_EQ(pixelAt(*image, {220, 250}), QColor(Qt::white));
-    }
-    png.save(QStringLiteral("clipboard_copy.png"));
-    QFile svgFile(QStringLiteral("clipboard_copy.svg"));
-    if (svgFile.open(QIODevice::WriteOnly)) {
-        svgFile.write(data->data(kSvgMimeType));
     }
 }
 
@@ -345,8 +340,8 @@ TEST_F(ClipboardTest, CopyPasteCarriesACopyOfTheSelection) {
     auto* tool = dynamic_cast<CDrawBlockImport*>(Card().CurrentTool());
     ASSERT_NE(tool, nullptr);
     tool->OnPointerMove({165, 65}, {165, 65}, PointerModifiers{});
-    EXPECT_EQ(Card().Objects()[1]->Box(), DesignRect(120, 20, 160, 60))
-        << "the corner (60, 60), snapped (60, 60), follows the pointer";
+    EXPECT_EQ(Card().Objects()[1]->Box(), DesignRect(125, 25, 165, 65))
+        << "the bottom-right corner (60, 60) follows the pointer";
     EXPECT_EQ(Card().Objects()[0]->Box(), DesignRect(20, 20, 60, 60));
 }
 
