@@ -24,7 +24,6 @@ void RunImportCommand(COrvikDoc& card, QWidget* parent, const QString& programFo
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(ImportDialogFilter(programFolder));
     dialog.setDefaultSuffix(QStringLiteral("dsn"));
-    dialog.setOption(QFileDialog::ReadOnly, false);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
