@@ -3,10 +3,13 @@
 #include "document/command_ids.h"
 #include "document/edit_item.h"
 #include "document/kind_codes.h"
+#include "editing/blocks/block_import.h"
 #include "editing/tools/zoom_tool.h"
+#include "editing/view/editing_commands.h"
 #include "editing/view/find_box.h"
 #include "editing/view/find_text.h"
 #include "editing/view/orvik_view.h"
+#include "objects/import/design_import.h"
 #include "objects/kinds/draw_meta_file.h"
 #include "objects/kinds/draw_polygon.h"
 #include "objects/kinds/draw_ruler.h"
@@ -94,6 +97,9 @@ bool COrvikView::OnCommand(int commandId) {
         PassToTool(commandId);
         return true;
     }
+    if (RunEditingCommand(*this, *card, commandId)) {
+        return true;
+    }
     switch (commandId) {
     case kCommandUndo:
         Undo();
@@ -141,6 +147,9 @@ bool COrvikView::UpdateCommand(int commandId, CommandState& state) {
         commandId == kCommandCloseShape || commandId == kCommandZoomIn ||
         commandId == kCommandZoomOut || commandId == kCommandInsertPicture ||
         commandId == kCommandFind) {
+        return true;
+    }
+    if (UpdateEditingCommand(*card, commandId, state)) {
         return true;
     }
     switch (commandId) {
@@ -202,11 +211,11 @@ void COrvikView::InsertPicture() {
     if (!inserted->SetImageFromFile(path)) {
         return;
     }
+    inserted->SizeToImage();
     card->StartUndoLevel();
-    card->DeselectAll();
-    CDrawingObject* added = card->Add(std::move(inserted));
-    card->Select(added);
-    added->Invalidate(true);
+    ::InsertPicture(*card, std::move(inserted));
+    StartImportTool(*card);
+    card->RefreshAll();
 }
 
 void COrvikView::Find() {
