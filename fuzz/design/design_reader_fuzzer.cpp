@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -53,7 +54,10 @@ void DrawCards(const COrvikMultiDoc& design) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static TestProgram program(*argc, *argv, ApplicationKind::Windowless);
+    // Never destroyed: libFuzzer ends with exit(), after Qt's per-thread data
+    // is gone, and the application's destructor would reach for it.
+    static TestProgram& program =
+        *std::make_unique<TestProgram>(*argc, *argv, ApplicationKind::Windowless).release();
     // Messages about unreadable parts are expected by the thousand.
     SetUserMessageHandler([](const QString&, MessageIcon) {});
     SetUserQuestionHandler([](const QString&) { return false; });

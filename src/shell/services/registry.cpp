@@ -1,5 +1,7 @@
 #include "shell/services/registry.h"
 
+#include "storage/streams/xml_reader.h"
+
 #include <QHash>
 #include <QSettings>
 

@@ -55,6 +55,8 @@ inline constexpr const char* kDefaultVendorWebAddress = "https://www.corvessa.ex
     SETTING(QString, ContainerKey, QString())                                                      \
     SETTING(QString, ContainerIV, QString())                                                       \
     SETTING(std::int64_t, MaxUncompressedSize, kDefaultMaxUncompressedSize)                        \
+    /* How deep the elements of a design may nest; deeper ones are not read. */                   \
+    SETTING(int, MostElementDepth, kDefaultMostElementDepth)                                       \
     /* The vendor's web address used in file comments and web links. */                           \
     SETTING(QString, VendorWebAddress, QString::fromLatin1(kDefaultVendorWebAddress))
 

@@ -3,6 +3,7 @@
 #include "document/card_details.h"
 #include "document/multi_card_document.h"
 #include "document/object_factory.h"
+#include "shell/services/registry.h"
 #include "shell/services/user_messages.h"
 #include "storage/design_format/design_elements.h"
 #include "storage/streams/resource_reading.h"
@@ -197,6 +198,7 @@ bool ReadCard(COrvikDoc& card, CXMLReader& reader, bool withDetails, bool positi
     try {
         bool enteredRoot = false;
         if (!positioned) {
+            reader.SetDepthLimit(COrvikRegistry().GetMostElementDepth());
             QString name;
             bool found = reader.NextElement(name);
             if (found && name == QLatin1String(kRootElement)) {
@@ -225,6 +227,7 @@ bool ReadCard(COrvikDoc& card, CXMLReader& reader, bool withDetails, bool positi
 }
 
 bool ReadDesign(COrvikMultiDoc& design, CXMLReader& reader) {
+    reader.SetDepthLimit(COrvikRegistry().GetMostElementDepth());
     design.RemoveAllCards();
     QString name;
     if (!reader.NextElement(name)) {

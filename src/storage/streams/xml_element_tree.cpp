@@ -8,7 +8,9 @@
 
 namespace {
 
-XmlElementTree CaptureNode(const pugi::xml_node& node) {
+// Takes levelsBelow levels of elements under node; deeper ones are left out
+// as the reader leaves them out.
+XmlElementTree CaptureNode(const pugi::xml_node& node, int levelsBelow) {
     XmlElementTree element;
     element.name = QByteArray(node.name());
     for (const pugi::xml_attribute& attribute : node.attributes()) {
@@ -18,7 +20,9 @@ XmlElementTree CaptureNode(const pugi::xml_node& node) {
     bool textTaken = false;
     for (const pugi::xml_node& child : node.children()) {
         if (child.type() == pugi::node_element) {
-            element.children.push_back(CaptureNode(child));
+            if (levelsBelow > 0) {
+                element.children.push_back(CaptureNode(child, levelsBelow - 1));
+            }
         } else if (!textTaken &&
                    (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)) {
             element.text = QString::fromUtf8(child.value());
@@ -51,7 +55,7 @@ void XmlElementTree::RemoveAttribute(const QByteArray& attributeName) {
 
 XmlElementTree CaptureElement(const CXMLReader& reader) {
     const pugi::xml_node node = reader.CurrentElement();
-    return node ? CaptureNode(node) : XmlElementTree{};
+    return node ? CaptureNode(node, reader.LevelsLeft()) : XmlElementTree{};
 }
 
 void WriteElementTree(CXMLWriter& writer, const XmlElementTree& element) {

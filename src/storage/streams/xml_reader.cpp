@@ -3,6 +3,9 @@
 #include "storage/streams/binary_decoding.h"
 #include "storage/streams/stream.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 // Comments and processing instructions are not kept; character data in
@@ -30,9 +33,19 @@ CXMLReader::CXMLReader(CStream& stream) : content_(stream.ReadAll()) {
 
 CXMLReader::~CXMLReader() = default;
 
+int CXMLReader::LevelsLeft() const {
+    if (depthLimit_ <= 0) {
+        return INT_MAX;
+    }
+    // The document itself is the first level entered; its root is depth 1.
+    const int depth = static_cast<int>(entered_.size()) - (onElement_ ? 0 : 1);
+    return std::max(0, depthLimit_ - depth);
+}
+
 void CXMLReader::EnterChildren() {
+    const bool tooDeep = depthLimit_ > 0 && static_cast<int>(entered_.size()) >= depthLimit_;
     entered_.push_back(current_);
-    current_ = ElementFrom(current_.first_child());
+    current_ = tooDeep ? pugi::xml_node() : ElementFrom(current_.first_child());
     onElement_ = false;
 }
 

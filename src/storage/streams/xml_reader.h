@@ -14,6 +14,11 @@ class CStream;
 
 enum class XmlBinaryEncoding { Base64, Uuencode, Binary };
 
+// Default cap on how deep the elements of a document nest, counted from the
+// root: deeper ones are not read, since every reader above walks nesting
+// (groups in groups) by recursion.
+inline constexpr int kDefaultMostElementDepth = 1000;
+
 // Reads a whole stream into a tree and walks it with an element cursor. Bad
 // data never throws: a document cut short yields what was parsed, missing
 // attributes report false and leave the target alone.
@@ -24,6 +29,13 @@ public:
     virtual ~CXMLReader();
     CXMLReader(const CXMLReader&) = delete;
     CXMLReader& operator=(const CXMLReader&) = delete;
+
+    // Elements deeper than levels below the root are left out as if the
+    // document did not hold them: entering their parent finds no children.
+    // Zero or less reads every level.
+    void SetDepthLimit(int levels) { depthLimit_ = levels; }
+    // How many levels below the current element may still be read.
+    int LevelsLeft() const;
 
     void EnterChildren();
     void LeaveChildren();
@@ -58,4 +70,5 @@ private:
     pugi::xml_node current_;
     std::vector<pugi::xml_node> entered_;
     bool onElement_ = false;
+    int depthLimit_ = kDefaultMostElementDepth;
 };

@@ -6,7 +6,7 @@
 #include "document/card_document.h"
 #include "document/command_ids.h"
 #include "document/command_target.h"
-#include "document/draw_group.h"
+#include "objects/kinds/draw_group.h"
 #include "document/kind_codes.h"
 #include "document/multi_card_document.h"
 #include "editing/blocks/block_import.h"

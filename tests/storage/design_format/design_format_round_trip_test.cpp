@@ -50,4 +50,38 @@ TEST_F(DesignFormatTest, ForeignFilesSaveTheSameTheSecondTime) {
     }
 }
 
+
+// A card whose objects are `depth` groups, each holding a rectangle and the
+// next group.
+QByteArray NestedGroups(int depth) {
+    QByteArray xml = "<CorvessaSheets><Corvessa><NAME>deep</NAME>";
+    for (int level = 0; level < depth; ++level) {
+        xml += "<GROUP name=''><RECTANGLE name='' a='0,0' b='10,10' style='0' fill='0'/>";
+    }
+    for (int level = 0; level < depth; ++level) {
+        xml += "</GROUP>";
+    }
+    return xml + "</Corvessa></CorvessaSheets>";
+}
+
+TEST_F(DesignFormatTest, ElementsNestedBeyondTheDepthLimitAreLeftOut) {
+    COrvikRegistry settings;
+    // The root is depth 1, the card 2, the first group 3 and its rectangle 4.
+    struct Case {
+        int limit;
+        int groups;
+        qsizetype rectanglesKept;
+    };
+    // 100 000 levels read whole would overflow the stack of every reader.
+    for (const Case& test : {Case{10, 5, 5}, Case{10, 8, 7},
+                             Case{kDefaultMostElementDepth, 100000, kDefaultMostElementDepth - 3}}) {
+        settings.SetMostElementDepth(test.limit);
+        COrvikMultiDoc design;
+        ASSERT_TRUE(Load(design, NestedGroups(test.groups))) << test.groups;
+        EXPECT_EQ(Save(design).count("<RECTANGLE"), test.rectanglesKept)
+            << test.limit << " " << test.groups;
+    }
+    settings.Remove(QStringLiteral("MostElementDepth"));
+}
+
 } // namespace
