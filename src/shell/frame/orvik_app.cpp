@@ -1,5 +1,6 @@
 #include "shell/frame/orvik_app.h"
 
+#include "document/command_ids.h"
 #include "shell/frame/autosave_timer.h"
 #include "shell/frame/command_line.h"
 #include "shell/frame/first_run.h"
@@ -8,6 +9,7 @@
 #include "shell/frame/program_folders.h"
 #include "shell/services/registry.h"
 #include "shell/startup/program_start.h"
+#include "storage/design_format/template_thumbnail.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -39,9 +41,12 @@ AppEnvironment ProgramEnvironment() {
             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)};
 }
 
-COrvikApp::COrvikApp(AppEnvironment environment) : environment(std::move(environment)) {}
+COrvikApp::COrvikApp(AppEnvironment environment) : environment(std::move(environment)) {
+    SetTemplateEditModeQuery([this] { return TemplateEditMode; });
+}
 
 COrvikApp::~COrvikApp() {
+    SetTemplateEditModeQuery({});
     // The designs close with the frame; what they and the session changed in
     // the settings then reaches the file.
     frame.reset();
@@ -111,9 +116,9 @@ bool COrvikApp::InitInstance(const QStringList& givenArguments) {
 
 bool COrvikApp::CarryOutCommandLine(const StartOptions& options) {
     if (!options.printPath.isEmpty()) {
-        ReportStartProblem(
-            QStringLiteral("cannot print %1: printing is not available yet").arg(options.printPath));
-        exitCode = 1;
+        // Printed on the default printer; the program then ends.
+        frame->OpenFile(options.printPath);
+        exitCode = frame->RouteCommand(kCommandPrintDirect) ? 0 : 1;
         return false;
     }
     if (options.files.isEmpty()) {

@@ -37,14 +37,18 @@ bool WriteToFile(COrvikMultiDoc& design, const QString& path, TextForm texts, Pr
 }
 
 bool SaveDesignFile(COrvikMultiDoc& design, const QString& path) {
+    // The design is written under its new name: a template's thumbnail
+    // depends on it.
+    const QString previousPath = design.filePath;
+    design.filePath = path;
     QString problem;
     if (!WriteToFile(design, path, TextForm::Text, PrintCheck::Warn, &problem)) {
+        design.filePath = previousPath;
         if (!problem.isEmpty()) {
             ShowUserMessage(problem, MessageIcon::Error);
         }
         return false;
     }
-    design.filePath = path;
     design.SetModified(false);
     return true;
 }

@@ -18,9 +18,10 @@ class COrvikMultiDoc;
 bool WriteToFile(COrvikMultiDoc& design, const QString& path, TextForm texts, PrintCheck check,
                  QString* problem = nullptr);
 
-// The save command: texts as text, the print-quality warnings first. On
-// success the design remembers path and is no longer modified; a failure is
-// shown to the user.
+// The save command: texts as text, the print-quality warnings first, the
+// design written under path (a template gets its thumbnail). On success the
+// design keeps path and is no longer modified; on failure it keeps its
+// earlier path and the failure is shown to the user.
 bool SaveDesignFile(COrvikMultiDoc& design, const QString& path);
 
 // Replaces the design's cards with those of the file. A file that cannot be

@@ -28,7 +28,7 @@ void WriteCard(COrvikDoc& card, CXMLWriter& writer, CardDetail detail, ObjectCho
 // Whether the print-quality warnings are shown before a design is written.
 enum class PrintCheck { Skip, Warn };
 
-// The comment, the root and every card with details. Print-quality warnings
+// The comment, the root, a template's thumbnail and every card with details. Print-quality warnings
 // are shown first when asked for. A write error is reported
 // to the user and ends the write; what was written stays in the stream.
 // Returns false after such an error.
