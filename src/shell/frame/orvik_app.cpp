@@ -1,7 +1,9 @@
 #include "shell/frame/orvik_app.h"
 
 #include "document/command_ids.h"
+#include "editing/view/orvik_view.h"
 #include "shell/frame/autosave_timer.h"
+#include "shell/frame/child_frame.h"
 #include "shell/frame/command_line.h"
 #include "shell/frame/first_run.h"
 #include "shell/frame/main_frame.h"
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QPrinter>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QTimer>
@@ -119,7 +122,10 @@ bool COrvikApp::CarryOutCommandLine(const StartOptions& options) {
     if (!options.printPath.isEmpty()) {
         // Printed on the default printer; the program then ends.
         frame->OpenFile(options.printPath);
-        exitCode = frame->RouteCommand(kCommandPrintDirect) ? 0 : 1;
+        CChildFrame* window = frame->ActiveDesignWindow();
+        auto* view = window != nullptr ? qobject_cast<COrvikView*>(window->View()) : nullptr;
+        QPrinter printer(QPrinter::HighResolution);
+        exitCode = view != nullptr && view->PrintWith(printer, kCommandPrintDirect) ? 0 : 1;
         return false;
     }
     if (options.files.isEmpty()) {

@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -177,6 +179,20 @@ TEST_F(ViewOutputTest, ExportInCurvesWritesTheWholeDesignWithoutFonts) {
     EXPECT_EQ(COrvikRegistry().GetBitmapType(), 1);
 }
 
+TEST_F(ViewOutputTest, OutputCommandsAreOfferedAndConvertingAndPageSetupAreNot) {
+    for (const int command : {kCommandExportPicture, kCommandPrint, kCommandPrintDirect,
+                              kCommandPrintPreview}) {
+        CommandState state;
+        EXPECT_TRUE(view->UpdateCommand(command, state)) << command;
+        EXPECT_TRUE(state.enabled) << command;
+    }
+    CommandState state;
+    ASSERT_TRUE(view->UpdateCommand(kCommandConvertToCurves, state));
+    EXPECT_FALSE(state.enabled);
+    // Nobody answers for page setup yet, so the frame shows it disabled.
+    EXPECT_FALSE(view->UpdateCommand(kCommandPageSetup, state));
+}
+
 TEST_F(ViewOutputTest, PrintOptionsFollowTheirRules) {
     COrvikRegistry().SetPrintScaleFactor(120.0);
     QPrinter printer;
@@ -234,6 +250,23 @@ TEST_F(ViewOutputTest, PrintingAllCardsToPdfGivesOnePagePerCard) {
         QFile::remove(kept);
         QFile::copy(path, kept);
     }
+}
+
+TEST_F(ViewOutputTest, PreviewPaintsTheSheetsOfEveryCard) {
+    AddBox(Card(), DesignRect(50, 50, 200, 200));
+    design.InsertCard(0, nullptr);
+    QPrinter printer(QPrinter::HighResolution);
+    bool painted = false;
+    RunWithDialog<QPrintPreviewDialog>(
+        [&] { painted = view->PrintWith(printer, kCommandPrintPreview); },
+        [](QPrintPreviewDialog& preview) {
+            auto* widget = preview.findChild<QPrintPreviewWidget*>();
+            ASSERT_NE(widget, nullptr);
+            widget->updatePreview();
+            EXPECT_EQ(widget->pageCount(), 2);
+            preview.reject();
+        });
+    EXPECT_TRUE(painted);
 }
 
 } // namespace
