@@ -16,6 +16,7 @@
 
 class COrvikDoc;
 class FindResultsList;
+class Ruler;
 class COrvikMultiDoc;
 class QPrinter;
 struct doc_invalidrect;
@@ -70,6 +71,9 @@ public:
     QMenu* OpenContextMenu() const { return contextMenu; }
     // Find's results list; null before the first search.
     FindResultsList* FindResults() const { return findResults; }
+    // The ruler bars along the top and down the right edge.
+    Ruler* TopRuler() const { return topRuler; }
+    Ruler* RightRuler() const { return rightRuler; }
 
 Q_SIGNALS:
     // The pointer position in the card's units, for the position display.
@@ -131,4 +135,7 @@ private:
     // Every card is printed unless the print dialog asks for the current
     // one; back to all after every job, as the preview uses it.
     bool printAllCards = true;
+    // Children of the viewport, which owns them.
+    Ruler* topRuler = nullptr;
+    Ruler* rightRuler = nullptr;
 };

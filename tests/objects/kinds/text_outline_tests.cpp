@@ -4,6 +4,7 @@
 #include "document/design_transform.h"
 #include "document/kind_codes.h"
 #include "document/multi_card_document.h"
+#include "objects/kinds/draw_mtext.h"
 #include "objects/kinds/draw_polygon.h"
 #include "objects/kinds/draw_square.h"
 #include "objects/kinds/draw_text.h"
@@ -336,7 +337,7 @@ TEST_F(TextOutlineTest, ConvertingTwiceAddsTwoOutlines) {
     EXPECT_EQ(card.Objects().size(), 3u);
 }
 
-TEST_F(TextOutlineTest, DesignInCurvesHasOutlinesAndNoFonts) {
+TEST_F(TextOutlineTest, DesignInCurvesHasOutlinesGroupsForParagraphsAndNoFonts) {
     const QTemporaryDir folder;
     COrvikMultiDoc design;
     COrvikDoc& first = design.AppendNewCard();
@@ -348,6 +349,12 @@ TEST_F(TextOutlineTest, DesignInCurvesHasOutlinesAndNoFonts) {
         text->awaitingFirstPoint = false;
         each->Add(std::move(text));
     }
+    auto paragraph = std::make_unique<CDrawMText>(&first);
+    paragraph->LineTemplate().text = QStringLiteral("第一行\n第二行");
+    paragraph->LineTemplate().cornerA = DesignPoint{300, 200};
+    paragraph->Relayout();
+    first.Add(std::move(paragraph));
+
     const QString path = folder.filePath(QStringLiteral("curves.dsn"));
     design.containerMode = CStreamFile::kPlain;
     ASSERT_TRUE(WriteToFile(design, path, TextForm::Outlines, PrintCheck::Skip));
@@ -356,8 +363,15 @@ TEST_F(TextOutlineTest, DesignInCurvesHasOutlinesAndNoFonts) {
     const QByteArray xml = file.readAll();
     EXPECT_FALSE(xml.contains("<FONT"));
     EXPECT_FALSE(xml.contains("<TEXT "));
-    EXPECT_EQ(xml.count("<TEXTINFO"), 2);
-    EXPECT_EQ(xml.count("from='text'"), 2);
+    EXPECT_FALSE(xml.contains("<MTEXT"));
+    EXPECT_EQ(xml.count("<TEXTINFO"), 4);
+    EXPECT_EQ(xml.count("from='text'"), 4);
+    // The paragraph is a group of its lines' outlines and text records.
+    const qsizetype groupStart = xml.indexOf("<GROUP");
+    ASSERT_GE(groupStart, 0);
+    const QByteArray inGroup = xml.mid(groupStart, xml.indexOf("</GROUP>") - groupStart);
+    EXPECT_EQ(inGroup.count("<POLYGON"), 2);
+    EXPECT_EQ(inGroup.count("<TEXTINFO"), 2);
 }
 
 } // namespace
