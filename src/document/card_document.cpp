@@ -4,6 +4,7 @@
 #include "document/draw_group.h"
 #include "document/edit_item.h"
 #include "document/kind_codes.h"
+#include "document/object_outline.h"
 #include "shell/services/registry.h"
 
 #include <algorithm>
@@ -259,6 +260,19 @@ void COrvikDoc::DuplicateSelection() {
     for (CDrawingObject* copy : copies) {
         Select(copy);
         RecordChange(copy);
+    }
+}
+
+void COrvikDoc::ConvertSelectionToCurves() {
+    const std::vector<CDrawingObject*> texts = selection;
+    for (CDrawingObject* object : texts) {
+        const int kind = object->KindCode();
+        if (kind != kKindText && kind != kKindTextAlternate1 && kind != kKindTextAlternate2) {
+            continue;
+        }
+        if (std::unique_ptr<CDrawingObject> outline = MakeOutline(*object)) {
+            Add(std::move(outline));
+        }
     }
 }
 

@@ -88,6 +88,9 @@ public:
     // Whole-list commands.
     void DeleteSelection();
     void DuplicateSelection();
+    // Adds the outline of every selected text, in selection order, on top;
+    // the texts and the selection stay as they are.
+    void ConvertSelectionToCurves();
     void BringToFront();
     void SendToBack();
     void ForwardOne();

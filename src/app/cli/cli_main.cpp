@@ -3,6 +3,7 @@
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_container.h"
 #include "app/cli/cli_design.h"
+#include "app/cli/cli_output.h"
 #include "app/cli/cli_render.h"
 #include "shell/services/registry.h"
 #include "shell/services/version.h"
@@ -29,6 +30,12 @@ const CliCommand kCommands[] = {
     {"resave", "resave IN OUT", "load a design and save it again", RunResave},
     {"render", "render FILE [--card N] [--zoom Z] -o OUT.png", "draw one card's page as a picture",
      RunRender},
+    {"export-png", "export-png FILE [--card N | --all-cards] [--scale P] [--turn] -o OUT.png",
+     "export cards as PNG pictures (scale 1 to 100 %)", RunExportPng},
+    {"export-curves", "export-curves FILE -o OUT.dsn", "save the design with texts as outlines",
+     RunExportCurves},
+    {"print", "print FILE --pdf OUT.pdf [--scale P | --fit] [--bw] [--all-cards] [--paper A4]",
+     "print to a PDF file, one page per sheet", RunPrint},
 };
 
 void PrintHelp(QTextStream& out) {

@@ -18,6 +18,7 @@ class COrvikDoc;
 class FindResultsList;
 class Ruler;
 class COrvikMultiDoc;
+class QPrinter;
 struct doc_invalidrect;
 
 // The window in which the user sees and edits the active card of a design.
@@ -82,6 +83,15 @@ Q_SIGNALS:
     // The design's cards or their names changed (hint 104): reload the tabs.
     void CardTabsChanged();
 
+public:
+    // Command 32850: the export dialog, then the current card as a PNG
+    // picture or the whole design with its texts as curves.
+    void ExportPicture();
+    // Print (57607, with the program's print dialog), print direct (57608,
+    // the default printer) or print preview (57609) on printer. False when
+    // the job did not start (cancelled, or nothing to print).
+    bool PrintWith(QPrinter& printer, int commandId);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -122,6 +132,9 @@ private:
     QPointer<QMenu> contextMenu;
     // Find's results; it closes with the view.
     FindResultsList* findResults = nullptr;
+    // Every card is printed unless the print dialog asks for the current
+    // one; back to all after every job, as the preview uses it.
+    bool printAllCards = true;
     // Children of the viewport, which owns them.
     Ruler* topRuler = nullptr;
     Ruler* rightRuler = nullptr;

@@ -18,6 +18,7 @@
 #include "shell/services/user_messages.h"
 
 #include <QFileDialog>
+#include <QPrinter>
 
 #include <array>
 #include <memory>
@@ -127,6 +128,16 @@ bool COrvikView::OnCommand(int commandId) {
     case kCommandFind:
         Find();
         return true;
+    case kCommandExportPicture:
+        ExportPicture();
+        return true;
+    case kCommandPrint:
+    case kCommandPrintDirect:
+    case kCommandPrintPreview: {
+        QPrinter printer(QPrinter::HighResolution);
+        PrintWith(printer, commandId);
+        return true;
+    }
     default:
         return false;
     }
@@ -146,7 +157,9 @@ bool COrvikView::UpdateCommand(int commandId, CommandState& state) {
     if (IsOneOf(commandId, kToolContextCommands) || commandId == kCommandCancelDrawing ||
         commandId == kCommandCloseShape || commandId == kCommandZoomIn ||
         commandId == kCommandZoomOut || commandId == kCommandInsertPicture ||
-        commandId == kCommandFind) {
+        commandId == kCommandFind || commandId == kCommandExportPicture ||
+        commandId == kCommandPrint || commandId == kCommandPrintDirect ||
+        commandId == kCommandPrintPreview) {
         return true;
     }
     if (UpdateEditingCommand(*card, commandId, state)) {

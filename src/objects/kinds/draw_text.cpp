@@ -157,8 +157,8 @@ int CDrawText::KindCode() {
 
 void CDrawText::MarkUsedResources(TextForm texts) {
     if (texts == TextForm::Outlines) {
-        if (curves) {
-            curves->MarkUsedResources(texts);
+        if (RefreshCurves() != nullptr) {
+            curves->MarkUsedResources(TextForm::Text);
         }
         return;
     }

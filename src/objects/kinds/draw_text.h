@@ -34,7 +34,8 @@ public:
     QString KindName() override;
     int KindCode() override;
     // With used, marks the font and any embedded font; without, the outline
-    // polygon (when there is one) marks its own resources.
+    // is made anew (RefreshCurves) and, when there is one, marks its own
+    // line and fill styles.
     void MarkUsedResources(TextForm texts) override;
     QString MatchText(const QString& search) override;
     // Publishes the font as the card's current font for this kind and takes
@@ -57,8 +58,17 @@ public:
     void Turn(DesignPoint centre, int direction) override;
     int ToolCommandId() override;
 
-    // The outline that a save in curves writes in place of the text; made by
-    // the text-to-curves conversion and never drawn.
+    // The glyph outlines as a new polygon of the card, filled in the text's
+    // colour without a line, its origin at the top-left of the outline; none
+    // for a text that yields no outline (empty, or only spaces). Stacked
+    // characters are output one by one upwards from the anchor; every other
+    // direction as one run from the anchor, backticks output as glyphs. The
+    // style records are added to the card, equal entries reused.
+    std::unique_ptr<CDrawPolygon> MakeOutlinePolygon() const;
+    // Replaces the held outline by a new conversion (possibly none).
+    const CDrawPolygon* RefreshCurves();
+    // The outline that a save in curves writes in place of the text; never
+    // drawn.
     void SetCurves(std::unique_ptr<CDrawPolygon> outline);
     const CDrawPolygon* Curves() const { return curves.get(); }
 

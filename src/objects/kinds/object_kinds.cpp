@@ -3,6 +3,7 @@
 #include "document/image_factory.h"
 #include "document/kind_codes.h"
 #include "document/object_factory.h"
+#include "document/object_outline.h"
 #include "objects/kinds/draw_group.h"
 #include "objects/kinds/draw_line.h"
 #include "objects/kinds/draw_meta_file.h"
@@ -47,6 +48,10 @@ void RegisterObjectKinds() {
     RegisterObjectKind(kKindRuler,
                        [](COrvikDoc* card) { return std::make_unique<CDrawRuler>(card, 1); });
     // Every other kind, the schematic heritage among them, is kept as read.
+    SetOutlineMaker([](CDrawingObject& object) -> std::unique_ptr<CDrawingObject> {
+        auto* text = dynamic_cast<CDrawText*>(&object);
+        return text != nullptr ? text->MakeOutlinePolygon() : nullptr;
+    });
     RegisterFallbackObjectKind([](COrvikDoc* card) { return std::make_unique<CDrawInert>(card); });
 
     // The image list makes its pictures through the codecs of this layer.

@@ -1,6 +1,9 @@
 #include "shell/frame/orvik_app.h"
 
+#include "document/command_ids.h"
+#include "editing/view/orvik_view.h"
 #include "shell/frame/autosave_timer.h"
+#include "shell/frame/child_frame.h"
 #include "shell/frame/command_line.h"
 #include "shell/frame/first_run.h"
 #include "shell/frame/main_frame.h"
@@ -8,9 +11,11 @@
 #include "shell/frame/program_folders.h"
 #include "shell/services/registry.h"
 #include "shell/startup/program_start.h"
+#include "storage/design_format/template_thumbnail.h"
 
 #include <QApplication>
 #include <QPixmap>
+#include <QPrinter>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QTimer>
@@ -39,9 +44,12 @@ AppEnvironment ProgramEnvironment() {
             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)};
 }
 
-COrvikApp::COrvikApp(AppEnvironment environment) : environment(std::move(environment)) {}
+COrvikApp::COrvikApp(AppEnvironment environment) : environment(std::move(environment)) {
+    SetTemplateEditModeQuery([this] { return TemplateEditMode; });
+}
 
 COrvikApp::~COrvikApp() {
+    SetTemplateEditModeQuery({});
     // The designs close with the frame; what they and the session changed in
     // the settings then reaches the file.
     frame.reset();
@@ -112,9 +120,12 @@ bool COrvikApp::InitInstance(const QStringList& givenArguments) {
 
 bool COrvikApp::CarryOutCommandLine(const StartOptions& options) {
     if (!options.printPath.isEmpty()) {
-        ReportStartProblem(
-            QStringLiteral("cannot print %1: printing is not available yet").arg(options.printPath));
-        exitCode = 1;
+        // Printed on the default printer; the program then ends.
+        frame->OpenFile(options.printPath);
+        CChildFrame* window = frame->ActiveDesignWindow();
+        auto* view = window != nullptr ? qobject_cast<COrvikView*>(window->View()) : nullptr;
+        QPrinter printer(QPrinter::HighResolution);
+        exitCode = view != nullptr && view->PrintWith(printer, kCommandPrintDirect) ? 0 : 1;
         return false;
     }
     if (options.files.isEmpty()) {

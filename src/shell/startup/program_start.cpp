@@ -3,12 +3,22 @@
 #include "editing/tools/edit_tool.h"
 #include "objects/kinds/object_kinds.h"
 #include "render/colour/colour_service.h"
+#include "render/output/card_png_export.h"
 #include "render/platform/font_map.h"
+#include "storage/design_format/template_thumbnail.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QGuiApplication>
 
 #include <cstdlib>
+
+namespace {
+
+// Half the export size, in 256 colours.
+constexpr PngExportOptions kThumbnailExport{.scalingPercent = 50, .palette = true};
+
+} // namespace
 
 std::unique_ptr<QCoreApplication> StartProgram(int& argc, char** argv, ApplicationKind kind,
                                                const ProgramFiles& files) {
@@ -31,5 +41,11 @@ std::unique_ptr<QCoreApplication> StartProgram(int& argc, char** argv, Applicati
                                : std::make_unique<ColourService>(files.profileFolder));
     RegisterObjectKinds();
     InstallEditTool();
+    SetThumbnailPainter([](const COrvikDoc& card) {
+        QByteArray picture;
+        QBuffer output(&picture);
+        output.open(QIODevice::WriteOnly);
+        return WriteCardPng(card, kThumbnailExport, output) ? picture : QByteArray();
+    });
     return application;
 }

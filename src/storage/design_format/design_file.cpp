@@ -42,12 +42,16 @@ QString NotWrittenMessage(int messageId, const QString& problem) {
 }
 
 bool SaveDesignFile(COrvikMultiDoc& design, const QString& path) {
+    // The design is written under its new name: a template's thumbnail
+    // depends on it.
+    const QString previousPath = design.filePath;
+    design.filePath = path;
     QString problem;
     if (!WriteToFile(design, path, TextForm::Text, PrintCheck::Warn, &problem)) {
+        design.filePath = previousPath;
         ShowUserMessage(NotWrittenMessage(kMessageNotSaved, problem), MessageIcon::Warning);
         return false;
     }
-    design.filePath = path;
     design.SetModified(false);
     return true;
 }

@@ -22,9 +22,11 @@ bool WriteToFile(COrvikMultiDoc& design, const QString& path, TextForm texts, Pr
 // there is one.
 QString NotWrittenMessage(int messageId, const QString& problem);
 
-// The save command: texts as text, the print-quality warnings first. On
-// success the design remembers path and is no longer modified; a failure is
-// shown to the user as message 1003 with its reason.
+// The save command: texts as text, the print-quality warnings first, the
+// design written under path (a template gets its thumbnail). On success the
+// design keeps path and is no longer modified; on failure it keeps its
+// earlier path and the failure is shown to the user as message 1003 with its
+// reason.
 bool SaveDesignFile(COrvikMultiDoc& design, const QString& path);
 
 // Replaces the design's cards with those of the file. A file that cannot be

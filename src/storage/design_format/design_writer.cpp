@@ -7,6 +7,7 @@
 #include "shell/services/user_messages.h"
 #include "shell/services/version.h"
 #include "storage/design_format/design_elements.h"
+#include "storage/design_format/template_thumbnail.h"
 #include "storage/streams/xml_writer.h"
 
 #include <exception>
@@ -116,6 +117,7 @@ bool WriteDesign(COrvikMultiDoc& design, CXMLWriter& writer, TextForm texts, Pri
     try {
         writer.WriteComment(DesignComment(VersionText(), COrvikRegistry().GetVendorWebAddress()));
         writer.OpenElement(kRootElement);
+        WriteThumbnail(design, writer);
         for (const std::unique_ptr<COrvikDoc>& card : design.Cards()) {
             WriteCard(*card, writer, CardDetail::Full, ObjectChoice::All, texts);
         }

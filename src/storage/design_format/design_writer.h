@@ -28,10 +28,10 @@ void WriteCard(COrvikDoc& card, CXMLWriter& writer, CardDetail detail, ObjectCho
 // Whether the print-quality warnings are shown before a design is written.
 enum class PrintCheck { Skip, Warn };
 
-// The comment, the root and every card with details. Print-quality warnings
-// are shown first when asked for. A write error ends the write; what was
-// written stays in the stream. Its reason goes to problem when given, for
-// the caller to say what the failure means; otherwise it is shown to the
-// user. Returns false after such an error.
+// The comment, the root, a template's thumbnail and every card with
+// details. Print-quality warnings are shown first when asked for. A write
+// error ends the write; what was written stays in the stream. Its reason
+// goes to problem when given, for the caller to say what the failure means;
+// otherwise it is shown to the user. Returns false after such an error.
 bool WriteDesign(COrvikMultiDoc& design, CXMLWriter& writer, TextForm texts, PrintCheck check,
                  QString* problem = nullptr);

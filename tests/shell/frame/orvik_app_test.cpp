@@ -1,18 +1,24 @@
 #include "document/command_ids.h"
+#include "document/multi_card_document.h"
 #include "shell/frame/autosave_timer.h"
 #include "shell/frame/help_commands.h"
 #include "shell/frame/main_frame.h"
 #include "shell/frame/orvik_app.h"
 #include "shell/services/registry.h"
 #include "shell/services/user_messages.h"
+#include "storage/design_format/design_file.h"
 #include "support/private_settings.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -154,4 +160,33 @@ TEST(HelpMenu, WebSiteAndMailOpenTheVendorsLinksAndAMissingHelpFileIsSaid) {
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(HelpFilePath()));
     EXPECT_EQ(opened.size(), 2);
+}
+
+TEST(OrvikApp, PrintOnTheCommandLineAsksForAPrinterAndEnds) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) {
+        GTEST_SKIP() << "the default printer would print";
+    }
+    ClearSettingsStore();
+    QTemporaryDir data;
+    const QString path = data.filePath(QStringLiteral("card.dsn"));
+    {
+        COrvikMultiDoc design;
+        design.NewDocument();
+        ASSERT_TRUE(SaveDesignFile(design, path));
+    }
+    StartedApp started(data);
+    bool asked = false;
+    // Without a default printer the print dialog asks for one; cancelling
+    // it prints nothing.
+    QTimer::singleShot(0, [&asked] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        asked = true;
+        dialog->reject();
+    });
+    EXPECT_FALSE(started.Start({QStringLiteral("corvessa"), QStringLiteral("/p"), path}));
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(started.app.ExitCode(), 1);
+    EXPECT_FALSE(started.app.MainFrame()->isVisible());
+    ClearSettingsStore();
 }

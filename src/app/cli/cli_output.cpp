@@ -1,0 +1,245 @@
+#include "app/cli/cli_output.h"
+
+#include "app/cli/cli_design.h"
+#include "document/card_document.h"
+#include "document/multi_card_document.h"
+#include "render/output/card_png_export.h"
+#include "render/output/print_sheets.h"
+#include "shell/services/user_messages.h"
+#include "storage/design_format/design_file.h"
+
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace {
+
+constexpr int kFirstPageSize = 0;
+
+// One option: a flag, or a value read by parse (false when unusable).
+struct CliOption {
+    bool takesValue = false;
+    std::function<bool(const QString&)> parse;
+};
+
+// The positional FILE and the options; false, with the reason on err, when
+// an argument is unknown or unusable.
+bool ParseArguments(const char* command, const QStringList& arguments,
+                    const std::map<QString, CliOption>& options, QString& input,
+                    QTextStream& err) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        const auto option = options.find(argument);
+        bool valid = true;
+        if (option != options.end()) {
+            if (option->second.takesValue) {
+                valid = i + 1 < arguments.size() && option->second.parse(arguments[++i]);
+            } else {
+                valid = option->second.parse(QString());
+            }
+        } else if (input.isEmpty() && !argument.startsWith(QLatin1Char('-'))) {
+            input = argument;
+        } else {
+            valid = false;
+        }
+        if (!valid) {
+            err << "corvessa-cli " << command << ": unusable argument '" << argument << "'\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::function<bool(const QString&)> IntIn(int& value, int lowest, int highest) {
+    return [&value, lowest, highest](const QString& text) {
+        bool ok = false;
+        value = text.toInt(&ok);
+        return ok && value >= lowest && value <= highest;
+    };
+}
+
+std::function<bool(const QString&)> Text(QString& value) {
+    return [&value](const QString& text) {
+        value = text;
+        return !text.isEmpty();
+    };
+}
+
+std::function<bool(const QString&)> Set(bool& flag) {
+    return [&flag](const QString&) {
+        flag = true;
+        return true;
+    };
+}
+
+// Messages that writing would show in a box go to the error stream.
+ScopedUserMessageHandler ReportTo(QTextStream& err) {
+    return ScopedUserMessageHandler(
+        [&err](const QString& text, MessageIcon) { err << "corvessa-cli: " << text << '\n'; });
+}
+
+// OUT.png for one card; OUT-N.png for card N of all.
+QString CardPictureName(const QString& output, int number, bool allCards) {
+    if (!allCards) {
+        return output;
+    }
+    const QFileInfo info(output);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    const QString stem = output.left(output.size() - suffix.size());
+    return stem + QLatin1Char('-') + QString::number(number) + suffix;
+}
+
+std::optional<QPageSize> PaperNamed(const QString& name) {
+    for (int id = kFirstPageSize; id <= QPageSize::LastPageSize; ++id) {
+        const QPageSize size(static_cast<QPageSize::PageSizeId>(id));
+        if (size.isValid() && size.key().compare(name, Qt::CaseInsensitive) == 0) {
+            return size;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int RunExportPng(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    QString input;
+    QString output;
+    int cardNumber = 0;
+    bool allCards = false;
+    PngExportOptions options;
+    const std::map<QString, CliOption> known = {
+        {QStringLiteral("--card"), {true, IntIn(cardNumber, 1, 1 << 20)}},
+        {QStringLiteral("--all-cards"), {false, Set(allCards)}},
+        {QStringLiteral("--scale"), {true, IntIn(options.scalingPercent, 1, 100)}},
+        {QStringLiteral("--turn"), {false, Set(options.turn)}},
+        {QStringLiteral("-o"), {true, Text(output)}},
+    };
+    if (!ParseArguments("export-png", arguments, known, input, err)) {
+        return 2;
+    }
+    if (input.isEmpty() || output.isEmpty() || (allCards && cardNumber != 0)) {
+        err << "usage: corvessa-cli export-png FILE [--card N | --all-cards] [--scale P] "
+               "[--turn] -o OUT.png\n";
+        return 2;
+    }
+    COrvikMultiDoc design;
+    if (!LoadDesign(input, design, err)) {
+        return 1;
+    }
+    int first = cardNumber != 0 ? cardNumber : 1;
+    int last = allCards ? design.CardCount() : first;
+    if (first > design.CardCount()) {
+        err << "corvessa-cli export-png: " << input << " has " << design.CardCount()
+            << " card(s), no card " << first << '\n';
+        return 1;
+    }
+    for (int number = first; number <= last; ++number) {
+        const QString path = CardPictureName(output, number, allCards);
+        QString problem;
+        if (!ExportPng(*design.Card(number - 1), path, options, &problem)) {
+            err << "corvessa-cli export-png: cannot write " << path << ": " << problem << '\n';
+            return 1;
+        }
+        out << "card " << number << " written to " << path << '\n';
+    }
+    return 0;
+}
+
+int RunExportCurves(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    QString input;
+    QString output;
+    const std::map<QString, CliOption> known = {{QStringLiteral("-o"), {true, Text(output)}}};
+    if (!ParseArguments("export-curves", arguments, known, input, err)) {
+        return 2;
+    }
+    if (input.isEmpty() || output.isEmpty()) {
+        err << "usage: corvessa-cli export-curves FILE -o OUT.dsn\n";
+        return 2;
+    }
+    COrvikMultiDoc design;
+    if (!LoadDesign(input, design, err)) {
+        return 1;
+    }
+    QString problem;
+    bool written = false;
+    {
+        const ScopedUserMessageHandler report = ReportTo(err);
+        written = WriteToFile(design, output, TextForm::Outlines, PrintCheck::Warn, &problem);
+    }
+    if (!written) {
+        err << "corvessa-cli export-curves: cannot write " << output << ": " << problem << '\n';
+        return 1;
+    }
+    out << design.CardCount() << " card(s) in curves written to " << output << '\n';
+    return 0;
+}
+
+int RunPrint(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    QString input;
+    QString output;
+    QString paperName = QStringLiteral("A4");
+    double scale = 100.0;
+    bool scaleGiven = false;
+    bool fit = false;
+    PrintOptions options{.allCards = false};
+    const std::map<QString, CliOption> known = {
+        {QStringLiteral("--pdf"), {true, Text(output)}},
+        {QStringLiteral("--scale"), {true, [&](const QString& text) {
+                                         bool ok = false;
+                                         scale = text.toDouble(&ok);
+                                         scaleGiven = true;
+                                         return ok && scale > 0.0 && scale <= 10000.0;
+                                     }}},
+        {QStringLiteral("--fit"), {false, Set(fit)}},
+        {QStringLiteral("--bw"), {false, Set(options.monochrome)}},
+        {QStringLiteral("--all-cards"), {false, Set(options.allCards)}},
+        {QStringLiteral("--paper"), {true, Text(paperName)}},
+    };
+    if (!ParseArguments("print", arguments, known, input, err)) {
+        return 2;
+    }
+    if (input.isEmpty() || output.isEmpty() || (fit && scaleGiven)) {
+        err << "usage: corvessa-cli print FILE --pdf OUT.pdf [--scale P | --fit] [--bw] "
+               "[--all-cards] [--paper A4]\n";
+        return 2;
+    }
+    const std::optional<QPageSize> paper = PaperNamed(paperName);
+    if (!paper) {
+        err << "corvessa-cli print: unknown paper '" << paperName << "'\n";
+        return 2;
+    }
+    COrvikMultiDoc design;
+    if (!LoadDesign(input, design, err) || design.ActiveCard() == nullptr) {
+        return 1;
+    }
+    const CardDetails& page = design.ActiveCard()->details;
+    const QSizeF millimetres = paper->size(QPageSize::Millimeter);
+    options.scalePercent =
+        fit ? FitScale(page.pageWidth, page.pageHeight,
+                       std::max(millimetres.width(), millimetres.height()),
+                       std::min(millimetres.width(), millimetres.height()))
+            : scale;
+    int sheets = 0;
+    {
+        QPdfWriter writer(output);
+        writer.setPageLayout(QPageLayout(*paper,
+                                         IsPortraitPage(page.pageWidth, page.pageHeight)
+                                             ? QPageLayout::Portrait
+                                             : QPageLayout::Landscape,
+                                         QMarginsF()));
+        sheets = PrintDesign(writer, design, options);
+    }
+    if (sheets == 0 || !QFileInfo(output).isFile()) {
+        err << "corvessa-cli print: nothing printed to " << output << '\n';
+        return 1;
+    }
+    out << sheets << " sheet(s) at " << options.scalePercent << " % written to " << output
+        << '\n';
+    return 0;
+}

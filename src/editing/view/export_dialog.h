@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+// The export dialog ("作为图像文件导出"): the format (a PNG picture of the
+// current card, or the design with texts as curves), the file name, the
+// scaling from 1 to 100 % and the quarter turn of a picture. The format,
+// scaling, turn and current-card-only choices are kept in the settings when
+// the dialog is confirmed.
+class CDlgExportPNG : public QDialog {
+    Q_OBJECT
+public:
+    enum Format { kFormatPng = 0, kFormatCurves = 1 };
+
+    explicit CDlgExportPNG(QWidget* parent = nullptr);
+
+    // Shows the name, with its extension made the format's.
+    void SetFileName(const QString& name);
+
+    int format = kFormatPng;
+    QString fileName;
+    int scaling = 100;
+    bool turn = false;
+    bool currentCardOnly = false;
+
+    QComboBox* FormatBox() const { return formatBox; }
+    QLineEdit* FileNameEdit() const { return fileEdit; }
+    QLineEdit* ScalingEdit() const { return scalingEdit; }
+    QCheckBox* TurnBox() const { return turnBox; }
+    QCheckBox* CurrentCardBox() const { return currentCardBox; }
+    QPushButton* ExportButton() const { return exportButton; }
+    QPushButton* BrowseButton() const { return browseButton; }
+
+    // ".png" or ".dsn".
+    static QString ExtensionOf(int format);
+
+public Q_SLOTS:
+    void accept() override;
+
+private:
+    void UpdateControls();
+    void Browse();
+
+    QComboBox* formatBox;
+    QLineEdit* fileEdit;
+    QPushButton* browseButton;
+    QLineEdit* scalingEdit;
+    QCheckBox* turnBox;
+    QCheckBox* currentCardBox;
+    QPushButton* exportButton;
+};

@@ -1,0 +1,28 @@
+// The picture of its first card that a template carries for the template
+// bar. The picture needs the drawing context and the PNG writer, which lie
+// above the design format, and whether a template is being made is the
+// application's template edit mode: both are installed from above.
+#pragma once
+
+#include <QByteArray>
+
+#include <functional>
+
+class COrvikDoc;
+class COrvikMultiDoc;
+class CXMLWriter;
+
+// The PNG bytes of a card's thumbnail; empty when there is none.
+using ThumbnailPainter = std::function<QByteArray(const COrvikDoc&)>;
+void SetThumbnailPainter(ThumbnailPainter painter);
+// Whether template edit mode is on; off until a query is installed.
+void SetTemplateEditModeQuery(std::function<bool()> query);
+
+// A design gets a thumbnail when its path ends in ".dst" (in any case),
+// template edit mode is on and it has a card.
+bool ThumbnailDue(const COrvikMultiDoc& design);
+
+// When due: names the first card's unnamed objects "_tmpl", then writes the
+// "CorvessaThumb" element with the card's name, id "0", type "PNG" and the
+// picture, which is left out when there is no picture.
+void WriteThumbnail(COrvikMultiDoc& design, CXMLWriter& writer);

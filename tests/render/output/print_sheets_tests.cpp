@@ -1,0 +1,102 @@
+#include "render/output/print_sheets.h"
+
+#include "document/card_document.h"
+#include "document/kind_codes.h"
+#include "document/multi_card_document.h"
+#include "objects/kinds/draw_square.h"
+#include "objects/kinds/draw_text.h"
+
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A design of three cards, each with a filled box and its number as text.
+class PrintSheetsTest : public ::testing::Test {
+protected:
+    PrintSheetsTest() {
+        for (int index = 0; index < 3; ++index) {
+            design.AppendNewCard();
+        }
+        for (int index = 0; index < design.CardCount(); ++index) {
+            COrvikDoc& card = *design.Card(index);
+            card.details.pageWidth = 950;
+            card.details.pageHeight = 270;
+            auto box = std::make_unique<CDrawSquare>(&card, kKindRectangle);
+            box->cornerA = DesignPoint{50.0 + 200.0 * index, 50};
+            box->cornerB = DesignPoint{200.0 + 200.0 * index, 200};
+            box->fillStyle = 1;
+            box->awaitingFirstPoint = false;
+            card.Add(std::move(box));
+            auto text = std::make_unique<CDrawText>(&card);
+            text->text = QStringLiteral("Card %1").arg(index + 1);
+            text->cornerA = DesignPoint{600, 150};
+            text->awaitingFirstPoint = false;
+            card.Add(std::move(text));
+        }
+        design.SetActiveIndex(1);
+    }
+
+    // Prints to a PDF file on A4 landscape without margins; returns the
+    // file's bytes.
+    QByteArray PrintToPdf(const PrintOptions& options, int* sheets) {
+        const QString path = folder.filePath(QStringLiteral("cards.pdf"));
+        {
+            QPdfWriter writer(path);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                             QMarginsF()));
+            *sheets = PrintDesign(writer, design, options);
+        }
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static int PageCount(const QByteArray& pdf) {
+        return static_cast<int>(
+            QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))));
+    }
+
+    const QTemporaryDir folder;
+    COrvikMultiDoc design;
+};
+
+TEST_F(PrintSheetsTest, AllCardsGiveOnePdfPageEach) {
+    int sheets = 0;
+    const QByteArray pdf = PrintToPdf(PrintOptions{.allCards = true}, &sheets);
+    EXPECT_EQ(sheets, 3);
+    EXPECT_EQ(PageCount(pdf), 3);
+    // Texts as text, shapes as paths: fonts, and no pictures.
+    EXPECT_TRUE(pdf.contains("/FontFile") || pdf.contains("/Type /Font"));
+    EXPECT_FALSE(pdf.contains("/Subtype /Image"));
+    EXPECT_EQ(design.ActiveIndex(), 1);
+}
+
+TEST_F(PrintSheetsTest, CurrentCardAloneAndLargerScales) {
+    struct Case {
+        PrintOptions options;
+        int sheets;
+    };
+    const Case cases[] = {
+        {PrintOptions{.allCards = false}, 1},
+        {PrintOptions{.scalePercent = 200, .allCards = false}, 2},
+        {PrintOptions{.scalePercent = 200, .allCards = true}, 6},
+        {PrintOptions{.scalePercent = 157, .monochrome = true, .allCards = false}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.scalePercent);
+        int sheets = 0;
+        const QByteArray pdf = PrintToPdf(c.options, &sheets);
+        EXPECT_EQ(sheets, c.sheets);
+        EXPECT_EQ(PageCount(pdf), c.sheets);
+    }
+}
+
+} // namespace
