@@ -1,5 +1,6 @@
 // corvessa-cli: the design system without a window, for batch work, scripts
 // and checks.
+#include "app/cli/cli_batch.h"
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_container.h"
 #include "app/cli/cli_design.h"
@@ -29,6 +30,8 @@ const CliCommand kCommands[] = {
     {"resave", "resave IN OUT", "load a design and save it again", RunResave},
     {"render", "render FILE [--card N] [--zoom Z] -o OUT.png", "draw one card's page as a picture",
      RunRender},
+    {"batch", "batch --csv LIST.csv [--template T.dst] [--into DESIGN] -o OUT.dsn",
+     "one card per record of an information file", RunBatch},
 };
 
 void PrintHelp(QTextStream& out) {

@@ -1,5 +1,6 @@
 #include "shell/frame/orvik_app.h"
 
+#include "carddata/info/info_labels.h"
 #include "shell/frame/autosave_timer.h"
 #include "shell/frame/command_line.h"
 #include "shell/frame/first_run.h"
@@ -94,12 +95,13 @@ bool COrvikApp::InitInstance(const QStringList& givenArguments) {
     firstRun = PrepareSettingsStore(*registry, environment.programPath,
                                     environment.libraryFolder, environment.dataFolder);
     frame = std::make_unique<CMainFrame>(*registry);
+    frame->UsePersonalInfo(personalInfo, InfoLabels());
     frame->resize(1280, 800);
     InstallMessageBoxes(frame.get());
     if (!CarryOutCommandLine(options)) {
         return false;
     }
-    infoMap = registry->GetInfo();
+    personalInfo = LoadPersonalInfo(*registry, InfoLabels());
     frame->showMaximized();
     autoSaveMinutes = registry->GetAutoSave();
     frame->Autosave().SetIntervalMinutes(autoSaveMinutes);
