@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 
 #include <memory>
@@ -7,9 +8,10 @@
 class QProgressDialog;
 class QWidget;
 
-// The progress of a long batch: a dialog with "取消" that appears once the
-// batch has run for minimumMilliseconds. Step is the batch's progress
-// callback.
+// The progress of a long batch: a window-modal dialog with "取消" that
+// appears once the batch has run for minimumMilliseconds. Step is the
+// batch's progress callback. The dialog takes events only while it is shown,
+// so that nothing else can reach the design while the batch changes it.
 class CBatchProgress {
 public:
     explicit CBatchProgress(QWidget* parent, int minimumMilliseconds = 500);
@@ -23,4 +25,6 @@ public:
 
 private:
     std::unique_ptr<QProgressDialog> dialog;
+    QElapsedTimer running;
+    int minimumMilliseconds;
 };

@@ -198,12 +198,17 @@ TEST_F(InfoCommandsTest, ApplyInfoFileTellsWhichRecordsCouldNotBeBuilt) {
     EXPECT_TRUE(messages.empty()) << "a cancelled dialog does nothing";
 }
 
-TEST(BatchProgressTest, TheCancelButtonStopsTheBatch) {
+TEST(BatchProgressTest, AppearsForLongBatchesAndItsCancelButtonStopsThem) {
+    CBatchProgress quick(nullptr, 60 * 1000);
+    EXPECT_TRUE(quick.Step(0, 10));
+    EXPECT_FALSE(quick.Dialog().isVisible()) << "a short batch shows no dialog";
+
     CBatchProgress progress(nullptr, 0);
     EXPECT_TRUE(progress.Step(0, 10));
-    progress.Dialog().show();
+    ASSERT_TRUE(progress.Dialog().isVisible());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&progress.Dialog()));
     EXPECT_TRUE(progress.Step(1, 10));
+    EXPECT_EQ(progress.Dialog().value(), 1);
     ClickButton(&progress.Dialog(), QStringLiteral("取消"));
     EXPECT_FALSE(progress.Step(2, 10));
 }
