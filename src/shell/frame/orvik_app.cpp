@@ -103,6 +103,7 @@ bool COrvikApp::InitInstance(const QStringList& givenArguments) {
     }
     personalInfo = LoadPersonalInfo(*registry, InfoLabels());
     frame->showMaximized();
+    frame->OfferRecovery();
     autoSaveMinutes = registry->GetAutoSave();
     frame->Autosave().SetIntervalMinutes(autoSaveMinutes);
     if (!options.screenshotPath.isEmpty()) {
