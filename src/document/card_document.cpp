@@ -115,6 +115,14 @@ void COrvikDoc::AppendWithoutRecord(ObjectList loaded) {
     suppressUndo = wasSuppressed;
 }
 
+COrvikDoc::ObjectList COrvikDoc::TakeAllWithoutRecord() {
+    DeselectAll();
+    pointedObject = nullptr;
+    ObjectList taken = std::move(objects);
+    objects.clear();
+    return taken;
+}
+
 void COrvikDoc::DeleteAt(int position) {
     if (position < 0 || position >= static_cast<int>(objects.size())) {
         return;

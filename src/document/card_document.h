@@ -61,6 +61,9 @@ public:
     CDrawingObject* Add(std::unique_ptr<CDrawingObject> object);
     // Appends objects read from a file or fragment, without undo records.
     void AppendWithoutRecord(ObjectList loaded);
+    // Takes every object out of the list, without undo records, for a merge
+    // that puts them back with AppendWithoutRecord; nothing stays selected.
+    ObjectList TakeAllWithoutRecord();
     void DeleteAt(int position);
     void Delete(CDrawingObject* object);
     bool Contains(const CDrawingObject* object) const;

@@ -102,6 +102,12 @@ inline constexpr int kCommandOptions = 32824;
 inline constexpr int kCommandColours = 32853;
 inline constexpr int kCommandTemplateEditMode = 32888;
 
+// The information commands of the menu "信息(&I)".
+inline constexpr int kCommandPersonalInfo = 32886;
+inline constexpr int kCommandApplyCurrentInfo = 32890;
+inline constexpr int kCommandApplyInfoFile = 32892;
+inline constexpr int kCommandGenerateInfoFile = 32894;
+
 // The remaining tool and arrange commands of the toolbars and keys.
 inline constexpr int kCommandJunctionTool = 32773; // schematic heritage, with 32785
 inline constexpr int kCommandPowerTool = 32774;

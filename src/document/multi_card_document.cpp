@@ -89,6 +89,16 @@ COrvikDoc& COrvikMultiDoc::InsertCard(int afterIndex, std::unique_ptr<COrvikDoc>
     return *cards[static_cast<std::size_t>(position)];
 }
 
+void COrvikMultiDoc::SortCards(
+    const std::function<bool(const COrvikDoc&, const COrvikDoc&)>& before) {
+    const COrvikDoc* active = ActiveCard();
+    std::stable_sort(cards.begin(), cards.end(),
+                     [&before](const auto& a, const auto& b) { return before(*a, *b); });
+    if (active != nullptr) {
+        activeIndex = PositionOf(active);
+    }
+}
+
 void COrvikMultiDoc::OnInsertCard() {
     if (COrvikDoc* active = ActiveCard()) {
         active->SetCurrentTool(MakeEditTool(*active));

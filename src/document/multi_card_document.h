@@ -75,6 +75,10 @@ public:
     // beyond) and makes it active.
     COrvikDoc& InsertCard(int afterIndex, std::unique_ptr<COrvikDoc> card);
 
+    // Puts the cards in the order of before (a strict weak ordering); the
+    // active card stays active wherever it goes.
+    void SortCards(const std::function<bool(const COrvikDoc&, const COrvikDoc&)>& before);
+
     // The card commands. Insert adds a card named after the new count behind
     // the active one; delete asks message 1115 first and cannot be undone;
     // rename ignores an empty name.

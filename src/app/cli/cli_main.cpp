@@ -1,5 +1,6 @@
 // corvessa-cli: the design system without a window, for batch work, scripts
 // and checks.
+#include "app/cli/cli_batch.h"
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_container.h"
 #include "app/cli/cli_design.h"
@@ -36,6 +37,8 @@ const CliCommand kCommands[] = {
      RunExportCurves},
     {"print", "print FILE --pdf OUT.pdf [--scale P | --fit] [--bw] [--all-cards] [--paper A4]",
      "print to a PDF file, one page per sheet", RunPrint},
+    {"batch", "batch --csv LIST.csv [--template T.dst] [--into DESIGN] -o OUT.dsn",
+     "one card per record of an information file", RunBatch},
 };
 
 void PrintHelp(QTextStream& out) {

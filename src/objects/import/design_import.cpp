@@ -6,6 +6,7 @@
 #include "shell/services/user_messages.h"
 #include "storage/design_format/design_reader.h"
 #include "storage/design_format/drawing_converter.h"
+#include "storage/streams/stream_clipboard.h"
 #include "storage/streams/stream_file.h"
 #include "storage/streams/xml_reader.h"
 
@@ -83,14 +84,42 @@ void InsertPicture(COrvikDoc& card, std::unique_ptr<CDrawMetaFile> picture) {
 }
 
 COrvikDoc::ObjectList LoadObjectsFromFile(COrvikDoc& card, const QString& path) {
-    COrvikDoc::ObjectList objects;
+    QString problem;
+    const QByteArray content = ReadDesignContent(path, &problem);
+    if (content.isNull()) {
+        if (!problem.isEmpty()) {
+            ShowUserMessage(problem, MessageIcon::Error);
+        }
+        return {};
+    }
+    return LoadObjectsFromContent(card, content);
+}
+
+QByteArray ReadDesignContent(const QString& path, QString* problem) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return objects;
+        return {};
     }
     try {
         CStreamFile stream(file, CStreamFile::Direction::Reading, CStreamFile::kPlain,
                            COrvikRegistry().GetContainerSettings());
+        QByteArray content = stream.ReadAll();
+        if (!stream.LastError().isEmpty()) {
+            *problem = stream.LastError();
+            return {};
+        }
+        // An empty file is read, as an empty document, not refused.
+        return content.isNull() ? QByteArray("") : content;
+    } catch (const std::exception& failure) {
+        *problem = QString::fromUtf8(failure.what());
+        return {};
+    }
+}
+
+COrvikDoc::ObjectList LoadObjectsFromContent(COrvikDoc& card, const QByteArray& content) {
+    COrvikDoc::ObjectList objects;
+    try {
+        CStreamClipboard stream(content);
         CXMLReader reader(stream);
         ReadCard(card, reader, true, false, objects);
     } catch (const std::exception& failure) {

@@ -2,6 +2,7 @@
 
 #include "document/card_document.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -28,6 +29,16 @@ void InsertPicture(COrvikDoc& card, std::unique_ptr<CDrawMetaFile> picture);
 // The objects of the first card of a design file, whose details the card
 // takes; empty when the file cannot be opened or holds no objects.
 COrvikDoc::ObjectList LoadObjectsFromFile(COrvikDoc& card, const QString& path);
+
+// The two halves of LoadObjectsFromFile, for callers that read one file for
+// many cards. The XML inside a design file's container, null when the file
+// cannot be opened or its container cannot be read (problem then says why,
+// unless the file is simply missing). Shows no message.
+QByteArray ReadDesignContent(const QString& path, QString* problem);
+// The objects of the first card of that XML, read into card as
+// LoadObjectsFromFile reads them; every call makes new objects. A failure is
+// shown as a message.
+COrvikDoc::ObjectList LoadObjectsFromContent(COrvikDoc& card, const QByteArray& content);
 
 // The import command for the file the user picked: a design, a drawing
 // converted by the converter in programFolder, or a picture sized at 300 DPI

@@ -343,6 +343,11 @@ int CDrawText::ToolCommandId() {
     return kNoToolCommand;
 }
 
+void CDrawText::SetText(const QString& newText) {
+    text = newText;
+    MeasureFarCorner();
+}
+
 void CDrawText::SetCurves(std::unique_ptr<CDrawPolygon> outline) {
     curves = std::move(outline);
 }

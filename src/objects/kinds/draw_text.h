@@ -70,6 +70,8 @@ public:
     // The outline that a save in curves writes in place of the text; never
     // drawn.
     void SetCurves(std::unique_ptr<CDrawPolygon> outline);
+    // Replaces the text and measures the new extent from the font.
+    void SetText(const QString& newText);
     const CDrawPolygon* Curves() const { return curves.get(); }
 
     std::uint16_t fontIndex = 0;

@@ -1,5 +1,6 @@
 #include "shell/frame/main_frame.h"
 
+#include "carddata/info_commands/info_commands.h"
 #include "document/command_ids.h"
 #include "document/multi_card_document.h"
 #include "shell/frame/about_box.h"
@@ -284,6 +285,9 @@ bool CMainFrame::RouteCommand(int commandId) {
     if (CChildFrame* window = ActiveDesignWindow()) {
         taken = window->OnCommand(commandId);
     }
+    if (!taken && infoCommands) {
+        taken = infoCommands->OnCommand(commandId);
+    }
     if (!taken) {
         taken = OnFrameCommand(commandId);
     }
@@ -291,11 +295,24 @@ bool CMainFrame::RouteCommand(int commandId) {
     return taken;
 }
 
+void CMainFrame::UsePersonalInfo(InfoMap& map, InfoLabelTables& labels) {
+    infoCommands = std::make_unique<CInfoCommands>(
+        this, map, labels, registry,
+        [this]() -> COrvikMultiDoc* {
+            CChildFrame* window = ActiveDesignWindow();
+            return window != nullptr ? &window->Design() : nullptr;
+        },
+        TemplateFolder());
+}
+
 CommandState CMainFrame::StateOf(int commandId) {
     CommandState state;
     bool handled = false;
     if (CChildFrame* window = ActiveDesignWindow()) {
         handled = window->UpdateCommand(commandId, state);
+    }
+    if (!handled && infoCommands) {
+        handled = infoCommands->UpdateCommand(commandId, state);
     }
     if (!handled) {
         handled = UpdateFrameCommand(commandId, state);

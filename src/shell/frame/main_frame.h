@@ -12,6 +12,9 @@
 #include <memory>
 
 class AutosaveTimer;
+class CInfoCommands;
+class InfoLabelTables;
+class InfoMap;
 class COrvikRegistry;
 class QAction;
 class QDockWidget;
@@ -54,6 +57,10 @@ public:
     bool SaveActiveDesign(const QString& path);
     // Command 57664: the about box.
     void OnAppAbout();
+    // The information commands work on map and labels, which outlive the
+    // frame; until this is called they are disabled.
+    void UsePersonalInfo(InfoMap& map, InfoLabelTables& labels);
+    CInfoCommands* InfoCommands() const { return infoCommands.get(); }
 
     // Carries out a command: the active design window first, then the frame.
     // Returns whether anyone took it.
@@ -127,6 +134,7 @@ private:
     int untitledCount = 0;
     int windowCount = 0;
     std::unique_ptr<ScopedStatusTextHandler> statusHandler;
+    std::unique_ptr<CInfoCommands> infoCommands;
     // Loading and saving show the wait cursor while the frame lives.
     ScopedBusyHandler waitCursor;
 };

@@ -1,5 +1,6 @@
 #include "shell/frame/orvik_app.h"
 
+#include "carddata/info/info_labels.h"
 #include "document/command_ids.h"
 #include "editing/view/orvik_view.h"
 #include "shell/frame/autosave_timer.h"
@@ -102,12 +103,13 @@ bool COrvikApp::InitInstance(const QStringList& givenArguments) {
     firstRun = PrepareSettingsStore(*registry, environment.programPath,
                                     environment.libraryFolder, environment.dataFolder);
     frame = std::make_unique<CMainFrame>(*registry);
+    frame->UsePersonalInfo(personalInfo, InfoLabels());
     frame->resize(1280, 800);
     InstallMessageBoxes(frame.get());
     if (!CarryOutCommandLine(options)) {
         return false;
     }
-    infoMap = registry->GetInfo();
+    personalInfo = LoadPersonalInfo(*registry, InfoLabels());
     frame->showMaximized();
     frame->OfferRecovery();
     autoSaveMinutes = registry->GetAutoSave();

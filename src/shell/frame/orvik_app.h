@@ -1,5 +1,7 @@
 #pragma once
 
+#include "carddata/info/info_map.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -52,8 +54,8 @@ public:
     // Whether this start did the first-run work.
     bool FirstRun() const { return firstRun; }
 
-    // The personal information in its stored form, loaded at start.
-    const QString& InfoMap() const { return infoMap; }
+    // The personal information, loaded at start with its custom labels.
+    InfoMap& PersonalInfo() { return personalInfo; }
     bool TemplateEditMode = false;
 
     // The download of a template named by a "qvlt://" link.
@@ -72,7 +74,7 @@ private:
     std::unique_ptr<COrvikRegistry> registry;
     std::unique_ptr<CMainFrame> frame;
     TemplateLinkHandler templateLink;
-    QString infoMap;
+    InfoMap personalInfo;
     int autoSaveMinutes = 0;
     int exitCode = 0;
     bool firstRun = false;

@@ -31,6 +31,9 @@ inline constexpr const char* kDefaultVendorWebAddress = "https://www.corvessa.ex
     SETTING(bool, Maximize, false)                                                                 \
     SETTING(QStringList, Libraries, QStringList())                                                 \
     SETTING(QString, Info, QString())                                                              \
+    /* Information files are written in UTF-8 instead of the Chinese code */                       \
+    /* page (GBK) that spreadsheets on Windows read. */                                            \
+    SETTING(bool, InfoFilesInUtf8, false)                                                          \
     SETTING(int, AutoSave, 10)                                                                     \
     SETTING(bool, ShowDesignRulers, true)                                                          \
     SETTING(int, HorizRulerSize, 7)                                                                \

@@ -43,7 +43,8 @@ TEST(MainFrame, MenusReadInChinese) {
               (QStringList{QStringLiteral("文件(&F)"), QStringLiteral("编辑(&E)"),
                            QStringLiteral("查看(&V)"), QStringLiteral("工具(&T)"),
                            QStringLiteral("排列(&A)"), QStringLiteral("名片(&C)"),
-                           QStringLiteral("窗口(&W)"), QStringLiteral("帮助(&H)")}));
+                           QStringLiteral("信息(&I)"), QStringLiteral("窗口(&W)"),
+                           QStringLiteral("帮助(&H)")}));
     EXPECT_EQ(frame.CommandAction(kCommandAppAbout)->text(), QStringLiteral("关于芮朔印刷(&A)..."));
     EXPECT_EQ(frame.CommandAction(kCommandAppExit)->text(), QStringLiteral("退出(&X)"));
     EXPECT_EQ(frame.CommandAction(kCommandHelp)->text(), QStringLiteral("帮助..."));

@@ -1,3 +1,5 @@
+#include "carddata/info/info_labels.h"
+#include "carddata/info/info_map.h"
 #include "document/command_ids.h"
 #include "document/multi_card_document.h"
 #include "shell/frame/autosave_timer.h"
@@ -80,6 +82,23 @@ TEST(OrvikApp, StartsMaximizedWithOneNewDesign) {
     ASSERT_EQ(frame->MdiArea()->subWindowList().size(), 1);
     EXPECT_EQ(frame->MdiArea()->subWindowList().front()->windowTitle(), QStringLiteral("Corvax1"));
     EXPECT_TRUE(started.messages.isEmpty());
+    ClearSettingsStore();
+}
+
+TEST(OrvikApp, StartUpLoadsThePersonalInformationWithItsCustomLabels) {
+    ClearSettingsStore();
+    COrvikRegistry().SetInfo(QStringLiteral("姓名|张伟\n生日|5月1日\nen_Hobby|chess"));
+    QTemporaryDir data;
+    StartedApp started(data);
+    ASSERT_TRUE(started.Start());
+    EXPECT_EQ(started.app.PersonalInfo().Value(QStringLiteral("姓名")), QStringLiteral("张伟"));
+    EXPECT_EQ(InfoLabels().Label(InfoLanguage::Chinese, 15), QStringLiteral("生日"));
+    EXPECT_EQ(InfoLabels().Label(InfoLanguage::English, 15), QStringLiteral("Hobby"));
+    // The information commands of the frame work on the loaded information.
+    CMainFrame* frame = started.app.MainFrame();
+    EXPECT_TRUE(frame->StateOf(kCommandApplyCurrentInfo).enabled);
+    EXPECT_TRUE(frame->CommandAction(kCommandPersonalInfo) != nullptr);
+    InfoLabels() = InfoLabelTables();
     ClearSettingsStore();
 }
 

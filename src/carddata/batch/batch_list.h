@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class COrvikMultiDoc;
+
+// The columns of an information file with a meaning of their own in a batch.
+inline const QString kTemplateColumn = QStringLiteral("模板");
+inline const QString kBoxCountColumn = QStringLiteral("盒数");
+inline const QString kNameColumn = QStringLiteral("姓名");
+
+// "信息文件有错误!": an information file without its key and prefix rows.
+inline const QString kBadInfoFileMessage = QStringLiteral("信息文件有错误!");
+
+struct BatchOptions {
+    // Where template names without a path are looked up; ends in '/'.
+    QString templateFolder;
+    // Told before each record how many of how many are done; answering false
+    // stops the batch there. Absent: the batch runs to its end.
+    std::function<bool(int done, int total)> progress;
+};
+
+// A record that added an empty card because its template could not be read.
+struct UnbuiltRecord {
+    int line = 0; // 1-based line of the information file
+    QString templatePath;
+    QString reason;
+};
+
+struct BatchReport {
+    // False when the file lacked its key or prefix row; nothing changed.
+    bool ran = false;
+    bool cancelled = false;
+    int cardsAdded = 0;
+    std::vector<UnbuiltRecord> unbuilt;
+};
+
+// Adds one card per record of the information file at path to design, each
+// built from its template (column "模板", else the design's TemplatePath)
+// and filled with the record, named after "姓名" and given the box count of
+// "盒数"; then orders all cards by box count and template path and rebuilds
+// the card tabs. Records without any template name are skipped. A record
+// whose template cannot be read adds an empty card and is listed in the
+// report. Stopped through the progress callback, the cards built so far stay
+// and are ordered as after a whole batch. Raises CFileException when the file
+// cannot be read.
+BatchReport BatchFromList(COrvikMultiDoc& design, const QString& path,
+                          const BatchOptions& options);
+
+// The file of a template name: a name holding '/' or '\' is a path, any other
+// is looked up in templateFolder; ".dst" is appended to a name that does not
+// hold it.
+QString ResolveTemplateName(const QString& name, const QString& templateFolder);
+
+// A box count as the ordering reads it: leading white space, an optional
+// sign and decimal digits as an unsigned 32-bit number (the largest one when
+// it overflows, negated with a '-'), taken as signed; no digits read as 0.
+std::int32_t BoxCountNumber(const QString& boxCount);
+
+// The orders the cards of design take after a batch: by box count, then by
+// template path in 16-bit code units.
+void SortCardsByBoxCount(COrvikMultiDoc& design);
+
+// What the user is told about the records that added empty cards: one line
+// per record with its line number and template.
+QString UnbuiltRecordsText(const std::vector<UnbuiltRecord>& unbuilt);
