@@ -1,5 +1,7 @@
 #include "shell/frame/orvik_app.h"
 
+#include "carddata/weblinks/template_link_download.h"
+#include "shell/frame/help_commands.h"
 #include "shell/frame/autosave_timer.h"
 #include "shell/frame/command_line.h"
 #include "shell/frame/first_run.h"
@@ -39,7 +41,14 @@ AppEnvironment ProgramEnvironment() {
             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)};
 }
 
-COrvikApp::COrvikApp(AppEnvironment environment) : environment(std::move(environment)) {}
+COrvikApp::COrvikApp(AppEnvironment environment)
+    : environment(std::move(environment)), templateLink([](const QString& link) {
+          // The questions come before the main window exists.
+          InstallMessageBoxes(nullptr);
+          return DownloadLinkedTemplate(link, TemplateFolder(), COrvikRegistry())
+                     ? LinkOutcome::Handled
+                     : LinkOutcome::Declined;
+      }) {}
 
 COrvikApp::~COrvikApp() {
     // The designs close with the frame; what they and the session changed in
@@ -51,6 +60,7 @@ COrvikApp::~COrvikApp() {
 int COrvikApp::Main(int argc, char** argv) {
     const std::unique_ptr<QCoreApplication> application =
         StartProgram(argc, argv, ApplicationKind::Windows);
+    const ScopedUrlOpener desktop(OpenUrlOnDesktop);
     COrvikApp app;
     if (!app.InitInstance(QCoreApplication::arguments())) {
         return app.ExitCode();

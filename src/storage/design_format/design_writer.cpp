@@ -113,7 +113,7 @@ bool WriteDesign(COrvikMultiDoc& design, CXMLWriter& writer, TextForm texts, Pri
         }
     }
     try {
-        writer.WriteComment(DesignComment(VersionText(), COrvikRegistry().GetVendorWebAddress()));
+        writer.WriteComment(DesignComment(VersionText(), COrvikRegistry().GetVendorSite()));
         writer.OpenElement(kRootElement);
         for (const std::unique_ptr<COrvikDoc>& card : design.Cards()) {
             WriteCard(*card, writer, CardDetail::Full, ObjectChoice::All, texts);
