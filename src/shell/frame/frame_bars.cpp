@@ -4,7 +4,9 @@
 #include "shell/frame/icon_theme.h"
 #include "shell/frame/main_frame.h"
 
+#include "carddata/template_bar/dlg_temp_list.h"
 #include "document/command_ids.h"
+#include "shell/frame/program_folders.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -105,10 +107,18 @@ void CMainFrame::BuildBars() {
 
     templateBar = new QDockWidget(QStringLiteral("模板"), this);
     templateBar->setObjectName(QStringLiteral("bar150"));
-    templateBar->setWidget(new QWidget(templateBar));
+    // Templates join the card as they are until the personal information's
+    // merge (ApplyTemplate) takes their place here.
+    templateList = new CDlgTempList(
+        TemplateFolder(),
+        [this]() -> COrvikMultiDoc* {
+            CChildFrame* window = ActiveDesignWindow();
+            return window != nullptr ? &window->Design() : nullptr;
+        },
+        AppendTemplateObjects, templateBar);
+    templateBar->setWidget(templateList);
     templateBar->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     addDockWidget(Qt::BottomDockWidgetArea, templateBar);
-    templateBar->hide();
 }
 
 void CMainFrame::BuildStatusBar() {

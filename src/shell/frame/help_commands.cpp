@@ -1,5 +1,6 @@
 #include "shell/frame/help_commands.h"
 
+#include "carddata/weblinks/vendor_pages.h"
 #include "shell/frame/program_folders.h"
 #include "shell/services/registry.h"
 #include "shell/services/user_messages.h"
@@ -7,27 +8,12 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 
-#include <utility>
-
-namespace {
-
-UrlOpener& CurrentOpener() {
-    static UrlOpener opener;
-    return opener;
-}
-
-} // namespace
-
 QString HelpFilePath() {
     return ProgramFolder() + QStringLiteral("Corvessa.html");
 }
 
-QUrl WebSiteUrl(const COrvikRegistry& registry) {
-    return QUrl(registry.GetVendorWebAddress());
-}
-
 QUrl SupportMailUrl(const COrvikRegistry& registry) {
-    QString host = WebSiteUrl(registry).host();
+    QString host = VendorHomePage(registry).host();
     if (host.startsWith(QStringLiteral("www."))) {
         host = host.mid(4);
     }
@@ -46,13 +32,6 @@ void OpenHelpFile() {
     }
 }
 
-bool OpenUrl(const QUrl& url) {
-    if (const UrlOpener& opener = CurrentOpener()) {
-        return opener(url);
-    }
+bool OpenUrlOnDesktop(const QUrl& url) {
     return QDesktopServices::openUrl(url);
-}
-
-UrlOpener SetUrlOpener(UrlOpener opener) {
-    return std::exchange(CurrentOpener(), std::move(opener));
 }

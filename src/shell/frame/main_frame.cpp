@@ -1,6 +1,9 @@
 #include "shell/frame/main_frame.h"
 
 #include "carddata/info_commands/info_commands.h"
+#include "carddata/template_bar/dlg_temp_list.h"
+#include "carddata/weblinks/design_saving.h"
+#include "carddata/weblinks/vendor_pages.h"
 #include "document/command_ids.h"
 #include "document/multi_card_document.h"
 #include "shell/frame/about_box.h"
@@ -10,6 +13,7 @@
 #include "shell/frame/icon_theme.h"
 #include "shell/frame/program_folders.h"
 #include "shell/services/registry.h"
+#include "shell/services/template_edit_mode.h"
 #include "shell/services/user_messages.h"
 #include "storage/design_format/design_file.h"
 #include "storage/design_format/design_recovery.h"
@@ -158,6 +162,9 @@ QMdiSubWindow* CMainFrame::OnFileNew() {
 }
 
 QMdiSubWindow* CMainFrame::OpenFile(const QString& path) {
+    if (IsTemplatePath(path)) {
+        SetTemplateEditMode(true);
+    }
     auto design = std::make_unique<COrvikMultiDoc>();
     QString title = QFileInfo(path).fileName();
     if (!OpenDesign(*design, path, ProgramFolder())) {
@@ -180,14 +187,11 @@ bool CMainFrame::SaveActiveDesign(const QString& path) {
     if (window == nullptr || path.isEmpty()) {
         return false;
     }
-    QString target = path;
-    const QString lower = target.toLower();
-    if (!lower.endsWith(QStringLiteral(".dsn")) && !IsTemplatePath(target)) {
-        target += QStringLiteral(".dsn");
-    }
-    if (!SaveDesignFile(window->Design(), target)) {
+    const std::optional<QString> saved = SaveDesignAndOfferOrder(window->Design(), path, registry);
+    if (!saved) {
         return false;
     }
+    const QString& target = *saved;
     window->SetTitle(QFileInfo(target).fileName());
     if (auto* child = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
         child->setWindowTitle(window->Title());
@@ -376,7 +380,7 @@ bool CMainFrame::OnFrameCommand(int commandId) {
         OpenHelpFile();
         return true;
     case kCommandWebSite:
-        OpenUrl(WebSiteUrl(registry));
+        OpenUrl(VendorHomePage(registry));
         return true;
     case kCommandSupportMail:
         OpenUrl(SupportMailUrl(registry));
@@ -394,7 +398,7 @@ bool CMainFrame::OnFrameCommand(int commandId) {
         mdiArea->tileSubWindows();
         return true;
     default:
-        return false;
+        return templateList->OnCommand(commandId);
     }
 }
 
@@ -423,7 +427,7 @@ bool CMainFrame::UpdateFrameCommand(int commandId, CommandState& state) {
     case kCommandWindowArrange:
         return true;
     default:
-        return false;
+        return templateList->UpdateCommand(commandId, state);
     }
 }
 

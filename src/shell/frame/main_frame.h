@@ -15,6 +15,7 @@ class AutosaveTimer;
 class CInfoCommands;
 class InfoLabelTables;
 class InfoMap;
+class CDlgTempList;
 class COrvikRegistry;
 class QAction;
 class QDockWidget;
@@ -53,7 +54,9 @@ public:
     // design window was.
     QMdiSubWindow* AddDesignWindow(std::unique_ptr<CChildFrame> window);
     // Saves the active design to path; ".dsn" is added to names that end in
-    // neither ".dsn" nor ".dst". Returns whether the file was written.
+    // neither ".dsn" nor ".dst", and a ".dst" name switches template edit
+    // mode on. A successful save is followed by the order message and the
+    // vendor's order page. Returns whether the file was written.
     bool SaveActiveDesign(const QString& path);
     // Command 57664: the about box.
     void OnAppAbout();
@@ -75,6 +78,7 @@ public:
     // two dialog bars (550, 153); null for another id.
     QToolBar* Bar(int resourceId) const;
     QDockWidget* TemplateBar() const { return templateBar; }
+    CDlgTempList* TemplateList() const { return templateList; }
     // The floating window of the property panels; it keeps its place
     // relative to the main window's top-right corner.
     QWidget* PropertyPanelHost() const { return propertyHost.get(); }
@@ -123,6 +127,7 @@ private:
     QMap<int, QToolBar*> bars;
     QMap<int, int> barOfToggle;
     QDockWidget* templateBar = nullptr;
+    CDlgTempList* templateList = nullptr;
     std::unique_ptr<QWidget> propertyHost;
     QList<QLabel*> statusPanes;
     QLabel* pointerPosition = nullptr;

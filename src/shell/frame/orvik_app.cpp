@@ -3,6 +3,8 @@
 #include "carddata/info/info_labels.h"
 #include "document/command_ids.h"
 #include "editing/view/orvik_view.h"
+#include "carddata/weblinks/template_link_download.h"
+#include "shell/frame/help_commands.h"
 #include "shell/frame/autosave_timer.h"
 #include "shell/frame/child_frame.h"
 #include "shell/frame/command_line.h"
@@ -45,12 +47,16 @@ AppEnvironment ProgramEnvironment() {
             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)};
 }
 
-COrvikApp::COrvikApp(AppEnvironment environment) : environment(std::move(environment)) {
-    SetTemplateEditModeQuery([this] { return TemplateEditMode; });
-}
+COrvikApp::COrvikApp(AppEnvironment environment)
+    : environment(std::move(environment)), templateLink([](const QString& link) {
+          // The questions come before the main window exists.
+          InstallMessageBoxes(nullptr);
+          return DownloadLinkedTemplate(link, TemplateFolder(), COrvikRegistry())
+                     ? LinkOutcome::Handled
+                     : LinkOutcome::Declined;
+      }) {}
 
 COrvikApp::~COrvikApp() {
-    SetTemplateEditModeQuery({});
     // The designs close with the frame; what they and the session changed in
     // the settings then reaches the file.
     frame.reset();
@@ -60,6 +66,7 @@ COrvikApp::~COrvikApp() {
 int COrvikApp::Main(int argc, char** argv) {
     const std::unique_ptr<QCoreApplication> application =
         StartProgram(argc, argv, ApplicationKind::Windows);
+    const ScopedUrlOpener desktop(OpenUrlOnDesktop);
     COrvikApp app;
     if (!app.InitInstance(QCoreApplication::arguments())) {
         return app.ExitCode();

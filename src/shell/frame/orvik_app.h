@@ -23,9 +23,10 @@ struct AppEnvironment {
 AppEnvironment ProgramEnvironment();
 
 // The application: it starts the program in its steps and owns what lives
-// as long as the process does: the settings store, the main frame, the
-// personal information and the template editing flag. The colour service
-// and the object kinds are set up by the shared start-up before it.
+// as long as the process does: the settings store, the main frame and the
+// personal information. The colour service and the object kinds are set up
+// by the shared start-up before it; template edit mode is a switch of
+// shell/services, which the layers below the application read.
 class COrvikApp {
 public:
     // What the template-link step did: the user declined the download (the
@@ -56,9 +57,9 @@ public:
 
     // The personal information, loaded at start with its custom labels.
     InfoMap& PersonalInfo() { return personalInfo; }
-    bool TemplateEditMode = false;
 
-    // The download of a template named by a "qvlt://" link.
+    // The download of a template named by a "qvlt://" link; the program's
+    // own fetches it into the template folder from the vendor's site.
     void SetTemplateLinkHandler(TemplateLinkHandler handler);
 
     // The autosave interval in minutes, read once at start; setting it keeps

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <optional>
 
-// The default vendor web address, used when the setting is absent.
-inline constexpr const char* kDefaultVendorWebAddress = "https://www.corvessa.example";
+// The vendor's web site, used when the setting is absent.
+inline constexpr const char* kDefaultVendorSite = "https://www.corvessa.example";
 
 // The settings table: one row per value, named as in the store, with its C++
 // type and the default a getter gives when the value is absent or
@@ -60,8 +60,11 @@ inline constexpr const char* kDefaultVendorWebAddress = "https://www.corvessa.ex
     SETTING(std::int64_t, MaxUncompressedSize, kDefaultMaxUncompressedSize)                        \
     /* How deep the elements of a design may nest; deeper ones are not read. */                   \
     SETTING(int, MostElementDepth, kDefaultMostElementDepth)                                       \
-    /* The vendor's web address used in file comments and web links. */                           \
-    SETTING(QString, VendorWebAddress, QString::fromLatin1(kDefaultVendorWebAddress))
+    /* The vendor's web site (scheme and host), named in file comments; its */                    \
+    /* pages and the templates of "qvlt://" links are on it. */                                   \
+    SETTING(QString, VendorSite, QString::fromLatin1(kDefaultVendorSite))                          \
+    /* The scheme over which templates of "qvlt://" links are fetched. */                         \
+    SETTING(QString, TemplateDownloadScheme, QStringLiteral("https"))
 
 // The program's settings store: every persistent setting is one value in an
 // INI file under the organisation "Corvessa", application "Corvessa", group

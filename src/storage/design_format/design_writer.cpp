@@ -115,7 +115,7 @@ bool WriteDesign(COrvikMultiDoc& design, CXMLWriter& writer, TextForm texts, Pri
         }
     }
     try {
-        writer.WriteComment(DesignComment(VersionText(), COrvikRegistry().GetVendorWebAddress()));
+        writer.WriteComment(DesignComment(VersionText(), COrvikRegistry().GetVendorSite()));
         writer.OpenElement(kRootElement);
         WriteThumbnail(design, writer);
         for (const std::unique_ptr<COrvikDoc>& card : design.Cards()) {

@@ -2,6 +2,7 @@
 
 #include "document/card_document.h"
 #include "document/multi_card_document.h"
+#include "shell/services/template_edit_mode.h"
 #include "storage/design_format/design_elements.h"
 #include "storage/design_format/design_file.h"
 #include "storage/streams/xml_writer.h"
@@ -15,24 +16,14 @@ ThumbnailPainter& InstalledPainter() {
     return painter;
 }
 
-std::function<bool()>& InstalledModeQuery() {
-    static std::function<bool()> query;
-    return query;
-}
-
 } // namespace
 
 void SetThumbnailPainter(ThumbnailPainter painter) {
     InstalledPainter() = std::move(painter);
 }
 
-void SetTemplateEditModeQuery(std::function<bool()> query) {
-    InstalledModeQuery() = std::move(query);
-}
-
 bool ThumbnailDue(const COrvikMultiDoc& design) {
-    const std::function<bool()>& editMode = InstalledModeQuery();
-    return IsTemplatePath(design.filePath) && editMode && editMode() && design.CardCount() > 0;
+    return IsTemplatePath(design.filePath) && TemplateEditMode() && design.CardCount() > 0;
 }
 
 void WriteThumbnail(COrvikMultiDoc& design, CXMLWriter& writer) {

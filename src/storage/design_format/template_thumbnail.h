@@ -1,7 +1,6 @@
 // The picture of its first card that a template carries for the template
 // bar. The picture needs the drawing context and the PNG writer, which lie
-// above the design format, and whether a template is being made is the
-// application's template edit mode: both are installed from above.
+// above the design format: its painter is installed from above.
 #pragma once
 
 #include <QByteArray>
@@ -15,8 +14,6 @@ class CXMLWriter;
 // The PNG bytes of a card's thumbnail; empty when there is none.
 using ThumbnailPainter = std::function<QByteArray(const COrvikDoc&)>;
 void SetThumbnailPainter(ThumbnailPainter painter);
-// Whether template edit mode is on; off until a query is installed.
-void SetTemplateEditModeQuery(std::function<bool()> query);
 
 // A design gets a thumbnail when its path ends in ".dst" (in any case),
 // template edit mode is on and it has a card.

@@ -171,7 +171,7 @@ TEST(HelpMenu, WebSiteAndMailOpenTheVendorsLinksAndAMissingHelpFileIsSaid) {
 
     frame.CommandAction(kCommandWebSite)->trigger();
     frame.CommandAction(kCommandSupportMail)->trigger();
-    EXPECT_EQ(opened, (QList<QUrl>{QUrl(QStringLiteral("https://www.corvessa.example")),
+    EXPECT_EQ(opened, (QList<QUrl>{QUrl(QStringLiteral("https://www.corvessa.example/")),
                                    QUrl(QStringLiteral("mailto:support@corvessa.example"))}));
 
     ASSERT_FALSE(QFile::exists(HelpFilePath()));

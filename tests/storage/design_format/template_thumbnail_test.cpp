@@ -3,6 +3,7 @@
 #include "document/kind_codes.h"
 #include "document/list_of_meta_files.h"
 #include "objects/kinds/draw_square.h"
+#include "shell/services/template_edit_mode.h"
 #include "storage/design_format/design_file.h"
 #include "storage/design_format/template_thumbnail.h"
 
@@ -11,12 +12,12 @@
 
 namespace {
 
-// Template edit mode as the application would report it.
+// Template edit mode on, as the application switches it for templates.
 class TemplateThumbnailTest : public DesignFormatTest {
 protected:
     void SetUp() override {
         DesignFormatTest::SetUp();
-        SetTemplateEditModeQuery([this] { return editMode; });
+        SetTemplateEditMode(true);
         COrvikDoc& card = design.AppendNewCard();
         card.SetCardName(QStringLiteral("正面"));
         card.details.pageWidth = 950;
@@ -28,7 +29,7 @@ protected:
         box->awaitingFirstPoint = false;
         artwork = card.Add(std::move(box));
     }
-    void TearDown() override { SetTemplateEditModeQuery({}); }
+    void TearDown() override { SetTemplateEditMode(false); }
 
     // The thumbnail element's attributes and picture entry, read as the
     // template bar reads it; false when there is none.
@@ -50,7 +51,6 @@ protected:
         return false;
     }
 
-    bool editMode = true;
     COrvikMultiDoc design;
     CDrawingObject* artwork = nullptr;
 };
@@ -86,7 +86,7 @@ TEST_F(TemplateThumbnailTest, NoThumbnailOutsideTemplateEditModeOrForDesigns) {
     for (const Case& c : {Case{"/tmp/a.dst", false}, Case{"/tmp/a.dsn", true}, Case{"", true}}) {
         SCOPED_TRACE(c.path);
         design.filePath = QString::fromUtf8(c.path);
-        editMode = c.mode;
+        SetTemplateEditMode(c.mode);
         const QByteArray xml = Save(design);
         EXPECT_FALSE(xml.contains("CorvessaThumb"));
         EXPECT_TRUE(artwork->name.isEmpty());

@@ -1,0 +1,127 @@
+#include "carddata/weblinks/file_download.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+
+namespace {
+
+// The HTTP status of the answer; 0 before one arrived or for other schemes.
+int StatusOf(const QNetworkReply& reply) {
+    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+bool IsSuccess(int status) {
+    return status >= 200 && status < 300;
+}
+
+QString StatusProblem(const QNetworkReply& reply) {
+    return QStringLiteral("服务器回答 %1 %2")
+        .arg(StatusOf(reply))
+        .arg(reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+}
+
+QString TooLargeProblem(const DownloadLimits& limits) {
+    return QStringLiteral("文件超过 %1 字节").arg(limits.maxBytes);
+}
+
+// Takes the body into the file as it comes, stopping the transfer at the
+// first problem; the first problem found is the one reported.
+class BodyWriter {
+public:
+    BodyWriter(QNetworkReply& reply, QSaveFile& file, const DownloadLimits& limits)
+        : reply(reply), file(file), limits(limits) {}
+
+    void HeadersArrived() {
+        if (!IsSuccess(StatusOf(reply))) {
+            return;
+        }
+        const QVariant length = reply.header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > limits.maxBytes) {
+            Stop(TooLargeProblem(limits));
+        }
+    }
+
+    void TakeData() {
+        if (!problem.isEmpty()) {
+            return;
+        }
+        if (!IsSuccess(StatusOf(reply))) {
+            Stop(StatusProblem(reply));
+            return;
+        }
+        const QByteArray chunk = reply.readAll();
+        received += chunk.size();
+        if (received > limits.maxBytes) {
+            Stop(TooLargeProblem(limits));
+        } else if (file.write(chunk) != chunk.size()) {
+            Stop(QStringLiteral("无法写入 %1: %2").arg(file.fileName(), file.errorString()));
+        }
+    }
+
+    // The outcome once the transfer has ended.
+    QString Finish() {
+        if (problem.isEmpty() && StatusOf(reply) != 0 && !IsSuccess(StatusOf(reply))) {
+            problem = StatusProblem(reply);
+        }
+        if (problem.isEmpty() && reply.error() == QNetworkReply::OperationCanceledError) {
+            problem = QStringLiteral("%1 秒内没有完成").arg(limits.timeoutMs / 1000);
+        }
+        if (problem.isEmpty() && reply.error() != QNetworkReply::NoError) {
+            problem = reply.errorString();
+        }
+        TakeData();
+        if (problem.isEmpty() && received == 0) {
+            problem = QStringLiteral("服务器没有发送文件");
+        }
+        return problem;
+    }
+
+private:
+    void Stop(const QString& why) {
+        problem = why;
+        reply.abort();
+    }
+
+    QNetworkReply& reply;
+    QSaveFile& file;
+    const DownloadLimits& limits;
+    QString problem;
+    std::int64_t received = 0;
+};
+
+} // namespace
+
+QString DownloadFile(const QUrl& address, const QString& target, const DownloadLimits& limits) {
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return QStringLiteral("无法写入 %1: %2").arg(target, file.errorString());
+    }
+    QNetworkAccessManager network;
+    QNetworkRequest request(address);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::SameOriginRedirectPolicy);
+    request.setTransferTimeout(limits.timeoutMs);
+    // The reply belongs to the manager, which deletes it with itself.
+    QNetworkReply* reply = network.get(request);
+    BodyWriter writer(*reply, file, limits);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop,
+                     [&writer] { writer.HeadersArrived(); });
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&writer] { writer.TakeData(); });
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished()) {
+        loop.exec();
+    }
+    const QString problem = writer.Finish();
+    if (!problem.isEmpty()) {
+        file.cancelWriting();
+        return problem;
+    }
+    if (!file.commit()) {
+        return QStringLiteral("无法写入 %1: %2").arg(target, file.errorString());
+    }
+    return QString();
+}
