@@ -1,5 +1,7 @@
 #include "shell/frame/orvik_app.h"
 
+#include "editing/panels/edit_dlg_text_edit.h"
+#include "editing/panels/edit_toolbar.h"
 #include "shell/frame/autosave_timer.h"
 #include "shell/frame/command_line.h"
 #include "shell/frame/first_run.h"
@@ -10,6 +12,7 @@
 #include "shell/startup/program_start.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPixmap>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -27,7 +30,16 @@ void ReportStartProblem(const QString& text) {
 void ScheduleScreenshot(CMainFrame& frame, const QString& path) {
     QTimer::singleShot(300, &frame, [&frame, path] {
         QApplication::processEvents();
-        const bool saved = frame.grab().save(path, "PNG");
+        // The panel host floats over the main window; the picture shows it
+        // where it stands.
+        QPixmap picture = frame.grab();
+        QWidget* host = frame.PropertyPanelHost();
+        if (host->isVisible()) {
+            QPainter painter(&picture);
+            painter.drawPixmap(host->geometry().topLeft() - frame.geometry().topLeft(),
+                               host->grab());
+        }
+        const bool saved = picture.save(path, "PNG");
         QApplication::exit(saved ? 0 : 1);
     });
 }
@@ -94,6 +106,7 @@ bool COrvikApp::InitInstance(const QStringList& givenArguments) {
     firstRun = PrepareSettingsStore(*registry, environment.programPath,
                                     environment.libraryFolder, environment.dataFolder);
     frame = std::make_unique<CMainFrame>(*registry);
+    frame->SetTextPanelEnvironment({[this] { return TemplateEditMode; }, {}, {}});
     frame->resize(1280, 800);
     InstallMessageBoxes(frame.get());
     if (!CarryOutCommandLine(options)) {

@@ -56,7 +56,9 @@ inline constexpr const char* kDefaultVendorWebAddress = "https://www.corvessa.ex
     SETTING(QString, ContainerIV, QString())                                                       \
     SETTING(std::int64_t, MaxUncompressedSize, kDefaultMaxUncompressedSize)                        \
     /* The vendor's web address used in file comments and web links. */                           \
-    SETTING(QString, VendorWebAddress, QString::fromLatin1(kDefaultVendorWebAddress))
+    SETTING(QString, VendorWebAddress, QString::fromLatin1(kDefaultVendorWebAddress))              \
+    /* The main window's bar layout, as the window saves it, in base 64. */                        \
+    SETTING(QString, Settings, QString())
 
 // The program's settings store: every persistent setting is one value in an
 // INI file under the organisation "Corvessa", application "Corvessa", group
