@@ -50,9 +50,14 @@ public:
     bool OnCommand(int commandId) override;
     bool UpdateCommand(int commandId, CommandState& state) override;
 
+    // The name of this window's copy while its design has no file.
+    const QString& RecoveryKey() const { return recoveryKey; }
+    void SetRecoveryKey(const QString& key) { recoveryKey = key; }
+
 private:
     std::unique_ptr<COrvikMultiDoc> design;
     QString title;
+    QString recoveryKey;
     DesignViewParts view;
     CFolderFrame* folder = nullptr;
 };

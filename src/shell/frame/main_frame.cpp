@@ -14,14 +14,18 @@
 #include "shell/frame/program_folders.h"
 #include "shell/dialogs/settings_commands.h"
 #include "shell/services/registry.h"
+#include "shell/services/user_messages.h"
 #include "storage/design_format/design_file.h"
+#include "storage/design_format/design_recovery.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -137,6 +141,7 @@ void CMainFrame::SetDesignViewFactory(DesignViewFactory factory) {
 
 QMdiSubWindow* CMainFrame::AddDesignWindow(std::unique_ptr<CChildFrame> window) {
     CChildFrame* frame = window.get();
+    window->SetRecoveryKey(RecoveryKey(++windowCount));
     QMdiSubWindow* child = mdiArea->addSubWindow(window.release());
     child->setWindowTitle(child->widget()->windowTitle());
     child->setWindowIcon(ThemeIcon(QStringLiteral("x-office-document")));
@@ -175,6 +180,12 @@ QMdiSubWindow* CMainFrame::OpenFile(const QString& path) {
     if (!OpenDesign(*design, path, ProgramFolder())) {
         ++untitledCount;
         title = QStringLiteral("Corvax%1").arg(untitledCount);
+    } else if (AutosaveIsNewer(design->FilePath()) &&
+               AskUserYesNo(QStringLiteral("“%1”有一份比文件更新的自动保存副本，可能是上次没有保存的修改。\n"
+                                           "要打开自动保存的副本吗?文件本身在保存之前不会改变。")
+                                .arg(QDir::toNativeSeparators(design->FilePath())))) {
+        LoadAutosaveCopy(*design, design->FilePath());
+        title = QFileInfo(design->FilePath()).fileName();
     } else if (!design->FilePath().isEmpty()) {
         title = QFileInfo(design->FilePath()).fileName();
     }
@@ -241,9 +252,48 @@ void CMainFrame::OnAppAbout() {
 void CMainFrame::AutosaveAll() {
     for (CChildFrame* window : DesignWindows()) {
         COrvikMultiDoc& design = window->Design();
-        if (design.IsModified() && !design.FilePath().isEmpty()) {
-            ::Autosave(design);
+        if (!design.FilePath().isEmpty()) {
+            RemoveRecoveryCopy(window->RecoveryKey());
+            if (design.IsModified()) {
+                ::Autosave(design);
+            }
+        } else if (design.IsModified()) {
+            WriteRecoveryCopy(design, window->RecoveryKey());
         }
+    }
+}
+
+void CMainFrame::OfferRecovery() {
+    const QStringList copies = OrphanedRecoveryCopies();
+    if (copies.isEmpty()) {
+        return;
+    }
+    const bool open = AskUserYesNo(
+        QStringLiteral("上次有 %1 个没有保存过的设计没有正常关闭。要打开它们吗?\n"
+                       "选择“否”将删除这些副本。")
+            .arg(copies.size()));
+    for (const QString& copy : copies) {
+        if (open) {
+            auto design = std::make_unique<COrvikMultiDoc>();
+            if (LoadDesignFile(*design, copy)) {
+                // Recovered work has no file yet and is unsaved.
+                design->filePath.clear();
+                design->TemplatePath.clear();
+                design->SetModified(true);
+                ++untitledCount;
+                AddDesignWindow(std::make_unique<CChildFrame>(
+                    std::move(design), QStringLiteral("Corvax%1").arg(untitledCount), makeView));
+            }
+        }
+        QFile::remove(copy);
+    }
+}
+
+void CMainFrame::RemoveCopiesOf(CChildFrame& window) {
+    RemoveRecoveryCopy(window.RecoveryKey());
+    const COrvikMultiDoc& design = window.Design();
+    if (!design.IsModified() && !design.FilePath().isEmpty()) {
+        RemoveAutosaveCopy(design.FilePath());
     }
 }
 
@@ -420,6 +470,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
             event->ignore();
             return;
         }
+        RemoveCopiesOf(*window);
     }
     // Every design was asked about; the windows close without asking again.
     for (CChildFrame* window : DesignWindows()) {
@@ -440,6 +491,9 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
             if (window != nullptr && !AskToSave(*window)) {
                 event->ignore();
                 return true;
+            }
+            if (window != nullptr) {
+                RemoveCopiesOf(*window);
             }
         }
     }

@@ -90,6 +90,9 @@ public:
     // Writes the autosave copy of every open design that has a file and is
     // modified.
     void AutosaveAll();
+    // Offers to open the copies of unsaved designs that a crashed session
+    // left; the copies are removed either way.
+    void OfferRecovery();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -110,6 +113,9 @@ private:
     bool OnFrameCommand(int commandId);
     bool UpdateFrameCommand(int commandId, CommandState& state);
     bool AskToSave(CChildFrame& window);
+    // Removes the copies of a design that is closing: its recovery copy, and
+    // its autosave copy when it closes without unsaved changes.
+    void RemoveCopiesOf(CChildFrame& window);
     void OnFileOpen();
     void OnFileSave();
     void OnFileSaveAs();
@@ -132,6 +138,7 @@ private:
     bool topRightKnown = false;
     bool hostPlaced = false;
     int untitledCount = 0;
+    int windowCount = 0;
     std::unique_ptr<ScopedStatusTextHandler> statusHandler;
     // Loading and saving show the wait cursor while the frame lives.
     ScopedBusyHandler waitCursor;

@@ -114,6 +114,7 @@ bool COrvikApp::InitInstance(const QStringList& givenArguments) {
     }
     infoMap = registry->GetInfo();
     frame->showMaximized();
+    frame->OfferRecovery();
     autoSaveMinutes = registry->GetAutoSave();
     frame->Autosave().SetIntervalMinutes(autoSaveMinutes);
     if (!options.screenshotPath.isEmpty()) {

@@ -48,6 +48,8 @@ QString UserMessageText(int id) {
     switch (id) {
     case kMessageCannotOpen:
         return QStringLiteral("无法打开选定的文档,请检查文件名和路径名然后再重试.");
+    case kMessageNotSaved:
+        return QStringLiteral("设计没有被保存. 请检查文件名和路径名，然后重试.");
     case kMessageLaterVersion:
         return QStringLiteral(
             "已选的设计是芮朔印刷后来的版本.  你必须用芮朔印刷后来的版本去载入到这个设计.");

@@ -31,6 +31,8 @@ using ScopedUserQuestionHandler = ScopedHandler<UserQuestionHandler, &SetUserQue
 
 // Message 1001: a design or a file picked for import cannot be opened.
 inline constexpr int kMessageCannotOpen = 1001;
+// Message 1003: a design or a copy of it was not saved.
+inline constexpr int kMessageNotSaved = 1003;
 // Message 1004: the design was made by a later version of the program.
 inline constexpr int kMessageLaterVersion = 1004;
 // Message 1005: an autosave copy could not be written.

@@ -27,7 +27,7 @@ bool WriteToFile(COrvikMultiDoc& design, const QString& path, TextForm texts, Pr
         path, design.containerMode, COrvikRegistry().GetContainerSettings(),
         [&](CStream& stream) {
             CXMLWriter writer(stream);
-            return WriteDesign(design, writer, texts, check);
+            return WriteDesign(design, writer, texts, check, &reason);
         },
         &reason);
     if (!written && problem != nullptr) {
@@ -36,12 +36,15 @@ bool WriteToFile(COrvikMultiDoc& design, const QString& path, TextForm texts, Pr
     return written;
 }
 
+QString NotWrittenMessage(int messageId, const QString& problem) {
+    const QString message = UserMessageText(messageId);
+    return problem.isEmpty() ? message : message + QStringLiteral("\n\n") + problem;
+}
+
 bool SaveDesignFile(COrvikMultiDoc& design, const QString& path) {
     QString problem;
     if (!WriteToFile(design, path, TextForm::Text, PrintCheck::Warn, &problem)) {
-        if (!problem.isEmpty()) {
-            ShowUserMessage(problem, MessageIcon::Error);
-        }
+        ShowUserMessage(NotWrittenMessage(kMessageNotSaved, problem), MessageIcon::Warning);
         return false;
     }
     design.filePath = path;
@@ -93,10 +96,12 @@ bool Autosave(COrvikMultiDoc& design) {
     if (design.filePath.isEmpty()) {
         return false;
     }
-    if (WriteToFile(design, AutosavePath(design.filePath), TextForm::Text, PrintCheck::Skip)) {
+    QString problem;
+    if (WriteToFile(design, AutosavePath(design.filePath), TextForm::Text, PrintCheck::Skip,
+                    &problem)) {
         return true;
     }
-    ShowUserMessage(UserMessageText(kMessageNotAutosaved), MessageIcon::Warning);
+    ShowUserMessage(NotWrittenMessage(kMessageNotAutosaved, problem), MessageIcon::Warning);
     return false;
 }
 

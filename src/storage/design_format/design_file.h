@@ -18,9 +18,13 @@ class COrvikMultiDoc;
 bool WriteToFile(COrvikMultiDoc& design, const QString& path, TextForm texts, PrintCheck check,
                  QString* problem = nullptr);
 
+// Message messageId, followed by the reason a file was not written when
+// there is one.
+QString NotWrittenMessage(int messageId, const QString& problem);
+
 // The save command: texts as text, the print-quality warnings first. On
 // success the design remembers path and is no longer modified; a failure is
-// shown to the user.
+// shown to the user as message 1003 with its reason.
 bool SaveDesignFile(COrvikMultiDoc& design, const QString& path);
 
 // Replaces the design's cards with those of the file. A file that cannot be
@@ -31,7 +35,7 @@ bool LoadDesignFile(COrvikMultiDoc& design, const QString& path);
 // Where the autosave copy of a design stored at designPath goes.
 QString AutosavePath(const QString& designPath);
 // Writes the autosave copy of a design that has a path, leaving its
-// modified flag as it is; message 1005 when that fails. Returns whether a
+// modified flag as it is; message 1005 with the reason when that fails. Returns whether a
 // copy was written.
 bool Autosave(COrvikMultiDoc& design);
 

@@ -105,7 +105,8 @@ void WriteCard(COrvikDoc& card, CXMLWriter& writer, CardDetail detail, ObjectCho
     writer.CloseElement();
 }
 
-bool WriteDesign(COrvikMultiDoc& design, CXMLWriter& writer, TextForm texts, PrintCheck check) {
+bool WriteDesign(COrvikMultiDoc& design, CXMLWriter& writer, TextForm texts, PrintCheck check,
+                 QString* problem) {
     if (check == PrintCheck::Warn) {
         QString warnings;
         if (design.CollectPrintWarnings(warnings) != 0 && !warnings.isEmpty()) {
@@ -120,7 +121,12 @@ bool WriteDesign(COrvikMultiDoc& design, CXMLWriter& writer, TextForm texts, Pri
         }
         writer.CloseElement();
     } catch (const std::exception& failure) {
-        ShowUserMessage(QString::fromUtf8(failure.what()), MessageIcon::Error);
+        const QString reason = QString::fromUtf8(failure.what());
+        if (problem != nullptr) {
+            *problem = reason;
+        } else {
+            ShowUserMessage(reason, MessageIcon::Error);
+        }
         return false;
     }
     return true;

@@ -29,7 +29,9 @@ void WriteCard(COrvikDoc& card, CXMLWriter& writer, CardDetail detail, ObjectCho
 enum class PrintCheck { Skip, Warn };
 
 // The comment, the root and every card with details. Print-quality warnings
-// are shown first when asked for. A write error is reported
-// to the user and ends the write; what was written stays in the stream.
-// Returns false after such an error.
-bool WriteDesign(COrvikMultiDoc& design, CXMLWriter& writer, TextForm texts, PrintCheck check);
+// are shown first when asked for. A write error ends the write; what was
+// written stays in the stream. Its reason goes to problem when given, for
+// the caller to say what the failure means; otherwise it is shown to the
+// user. Returns false after such an error.
+bool WriteDesign(COrvikMultiDoc& design, CXMLWriter& writer, TextForm texts, PrintCheck check,
+                 QString* problem = nullptr);

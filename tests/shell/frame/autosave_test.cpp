@@ -2,9 +2,13 @@
 #include "shell/frame/autosave_timer.h"
 #include "shell/frame/main_frame.h"
 #include "shell/services/registry.h"
+#include "shell/services/user_messages.h"
 #include "storage/design_format/design_file.h"
+#include "storage/design_format/design_recovery.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -95,4 +99,97 @@ TEST(Autosave, AModifiedDesignWithAFileGetsItsCopyOnTheTimer) {
     ASSERT_TRUE(LoadDesignFile(copy, AutosavePath(changed)));
     EXPECT_EQ(copy.CardCount(), 2);
     EXPECT_TRUE(frame.DesignWindows().front()->Design().IsModified());
+}
+
+namespace {
+
+// Answers every question of the program with `answer` while it lives, and
+// counts them.
+class Answering {
+public:
+    explicit Answering(bool answer)
+        : handler([this, answer](const QString&) {
+              ++asked;
+              return answer;
+          }) {}
+    int asked = 0;
+
+private:
+    ScopedUserQuestionHandler handler;
+};
+
+QByteArray BytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(AutosaveRecovery, ANewerAutosaveCopyIsOfferedAndKeepsTheFileUntilSaved) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("card.dsn"));
+    COrvikMultiDoc design;
+    design.NewDocument();
+    ASSERT_TRUE(SaveDesignFile(design, path));
+    const QByteArray saved = BytesOf(path);
+    design.OnInsertCard();
+    QTest::qWait(20); // a later time than the file's
+    ASSERT_TRUE(Autosave(design));
+    ASSERT_TRUE(AutosaveIsNewer(path));
+
+    COrvikRegistry registry;
+    CMainFrame frame(registry);
+    {
+        const Answering no(false);
+        frame.OpenFile(path);
+        EXPECT_EQ(no.asked, 1);
+        EXPECT_EQ(frame.ActiveDesignWindow()->Design().CardCount(), 1);
+    }
+    const Answering yes(true);
+    frame.OpenFile(path);
+    COrvikMultiDoc& recovered = frame.ActiveDesignWindow()->Design();
+    EXPECT_EQ(recovered.CardCount(), 2) << "the autosaved card is back";
+    EXPECT_EQ(recovered.FilePath(), path);
+    EXPECT_TRUE(recovered.IsModified());
+    EXPECT_EQ(BytesOf(path), saved) << "the file waits for the user's save";
+
+    // Saved and closed without changes, the design leaves no copy behind.
+    ASSERT_TRUE(frame.SaveActiveDesign(path));
+    frame.ActiveDesignWindow()->parentWidget()->close();
+    EXPECT_FALSE(QFileInfo::exists(AutosavePath(path)));
+    COrvikMultiDoc reopened;
+    ASSERT_TRUE(LoadDesignFile(reopened, path));
+    EXPECT_EQ(reopened.CardCount(), 2);
+}
+
+TEST(AutosaveRecovery, UnsavedDesignsLeftByACrashAreOfferedAtTheNextStart) {
+    // Earlier tests' frames, destroyed without closing, left copies too.
+    QDir(RecoveryFolder()).removeRecursively();
+    COrvikRegistry registry;
+    {
+        // The timer keeps a copy of a modified design that has no file.
+        CMainFrame frame(registry);
+        frame.OnFileNew();
+        frame.ActiveDesignWindow()->Design().OnInsertCard();
+        frame.ActiveDesignWindow()->Design().OnInsertCard();
+        frame.AutosaveAll();
+        const QDir recovery(RecoveryFolder());
+        ASSERT_EQ(recovery.entryList(QDir::Files).size(), 1);
+        EXPECT_TRUE(OrphanedRecoveryCopies().isEmpty()) << "this process still keeps it";
+        // A crashed session's copy: its writer is no longer running.
+        ASSERT_TRUE(QFile::copy(recovery.entryInfoList(QDir::Files).front().absoluteFilePath(),
+                                RecoveryFolder() + QStringLiteral("/999999999-1.dsn")));
+        frame.ActiveDesignWindow()->Design().SetModified(false);
+    }
+    ASSERT_EQ(OrphanedRecoveryCopies().size(), 1);
+    CMainFrame frame(registry);
+    const Answering yes(true);
+    frame.OfferRecovery();
+    EXPECT_EQ(yes.asked, 1);
+    ASSERT_NE(frame.ActiveDesignWindow(), nullptr);
+    COrvikMultiDoc& recovered = frame.ActiveDesignWindow()->Design();
+    EXPECT_EQ(recovered.CardCount(), 3);
+    EXPECT_TRUE(recovered.FilePath().isEmpty());
+    EXPECT_TRUE(recovered.IsModified());
+    EXPECT_TRUE(OrphanedRecoveryCopies().isEmpty());
 }

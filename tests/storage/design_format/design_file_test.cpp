@@ -4,6 +4,7 @@
 #include "objects/kinds/draw_square.h"
 #include "shell/services/busy_indicator.h"
 #include "storage/design_format/design_file.h"
+#include "support/failing_writes.h"
 #include "support/test_files.h"
 
 #include <QDir>
@@ -138,7 +139,8 @@ TEST_F(DesignFileTest, WriteThatFailsMidwayLeavesThePreviousFile) {
     }
     EXPECT_FALSE(saved);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages.front().second, MessageIcon::Error);
+    EXPECT_TRUE(messages.front().first.startsWith(UserMessageText(kMessageNotSaved)));
+    EXPECT_EQ(messages.front().second, MessageIcon::Warning);
     EXPECT_TRUE(larger.IsModified());
     EXPECT_EQ(Bytes(path), before);
     EXPECT_EQ(FilesInFolder(), QStringList{"card.dsn"});
@@ -147,6 +149,89 @@ TEST_F(DesignFileTest, WriteThatFailsMidwayLeavesThePreviousFile) {
     ASSERT_TRUE(LoadDesignFile(reloaded, path));
     EXPECT_EQ(Names(reloaded), QStringList{"旧"});
 }
+
+// Which save fails, where in the file, and how.
+struct SaveFault {
+    const char* name;
+    enum class Path { Save, SaveAs, Autosave } path;
+    enum class Where { FirstBlock, Middle, LastBlock } where;
+    FailingWrites::Fault fault;
+};
+
+class SaveFaultTest : public DesignFileTest, public ::testing::WithParamInterface<SaveFault> {};
+
+TEST_P(SaveFaultTest, LeavesTheFileThatWasThereAndSaysSo) {
+    const SaveFault& fault = GetParam();
+    const QString path = PathOf("card.dsn");
+    COrvikMultiDoc previous;
+    Fill(previous, {QStringLiteral("旧")}, 1);
+    ASSERT_TRUE(SaveDesignFile(previous, path));
+    previous.filePath = path;
+    ASSERT_TRUE(Autosave(previous));
+    const QString target = fault.path == SaveFault::Path::Save     ? path
+                           : fault.path == SaveFault::Path::SaveAs ? PathOf("other.dsn")
+                                                                   : AutosavePath(path);
+    const QByteArray before = QFileInfo::exists(target) ? Bytes(target) : QByteArray();
+    const QStringList filesBefore = FilesInFolder();
+
+    COrvikMultiDoc larger;
+    Fill(larger, {QStringLiteral("新 1"), QStringLiteral("新 2")}, 200);
+    ASSERT_TRUE(WriteToFile(larger, PathOf("measure.dsn"), TextForm::Text, PrintCheck::Skip));
+    const qint64 fullSize = Bytes(PathOf("measure.dsn")).size();
+    ASSERT_TRUE(QFile::remove(PathOf("measure.dsn")));
+    const qint64 failAt = fault.where == SaveFault::Where::FirstBlock ? 0
+                          : fault.where == SaveFault::Where::Middle   ? fullSize / 2
+                                                                      : fullSize - 1;
+    larger.filePath = path;
+    larger.SetModified(true);
+    messages.clear();
+    bool written = true;
+    int failedWrites = 0;
+    {
+        const FailingWrites failing(folder.path(), failAt, fault.fault);
+        written = fault.path == SaveFault::Path::Autosave ? Autosave(larger)
+                                                          : SaveDesignFile(larger, target);
+        failedWrites = failing.FailedWrites();
+    }
+    EXPECT_FALSE(written);
+    EXPECT_GE(failedWrites, 1);
+    ASSERT_EQ(messages.size(), 1u);
+    const int expected =
+        fault.path == SaveFault::Path::Autosave ? kMessageNotAutosaved : kMessageNotSaved;
+    EXPECT_TRUE(messages.front().first.startsWith(UserMessageText(expected)))
+        << messages.front().first.toStdString();
+    EXPECT_EQ(messages.front().second, MessageIcon::Warning);
+    EXPECT_TRUE(larger.IsModified());
+    EXPECT_EQ(larger.filePath, path);
+    EXPECT_EQ(FilesInFolder(), filesBefore);
+    if (!before.isEmpty()) {
+        EXPECT_EQ(Bytes(target), before);
+        COrvikMultiDoc reloaded;
+        ASSERT_TRUE(LoadDesignFile(reloaded, target));
+        EXPECT_EQ(Names(reloaded), QStringList{"旧"});
+    }
+}
+
+using Path = SaveFault::Path;
+using Where = SaveFault::Where;
+using Fault = FailingWrites::Fault;
+INSTANTIATE_TEST_SUITE_P(
+    EveryPathBlockAndFault, SaveFaultTest,
+    ::testing::Values(
+        SaveFault{"SaveDiskFullAtFirstBlock", Path::Save, Where::FirstBlock, Fault::DiskFull},
+        SaveFault{"SaveDiskFullInTheMiddle", Path::Save, Where::Middle, Fault::DiskFull},
+        SaveFault{"SaveDiskFullAtLastBlock", Path::Save, Where::LastBlock, Fault::DiskFull},
+        SaveFault{"SaveIoErrorAtFirstBlock", Path::Save, Where::FirstBlock, Fault::IoError},
+        SaveFault{"SaveIoErrorInTheMiddle", Path::Save, Where::Middle, Fault::IoError},
+        SaveFault{"SaveIoErrorAtLastBlock", Path::Save, Where::LastBlock, Fault::IoError},
+        SaveFault{"SaveAsDiskFullInTheMiddle", Path::SaveAs, Where::Middle, Fault::DiskFull},
+        SaveFault{"SaveAsIoErrorAtLastBlock", Path::SaveAs, Where::LastBlock, Fault::IoError},
+        SaveFault{"AutosaveDiskFullAtFirstBlock", Path::Autosave, Where::FirstBlock,
+                  Fault::DiskFull},
+        SaveFault{"AutosaveIoErrorInTheMiddle", Path::Autosave, Where::Middle, Fault::IoError},
+        SaveFault{"AutosaveDiskFullAtLastBlock", Path::Autosave, Where::LastBlock,
+                  Fault::DiskFull}),
+    [](const ::testing::TestParamInfo<SaveFault>& info) { return info.param.name; });
 
 TEST_F(DesignFileTest, AutosaveWritesACopyBesideTheDesign) {
     const QString path = PathOf("card.dsn");
@@ -184,7 +269,7 @@ TEST_F(DesignFileTest, FailedAutosaveShowsMessage1005) {
     design.SetModified(true);
     EXPECT_FALSE(Autosave(design));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages.front().first, QStringLiteral("这个设计没有被自动保存."));
+    EXPECT_TRUE(messages.front().first.startsWith(QStringLiteral("这个设计没有被自动保存.")));
     EXPECT_EQ(messages.front().second, MessageIcon::Warning);
     EXPECT_TRUE(design.IsModified());
 }
