@@ -315,7 +315,7 @@ void COrvikDoc::GroupSelection() {
     if (SelectionCount() < 2) {
         return;
     }
-    auto group = std::make_unique<CDrawGroup>(this);
+    std::unique_ptr<CDrawGroupBase> group = MakeGroup(this);
     for (const std::unique_ptr<CDrawingObject>& object : objects) {
         if (IsSelected(object.get())) {
             group->AddMember(object->Duplicate(false));
@@ -333,7 +333,7 @@ void COrvikDoc::UngroupSelection() {
     if (sole == nullptr || sole->KindCode() != kKindGroup) {
         return;
     }
-    const auto* group = dynamic_cast<const CDrawGroup*>(sole);
+    const auto* group = dynamic_cast<const CDrawGroupBase*>(sole);
     if (group == nullptr) {
         return;
     }
@@ -427,14 +427,8 @@ struct UnitFormat {
 };
 
 UnitFormat FormatForUnits(int units) {
-    switch (units) {
-    case kUnitsMillimetres:
-        return {kDesignUnitsPerMillimetre, "mm"};
-    case kUnitsInches:
-        return {kDesignUnitsPerInch, "\""};
-    default:
-        return {1.0, ""};
-    }
+    const char* suffix = units == kUnitsMillimetres ? "mm" : units == kUnitsInches ? "\"" : "";
+    return {DesignUnitsPerUnit(units), suffix};
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "document/card_options.h"
 
+#include "document/design_geometry.h"
 #include "shell/services/registry.h"
 #include "render/platform/device_font.h"
 #include "render/platform/font_lookup.h"
@@ -117,4 +118,15 @@ int CardOptions::FontResourceNames(QStringList& names) const {
         }
     }
     return appended;
+}
+
+double DesignUnitsPerUnit(int units) {
+    switch (units) {
+    case kUnitsMillimetres:
+        return kDesignUnitsPerMillimetre;
+    case kUnitsInches:
+        return kDesignUnitsPerInch;
+    default:
+        return 1.0;
+    }
 }

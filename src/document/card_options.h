@@ -20,6 +20,10 @@ class COrvikRegistry;
 inline constexpr int kUnitsMillimetres = 0;
 inline constexpr int kUnitsInches = 1;
 
+// Design units in one unit of the units option: 5 to the millimetre, 127 to
+// the inch, and 1 for any other value (design units themselves).
+double DesignUnitsPerUnit(int units);
+
 // One drawing colour of the options block: id, value name in the settings and
 // the file, and the built-in value (0x00BBGGRR).
 struct DrawingColourEntry {

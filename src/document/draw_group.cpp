@@ -3,7 +3,11 @@
 #include "document/card_document.h"
 #include "document/handle_codes.h"
 #include "document/kind_codes.h"
+#include "document/object_factory.h"
 #include "document/object_kind_table.h"
+#include "storage/streams/resource_reading.h"
+#include "storage/streams/xml_reader.h"
+#include "storage/streams/xml_writer.h"
 
 #include <QString>
 
@@ -32,9 +36,9 @@ bool IsBottomSide(int handle) {
 
 } // namespace
 
-CDrawGroup::CDrawGroup(COrvikDoc* owningCard) : CDrawingObject(owningCard) {}
+CDrawGroupBase::CDrawGroupBase(COrvikDoc* owningCard) : CDrawingObject(owningCard) {}
 
-CDrawGroup::CDrawGroup(const CDrawGroup& other) : CDrawingObject(other) {
+CDrawGroupBase::CDrawGroupBase(const CDrawGroupBase& other) : CDrawingObject(other) {
     for (const std::unique_ptr<CDrawingObject>& member : other.members) {
         if (std::unique_ptr<CDrawingObject> copy = member->Duplicate(false)) {
             members.push_back(std::move(copy));
@@ -42,9 +46,33 @@ CDrawGroup::CDrawGroup(const CDrawGroup& other) : CDrawingObject(other) {
     }
 }
 
-CDrawGroup::~CDrawGroup() = default;
+CDrawGroupBase::~CDrawGroupBase() = default;
 
-int CDrawGroup::CheckPrintQuality(QString& warnings) {
+void CDrawGroupBase::WriteElement(CXMLWriter& writer, TextForm texts) {
+    writer.OpenElement(ObjectKindOf(kKindGroup).element);
+    writer.WriteAttribute("name", name);
+    for (const std::unique_ptr<CDrawingObject>& member : members) {
+        member->WriteElement(writer, texts);
+    }
+    writer.CloseElement();
+}
+
+void CDrawGroupBase::ReadElement(CXMLReader& reader) {
+    reader.ReadAttribute("name", name);
+    ForEachChildElement(reader, [&](const QString& element) {
+        const ObjectKindFacts* kind = FindObjectKind(element);
+        if (kind == nullptr || !kind->inGroup) {
+            return;
+        }
+        if (std::unique_ptr<CDrawingObject> member = MakeObjectForElement(element, document)) {
+            member->ReadElement(reader);
+            members.push_back(std::move(member));
+        }
+    });
+    RecomputeBox();
+}
+
+int CDrawGroupBase::CheckPrintQuality(QString& warnings) {
     int count = 0;
     for (const std::unique_ptr<CDrawingObject>& member : members) {
         count += member->CheckPrintQuality(warnings);
@@ -52,40 +80,40 @@ int CDrawGroup::CheckPrintQuality(QString& warnings) {
     return count;
 }
 
-QString CDrawGroup::KindName() {
+QString CDrawGroupBase::KindName() {
     return ObjectKindName(kKindGroup);
 }
 
-int CDrawGroup::KindCode() {
+int CDrawGroupBase::KindCode() {
     return kKindGroup;
 }
 
-void CDrawGroup::MarkUsedResources(TextForm texts) {
+void CDrawGroupBase::MarkUsedResources(TextForm texts) {
     for (const std::unique_ptr<CDrawingObject>& member : members) {
         member->MarkUsedResources(texts);
     }
 }
 
-void CDrawGroup::Invalidate(bool erase) {
+void CDrawGroupBase::Invalidate(bool erase) {
     if (document != nullptr) {
         document->RepaintArea(Box(), RepaintEraseIf(erase), kGroupMargin);
     }
 }
 
-void CDrawGroup::Draw(CContext& context, ObjectDrawMode mode) {
+void CDrawGroupBase::Draw(CContext& context, ObjectDrawMode mode) {
     for (const std::unique_ptr<CDrawingObject>& member : members) {
         member->Draw(context, mode);
     }
 }
 
-void CDrawGroup::Shift(double dx, double dy) {
+void CDrawGroupBase::Shift(double dx, double dy) {
     for (const std::unique_ptr<CDrawingObject>& member : members) {
         member->Shift(dx, dy);
     }
     RecomputeBox();
 }
 
-void CDrawGroup::DragHandle(int handle, double dx, double dy, PointerModifiers modifiers) {
+void CDrawGroupBase::DragHandle(int handle, double dx, double dy, PointerModifiers modifiers) {
     Invalidate(true);
     const double x1 = cornerA.x;
     const double y1 = cornerA.y;
@@ -118,11 +146,11 @@ void CDrawGroup::DragHandle(int handle, double dx, double dy, PointerModifiers m
     Invalidate(true);
 }
 
-std::unique_ptr<CDrawingObject> CDrawGroup::Duplicate(bool add) {
-    return DeliverCopy(std::make_unique<CDrawGroup>(*this), add);
+std::unique_ptr<CDrawingObject> CDrawGroupBase::Duplicate(bool add) {
+    return DeliverCopy(std::make_unique<CDrawGroupBase>(*this), add);
 }
 
-void CDrawGroup::RecomputeBox() {
+void CDrawGroupBase::RecomputeBox() {
     if (members.empty()) {
         cornerA = DesignPoint{};
         cornerB = DesignPoint{};
@@ -140,8 +168,16 @@ void CDrawGroup::RecomputeBox() {
     cornerB = DesignPoint{box.x2, box.y2};
 }
 
-void CDrawGroup::AddMember(std::unique_ptr<CDrawingObject> member) {
+void CDrawGroupBase::AddMember(std::unique_ptr<CDrawingObject> member) {
     if (member) {
         members.push_back(std::move(member));
     }
+}
+
+std::unique_ptr<CDrawGroupBase> MakeGroup(COrvikDoc* card) {
+    std::unique_ptr<CDrawingObject> made = MakeObjectOfKind(kKindGroup, card);
+    if (dynamic_cast<CDrawGroupBase*>(made.get()) != nullptr) {
+        return std::unique_ptr<CDrawGroupBase>(static_cast<CDrawGroupBase*>(made.release()));
+    }
+    return std::make_unique<CDrawGroupBase>(card);
 }

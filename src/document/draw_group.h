@@ -5,18 +5,25 @@
 #include <memory>
 #include <vector>
 
-// Objects that move, scale, print-check and save as one. The group owns its
-// members; its box is the union of theirs after RecomputeBox.
-class CDrawGroup : public CDrawingObject {
+// The part of a group that the card itself relies on: objects that move,
+// scale, print-check and save as one. The group owns its members; its box is
+// the union of theirs after RecomputeBox. The objects layer builds the
+// complete group (selection frame and handles) on it.
+class CDrawGroupBase : public CDrawingObject {
 public:
     using MemberList = std::vector<std::unique_ptr<CDrawingObject>>;
 
-    explicit CDrawGroup(COrvikDoc* owningCard = nullptr);
+    explicit CDrawGroupBase(COrvikDoc* owningCard = nullptr);
     // Copies with Duplicate(false) of every member, so that the copy owns
     // members of its own.
-    CDrawGroup(const CDrawGroup& other);
+    CDrawGroupBase(const CDrawGroupBase& other);
 
-    ~CDrawGroup() override;
+    ~CDrawGroupBase() override;
+    // "GROUP" with its name and the members in order, in the same text form.
+    void WriteElement(CXMLWriter& writer, TextForm texts) override;
+    // One member per child element that a group may hold; other children
+    // are skipped.
+    void ReadElement(CXMLReader& reader) override;
     int CheckPrintQuality(QString& warnings) override;
     QString KindName() override;
     int KindCode() override;
@@ -37,3 +44,7 @@ public:
 protected:
     MemberList members;
 };
+
+// A new empty group for the card: of the kind that the objects layer
+// registered for groups, or the card's own part of it when none is.
+std::unique_ptr<CDrawGroupBase> MakeGroup(COrvikDoc* card);

@@ -49,12 +49,15 @@ void CDrawEditItemBase::StopEditing() {
 }
 
 void CDrawEditItemBase::Invalidate(bool erase) {
-    if (document == nullptr) {
-        return;
+    if (document != nullptr) {
+        RepaintBand(*document, Box(), erase);
     }
-    if (std::abs(cornerB.x - cornerA.x) >= kDegenerateBand ||
-        std::abs(cornerB.y - cornerA.y) >= kDegenerateBand) {
-        document->RepaintArea(Box(), RepaintEraseIf(erase), kBandMargin, RepaintExtent::kEdgesOnly);
+}
+
+void RepaintBand(COrvikDoc& card, const DesignRect& band, bool erase) {
+    if (std::abs(band.x2 - band.x1) >= kDegenerateBand ||
+        std::abs(band.y2 - band.y1) >= kDegenerateBand) {
+        card.RepaintArea(band, RepaintEraseIf(erase), kBandMargin, RepaintExtent::kEdgesOnly);
     }
 }
 

@@ -27,6 +27,10 @@ protected:
     bool idle = true;
 };
 
+// Repaints the four edges of a rubber band or a block tool's box; a box
+// without extent is not repainted.
+void RepaintBand(COrvikDoc& card, const DesignRect& band, bool erase);
+
 // Cards make their edit tool through this factory. It makes a
 // CDrawEditItemBase until the editing layer installs the full tool at start-up, so the card
 // never depends on the layers above it.

@@ -37,3 +37,9 @@ std::unique_ptr<CDrawingObject> MakeObjectForElement(const QString& elementName,
     }
     return constructors.fallback ? constructors.fallback(card) : nullptr;
 }
+
+std::unique_ptr<CDrawingObject> MakeObjectOfKind(int kindCode, COrvikDoc* card) {
+    const ObjectConstructors& constructors = Constructors();
+    const auto found = constructors.byCode.find(kindCode);
+    return found != constructors.byCode.end() ? found->second(card) : nullptr;
+}

@@ -21,3 +21,5 @@ void RegisterFallbackObjectKind(ObjectConstructor construct);
 // An object of the element's kind when one is registered, else of the
 // fallback kind; null when neither exists.
 std::unique_ptr<CDrawingObject> MakeObjectForElement(const QString& elementName, COrvikDoc* card);
+// An object of the kind with this code when one is registered; else null.
+std::unique_ptr<CDrawingObject> MakeObjectOfKind(int kindCode, COrvikDoc* card);

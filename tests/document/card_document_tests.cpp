@@ -144,7 +144,7 @@ TEST_F(CardDocumentTest, GroupingNeedsTwoAndReplacesThemByOneSelectedGroupOnTop)
     EXPECT_EQ(card.SoleSelection(), group);
     EXPECT_EQ(group->cornerA, (DesignPoint{10, 0}));
     EXPECT_EQ(group->cornerB, (DesignPoint{35, 5}));
-    const auto& members = static_cast<CDrawGroup*>(group)->Members();
+    const auto& members = static_cast<CDrawGroupBase*>(group)->Members();
     ASSERT_EQ(members.size(), 2u);
     EXPECT_EQ(members[0]->name, QStringLiteral("1"));
     EXPECT_EQ(members[1]->name, QStringLiteral("3"));

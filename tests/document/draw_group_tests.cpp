@@ -19,14 +19,14 @@ protected:
 
     RecordingOwner owner;
     COrvikDoc card{&owner};
-    CDrawGroup group{&card};
+    CDrawGroupBase group{&card};
 };
 
 TEST_F(DrawGroupTest, BoxIsTheUnionOfNormalisedMemberBoxes) {
     EXPECT_EQ(group.Box(), DesignRect(10, 10, 90, 40));
     EXPECT_EQ(group.KindCode(), kKindGroup);
     EXPECT_EQ(group.KindName(), QStringLiteral("Group"));
-    CDrawGroup empty(&card);
+    CDrawGroupBase empty(&card);
     empty.cornerB = DesignPoint{4, 4};
     empty.RecomputeBox();
     EXPECT_EQ(empty.Box(), DesignRect());
@@ -35,7 +35,7 @@ TEST_F(DrawGroupTest, BoxIsTheUnionOfNormalisedMemberBoxes) {
 TEST_F(DrawGroupTest, DuplicateOwnsSeparateMembers) {
     std::unique_ptr<CDrawingObject> copy = group.Duplicate(false);
     ASSERT_NE(copy, nullptr);
-    auto& copied = static_cast<CDrawGroup&>(*copy);
+    auto& copied = static_cast<CDrawGroupBase&>(*copy);
     ASSERT_EQ(copied.Members().size(), 2u);
     EXPECT_NE(copied.Members()[0].get(), group.Members()[0].get());
     copied.Shift(5, 5);
@@ -50,7 +50,7 @@ TEST_F(DrawGroupTest, DuplicateOwnsSeparateMembers) {
 }
 
 TEST_F(DrawGroupTest, InvalidateAlwaysRepaintsWithMarginTen) {
-    CDrawGroup empty(&card);
+    CDrawGroupBase empty(&card);
     owner.updates.clear();
     empty.Invalidate(true);
     ASSERT_EQ(owner.updates.size(), 1u);
@@ -58,7 +58,7 @@ TEST_F(DrawGroupTest, InvalidateAlwaysRepaintsWithMarginTen) {
 }
 
 TEST_F(DrawGroupTest, RightHandleScalesMembersFromTheLeftEdge) {
-    CDrawGroup wide(&card);
+    CDrawGroupBase wide(&card);
     wide.AddMember(std::make_unique<TestBox>(&card, DesignRect(0, 0, 40, 10)));
     wide.AddMember(std::make_unique<TestBox>(&card, DesignRect(60, 0, 100, 10)));
     wide.RecomputeBox();

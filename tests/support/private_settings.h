@@ -18,6 +18,9 @@ public:
         if (!folder.isValid()) {
             return;
         }
+        // The test mode's data folders live in the home folder; a copy left
+        // there by one test process must not reach the next.
+        setenv("HOME", qPrintable(folder.path()), 1);
         setenv("XDG_CONFIG_HOME", qPrintable(folder.path()), 1);
         setenv("XDG_DATA_HOME", qPrintable(folder.filePath(QStringLiteral("data"))), 1);
         QStandardPaths::setTestModeEnabled(true);

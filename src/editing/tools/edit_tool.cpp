@@ -3,8 +3,8 @@
 #include "document/card_document.h"
 #include "document/command_ids.h"
 #include "document/handle_codes.h"
+#include "editing/tools/band.h"
 #include "editing/tools/object_pick.h"
-#include "render/context/context.h"
 
 #include <cmath>
 #include <memory>
@@ -12,7 +12,6 @@
 namespace {
 
 constexpr double kLeastMove = 0.001;
-constexpr int kBandPenStyle = 2; // dashed
 constexpr int kMoveCursor = kHandleMove;
 
 bool Moved(double dx, double dy) {
@@ -55,9 +54,7 @@ void CDrawEditItem::Draw(CContext& context, ObjectDrawMode) {
     if (!banding) {
         return;
     }
-    context.SelectHollowBrush();
-    context.SelectPen(kBandPenStyle, 1, ScreenColour());
-    context.Rectangle(DesignRect(cornerA, cornerB));
+    DrawBand(context, Box());
 }
 
 void CDrawEditItem::SelectAtPoint(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) {

@@ -7,6 +7,7 @@
 #include "document/view_hints.h"
 #include "editing/tools/context_menus.h"
 #include "editing/tools/edit_tool.h"
+#include "editing/view/ruler_bar.h"
 #include "editing/view/view_geometry.h"
 #include "objects/kinds/grid_snap.h"
 
@@ -88,6 +89,8 @@ COrvikView::COrvikView(COrvikMultiDoc& design, QWidget* parent)
     design.SetViewHintHandler(
         [this](int hint, const doc_invalidrect* area) { OnViewHint(hint, area); });
     picture.Resize(viewport()->size());
+    topRuler = new Ruler(design, true, viewport()->rect(), viewport());
+    rightRuler = new Ruler(design, false, viewport()->rect(), viewport());
     SetScrollPosition(0.0, 0.0, true);
 }
 
@@ -283,6 +286,9 @@ void COrvikView::InvalidateDesignArea(const doc_invalidrect& area) {
 void COrvikView::InvalidateAll() {
     picture.InvalidateAll();
     viewport()->update();
+    // The bars follow every scroll and zoom.
+    topRuler->update();
+    rightRuler->update();
 }
 
 void COrvikView::paintEvent(QPaintEvent* event) {
@@ -298,6 +304,8 @@ void COrvikView::paintEvent(QPaintEvent* event) {
 void COrvikView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     picture.Resize(viewport()->size());
+    topRuler->Relocate(viewport()->rect());
+    rightRuler->Relocate(viewport()->rect());
     SetScrollPosition(Origin().x, Origin().y, true);
 }
 
@@ -408,6 +416,8 @@ void COrvikView::mouseMoveEvent(QMouseEvent* event) {
     }
     const DesignPoint raw = RawPoint(pixel);
     lastSnapped = snapped;
+    topRuler->ShowPointer(pixel.x(), pixel.y());
+    rightRuler->ShowPointer(pixel.x(), pixel.y());
     Q_EMIT PointerPositionChanged(card->FormatPoint(snapped.x, snapped.y));
     if (CDrawingObject* tool = card->CurrentTool()) {
         tool->OnPointerMove(snapped, raw, ModifiersOf(event->modifiers()));

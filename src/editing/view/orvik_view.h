@@ -16,6 +16,7 @@
 
 class COrvikDoc;
 class FindResultsList;
+class Ruler;
 class COrvikMultiDoc;
 struct doc_invalidrect;
 
@@ -71,6 +72,9 @@ public:
     QMenu* OpenContextMenu() const { return contextMenu; }
     // Find's results list; null before the first search.
     FindResultsList* FindResults() const { return findResults; }
+    // The ruler bars along the top and down the right edge.
+    Ruler* TopRuler() const { return topRuler; }
+    Ruler* RightRuler() const { return rightRuler; }
 
 Q_SIGNALS:
     // The pointer position in the card's units, for the position display.
@@ -120,4 +124,7 @@ private:
     QPointer<QMenu> contextMenu;
     // Find's results; it closes with the view.
     FindResultsList* findResults = nullptr;
+    // Children of the viewport, which owns them.
+    Ruler* topRuler = nullptr;
+    Ruler* rightRuler = nullptr;
 };

@@ -3,12 +3,16 @@
 #include "document/command_ids.h"
 #include "document/edit_item.h"
 #include "document/kind_codes.h"
+#include "editing/blocks/block_import.h"
 #include "editing/tools/zoom_tool.h"
+#include "editing/view/editing_commands.h"
 #include "editing/view/find_box.h"
 #include "editing/view/find_text.h"
 #include "editing/view/orvik_view.h"
+#include "objects/import/design_import.h"
 #include "objects/kinds/draw_meta_file.h"
 #include "objects/kinds/draw_polygon.h"
+#include "objects/kinds/draw_ruler.h"
 #include "objects/kinds/draw_square.h"
 #include "objects/kinds/draw_text.h"
 #include "shell/services/user_messages.h"
@@ -23,7 +27,8 @@ namespace {
 constexpr std::array kToolCommands = {kCommandEditTool,      kCommandTextTool,
                                       kCommandRectangleTool, kCommandEllipseTool,
                                       kCommandPolygonTool,   kCommandArcTool,
-                                      kCommandZoomTool};
+                                      kCommandZoomTool,      kCommandHorizontalRulerTool,
+                                      kCommandVerticalRulerTool};
 
 // Commands that the current tool carries out at the last pointer position.
 constexpr std::array kToolContextCommands = {
@@ -58,6 +63,10 @@ std::unique_ptr<CDrawingObject> MakeTool(COrvikView& view, COrvikDoc& card, int 
         polygon->drawingChoice = kDrawFree;
         return polygon;
     }
+    case kCommandHorizontalRulerTool:
+        return std::make_unique<CDrawRuler>(&card, 1);
+    case kCommandVerticalRulerTool:
+        return std::make_unique<CDrawRuler>(&card, 0);
     case kCommandArcTool: {
         auto arc = std::make_unique<CDrawPolygon>(&card);
         arc->drawingChoice = kDrawCurveOut;
@@ -86,6 +95,9 @@ bool COrvikView::OnCommand(int commandId) {
     }
     if (IsOneOf(commandId, kToolContextCommands)) {
         PassToTool(commandId);
+        return true;
+    }
+    if (RunEditingCommand(*this, *card, commandId)) {
         return true;
     }
     switch (commandId) {
@@ -135,6 +147,9 @@ bool COrvikView::UpdateCommand(int commandId, CommandState& state) {
         commandId == kCommandCloseShape || commandId == kCommandZoomIn ||
         commandId == kCommandZoomOut || commandId == kCommandInsertPicture ||
         commandId == kCommandFind) {
+        return true;
+    }
+    if (UpdateEditingCommand(*card, commandId, state)) {
         return true;
     }
     switch (commandId) {
@@ -196,11 +211,11 @@ void COrvikView::InsertPicture() {
     if (!inserted->SetImageFromFile(path)) {
         return;
     }
+    inserted->SizeToImage();
     card->StartUndoLevel();
-    card->DeselectAll();
-    CDrawingObject* added = card->Add(std::move(inserted));
-    card->Select(added);
-    added->Invalidate(true);
+    ::InsertPicture(*card, std::move(inserted));
+    StartImportTool(*card);
+    card->RefreshAll();
 }
 
 void COrvikView::Find() {

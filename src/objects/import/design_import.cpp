@@ -1,9 +1,9 @@
 #include "objects/import/design_import.h"
 
-#include "document/draw_group.h"
+#include "objects/kinds/draw_group.h"
+#include "objects/kinds/draw_meta_file.h"
 #include "shell/services/registry.h"
 #include "shell/services/user_messages.h"
-#include "objects/kinds/draw_meta_file.h"
 #include "storage/design_format/design_reader.h"
 #include "storage/design_format/drawing_converter.h"
 #include "storage/streams/stream_file.h"

@@ -75,6 +75,10 @@ public:
     double currentLength = 0.0;
     double spacing = 0.0; // extra advance after every character
 
+    // cornerB from the text measured at scale 1, without a paint; stacked
+    // text takes the font record's width as its column width.
+    void MeasureFarCorner();
+
     // Copies every field but the outline; the copy is not on a wire.
     // Duplicate is the way to place a copy on the card.
     CDrawText(const CDrawText& other);
@@ -88,9 +92,6 @@ private:
     // Takes the average character width from the font record, filling the
     // record's width first when it is still 0.
     void TakeAverageWidth();
-    // cornerB from the text measured at scale 1, without a paint; stacked
-    // text takes the font record's width as its column width.
-    void MeasureFarCorner();
     void DrawHeritageMarkers(CContext& context);
 
     std::unique_ptr<CDrawPolygon> curves;

@@ -3,10 +3,14 @@
 #include "document/image_factory.h"
 #include "document/kind_codes.h"
 #include "document/object_factory.h"
+#include "objects/kinds/draw_group.h"
 #include "objects/kinds/draw_line.h"
 #include "objects/kinds/draw_meta_file.h"
+#include "objects/kinds/draw_mtext.h"
 #include "objects/kinds/draw_polygon.h"
+#include "objects/kinds/draw_ruler.h"
 #include "objects/kinds/draw_square.h"
+#include "objects/kinds/draw_tag.h"
 #include "objects/kinds/draw_text.h"
 #include "objects/kinds/draw_text_info.h"
 #include "objects/kinds/inert_object.h"
@@ -35,6 +39,13 @@ void RegisterObjectKinds() {
     RegisterObjectKind(kKindPolygon, [](COrvikDoc* card) {
         return std::make_unique<CDrawPolygon>(card, kPathTypeTool);
     });
+    RegisterObjectKind(kKindGroup,
+                       [](COrvikDoc* card) { return std::make_unique<CDrawGroup>(card); });
+    RegisterObjectKind(kKindMultiLineText,
+                       [](COrvikDoc* card) { return std::make_unique<CDrawMText>(card); });
+    RegisterObjectKind(kKindTag, [](COrvikDoc* card) { return std::make_unique<CDrawTag>(card); });
+    RegisterObjectKind(kKindRuler,
+                       [](COrvikDoc* card) { return std::make_unique<CDrawRuler>(card, 1); });
     // Every other kind, the schematic heritage among them, is kept as read.
     RegisterFallbackObjectKind([](COrvikDoc* card) { return std::make_unique<CDrawInert>(card); });
 

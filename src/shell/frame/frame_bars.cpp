@@ -16,6 +16,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <functional>
+
 namespace {
 
 QList<QKeySequence> KeysOf(const FrameCommand& command) {
@@ -54,16 +56,25 @@ void CMainFrame::BuildActions() {
 }
 
 void CMainFrame::BuildMenus() {
-    for (const FrameMenu& entry : FrameMenus()) {
-        QMenu* menu = menuBar()->addMenu(entry.title);
-        for (int id : entry.items) {
-            if (id == 0) {
-                menu->addSeparator();
-            } else {
-                menu->addAction(actions.value(id));
+    const std::function<void(QMenu&, const std::vector<int>&)> addItems =
+        [this, &addItems](QMenu& menu, const std::vector<int>& items) {
+            for (int id : items) {
+                if (id == 0) {
+                    menu.addSeparator();
+                } else if (id < 0) {
+                    for (const FrameSubMenu& submenu : FrameSubMenus()) {
+                        if (submenu.id == id) {
+                            addItems(*menu.addMenu(submenu.title), submenu.items);
+                        }
+                    }
+                } else {
+                    menu.addAction(actions.value(id));
+                }
             }
-        }
-        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+            connect(&menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+        };
+    for (const FrameMenu& entry : FrameMenus()) {
+        addItems(*menuBar()->addMenu(entry.title), entry.items);
     }
 }
 

@@ -151,7 +151,7 @@ const std::vector<FrameMenu>& FrameMenus() {
           kCommandPageSetup, 0, kCommandAppExit}},
         {QStringLiteral("编辑(&E)"),
          {kCommandUndo, kCommandRedo, 0, kCommandCut, kCommandCopy, kCommandPaste,
-          kCommandCopyPaste, kCommandCopyTo, kCommandDelete, 0, kCommandFind,
+          kCommandCopyPaste, kCommandCopyTo, kCommandDelete, 0, kAlignSubMenu, 0, kCommandFind,
           kCommandInsertPicture}},
         {QStringLiteral("查看(&V)"),
          {kCommandToggleFileBar, kCommandToggleRulerBar, kCommandToggleToolBar,
@@ -163,10 +163,7 @@ const std::vector<FrameMenu>& FrameMenus() {
           kCommandVerticalRulerTool, kCommandZoomTool, 0, kCommandDragBlock, kCommandMoveBlock,
           kCommandDuplicateBlock, kCommandRotateBlock}},
         {QStringLiteral("排列(&A)"),
-         {kCommandAlignLeft, kCommandAlignRight, kCommandAlignTop, kCommandAlignBottom,
-          kCommandCentreHorizontally, kCommandCentreVertically, 0, kCommandSpaceHorizontally,
-          kCommandSpaceVertically, 0, kCommandSameWidth, kCommandSameHeight, kCommandSameSize, 0,
-          kCommandBringToFront, kCommandSendToBack, kCommandForwardOne, kCommandBackwardOne, 0,
+         {kCommandBringToFront, kCommandSendToBack, kCommandForwardOne, kCommandBackwardOne, 0,
           kCommandGroup, kCommandUngroup}},
         {QStringLiteral("名片(&C)"),
          {kCommandInsertCard, kCommandDeleteCard, kCommandRenameCard, 0, kCommandDesignDetails,
@@ -178,4 +175,15 @@ const std::vector<FrameMenu>& FrameMenus() {
          {kCommandHelp, kCommandWebSite, kCommandSupportMail, 0, kCommandAppAbout}},
     };
     return menus;
+}
+
+const std::vector<FrameSubMenu>& FrameSubMenus() {
+    static const std::vector<FrameSubMenu> submenus{
+        {kAlignSubMenu,
+         QStringLiteral("对齐"),
+         {kCommandAlignLeft, kCommandAlignRight, kCommandAlignTop, kCommandAlignBottom,
+          kCommandCentreHorizontally, kCommandCentreVertically, 0, kCommandSpaceHorizontally,
+          kCommandSpaceVertically, 0, kCommandSameWidth, kCommandSameHeight, kCommandSameSize}},
+    };
+    return submenus;
 }

@@ -31,10 +31,22 @@ struct FrameToolBar {
 // The five toolbars in the order they line up, left to right.
 const std::vector<FrameToolBar>& FrameToolBars();
 
-// A menu of the menu bar: its title and its items (0 marks a separator).
+// A menu of the menu bar: its title and its items (0 marks a separator, a
+// negative id one of the submenus below).
 struct FrameMenu {
     QString title;
     std::vector<int> items;
 };
 
 const std::vector<FrameMenu>& FrameMenus();
+
+// A submenu: the negative id that places it in a menu, its title and items.
+struct FrameSubMenu {
+    int id;
+    QString title;
+    std::vector<int> items;
+};
+
+inline constexpr int kAlignSubMenu = -1;
+
+const std::vector<FrameSubMenu>& FrameSubMenus();

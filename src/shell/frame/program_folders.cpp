@@ -1,13 +1,8 @@
 #include "shell/frame/program_folders.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-
-QString ProgramFolder() {
-    return QDir(QCoreApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
-}
 
 QString TemplateFolder() {
     const QString besideProgram = ProgramFolder() + QStringLiteral("template/");

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "shell/services/program_folder.h"
 
-// The folder of the running program, ending in '/'.
-QString ProgramFolder();
+#include <QString>
 
 // Where templates live: "template/" beside the program when that folder can
 // be written, else "template/" in the user's data folder. Ends in '/'.

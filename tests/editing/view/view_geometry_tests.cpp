@@ -129,7 +129,7 @@ TEST_F(ViewTest, ToolCommandsShowWhichToolIsCurrent) {
     view->OnCommand(kCommandSnapToGrid);
     view->UpdateCommand(kCommandSnapToGrid, state);
     EXPECT_FALSE(state.checked);
-    EXPECT_FALSE(view->UpdateCommand(kCommandPaste, state)) << "not the view's command yet";
+    EXPECT_FALSE(view->UpdateCommand(kCommandWireTool, state)) << "schematic tools are not the view's";
 }
 
 } // namespace

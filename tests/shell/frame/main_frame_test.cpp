@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 QStringList MenuTitles(const CMainFrame& frame) {
@@ -201,4 +203,27 @@ TEST(MainFrame, AFileThatCannotBeOpenedIsReportedOnceWithTheReason) {
         frame.OpenFile(garbage);
         EXPECT_EQ(recorded.messages, QStringList{UserMessageText(kMessageLaterVersion)});
     }
+}
+
+TEST(MainFrame, TheEditMenuHoldsTheAlignmentSubmenu) {
+    COrvikRegistry registry;
+    CMainFrame frame(registry);
+    QMenu* edit = frame.menuBar()->actions().at(1)->menu();
+    ASSERT_NE(edit, nullptr);
+    QMenu* align = nullptr;
+    for (QAction* action : edit->actions()) {
+        if (action->menu() != nullptr && action->text() == QStringLiteral("对齐")) {
+            align = action->menu();
+        }
+    }
+    ASSERT_NE(align, nullptr);
+    std::vector<int> items;
+    for (QAction* action : align->actions()) {
+        items.push_back(action->isSeparator() ? 0 : action->data().toInt());
+    }
+    EXPECT_EQ(items, (std::vector<int>{kCommandAlignLeft, kCommandAlignRight, kCommandAlignTop,
+                                       kCommandAlignBottom, kCommandCentreHorizontally,
+                                       kCommandCentreVertically, 0, kCommandSpaceHorizontally,
+                                       kCommandSpaceVertically, 0, kCommandSameWidth,
+                                       kCommandSameHeight, kCommandSameSize}));
 }

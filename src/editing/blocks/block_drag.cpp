@@ -1,0 +1,73 @@
+#include "editing/blocks/block_drag.h"
+
+#include "document/card_document.h"
+#include "document/command_ids.h"
+#include "document/handle_codes.h"
+
+CDrawBlockDrag::CDrawBlockDrag(COrvikDoc* owningCard)
+    : CDrawBlockTool(owningCard), dragUtils(*owningCard) {}
+
+void CDrawBlockDrag::CarryTo(DesignPoint p) {
+    CDrawBlockTool::CarryTo(p, [this](DesignPoint delta) { dragUtils.Drag(delta.x, delta.y); });
+}
+
+void CDrawBlockDrag::Cancel() {
+    if (carrying) {
+        CarryTo(startPoint);
+        carrying = false;
+    }
+    if (!awaitingFirstPoint) {
+        WaitForFirstCorner();
+    }
+    dragUtils.Finish();
+}
+
+void CDrawBlockDrag::OnPointerMove(DesignPoint p, DesignPoint, PointerModifiers) {
+    if (carrying) {
+        CarryTo(p);
+    } else if (!awaitingFirstPoint) {
+        StretchBox(p);
+    }
+}
+
+void CDrawBlockDrag::OnLeftDown(DesignPoint p, DesignPoint, PointerModifiers) {
+    COrvikDoc& card = *document;
+    card.StartUndoLevel();
+    if (awaitingFirstPoint) {
+        OpenBox(p);
+    } else if (!carrying) {
+        SelectBlock(p);
+        if (card.SelectionCount() == 0) {
+            Cancel();
+        } else {
+            startPoint = cornerB;
+            carrying = true;
+            dragUtils.StartBand(Box().Normalised());
+        }
+    } else {
+        carrying = false;
+        WaitForFirstCorner();
+        dragUtils.Finish();
+        card.SetModified(true);
+    }
+    card.RefreshCursor();
+}
+
+bool CDrawBlockDrag::OnRightDown(DesignPoint, DesignPoint, PointerModifiers) {
+    const int selected = document->SelectionCount();
+    Cancel();
+    return selected > 0;
+}
+
+void CDrawBlockDrag::StopEditing() {
+    Cancel();
+    document->RefreshAll();
+}
+
+int CDrawBlockDrag::ToolCursorAt(DesignPoint) {
+    return carrying ? kHandleMove : kHandleDragTool;
+}
+
+int CDrawBlockDrag::ToolCommandId() {
+    return kCommandDragBlock;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "editing/blocks/block_tool.h"
+#include "editing/tools/drag_utils.h"
+
+// Drags a block: as the move tool, but the block is carried by the drag
+// utility, which records the block for undo as it starts to move, and a box
+// that selects nothing resets the tool at once.
+class CDrawBlockDrag : public CDrawBlockTool {
+public:
+    explicit CDrawBlockDrag(COrvikDoc* owningCard);
+
+    void StopEditing() override;
+    void OnPointerMove(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
+    void OnLeftDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
+    bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
+    int ToolCursorAt(DesignPoint p) override;
+    int ToolCommandId() override;
+
+    bool IsCarrying() const { return carrying; }
+
+private:
+    void CarryTo(DesignPoint p);
+    // Puts a carried block back and waits for a first corner.
+    void Cancel();
+
+    bool carrying = false;
+    DesignPoint startPoint;
+    CDragUtils dragUtils;
+};

@@ -1,0 +1,62 @@
+#include "editing/blocks/block_dup.h"
+
+#include "document/card_document.h"
+#include "document/command_ids.h"
+#include "document/handle_codes.h"
+
+CDrawBlockDup::CDrawBlockDup(COrvikDoc* owningCard) : CDrawBlockTool(owningCard) {}
+
+void CDrawBlockDup::OnPointerMove(DesignPoint p, DesignPoint, PointerModifiers) {
+    if (carrying) {
+        CarryTo(p, [this](DesignPoint delta) { document->MoveSelection(delta.x, delta.y); });
+    } else if (!awaitingFirstPoint) {
+        StretchBox(p);
+    }
+}
+
+void CDrawBlockDup::OnLeftDown(DesignPoint p, DesignPoint, PointerModifiers) {
+    COrvikDoc& card = *document;
+    card.StartUndoLevel();
+    if (awaitingFirstPoint) {
+        OpenBox(p);
+    } else if (!carrying) {
+        SelectBlock(p);
+        card.DuplicateSelection();
+        carrying = true;
+    } else {
+        card.DuplicateSelection();
+        Invalidate(true);
+        cornerA = cornerB;
+        card.SetModified(true);
+    }
+    card.RefreshCursor();
+}
+
+bool CDrawBlockDup::OnRightDown(DesignPoint, DesignPoint, PointerModifiers) {
+    COrvikDoc& card = *document;
+    const int selected = card.SelectionCount();
+    if (!awaitingFirstPoint) {
+        if (carrying) {
+            card.DeleteSelection();
+            carrying = false;
+        }
+        WaitForFirstCorner();
+        card.RefreshAll();
+    }
+    return selected > 0;
+}
+
+void CDrawBlockDup::StopEditing() {
+    if (!awaitingFirstPoint) {
+        carrying = false;
+        WaitForFirstCorner();
+    }
+}
+
+int CDrawBlockDup::ToolCursorAt(DesignPoint) {
+    return carrying ? kHandleNone : kHandleDragTool;
+}
+
+int CDrawBlockDup::ToolCommandId() {
+    return kCommandDuplicateBlock;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "document/drawing_object.h"
+
+// Places objects that were just added to the card and selected (imported,
+// pasted or an inserted picture): the bottom-right corner of the selection,
+// snapped to the grid, follows the pointer; a click leaves the objects there
+// and hands over to a new edit tool; a right click or a change of tool
+// deletes them.
+class CDrawBlockImport : public CDrawingObject {
+public:
+    explicit CDrawBlockImport(COrvikDoc* owningCard);
+
+    void StopEditing() override;
+    void OnPointerMove(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
+    void OnLeftDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
+    // Always false, so that the view makes an edit tool current.
+    bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
+    int ToolCommandId() override;
+
+    // Starts carrying the selection by its bottom-right corner, snapped, and
+    // records the selected objects for undo.
+    virtual void BeginCarrying();
+
+    bool IsCarrying() const { return !awaitingFirstPoint; }
+
+private:
+    void DeleteCarried();
+};
+
+// Makes a new import tool current on the card, carrying what is selected
+// now (the departing tool's clearing of the selection is undone).
+void StartImportTool(COrvikDoc& card);

@@ -1,0 +1,71 @@
+#include "editing/blocks/block_move.h"
+
+#include "document/card_document.h"
+#include "document/command_ids.h"
+#include "document/handle_codes.h"
+
+CDrawBlockMove::CDrawBlockMove(COrvikDoc* owningCard) : CDrawBlockTool(owningCard) {}
+
+void CDrawBlockMove::CarryTo(DesignPoint p) {
+    CDrawBlockTool::CarryTo(p, [this](DesignPoint delta) { document->MoveSelection(delta.x, delta.y); });
+}
+
+void CDrawBlockMove::OnPointerMove(DesignPoint p, DesignPoint, PointerModifiers) {
+    if (carrying) {
+        CarryTo(p);
+    } else if (!awaitingFirstPoint) {
+        StretchBox(p);
+    }
+}
+
+void CDrawBlockMove::OnLeftDown(DesignPoint p, DesignPoint, PointerModifiers) {
+    COrvikDoc& card = *document;
+    card.StartUndoLevel();
+    if (awaitingFirstPoint) {
+        OpenBox(p);
+    } else if (!carrying) {
+        SelectBlock(p);
+        card.RecordSelectionChange();
+        startPoint = cornerB;
+        carrying = true;
+    } else {
+        // The record of the objects as they were before the move makes the
+        // drop one undo step.
+        card.RecordSelectionMove(startPoint.x - cornerB.x, startPoint.y - cornerB.y);
+        carrying = false;
+        WaitForFirstCorner();
+        card.RefreshAll();
+    }
+    card.RefreshCursor();
+}
+
+bool CDrawBlockMove::OnRightDown(DesignPoint, DesignPoint, PointerModifiers) {
+    const int selected = document->SelectionCount();
+    if (carrying) {
+        CarryTo(startPoint);
+        carrying = false;
+    }
+    if (!awaitingFirstPoint) {
+        WaitForFirstCorner();
+    }
+    return selected > 0;
+}
+
+void CDrawBlockMove::StopEditing() {
+    if (carrying) {
+        CarryTo(startPoint);
+        carrying = false;
+    }
+    if (!awaitingFirstPoint) {
+        WaitForFirstCorner();
+    }
+    document->RefreshAll();
+}
+
+int CDrawBlockMove::ToolCursorAt(DesignPoint) {
+    return carrying ? kHandleMove : kHandleDragTool;
+}
+
+int CDrawBlockMove::ToolCommandId() {
+    return kCommandMoveBlock;
+}

@@ -1,0 +1,93 @@
+#include "editing/blocks/block_rotate.h"
+
+#include "document/card_document.h"
+#include "document/command_ids.h"
+#include "document/handle_codes.h"
+#include "objects/kinds/grid_snap.h"
+
+CDrawBlockRotate::CDrawBlockRotate(COrvikDoc* owningCard, RotatePanelHost panelHost)
+    : CDrawBlockTool(owningCard), panelHost(std::move(panelHost)) {}
+
+CDrawBlockRotate::~CDrawBlockRotate() {
+    // The panel must not outlive the tool it calls.
+    ClosePanel();
+}
+
+void CDrawBlockRotate::ClosePanel() {
+    if (rotating && panelHost) {
+        panelHost(nullptr);
+    }
+    rotating = false;
+}
+
+void CDrawBlockRotate::OnPointerMove(DesignPoint p, DesignPoint, PointerModifiers) {
+    if (!awaitingFirstPoint && !rotating) {
+        StretchBox(p);
+    }
+}
+
+void CDrawBlockRotate::OnLeftDown(DesignPoint p, DesignPoint, PointerModifiers) {
+    COrvikDoc& card = *document;
+    card.StartUndoLevel();
+    if (awaitingFirstPoint) {
+        OpenBox(p);
+    } else if (!rotating) {
+        SelectBlock(p);
+        rotating = true;
+        if (panelHost) {
+            panelHost(this);
+        }
+        card.RecordSelectionChange();
+    } else {
+        ClosePanel();
+        card.SetModified(true);
+        WaitForFirstCorner();
+    }
+    card.RefreshCursor();
+}
+
+bool CDrawBlockRotate::OnRightDown(DesignPoint, DesignPoint, PointerModifiers) {
+    const int selected = document->SelectionCount();
+    if (rotating) {
+        ClosePanel();
+        cornerA = cornerB;
+    }
+    if (!awaitingFirstPoint) {
+        WaitForFirstCorner();
+    }
+    return selected > 0;
+}
+
+void CDrawBlockRotate::StopEditing() {
+    ClosePanel();
+    if (!awaitingFirstPoint) {
+        WaitForFirstCorner();
+    }
+}
+
+void CDrawBlockRotate::TurnBlock(int direction) {
+    COrvikDoc& card = *document;
+    if (card.SelectionCount() == 0) {
+        return;
+    }
+    const DesignPoint centre = SnapToGrid(
+        DesignPoint{cornerA.x + (cornerB.x - cornerA.x) / 2, cornerA.y + (cornerB.y - cornerA.y) / 2},
+        card.grid);
+    Invalidate(true);
+    for (CDrawingObject* object : card.Selection()) {
+        object->Invalidate(true);
+        object->Turn(centre, direction);
+        object->Invalidate(true);
+    }
+    CDrawingObject::Turn(centre, direction);
+    Invalidate(false);
+    card.RefreshAll();
+}
+
+int CDrawBlockRotate::ToolCursorAt(DesignPoint) {
+    return rotating ? kHandleNone : kHandleDragTool;
+}
+
+int CDrawBlockRotate::ToolCommandId() {
+    return kCommandRotateBlock;
+}

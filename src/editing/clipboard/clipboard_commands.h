@@ -1,0 +1,26 @@
+#pragma once
+
+class COrvikDoc;
+class QClipboard;
+class QWidget;
+struct CommandState;
+
+// The clipboard commands of a design view: copy (530), cut (532), paste
+// (531), copy-paste (32843) and copy to a file (32846). Copy, cut and
+// copy-paste act only while the edit tool is current, so that a text being
+// typed into a placing tool is not taken away from under it.
+
+// Copies the selection, or the whole card when nothing is selected; false,
+// with the clipboard untouched, when another tool is current.
+bool CopySelection(COrvikDoc& card, QClipboard& clipboard);
+// Copies, then deletes the selection as one undo step.
+bool CutSelection(COrvikDoc& card, QClipboard& clipboard);
+bool PasteFromClipboard(COrvikDoc& card, const QClipboard& clipboard);
+// Copies, then pastes the copy to be carried.
+bool CopyAndPaste(COrvikDoc& card, QClipboard& clipboard);
+
+// Carries out a clipboard command by its id, dialogs owned by parent; false
+// for other ids.
+bool RunClipboardCommand(COrvikDoc& card, int commandId, QWidget* parent);
+// The enabled state of a clipboard command; false for other ids.
+bool UpdateClipboardCommand(const COrvikDoc& card, int commandId, CommandState& state);

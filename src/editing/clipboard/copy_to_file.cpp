@@ -1,0 +1,65 @@
+#include "editing/clipboard/copy_to_file.h"
+
+#include "document/card_document.h"
+#include "shell/services/busy_indicator.h"
+#include "shell/services/file_filter.h"
+#include "shell/services/registry.h"
+#include "shell/services/user_messages.h"
+#include "storage/design_format/design_writer.h"
+#include "storage/streams/container_file_write.h"
+#include "storage/streams/stream_file.h"
+#include "storage/streams/xml_writer.h"
+
+#include <QFileDialog>
+
+#include <vector>
+
+namespace {
+
+const QString kCopyToFilter = QStringLiteral(
+    "Design files (*.dsn)|*.dsn|Design Template files (*.dst)|*.dst|All files (*.*)|*.*||");
+
+} // namespace
+
+bool SaveSelectionAs(COrvikDoc& card, const QString& path) {
+    bool written = false;
+    QString problem; // message 1003 says it for the user
+    {
+        const BusyScope busy;
+        card.options.ClearAllUsed();
+        written = WriteContainerFile(
+            path, CStreamFile::kEnciphered, COrvikRegistry().GetContainerSettings(),
+            [&card](CStream& stream) {
+                CXMLWriter writer(stream);
+                WriteCard(card, writer, CardDetail::Full, ObjectChoice::SelectionOnly,
+                          TextForm::Text);
+                return true;
+            },
+            &problem);
+    }
+    if (!written) {
+        ShowUserMessage(UserMessageText(kMessageNotSaved), MessageIcon::Warning);
+    }
+    return written;
+}
+
+bool RunCopyToCommand(COrvikDoc& card, QWidget* parent) {
+    if (card.SelectionCount() == 0) {
+        return false;
+    }
+    // The dialog may repaint and so touch the card; the selection is kept
+    // through it.
+    const std::vector<CDrawingObject*> selection = card.Selection();
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(DialogFilter(kCopyToFilter));
+    dialog.setDefaultSuffix(QStringLiteral("dsn"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return false;
+    }
+    card.DeselectAll();
+    for (CDrawingObject* object : selection) {
+        card.Select(object);
+    }
+    return SaveSelectionAs(card, dialog.selectedFiles().front());
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class COrvikDoc;
+class QWidget;
+
+// Writes the selected objects as one card with its details to path, in the
+// enciphered container. The design's modified flag stays as it is: the
+// design itself was not saved. Says message 1003 and returns false when the
+// file could not be written.
+bool SaveSelectionAs(COrvikDoc& card, const QString& path);
+
+// The copy-to command: asks for the file with a dialog owned by parent, then
+// writes the selection; false on cancel or failure.
+bool RunCopyToCommand(COrvikDoc& card, QWidget* parent);

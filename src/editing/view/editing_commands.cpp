@@ -1,0 +1,87 @@
+#include "editing/view/editing_commands.h"
+
+#include "document/card_document.h"
+#include "document/command_ids.h"
+#include "document/command_target.h"
+#include "document/edit_item.h"
+#include "editing/arrange/arrange_commands.h"
+#include "editing/blocks/block_drag.h"
+#include "editing/blocks/block_dup.h"
+#include "editing/blocks/block_move.h"
+#include "editing/blocks/block_rotate.h"
+#include "editing/blocks/import_command.h"
+#include "editing/blocks/rotate_panel.h"
+#include "editing/clipboard/clipboard_commands.h"
+#include "editing/view/orvik_view.h"
+#include "shell/services/program_folder.h"
+
+#include <QPointer>
+
+#include <memory>
+
+namespace {
+
+bool IsBlockToolCommand(int commandId) {
+    return commandId == kCommandMoveBlock || commandId == kCommandDragBlock ||
+           commandId == kCommandDuplicateBlock || commandId == kCommandRotateBlock;
+}
+
+// The view's one rotate panel, made when first needed.
+CEditDlgRotateBox& RotatePanelOf(COrvikView& view) {
+    auto* panel = view.findChild<CEditDlgRotateBox*>();
+    return panel != nullptr ? *panel : *new CEditDlgRotateBox(&view); // owned by the view
+}
+
+std::unique_ptr<CDrawingObject> MakeBlockTool(COrvikView& view, COrvikDoc& card, int commandId) {
+    switch (commandId) {
+    case kCommandMoveBlock:
+        return std::make_unique<CDrawBlockMove>(&card);
+    case kCommandDragBlock:
+        return std::make_unique<CDrawBlockDrag>(&card);
+    case kCommandDuplicateBlock:
+        return std::make_unique<CDrawBlockDup>(&card);
+    default: {
+        const QPointer<COrvikView> host(&view);
+        return std::make_unique<CDrawBlockRotate>(&card, [host](CDrawBlockRotate* tool) {
+            if (host != nullptr) {
+                RotatePanelOf(*host).SetTool(tool);
+            }
+        });
+    }
+    }
+}
+
+} // namespace
+
+bool RunEditingCommand(COrvikView& view, COrvikDoc& card, int commandId) {
+    if (IsBlockToolCommand(commandId)) {
+        card.SetCurrentTool(MakeBlockTool(view, card, commandId));
+        return true;
+    }
+    if (commandId == kCommandImport) {
+        card.SetCurrentTool(MakeEditTool(card));
+        card.DeselectAll();
+        RunImportCommand(card, &view, ProgramFolder());
+        return true;
+    }
+    if (RunArrangeCommand(card, commandId)) {
+        card.RefreshAll();
+        return true;
+    }
+    return RunClipboardCommand(card, commandId, &view);
+}
+
+bool UpdateEditingCommand(const COrvikDoc& card, int commandId, CommandState& state) {
+    if (IsBlockToolCommand(commandId)) {
+        CDrawingObject* tool = card.CurrentTool();
+        state = CommandState{};
+        state.checked = tool != nullptr && tool->ToolCommandId() == commandId;
+        return true;
+    }
+    if (commandId == kCommandImport) {
+        state = CommandState{};
+        return true;
+    }
+    return UpdateArrangeCommand(card, commandId, state) ||
+           UpdateClipboardCommand(card, commandId, state);
+}

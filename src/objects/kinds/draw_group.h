@@ -1,0 +1,19 @@
+#pragma once
+
+#include "document/draw_group.h"
+
+// A group on a card: the card's part of it with the selection frame around
+// the members and the resize frame whose handles scale them all.
+class CDrawGroup : public CDrawGroupBase {
+public:
+    explicit CDrawGroup(COrvikDoc* owningCard);
+    CDrawGroup(const CDrawGroup& other) = default;
+
+    // Recomputes the box, then frames it grown by 2 units on every side.
+    void DrawSelectionFrame(CContext& context, bool flag) override;
+    // The resize frame's handle at p on the box truncated to whole units;
+    // inside counts as moving the group (11).
+    int HandleAt(DesignPoint p) override;
+    int EditCursorAt(DesignPoint p) override;
+    std::unique_ptr<CDrawingObject> Duplicate(bool add) override;
+};

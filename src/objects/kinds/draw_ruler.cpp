@@ -1,0 +1,149 @@
+#include "objects/kinds/draw_ruler.h"
+
+#include "document/card_document.h"
+#include "document/command_ids.h"
+#include "document/handle_codes.h"
+#include "document/kind_codes.h"
+#include "document/object_kind_table.h"
+#include "objects/kinds/text_geometry.h"
+#include "render/colour/screen_colour.h"
+#include "render/context/context.h"
+#include "storage/streams/xml_reader.h"
+#include "storage/streams/xml_writer.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr int kRulerRepaintMargin = 4;
+// How far the line reaches beyond the page's right or bottom edge.
+constexpr double kReachBeyondPage = 150.0;
+// A vertical guide starts below the view's top ruler bar.
+constexpr int kTopBarPixels = 20;
+constexpr int kLabelFontIndex = 2;
+constexpr int kSolidPen = 0;
+constexpr int kDottedPen = 2;
+constexpr ScreenColour kToolColour = MakeScreenColour(0x80, 0x80, 0x80);
+constexpr ScreenColour kGuideColour = MakeScreenColour(0xC8, 0xC8, 0xC8);
+
+} // namespace
+
+CDrawRuler::CDrawRuler(COrvikDoc* owningCard, int horizontalGuide)
+    : CDrawingObject(owningCard), horizontal(horizontalGuide) {}
+
+void CDrawRuler::WriteElement(CXMLWriter& writer, TextForm) {
+    writer.OpenElement(ObjectKindOf(kKindRuler).element);
+    writer.WriteAttribute("name", name);
+    writer.WriteAttribute("pos", cornerA);
+    writer.WriteAttribute("horizontal", horizontal);
+    writer.CloseElement();
+}
+
+void CDrawRuler::ReadElement(CXMLReader& reader) {
+    reader.ReadAttribute("name", name);
+    reader.ReadAttribute("pos", cornerA);
+    reader.ReadAttribute("horizontal", horizontal);
+    cornerB = cornerA;
+    awaitingFirstPoint = false;
+}
+
+double CDrawRuler::DistanceTo(DesignPoint p) {
+    return horizontal != 0 ? std::abs(p.y - cornerA.y) : std::abs(p.x - cornerA.x);
+}
+
+bool CDrawRuler::TouchesBox(const DesignRect& box) {
+    return horizontal != 0 ? box.y1 <= cornerA.y && cornerA.y <= box.y2
+                           : box.x1 <= cornerA.x && cornerA.x <= box.x2;
+}
+
+QString CDrawRuler::KindName() {
+    return ObjectKindName(kKindRuler);
+}
+
+int CDrawRuler::KindCode() {
+    return kKindRuler;
+}
+
+void CDrawRuler::Invalidate(bool erase) {
+    if (document == nullptr) {
+        return;
+    }
+    document->RepaintArea(Box(), RepaintEraseIf(erase), kRulerRepaintMargin);
+    document->RepaintArea(labelBox, RepaintEraseIf(erase), kRulerRepaintMargin);
+}
+
+void CDrawRuler::Draw(CContext& context, ObjectDrawMode mode) {
+    const bool solid = mode == ObjectDrawMode::kSelected;
+    const ScreenColour colour = solid ? kToolColour : kGuideColour;
+    context.SelectPen(solid ? kSolidPen : kDottedPen, 1, colour);
+    context.GetDC().SetTextColour(context.monochrome != 0 ? ScreenColour() : colour);
+
+    const QString label = Label();
+    const LOGFONTW font =
+        document != nullptr ? document->options.fonts.Get(kLabelFontIndex).font : DefaultCardFont();
+    context.SelectFont(font, horizontal != 0 ? kTextLeft : kTextUp);
+    const DesignPoint extent = context.GetTextExtent(label);
+    const double pageWidth = document != nullptr ? document->details.pageWidth : 0.0;
+    const double pageHeight = document != nullptr ? document->details.pageHeight : 0.0;
+    if (horizontal != 0) {
+        cornerA.x = context.ToDesign(0, 0).x;
+        cornerB = DesignPoint{pageWidth + kReachBeyondPage, cornerA.y};
+        context.TextOut(cornerA.x, cornerA.y, label);
+        labelBox = DesignRect(cornerA.x, cornerA.y, cornerA.x + extent.x, cornerA.y - extent.y);
+    } else {
+        cornerA.y = context.ToDesign(0, kTopBarPixels).y;
+        cornerB = DesignPoint{cornerA.x, pageHeight + kReachBeyondPage};
+        context.TextOut(cornerA.x, cornerA.y + 2.0 * extent.y, label);
+        labelBox = DesignRect(cornerA.x, cornerA.y, cornerA.x - extent.y, cornerA.y + extent.x);
+    }
+    context.MoveTo(cornerA.x, cornerA.y);
+    context.LineTo(cornerB.x, cornerB.y);
+}
+
+void CDrawRuler::OnPointerMove(DesignPoint p, DesignPoint, PointerModifiers) {
+    Invalidate(true);
+    const double dx = horizontal != 0 ? 0.0 : p.x - cornerA.x;
+    const double dy = horizontal != 0 ? p.y - cornerA.y : 0.0;
+    cornerA.x += dx;
+    cornerA.y += dy;
+    cornerB.x += dx;
+    cornerB.y += dy;
+    Invalidate(true);
+}
+
+void CDrawRuler::OnLeftDown(DesignPoint p, DesignPoint, PointerModifiers) {
+    if (document != nullptr) {
+        document->StartUndoLevel();
+    }
+    Invalidate(true);
+    cornerA = p;
+    cornerB = p;
+    Duplicate(true);
+    Invalidate(true);
+}
+
+int CDrawRuler::EditCursorAt(DesignPoint p) {
+    if (!TouchesBox(DesignRect(p, p))) {
+        return kHandleNone;
+    }
+    return horizontal != 0 ? kHandleTop : kHandleRight;
+}
+
+std::unique_ptr<CDrawingObject> CDrawRuler::Duplicate(bool add) {
+    return DeliverCopy(std::make_unique<CDrawRuler>(*this), add);
+}
+
+bool CDrawRuler::IsGuideRuler() {
+    return true;
+}
+
+int CDrawRuler::ToolCommandId() {
+    return horizontal != 0 ? kCommandHorizontalRulerTool : kCommandVerticalRulerTool;
+}
+
+QString CDrawRuler::Label() const {
+    const double position = horizontal != 0 ? cornerA.y : cornerA.x;
+    return document != nullptr ? document->FormatLength(position)
+                               : QString::asprintf("%.1lf", position);
+}

@@ -1,0 +1,39 @@
+#include "objects/kinds/draw_tag.h"
+
+#include "document/kind_codes.h"
+#include "document/object_kind_table.h"
+#include "storage/streams/xml_reader.h"
+#include "storage/streams/xml_writer.h"
+
+CDrawTag::CDrawTag(COrvikDoc* owningCard) : CDrawingObject(owningCard) {}
+
+void CDrawTag::WriteElement(CXMLWriter& writer, TextForm) {
+    writer.OpenElement(ObjectKindOf(kKindTag).element);
+    writer.WriteAttribute("name", name);
+    writer.WriteAttribute("pos", cornerA);
+    writer.WriteText(tagText);
+    writer.CloseElement();
+}
+
+void CDrawTag::ReadElement(CXMLReader& reader) {
+    reader.ReadAttribute("name", name);
+    reader.ReadAttribute("pos", cornerA);
+    reader.ReadText(tagText);
+    cornerB = cornerA;
+}
+
+bool CDrawTag::TouchesBox(const DesignRect&) {
+    return false;
+}
+
+QString CDrawTag::KindName() {
+    return ObjectKindName(kKindTag);
+}
+
+int CDrawTag::KindCode() {
+    return kKindTag;
+}
+
+std::unique_ptr<CDrawingObject> CDrawTag::Duplicate(bool add) {
+    return DeliverCopy(std::make_unique<CDrawTag>(*this), add);
+}
