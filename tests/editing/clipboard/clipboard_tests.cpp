@@ -16,6 +16,7 @@
 #include "editing/clipboard/copy_pictures.h"
 #include "editing/clipboard/copy_to_file.h"
 #include "editing/clipboard/paste.h"
+#include "objects/kinds/draw_group.h"
 #include "objects/kinds/draw_meta_file.h"
 #include "objects/kinds/draw_square.h"
 #include "objects/kinds/draw_text.h"
