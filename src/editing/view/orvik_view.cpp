@@ -120,7 +120,11 @@ void COrvikView::SetZoom(double zoom) {
     card->transform.scale = zoom;
     SetScrollPosition(card->transform.origin.x, card->transform.origin.y, false);
     InvalidateAll();
-    Q_EMIT ZoomTextChanged(QStringLiteral("%1%").arg(static_cast<int>(zoom * 100.0)));
+    Q_EMIT ZoomTextChanged(ZoomText());
+}
+
+QString COrvikView::ZoomText() const {
+    return QStringLiteral("%1%").arg(static_cast<int>(Zoom() * 100.0));
 }
 
 void COrvikView::SetScrollPosition(double x, double y, bool force) {

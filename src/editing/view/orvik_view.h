@@ -45,6 +45,8 @@ public:
     double Zoom() const;
     // Sets the zoom and keeps the origin where the window allows it.
     void SetZoom(double zoom);
+    // The zoom as "%d%%".
+    QString ZoomText() const;
     DesignPoint Origin() const;
     // Moves the origin to (x, y) as far as the page with its margins allows;
     // without force nothing happens when neither origin nor zoom changed.

@@ -5,6 +5,7 @@
 #include "document/handle_codes.h"
 #include "document/kind_codes.h"
 #include "document/object_kind_table.h"
+#include "document/property_panels.h"
 #include "objects/kinds/grid_snap.h"
 #include "objects/kinds/line_utils.h"
 #include "objects/kinds/style_defaults.h"
@@ -120,10 +121,19 @@ void CDrawLine::StartEditing(bool editingExisting) {
     if (!editingExisting) {
         awaitingFirstPoint = true;
     }
+    if (editing) {
+        if (PropertyPanels* panels = InstalledPropertyPanels()) {
+            panels->SetStandardAppearance(noStyle);
+        }
+        OpenPropertyPanel(PanelKind::kLine, document, *this);
+    } else {
+        OpenPropertyPanel(PanelKind::kLineDrawing, document, *this);
+    }
 }
 
 void CDrawLine::StopEditing() {
     Invalidate(true);
+    ClosePropertyPanel(editing ? PanelKind::kLine : PanelKind::kLineDrawing);
 }
 
 void CDrawLine::Invalidate(bool erase) {
@@ -244,8 +254,16 @@ int CDrawLine::EditCursorAt(DesignPoint p) {
 
 void CDrawLine::TakeCurrentDefaults() {
     Invalidate(true);
-    if (!noStyle) {
-        lineStyle = CurrentLineStyleFor(document, kind);
+    const PropertyPanels* panels = InstalledPropertyPanels();
+    // While the line panel is open, its standard-appearance check box says
+    // whether the line keeps the standard look or takes the current style.
+    const bool standard = editing && panels != nullptr ? panels->StandardAppearance() : noStyle;
+    const std::uint16_t current = CurrentLineStyleFor(document, kind);
+    if (standard != noStyle || lineStyle != current) {
+        noStyle = standard;
+        if (!noStyle) {
+            lineStyle = current;
+        }
     }
     Invalidate(true);
 }

@@ -4,6 +4,7 @@
 #include "document/edit_item.h"
 #include "document/kind_codes.h"
 #include "document/object_kind_table.h"
+#include "document/property_panels.h"
 #include "objects/kinds/line_utils.h"
 #include "objects/kinds/style_defaults.h"
 #include "render/context/context.h"
@@ -149,10 +150,16 @@ void CDrawSquare::StartEditing(bool editingExisting) {
     PublishLineStyle(document, kind, lineStyle);
     PublishFillStyle(document, kind, fillStyle);
     editing = editingExisting;
+    if (editing) {
+        OpenPropertyPanel(PanelKind::kShape, document, *this);
+    }
 }
 
 void CDrawSquare::StopEditing() {
     Invalidate(true);
+    if (editing) {
+        ClosePropertyPanel(PanelKind::kShape);
+    }
 }
 
 void CDrawSquare::Invalidate(bool erase) {

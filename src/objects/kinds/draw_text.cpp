@@ -4,6 +4,7 @@
 #include "document/edit_item.h"
 #include "document/handle_codes.h"
 #include "document/object_kind_table.h"
+#include "document/property_panels.h"
 #include "objects/kinds/draw_polygon.h"
 #include "objects/kinds/draw_text_info.h"
 #include "objects/kinds/style_defaults.h"
@@ -176,6 +177,7 @@ QString CDrawText::MatchText(const QString& search) {
 }
 
 void CDrawText::StartEditing(bool) {
+    OpenPropertyPanel(PanelKind::kText, document, *this);
     PublishFont(document, kind, fontIndex);
     referenceLength = LengthAlongDirection();
     currentLength = referenceLength;
@@ -184,6 +186,7 @@ void CDrawText::StartEditing(bool) {
 
 void CDrawText::StopEditing() {
     OnRightDown(cornerA, cornerA, PointerModifiers{});
+    ClosePropertyPanel(PanelKind::kText);
 }
 
 void CDrawText::Invalidate(bool erase) {

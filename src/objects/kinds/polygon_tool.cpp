@@ -5,6 +5,7 @@
 #include "document/card_document.h"
 #include "document/edit_item.h"
 #include "document/kind_codes.h"
+#include "document/property_panels.h"
 #include "objects/kinds/style_defaults.h"
 
 #include <cmath>
@@ -17,10 +18,12 @@ void CDrawPolygon::StartEditing(bool editingExisting) {
     if (!editingExisting) {
         elbow = Elbow::Unchosen;
     }
+    OpenPropertyPanel(editing ? PanelKind::kShape : PanelKind::kPolygonDrawing, document, *this);
 }
 
 void CDrawPolygon::StopEditing() {
     Invalidate(true);
+    ClosePropertyPanel(editing ? PanelKind::kShape : PanelKind::kPolygonDrawing);
     editing = false;
 }
 

@@ -4,11 +4,12 @@
 #include "document/edit_item.h"
 #include "document/multi_card_document.h"
 #include "editing/view/orvik_view.h"
+#include "shell/dialogs/dlg_rename_sheet.h"
+#include "shell/dialogs/settings_commands.h"
 #include "shell/frame/folder_frame.h"
 #include "shell/frame/folder_tab_ctrl.h"
 
 #include <QAbstractScrollArea>
-#include <QInputDialog>
 #include <QMenu>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -155,16 +156,25 @@ bool CChildFrame::OnCommand(int commandId) {
         design->OnDeleteCard();
         return true;
     case kCommandRenameCard: {
-        bool accepted = false;
-        const QString name =
-            QInputDialog::getText(this, QStringLiteral("重命名名片"), QStringLiteral("名称:"),
-                                  QLineEdit::Normal, design->CardName(design->ActiveIndex()),
-                                  &accepted);
-        if (accepted) {
-            design->OnRenameCard(name);
+        CDlgRenameSheet dialog(design->CardName(design->ActiveIndex()), this);
+        if (dialog.exec() == QDialog::Accepted) {
+            design->OnRenameCard(dialog.Name());
         }
         return true;
     }
+    case kCommandDesignDetails:
+    case kCommandColours:
+    case kCommandPageSetup:
+        if (COrvikDoc* card = design->ActiveCard()) {
+            if (commandId == kCommandDesignDetails) {
+                ShowDesignDetails(*card, this);
+            } else if (commandId == kCommandColours) {
+                ShowColours(*card, this);
+            } else {
+                ShowPageSize(*card, this);
+            }
+        }
+        return true;
     default:
         return false;
     }
@@ -178,6 +188,11 @@ bool CChildFrame::UpdateCommand(int commandId, CommandState& state) {
     case kCommandInsertCard:
     case kCommandRenameCard:
         state.enabled = true;
+        return true;
+    case kCommandDesignDetails:
+    case kCommandColours:
+    case kCommandPageSetup:
+        state.enabled = design->ActiveCard() != nullptr;
         return true;
     case kCommandDeleteCard:
         state.enabled = design->CanDeleteCard();

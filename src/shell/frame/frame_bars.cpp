@@ -6,6 +6,7 @@
 
 #include "carddata/template_bar/dlg_temp_list.h"
 #include "document/command_ids.h"
+#include "editing/panels/dlg_set_pos.h"
 #include "shell/frame/program_folders.h"
 
 #include <QAction>
@@ -93,7 +94,8 @@ void CMainFrame::BuildBars() {
         barOfToggle.insert(entry.toggleCommand, entry.resourceId);
     }
     // The pointer position display (550) and the position and size bar
-    // (153), whose fields come with the property panels.
+    // (153) in a row of their own, where their fields have room.
+    addToolBarBreak(Qt::TopToolBarArea);
     QToolBar* display = MakeBar(this, 550, QStringLiteral("显示"));
     pointerPosition = new QLabel(display);
     pointerPosition->setAlignment(Qt::AlignCenter);
@@ -101,8 +103,9 @@ void CMainFrame::BuildBars() {
     display->addWidget(pointerPosition);
     bars.insert(550, display);
     barOfToggle.insert(kCommandTogglePositionDisplay, 550);
-    QToolBar* position = MakeBar(this, 153, QStringLiteral("位置"));
-    bars.insert(153, position);
+    positionBar = new CDlgSetPos([this] { return ActiveView(); }, this);
+    addToolBar(Qt::TopToolBarArea, positionBar);
+    bars.insert(153, positionBar);
     barOfToggle.insert(kCommandTogglePositionBar, 153);
 
     templateBar = new QDockWidget(QStringLiteral("模板"), this);

@@ -6,12 +6,17 @@
 #include "carddata/weblinks/vendor_pages.h"
 #include "document/command_ids.h"
 #include "document/multi_card_document.h"
+#include "editing/panels/dlg_set_pos.h"
+#include "editing/panels/edit_dlg_text_edit.h"
+#include "editing/panels/edit_toolbar.h"
+#include "editing/view/orvik_view.h"
 #include "shell/frame/about_box.h"
 #include "shell/frame/application_title.h"
 #include "shell/frame/autosave_timer.h"
 #include "shell/frame/help_commands.h"
 #include "shell/frame/icon_theme.h"
 #include "shell/frame/program_folders.h"
+#include "shell/dialogs/settings_commands.h"
 #include "shell/services/registry.h"
 #include "shell/services/template_edit_mode.h"
 #include "shell/services/user_messages.h"
@@ -66,9 +71,8 @@ CMainFrame::CMainFrame(COrvikRegistry& registry, QWidget* parent)
     BuildMenus();
     BuildBars();
     BuildStatusBar();
-    propertyHost = std::make_unique<QWidget>(this, Qt::Tool);
-    propertyHost->setWindowTitle(QStringLiteral("属性"));
-    propertyHost->hide();
+    restoreState(QByteArray::fromBase64(registry.GetSettings().toLatin1()));
+    propertyHost = std::make_unique<CEditToolbar>(this, TextPanelEnvironment{});
     setAcceptDrops(true);
     statusHandler = std::make_unique<ScopedStatusTextHandler>(
         [this](StatusPlace place, const QString& text) {
@@ -117,6 +121,15 @@ CChildFrame* CMainFrame::ActiveDesignWindow() const {
     return active != nullptr ? qobject_cast<CChildFrame*>(active->widget()) : nullptr;
 }
 
+COrvikView* CMainFrame::ActiveView() const {
+    CChildFrame* window = ActiveDesignWindow();
+    return window != nullptr ? qobject_cast<COrvikView*>(window->View()) : nullptr;
+}
+
+void CMainFrame::SetTextPanelEnvironment(const TextPanelEnvironment& environment) {
+    propertyHost->TextPanel()->SetEnvironment(environment);
+}
+
 QList<CChildFrame*> CMainFrame::DesignWindows() const {
     QList<CChildFrame*> windows;
     for (QMdiSubWindow* child : mdiArea->subWindowList()) {
@@ -132,11 +145,16 @@ void CMainFrame::SetDesignViewFactory(DesignViewFactory factory) {
 }
 
 QMdiSubWindow* CMainFrame::AddDesignWindow(std::unique_ptr<CChildFrame> window) {
+    CChildFrame* frame = window.get();
     window->SetRecoveryKey(RecoveryKey(++windowCount));
     QMdiSubWindow* child = mdiArea->addSubWindow(window.release());
     child->setWindowTitle(child->widget()->windowTitle());
     child->setWindowIcon(ThemeIcon(QStringLiteral("x-office-document")));
     child->installEventFilter(this);
+    if (auto* view = qobject_cast<COrvikView*>(frame->View())) {
+        connect(view, &COrvikView::ZoomTextChanged, positionBar, &CDlgSetPos::ShowZoomText);
+        positionBar->ShowZoomText(view->ZoomText());
+    }
     if (registry.GetMdiMaximize()) {
         child->showMaximized();
     } else {
@@ -390,6 +408,12 @@ bool CMainFrame::OnFrameCommand(int commandId) {
             frameLayout->activate();
         }
         return true;
+    case kCommandOptions:
+        if (COrvikView* view = ActiveView(); view != nullptr && view->Card() != nullptr) {
+            ShowOptions(*view->Card(), this,
+                        [this](int minutes) { autosave->SetIntervalMinutes(minutes); });
+        }
+        return true;
     case kCommandWindowCascade:
         mdiArea->cascadeSubWindows();
         return true;
@@ -413,6 +437,9 @@ bool CMainFrame::UpdateFrameCommand(int commandId, CommandState& state) {
     case kCommandFileSave:
     case kCommandFileSaveAs:
         state.enabled = ActiveDesignWindow() != nullptr;
+        return true;
+    case kCommandOptions:
+        state.enabled = ActiveView() != nullptr && ActiveView()->Card() != nullptr;
         return true;
     case kCommandFileNew:
     case kCommandFileOpen:
@@ -470,6 +497,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     for (CChildFrame* window : DesignWindows()) {
         window->Design().SetModified(false);
     }
+    registry.SetSettings(QString::fromLatin1(saveState().toBase64()));
     propertyHost->hide();
     event->accept();
 }
@@ -500,6 +528,20 @@ void CMainFrame::FollowTopRightCorner() {
     }
     lastTopRight = topRight;
     topRightKnown = true;
+}
+
+void CMainFrame::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!propertyHost->isVisible()) {
+        // The host's first place comes from the window as it is first shown.
+        if (!hostPlaced) {
+            propertyHost->PlaceBesideOwner();
+            lastTopRight = frameGeometry().topRight();
+            topRightKnown = true;
+            hostPlaced = true;
+        }
+        propertyHost->show();
+    }
 }
 
 void CMainFrame::moveEvent(QMoveEvent* event) {

@@ -16,7 +16,11 @@ class CInfoCommands;
 class InfoLabelTables;
 class InfoMap;
 class CDlgTempList;
+class CDlgSetPos;
+class CEditToolbar;
 class COrvikRegistry;
+class COrvikView;
+struct TextPanelEnvironment;
 class QAction;
 class QDockWidget;
 class QLabel;
@@ -81,7 +85,13 @@ public:
     CDlgTempList* TemplateList() const { return templateList; }
     // The floating window of the property panels; it keeps its place
     // relative to the main window's top-right corner.
-    QWidget* PropertyPanelHost() const { return propertyHost.get(); }
+    CEditToolbar* PropertyPanelHost() const { return propertyHost.get(); }
+    // What the text panel asks of the application.
+    void SetTextPanelEnvironment(const TextPanelEnvironment& environment);
+    // The position and size bar inside bar 153.
+    CDlgSetPos* PositionBar() const { return positionBar; }
+    // The view of the active design window; null without one.
+    COrvikView* ActiveView() const;
     // The status bar's panes in order: message, two plain panes, CAP, NUM,
     // SCRL.
     QList<QLabel*> StatusPanes() const { return statusPanes; }
@@ -97,6 +107,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -128,7 +139,8 @@ private:
     QMap<int, int> barOfToggle;
     QDockWidget* templateBar = nullptr;
     CDlgTempList* templateList = nullptr;
-    std::unique_ptr<QWidget> propertyHost;
+    std::unique_ptr<CEditToolbar> propertyHost;
+    CDlgSetPos* positionBar = nullptr;
     QList<QLabel*> statusPanes;
     QLabel* pointerPosition = nullptr;
     AutosaveTimer* autosave = nullptr;
@@ -136,6 +148,7 @@ private:
     DesignViewFactory makeView = MakeDesignView;
     QPoint lastTopRight;
     bool topRightKnown = false;
+    bool hostPlaced = false;
     int untitledCount = 0;
     int windowCount = 0;
     std::unique_ptr<ScopedStatusTextHandler> statusHandler;

@@ -1,22 +1,26 @@
 #include "shell/frame/orvik_app.h"
 
 #include "carddata/info/info_labels.h"
-#include "document/command_ids.h"
-#include "editing/view/orvik_view.h"
 #include "carddata/weblinks/template_link_download.h"
-#include "shell/frame/help_commands.h"
+#include "document/command_ids.h"
+#include "editing/panels/edit_dlg_text_edit.h"
+#include "editing/panels/edit_toolbar.h"
+#include "editing/view/orvik_view.h"
 #include "shell/frame/autosave_timer.h"
 #include "shell/frame/child_frame.h"
 #include "shell/frame/command_line.h"
 #include "shell/frame/first_run.h"
+#include "shell/frame/help_commands.h"
 #include "shell/frame/main_frame.h"
 #include "shell/frame/message_boxes.h"
 #include "shell/frame/program_folders.h"
 #include "shell/services/registry.h"
+#include "shell/services/template_edit_mode.h"
 #include "shell/startup/program_start.h"
 #include "storage/design_format/template_thumbnail.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
 #include <QStandardPaths>
@@ -35,7 +39,16 @@ void ReportStartProblem(const QString& text) {
 void ScheduleScreenshot(CMainFrame& frame, const QString& path) {
     QTimer::singleShot(300, &frame, [&frame, path] {
         QApplication::processEvents();
-        const bool saved = frame.grab().save(path, "PNG");
+        // The panel host floats over the main window; the picture shows it
+        // where it stands.
+        QPixmap picture = frame.grab();
+        QWidget* host = frame.PropertyPanelHost();
+        if (host->isVisible()) {
+            QPainter painter(&picture);
+            painter.drawPixmap(host->geometry().topLeft() - frame.geometry().topLeft(),
+                               host->grab());
+        }
+        const bool saved = picture.save(path, "PNG");
         QApplication::exit(saved ? 0 : 1);
     });
 }
@@ -107,10 +120,11 @@ bool COrvikApp::InitInstance(const QStringList& givenArguments) {
         return false;
     }
     registry = std::make_unique<COrvikRegistry>();
-    firstRun = PrepareSettingsStore(*registry, environment.programPath,
-                                    environment.libraryFolder, environment.dataFolder);
+    firstRun = PrepareSettingsStore(*registry, environment.programPath, environment.libraryFolder,
+                                    environment.dataFolder);
     frame = std::make_unique<CMainFrame>(*registry);
     frame->UsePersonalInfo(personalInfo, InfoLabels());
+    frame->SetTextPanelEnvironment({[] { return TemplateEditMode(); }, {}, {}});
     frame->resize(1280, 800);
     InstallMessageBoxes(frame.get());
     if (!CarryOutCommandLine(options)) {

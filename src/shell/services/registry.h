@@ -64,7 +64,9 @@ inline constexpr const char* kDefaultVendorSite = "https://www.corvessa.example"
     /* pages and the templates of "qvlt://" links are on it. */                                   \
     SETTING(QString, VendorSite, QString::fromLatin1(kDefaultVendorSite))                          \
     /* The scheme over which templates of "qvlt://" links are fetched. */                         \
-    SETTING(QString, TemplateDownloadScheme, QStringLiteral("https"))
+    SETTING(QString, TemplateDownloadScheme, QStringLiteral("https"))                              \
+    /* The main window's bar layout, as the window saves it, in base 64. */                        \
+    SETTING(QString, Settings, QString())
 
 // The program's settings store: every persistent setting is one value in an
 // INI file under the organisation "Corvessa", application "Corvessa", group

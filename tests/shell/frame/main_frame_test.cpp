@@ -1,5 +1,6 @@
 #include "document/command_ids.h"
 #include "document/multi_card_document.h"
+#include "editing/panels/edit_toolbar.h"
 #include "shell/frame/about_box.h"
 #include "shell/frame/command_line.h"
 #include "shell/frame/main_frame.h"

@@ -1,0 +1,37 @@
+#include "editing/panels/edit_dlg_rotate_box.h"
+
+#include "document/drawing_object.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+CEditDlgRotateBox::CEditDlgRotateBox(CEditToolbar& panelHost) : CEditDlg(panelHost) {
+    auto* layout = new QHBoxLayout(this);
+    const struct {
+        int command;
+        const char* text;
+        int direction;
+    } buttons[] = {{kCommandTurnLeft, "<<", 3}, {kCommandTurnRight, ">>", 2}, {kCommandMirror, "镜面", 4}};
+    for (const auto& entry : buttons) {
+        auto* button = new QPushButton(QString::fromUtf8(entry.text), this);
+        button->setObjectName(QStringLiteral("button%1").arg(entry.command));
+        layout->addWidget(button);
+        const int command = entry.command;
+        const int direction = entry.direction;
+        connect(button, &QPushButton::clicked, this,
+                [this, command, direction] { Turn(command, direction); });
+    }
+}
+
+QPushButton* CEditDlgRotateBox::Button(int commandId) const {
+    return findChild<QPushButton*>(QStringLiteral("button%1").arg(commandId));
+}
+
+void CEditDlgRotateBox::Turn(int commandId, int direction) {
+    if (object != nullptr) {
+        object->Invalidate(true);
+        object->OnContextCommand(object->cornerA, commandId);
+        object->Invalidate(true);
+    }
+    Q_EMIT TurnRequested(direction);
+}
