@@ -24,10 +24,27 @@
 #include <QPixmap>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTextStream>
 #include <QTimer>
 
+#include <optional>
+
 namespace {
+
+// The keys of every labelled slot of personal information, Chinese first:
+// the names a text offers in template edit mode.
+QStringList InformationFieldNames() {
+    QStringList names;
+    for (const InfoLanguage language : {InfoLanguage::Chinese, InfoLanguage::English}) {
+        for (int slot = 1; slot <= kInfoSlotCount; ++slot) {
+            if (!InfoLabels().Label(language, slot).isEmpty()) {
+                names.append(InfoLabels().Key(language, slot));
+            }
+        }
+    }
+    return names;
+}
 
 void ReportStartProblem(const QString& text) {
     QTextStream(stderr) << "corvessa: " << text << '\n';
@@ -124,7 +141,13 @@ bool COrvikApp::InitInstance(const QStringList& givenArguments) {
                                     environment.dataFolder);
     frame = std::make_unique<CMainFrame>(*registry);
     frame->UsePersonalInfo(personalInfo, InfoLabels());
-    frame->SetTextPanelEnvironment({[] { return TemplateEditMode(); }, {}, {}});
+    frame->SetTextPanelEnvironment({[] { return TemplateEditMode(); }, InformationFieldNames,
+                                    [this](const QString& key) -> std::optional<QString> {
+                                        if (const QString* value = personalInfo.Find(key)) {
+                                            return *value;
+                                        }
+                                        return std::nullopt;
+                                    }});
     frame->resize(1280, 800);
     InstallMessageBoxes(frame.get());
     if (!CarryOutCommandLine(options)) {
