@@ -8,10 +8,9 @@
 
 class COrvikMultiDoc;
 
-// How a template's objects join the card: the merge of the personal
-// information layer (ApplyTemplate with an empty map, the template's texts
-// kept where the card has no field of the same name) when the program wires
-// it in; AppendTemplateObjects otherwise.
+// How a template's objects join the card: the program merges them with the
+// personal information layer's ApplyTemplate; AppendTemplateObjects simply
+// adds them.
 using TemplateMerge = std::function<void(COrvikDoc& card, COrvikDoc::ObjectList objects)>;
 
 // Adds the objects on top of the card's, as one undoable step.

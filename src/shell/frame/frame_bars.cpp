@@ -4,6 +4,8 @@
 #include "shell/frame/icon_theme.h"
 #include "shell/frame/main_frame.h"
 
+#include "carddata/info/apply_info.h"
+#include "carddata/info/info_map.h"
 #include "carddata/template_bar/dlg_temp_list.h"
 #include "document/command_ids.h"
 #include "editing/panels/dlg_set_pos.h"
@@ -110,15 +112,18 @@ void CMainFrame::BuildBars() {
 
     templateBar = new QDockWidget(QStringLiteral("模板"), this);
     templateBar->setObjectName(QStringLiteral("bar150"));
-    // Templates join the card as they are until the personal information's
-    // merge (ApplyTemplate) takes their place here.
+    // A template from the bar keeps its own texts where the card has no
+    // field of the same name.
     templateList = new CDlgTempList(
         TemplateFolder(),
         [this]() -> COrvikMultiDoc* {
             CChildFrame* window = ActiveDesignWindow();
             return window != nullptr ? &window->Design() : nullptr;
         },
-        AppendTemplateObjects, templateBar);
+        [](COrvikDoc& card, COrvikDoc::ObjectList objects) {
+            ApplyTemplate(card, objects, InfoMap(), true);
+        },
+        templateBar);
     templateBar->setWidget(templateList);
     templateBar->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     addDockWidget(Qt::BottomDockWidgetArea, templateBar);
@@ -127,8 +132,12 @@ void CMainFrame::BuildBars() {
 void CMainFrame::BuildStatusBar() {
     // The lock indicators show their names; the platform gives no portable
     // way to read the lock states, so they stay dimmed.
-    const QStringList panes{QString(), QString(), QString(), QStringLiteral("CAP"),
-                            QStringLiteral("NUM"), QStringLiteral("SCRL")};
+    const QStringList panes{QString(),
+                            QString(),
+                            QString(),
+                            QStringLiteral("CAP"),
+                            QStringLiteral("NUM"),
+                            QStringLiteral("SCRL")};
     for (qsizetype i = 0; i < panes.size(); ++i) {
         auto* pane = new QLabel(panes[i], statusBar());
         if (i == 0) {
