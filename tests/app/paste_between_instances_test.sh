@@ -47,7 +47,11 @@ picture_shown() { "$probe" "$work/reference.png" 320 190; }
 # keyboard focus by hand, once its title shows that the design is open.
 front() {
     local window
-    window="$(xdotool search --sync --onlyvisible --pid "$1" --name "$2" | tail -1)"
+    # The search also lists the panel host "工具"; only the main window's
+    # own title names the design.
+    for candidate in $(xdotool search --sync --onlyvisible --pid "$1" --name "$2"); do
+        [[ "$(xdotool getwindowname "$candidate")" == *"$2"* ]] && window="$candidate"
+    done
     xdotool windowmove "$window" 0 0 windowsize "$window" 1280 800 windowraise "$window"
     sleep 1
     xdotool windowfocus --sync "$window"
