@@ -13,6 +13,8 @@ packages=(
   fonts-noto-cjk fonts-liberation2
   colord-data libgs-common
   libemf-dev
+  libpodofo-dev libqrencode-dev
+  poppler-utils ghostscript zbar-tools
   xvfb xauth xdotool
   breeze-icon-theme
 )
