@@ -1,7 +1,5 @@
 #include "render/colour/colour_service.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -18,8 +16,6 @@ int PercentToByte(double percent) {
 }
 
 } // namespace
-
-ColourService::ColourService() : ColourService(QCoreApplication::applicationDirPath()) {}
 
 ColourService::ColourService(const QString& profileFolder) : profileFolder_(profileFolder) {
     transforms_[kCmykToRgb] = BuildProfileTransform(profileFolder, TYPE_CMYK_8, TYPE_RGB_8);
