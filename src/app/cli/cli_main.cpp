@@ -29,6 +29,8 @@ const CliCommand kCommands[] = {
     {"pack", "pack IN.xml OUT [--mode plain|bz|ba]", "write XML as a design file", RunPack},
     {"info", "info FILE", "list a design's cards, objects and resources", RunInfo},
     {"resave", "resave IN OUT", "load a design and save it again", RunResave},
+    {"template", "template IN OUT.dst", "save a design as a template with its thumbnail",
+     RunTemplate},
     {"render", "render FILE [--card N] [--zoom Z] -o OUT.png", "draw one card's page as a picture",
      RunRender},
     {"export-png", "export-png FILE [--card N | --all-cards] [--scale P] [--turn] -o OUT.png",
