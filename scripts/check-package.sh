@@ -47,6 +47,7 @@ step "files in place"
 for path in /usr/bin/corvessa /usr/bin/corvessa-cli \
   /usr/share/corvessa/corvessa-fonts.conf /usr/share/corvessa/AdobeRGB1998.icc \
   /usr/share/corvessa/USWebCoatedSWOP.icc /usr/share/corvessa/manual/index.html \
+  /usr/share/corvessa/manual/pictures/window-new.png \
   /usr/share/applications/corvessa.desktop /usr/share/mime/packages/corvessa.xml \
   /usr/share/icons/hicolor/scalable/apps/corvessa.svg \
   /usr/share/icons/hicolor/48x48/apps/corvessa.png \
@@ -66,10 +67,11 @@ echo "application/x-corvessa-design -> $default"
 scheme="$(xdg-mime query default x-scheme-handler/qvlt)"
 echo "x-scheme-handler/qvlt -> $scheme"
 [[ "$scheme" == corvessa.desktop ]] || fail "qvlt links open with '$scheme'"
-cp "${templates[0]}" "$work/card.dsn"
-type="$(xdg-mime query filetype "$work/card.dsn")"
-echo "card.dsn is $type"
-[[ "$type" == application/x-corvessa-design ]] || fail "a .dsn file is '$type'"
+for glob in dsn:application/x-corvessa-design dst:application/x-corvessa-template; do
+  grep -q ":${glob#*:}:\*\.${glob%%:*}$" /usr/share/mime/globs2 ||
+    fail "shared-mime-info does not know *.${glob%%:*} as ${glob#*:}"
+  echo "*.${glob%%:*} is ${glob#*:}"
+done
 
 step "the programs run as a customer runs them"
 mkdir -p "$work/home" "$work/elsewhere"
@@ -117,4 +119,6 @@ done <"$work/files"
 ((left == 0)) || fail "purging left files behind"
 default="$(xdg-mime query default application/x-corvessa-design)"
 [[ -z "$default" ]] || fail "designs still open with '$default'"
+[[ ! -e /usr/share/mime/application/x-corvessa-design.xml ]] ||
+  fail "the design type is still in the shared-mime-info database"
 echo "purged: none of the $(grep -c . "$work/files") paths is left"

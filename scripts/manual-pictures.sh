@@ -54,11 +54,11 @@ done
 # A box of three cards from an information file: line 1 the keys, line 2 the
 # prefixes, then one record per card.
 cat >"$work/list.csv" <<'LIST'
-模板,姓名,职位,公司,手机,邮箱,盒数
-,,,,手机 ,邮箱 ,
-商务蓝,赵敏,销售经理,芮朔印刷有限公司,139 1111 2222,zhaomin@example.com,2
-中国红,钱进,技术总监,芮朔印刷有限公司,139 3333 4444,qianjin@example.com,1
-清新竖版,孙丽,客户代表,芮朔印刷有限公司,139 5555 6666,sunli@example.com,3
+模板,姓名,职位,公司,电话,手机,邮箱,地址1,盒数
+,,,,电话 ,手机 ,邮箱 ,,
+商务蓝,赵敏,销售经理,芮朔印刷有限公司,010-6543 2101,139 1111 2222,zhaomin@example.com,北京市朝阳区建国路 88 号,2
+中国红,钱进,技术总监,芮朔印刷有限公司,021-6400 1234,139 3333 4444,qianjin@example.com,上海市徐汇区漕溪北路 100 号,1
+清新竖版,孙丽,客户代表,芮朔印刷有限公司,020-8888 6667,139 5555 6666,sunli@example.com,广州市天河区体育西路 9 号,3
 LIST
 cp "$work/list.csv" "$out/list.csv"
 fresh_home
