@@ -44,12 +44,14 @@ const CliCommand kCommands[] = {
 };
 
 void PrintHelp(QTextStream& out) {
+    // At least two spaces after a usage, so that readers of this list (and
+    // help2man, which makes the manual page from it) tell it from its summary.
     out << "usage: corvessa-cli COMMAND [ARGUMENTS]\n\ncommands:\n";
     for (const CliCommand& command : kCommands) {
-        out << "  " << QString::fromLatin1(command.usage).leftJustified(40) << ' '
+        out << "  " << QString::fromLatin1(command.usage).leftJustified(40) << "  "
             << command.summary << '\n';
     }
-    out << "  " << QStringLiteral("--help").leftJustified(40) << " show this list\n";
+    out << "  " << QStringLiteral("--help").leftJustified(40) << "  show this list\n";
 }
 
 int RunCommand(const CliCommand& command, const QStringList& arguments, QTextStream& out,
