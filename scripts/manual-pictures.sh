@@ -51,6 +51,12 @@ for template in "$templates"/*.dst; do
   cli export-png "$template" -o "$out/template-$number.png"
 done
 
+# The designs of the pages on texts and on colours.
+for sample in texts colours; do
+  cli pack "$root/docs/manual/samples/$sample.xml" "$work/$sample.dsn"
+  cli export-png "$work/$sample.dsn" -o "$out/$sample.png"
+done
+
 # A box of three cards from an information file: line 1 the keys, line 2 the
 # prefixes, then one record per card.
 cat >"$work/list.csv" <<'LIST'
