@@ -57,6 +57,14 @@ for sample in texts colours; do
   cli export-png "$work/$sample.dsn" -o "$out/$sample.png"
 done
 
+# A card with the program's icon as a picture, as a logo would be inserted.
+rsvg-convert -w 256 -h 256 "$root/packaging/corvessa.svg" -o "$work/logo.png"
+logo="$(base64 -w0 "$work/logo.png")"
+sed -e "s|@LOGO_SIZE@|$(stat -c %s "$work/logo.png")|" -e "s|@LOGO@|$logo|" \
+  "$root/docs/manual/samples/pictures.xml.in" >"$work/pictures.xml"
+cli pack "$work/pictures.xml" "$work/pictures.dsn"
+cli export-png "$work/pictures.dsn" -o "$out/pictures.png"
+
 # A box of three cards from an information file: line 1 the keys, line 2 the
 # prefixes, then one record per card.
 cat >"$work/list.csv" <<'LIST'
