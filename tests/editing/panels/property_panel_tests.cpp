@@ -285,8 +285,8 @@ TEST_F(PanelTest, TheRotatePanelPassesItsThreeCommands) {
     CEditDlgRotateBox* panel = host.RotatePanel();
     ASSERT_EQ(host.CurrentPanel(), panel);
     QSignalSpy turns(panel, &CEditDlgRotateBox::TurnRequested);
-    for (int command : {CEditDlgRotateBox::kCommandTurnLeft, CEditDlgRotateBox::kCommandTurnRight,
-                        CEditDlgRotateBox::kCommandMirror}) {
+    for (int command : {kCommandTurnBlockLeft, kCommandTurnBlockRight,
+                        kCommandMirrorBlock}) {
         QTest::mouseClick(panel->Button(command), Qt::LeftButton);
     }
     EXPECT_EQ(probe.commands, (std::vector<int>{292, 293, 284}));
@@ -296,6 +296,22 @@ TEST_F(PanelTest, TheRotatePanelPassesItsThreeCommands) {
     EXPECT_EQ(turns[2][0].toInt(), 4);
     ClosePropertyPanel(PanelKind::kRotate);
     EXPECT_EQ(host.CurrentPanel(), host.EmptyPanel());
+}
+
+TEST_F(PanelTest, TheRotateToolShowsTheRotatePanelWhileABlockIsChosen) {
+    auto rectangle = std::make_unique<CDrawSquare>(&Card(), kKindRectangle);
+    CDrawSquare& box = AddShape(std::move(rectangle), DesignRect(100, 100, 150, 150));
+    ASSERT_TRUE(view->OnCommand(kCommandRotateBlock));
+    Click({100, 100});
+    EXPECT_EQ(host.CurrentPanel(), host.EmptyPanel());
+    Click({150, 150});
+    CEditDlgRotateBox* panel = host.RotatePanel();
+    ASSERT_EQ(host.CurrentPanel(), panel);
+    QTest::mouseClick(panel->Button(kCommandMirrorBlock), Qt::LeftButton);
+    EXPECT_EQ(box.Box(), DesignRect(150, 100, 100, 150));
+    view->OnCommand(kCommandEditTool);
+    EXPECT_EQ(host.CurrentPanel(), host.EmptyPanel()) << "the change of tool closes the panel";
+    EXPECT_EQ(panel->Object(), nullptr);
 }
 
 TEST_F(PanelTest, OpeningsAreCountedAndOnlyTheLastCloseHides) {
