@@ -69,9 +69,9 @@ void CDrawBlockRotate::TurnBlock(int direction) {
     if (card.SelectionCount() == 0) {
         return;
     }
-    const DesignPoint centre = SnapToGrid(
-        DesignPoint{cornerA.x + (cornerB.x - cornerA.x) / 2, cornerA.y + (cornerB.y - cornerA.y) / 2},
-        card.grid);
+    const DesignPoint centre = SnapToGrid(DesignPoint{cornerA.x + (cornerB.x - cornerA.x) / 2,
+                                                      cornerA.y + (cornerB.y - cornerA.y) / 2},
+                                          card.grid);
     Invalidate(true);
     for (CDrawingObject* object : card.Selection()) {
         object->Invalidate(true);

@@ -290,8 +290,7 @@ TEST_F(BlockToolTest, CursorsAndCommandsOfEveryTool) {
         {"move", std::make_unique<CDrawBlockMove>(&card), kCommandMoveBlock, kHandleMove},
         {"drag", std::make_unique<CDrawBlockDrag>(&card), kCommandDragBlock, kHandleMove},
         {"duplicate", std::make_unique<CDrawBlockDup>(&card), kCommandDuplicateBlock, kHandleNone},
-        {"rotate", std::make_unique<CDrawBlockRotate>(&card),
-         kCommandRotateBlock, kHandleNone},
+        {"rotate", std::make_unique<CDrawBlockRotate>(&card), kCommandRotateBlock, kHandleNone},
     };
     AddRectangle(kFirst);
     for (Case& c : cases) {
