@@ -42,4 +42,3 @@ protected:
     // Where cornerB was when carrying started.
     DesignPoint startPoint;
 };
-
