@@ -98,6 +98,8 @@ COrvikApp::~COrvikApp() {
 int COrvikApp::Main(int argc, char** argv) {
     const std::unique_ptr<QCoreApplication> application =
         StartProgram(argc, argv, ApplicationKind::Windows);
+    // The desktop finds the window's icon and name through the desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("corvessa"));
     const ScopedUrlOpener desktop(OpenUrlOnDesktop);
     COrvikApp app;
     if (!app.InitInstance(QCoreApplication::arguments())) {
