@@ -79,5 +79,11 @@ fresh_home
 cli batch --csv "$work/list.csv" -o "$work/box.dsn"
 window window-batch "$work/box.dsn"
 cli export-png "$work/box.dsn" --all-cards -o "$out/box.png"
+# The print-ready PDF of the box: the front of the first card on its own
+# page, and the cards imposed on an A4 sheet, drawn by poppler.
+cli pdf "$work/box.dsn" -o "$work/box.pdf"
+pdftoppm -png -r 100 -f 1 -l 1 -singlefile "$work/box.pdf" "$out/pdf-face"
+cli pdf "$work/box.dsn" -o "$work/sheet.pdf" --sheet A4
+pdftoppm -png -r 40 -f 1 -l 1 -singlefile "$work/sheet.pdf" "$out/pdf-sheet"
 echo "manual pictures written to $out"
 ls "$out"
