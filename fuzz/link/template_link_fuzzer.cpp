@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString link =
         QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const COrvikRegistry registry;
+    static const COrvikRegistry registry;
     QString problem;
     const std::optional<TemplateLinkRequest> request = ReadTemplateLink(link, registry, &problem);
     if (!request) {
