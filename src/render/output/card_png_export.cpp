@@ -6,9 +6,10 @@
 #include "render/context/context.h"
 #include "render/context/design_frame.h"
 #include "render/platform/device_context.h"
+#include "storage/streams/container_file_write.h"
+#include "storage/streams/stream_file.h"
 
 #include <QBuffer>
-#include <QSaveFile>
 #include <QTransform>
 
 #include <algorithm>
@@ -96,22 +97,27 @@ bool WriteCardPng(const COrvikDoc& card, const PngExportOptions& options, QIODev
 
 bool ExportPng(const COrvikDoc& card, const QString& path, const PngExportOptions& options,
                QString* problem) {
-    QSaveFile file(path);
+    bool pictured = true;
     QString reason;
-    if (!file.open(QIODevice::WriteOnly)) {
-        reason = file.errorString();
-    } else if (!WriteCardPng(card, options, file)) {
-        reason = file.error() != QFileDevice::NoError
-                     ? file.errorString()
-                     : QStringLiteral("the card gives no picture at this scaling");
-        file.cancelWriting();
-    } else if (!file.commit()) {
-        reason = file.errorString();
+    const bool written = WriteContainerFile(
+        path, CStreamFile::kPlain, ContainerSettings::BuiltIn(),
+        [&](CStream& stream) {
+            QBuffer png;
+            png.open(QIODevice::WriteOnly);
+            pictured = WriteCardPng(card, options, png);
+            if (pictured) {
+                stream.Write(png.data().constData(), static_cast<std::size_t>(png.size()));
+            }
+            return pictured;
+        },
+        &reason);
+    if (!pictured) {
+        reason = QStringLiteral("the card gives no picture at this scaling");
     }
     if (problem != nullptr) {
         *problem = reason;
     }
-    return reason.isEmpty();
+    return written;
 }
 
 namespace {
