@@ -1,9 +1,7 @@
 #include "editing/panels/edit_dlg_qr_code.h"
 
 #include "document/card_document.h"
-#include "document/kind_codes.h"
 #include "objects/kinds/draw_qr_code.h"
-#include "objects/kinds/draw_text.h"
 #include "shell/colour_picker/gt_color_dialog_dlg.h"
 
 #include <QComboBox>
@@ -12,23 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// The names of the card's fields, in list order, each once.
-QStringList FieldNames(const COrvikDoc& card) {
-    QStringList names;
-    for (const std::unique_ptr<CDrawingObject>& object : card.Objects()) {
-        const auto* text = dynamic_cast<const CDrawText*>(object.get());
-        if (text != nullptr && text->kind == kKindText && !text->name.isEmpty() &&
-            text->name != kTemplateArtworkName && !names.contains(text->name)) {
-            names << text->name;
-        }
-    }
-    return names;
-}
-
-} // namespace
 
 CEditDlgQrCode::CEditDlgQrCode(CEditToolbar& panelHost) : CEditDlg(panelHost) {
     modeBox = new QComboBox(this);
@@ -109,7 +90,7 @@ void CEditDlgQrCode::FillControls() {
     modeBox->setCurrentIndex(static_cast<int>(code->mode));
     textEdit->setText(code->text);
     fieldBox->clear();
-    fieldBox->addItems(FieldNames(*card));
+    fieldBox->addItems(CardFieldNames(*card));
     // A code without a field offers the card's first one.
     fieldBox->setCurrentText(code->field.isEmpty() && fieldBox->count() > 0 ? fieldBox->itemText(0)
                                                                             : code->field);

@@ -20,6 +20,12 @@ constexpr std::array<ModeName, 3> kModeNames = {{
     {QrMode::Field, "field"},
 }};
 
+// A text object with a name; labels and bus names are none.
+const CDrawText* AsNamedText(const CDrawingObject& object) {
+    const auto* text = dynamic_cast<const CDrawText*>(&object);
+    return text != nullptr && text->kind == kKindText && !text->name.isEmpty() ? text : nullptr;
+}
+
 VCardMaker& InstalledMaker() {
     static VCardMaker maker;
     return maker;
@@ -50,12 +56,23 @@ const CDrawText* FindCardField(const COrvikDoc& card, const QString& name) {
         return nullptr;
     }
     for (const std::unique_ptr<CDrawingObject>& object : card.Objects()) {
-        const auto* text = dynamic_cast<const CDrawText*>(object.get());
-        if (text != nullptr && text->kind == kKindText && text->name == name) {
+        const CDrawText* text = AsNamedText(*object);
+        if (text != nullptr && text->name == name) {
             return text;
         }
     }
     return nullptr;
+}
+
+QStringList CardFieldNames(const COrvikDoc& card) {
+    QStringList names;
+    for (const std::unique_ptr<CDrawingObject>& object : card.Objects()) {
+        const CDrawText* text = AsNamedText(*object);
+        if (text != nullptr && text->name != kTemplateArtworkName && !names.contains(text->name)) {
+            names << text->name;
+        }
+    }
+    return names;
 }
 
 void SetVCardMaker(VCardMaker maker) {

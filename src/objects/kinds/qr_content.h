@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -21,6 +22,9 @@ std::optional<QrMode> QrModeFromName(const QString& name);
 // the card itself (not in a group), as personal information fills them;
 // null when there is none or the name is empty.
 const CDrawText* FindCardField(const COrvikDoc& card, const QString& name);
+// The names of the card's fields in list order, each once; the template
+// artwork name is none.
+QStringList CardFieldNames(const COrvikDoc& card);
 
 // The contact card of a card's fields. The field keys belong to personal
 // information, above the objects, so the start-up installs the maker;
