@@ -3,18 +3,13 @@
 #include "document/card_owner.h"
 #include "document/draw_group.h"
 #include "document/edit_item.h"
+#include "document/field_dependents.h"
 #include "document/kind_codes.h"
 #include "document/object_outline.h"
 #include "shell/services/registry.h"
 
 #include <algorithm>
 #include <iterator>
-
-namespace {
-
-const QString kTemplateMarkerName = QStringLiteral("_tmpl");
-
-} // namespace
 
 COrvikDoc::COrvikDoc(CardOwner* cardOwner) : owner(cardOwner) {
     const COrvikRegistry settings;
@@ -99,6 +94,10 @@ CDrawingObject* COrvikDoc::Insert(int position, std::unique_ptr<CDrawingObject> 
     if (inserted->KindCode() != kKindErrorMarker) {
         SetModified(true);
     }
+    // Copies for the undo history and the clipboard come and go unseen.
+    if (!suppressUndo) {
+        RefreshFieldDependents(*this);
+    }
     return inserted;
 }
 
@@ -113,6 +112,7 @@ void COrvikDoc::AppendWithoutRecord(ObjectList loaded) {
         Add(std::move(object));
     }
     suppressUndo = wasSuppressed;
+    RefreshFieldDependents(*this);
 }
 
 COrvikDoc::ObjectList COrvikDoc::TakeAllWithoutRecord() {
@@ -133,6 +133,7 @@ void COrvikDoc::DeleteAt(int position) {
     RecordDeletion(object);
     objects.erase(objects.begin() + position);
     SetModified(true);
+    RefreshFieldDependents(*this);
 }
 
 void COrvikDoc::Delete(CDrawingObject* object) {
@@ -380,8 +381,8 @@ void COrvikDoc::RemoveErrorMarkers() {
 void COrvikDoc::MarkTemplateNames(bool on) {
     for (const std::unique_ptr<CDrawingObject>& object : objects) {
         if (on && object->name.isEmpty()) {
-            object->name = kTemplateMarkerName;
-        } else if (!on && object->name == kTemplateMarkerName) {
+            object->name = kTemplateArtworkName;
+        } else if (!on && object->name == kTemplateArtworkName) {
             object->name.clear();
         }
     }

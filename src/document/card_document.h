@@ -13,6 +13,9 @@
 
 class CardOwner;
 
+// The object name that marks a template's fixed artwork; never a field.
+inline const QString kTemplateArtworkName = QStringLiteral("_tmpl");
+
 // Grid spacing in tenths of a design unit (50.0 is 1 mm) and snapping.
 struct CardGrid {
     double spacing = 50.0;

@@ -22,6 +22,7 @@ inline constexpr int kCommandZoomTool = 32788;
 inline constexpr int kCommandHorizontalRulerTool = 32818;
 inline constexpr int kCommandVerticalRulerTool = 32819;
 inline constexpr int kCommandPolygonTool = 32821; // lines and polygons
+inline constexpr int kCommandQrCodeTool = 32930;
 
 // Commands that the view hands to the current tool.
 inline constexpr int kCommandDelete = 32782;

@@ -25,6 +25,7 @@ inline constexpr int kKindLabel = 138;
 inline constexpr int kKindBusName = 139;
 inline constexpr int kKindGroup = 143;
 inline constexpr int kKindMultiLineText = 144;
+inline constexpr int kKindQrCode = 145;
 
 // Texts that personal information and field matching look at.
 constexpr bool IsTextKind(int kind) {

@@ -58,6 +58,7 @@ inline constexpr ObjectKindFacts kObjectKinds[] = {
     {"TEXTINFO", kKindTextInfo, "TEXTINFO", kNoToolCommand, false, true,
      ElementIdRefersTo::Nothing},
     {"MTEXT", kKindMultiLineText, "MText", kNoToolCommand, true, true, ElementIdRefersTo::Nothing},
+    {"QRCODE", kKindQrCode, "QRCode", kCommandQrCodeTool, true, false, ElementIdRefersTo::Nothing},
     // Written by older versions only; kept so that their files lose nothing.
     {"LABEL", kKindLabel, "Label", kCommandLabelTool, false, true, ElementIdRefersTo::Nothing},
 };

@@ -12,6 +12,7 @@ enum class PanelKind {
     kLineDrawing,    // the line tool's angle choice
     kPolygonDrawing, // the polygon tool's edge choice
     kRotate,         // the block-rotate tool's turn buttons
+    kQrCode,         // a QR code, placed or being placed
 };
 
 // The panel host seen from the objects. The editing layer installs it when

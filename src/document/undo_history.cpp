@@ -1,6 +1,7 @@
 // The card's undo history: whole copies of objects filed by list position,
 // grouped into levels of one user action each. Level 0 is never undone.
 #include "document/card_document.h"
+#include "document/field_dependents.h"
 
 #include <algorithm>
 
@@ -56,6 +57,7 @@ void COrvikDoc::StepBack() {
     }
     if (applied) {
         SetModified(true);
+        RefreshFieldDependents(*this);
     }
 }
 
@@ -73,6 +75,7 @@ bool COrvikDoc::StepForward() {
     }
     if (applied) {
         SetModified(true);
+        RefreshFieldDependents(*this);
     }
     return canStep;
 }

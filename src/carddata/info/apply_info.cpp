@@ -1,6 +1,7 @@
 #include "carddata/info/apply_info.h"
 
 #include "carddata/info/info_map.h"
+#include "document/field_dependents.h"
 #include "document/kind_codes.h"
 #include "objects/kinds/draw_text.h"
 
@@ -58,6 +59,7 @@ void ApplyCurrentInfo(COrvikDoc& card, const InfoMap& map) {
         field->SetText(*value);
         field->Invalidate(true);
     }
+    RefreshFieldDependents(card);
 }
 
 void ApplyTemplate(COrvikDoc& card, const COrvikDoc::ObjectList& templateObjects,

@@ -4,9 +4,6 @@
 
 class InfoMap;
 
-// The object name that marks a template's fixed artwork; never a field.
-inline const QString kTemplateArtworkName = QStringLiteral("_tmpl");
-
 // Writes the values of map into the card's text fields: every text object
 // whose name is a key of map gets that value as its text (an empty value
 // empties it) and is repainted. Other objects keep their text. Records no

@@ -1,6 +1,7 @@
 #include "editing/panels/edit_dlg_text_edit.h"
 
 #include "document/card_document.h"
+#include "document/field_dependents.h"
 #include "document/kind_codes.h"
 #include "editing/panels/choose_font_for.h"
 #include "editing/panels/font_preview_combo.h"
@@ -239,6 +240,7 @@ void CEditDlgTextEdit::Apply(bool sizeFromList) {
             : std::int16_t{-1};
     PublishFont(card, text->KindCode(), static_cast<std::uint16_t>(card->options.AddFont(font, -1)));
     text->TakeCurrentDefaults();
+    RefreshFieldDependents(*card);
 }
 
 void CEditDlgTextEdit::ChooseFont() {

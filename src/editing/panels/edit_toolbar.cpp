@@ -4,6 +4,7 @@
 #include "editing/panels/edit_dlg_line.h"
 #include "editing/panels/edit_dlg_no_tool.h"
 #include "editing/panels/edit_dlg_polygon.h"
+#include "editing/panels/edit_dlg_qr_code.h"
 #include "editing/panels/edit_dlg_rotate_box.h"
 #include "editing/panels/edit_dlg_text_edit.h"
 
@@ -27,6 +28,7 @@ CEditToolbar::CEditToolbar(QWidget* owner, const TextPanelEnvironment& environme
     lineDrawingPanel = new CEditDlgDrawLineEdit(*this);
     polygonDrawingPanel = new CEditDlgDrawPolyEdit(*this);
     rotatePanel = new CEditDlgRotateBox(*this);
+    qrCodePanel = new CEditDlgQrCode(*this);
     ShowPanel(nullptr);
     replaced = SetPropertyPanels(this);
 }
@@ -70,6 +72,8 @@ CEditDlg* CEditToolbar::Panel(PanelKind kind) const {
         return polygonDrawingPanel;
     case PanelKind::kRotate:
         return rotatePanel;
+    case PanelKind::kQrCode:
+        return qrCodePanel;
     }
     return emptyPanel;
 }

@@ -15,6 +15,7 @@ class CEditDlgPolygon;
 class CEditDlgDrawLineEdit;
 class CEditDlgDrawPolyEdit;
 class CEditDlgRotateBox;
+class CEditDlgQrCode;
 struct TextPanelEnvironment;
 
 // The panel host "工具": a floating tool window of the main window that the
@@ -44,6 +45,7 @@ public:
     CEditDlgDrawLineEdit* LineDrawingPanel() const { return lineDrawingPanel; }
     CEditDlgDrawPolyEdit* PolygonDrawingPanel() const { return polygonDrawingPanel; }
     CEditDlgRotateBox* RotatePanel() const { return rotatePanel; }
+    CEditDlgQrCode* QrCodePanel() const { return qrCodePanel; }
 
     void OpenPanel(PanelKind kind, COrvikDoc& card, CDrawingObject& object) override;
     void ClosePanel(PanelKind kind) override;
@@ -65,6 +67,7 @@ private:
     CEditDlgDrawLineEdit* lineDrawingPanel = nullptr;
     CEditDlgDrawPolyEdit* polygonDrawingPanel = nullptr;
     CEditDlgRotateBox* rotatePanel = nullptr;
+    CEditDlgQrCode* qrCodePanel = nullptr;
     CEditDlg* current = nullptr;
     PropertyPanels* replaced = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "objects/import/design_import.h"
 #include "objects/kinds/draw_meta_file.h"
 #include "objects/kinds/draw_polygon.h"
+#include "objects/kinds/draw_qr_code.h"
 #include "objects/kinds/draw_ruler.h"
 #include "objects/kinds/draw_square.h"
 #include "objects/kinds/draw_text.h"
@@ -29,7 +30,7 @@ constexpr std::array kToolCommands = {kCommandEditTool,      kCommandTextTool,
                                       kCommandRectangleTool, kCommandEllipseTool,
                                       kCommandPolygonTool,   kCommandArcTool,
                                       kCommandZoomTool,      kCommandHorizontalRulerTool,
-                                      kCommandVerticalRulerTool};
+                                      kCommandVerticalRulerTool, kCommandQrCodeTool};
 
 // Commands that the current tool carries out at the last pointer position.
 constexpr std::array kToolContextCommands = {
@@ -59,6 +60,8 @@ std::unique_ptr<CDrawingObject> MakeTool(COrvikView& view, COrvikDoc& card, int 
         return std::make_unique<CDrawSquare>(&card, kKindRectangle);
     case kCommandEllipseTool:
         return std::make_unique<CDrawSquare>(&card, kKindEllipse);
+    case kCommandQrCodeTool:
+        return std::make_unique<CDrawQrCode>(&card);
     case kCommandPolygonTool: {
         auto polygon = std::make_unique<CDrawPolygon>(&card);
         polygon->drawingChoice = kDrawFree;

@@ -1,5 +1,6 @@
 #include "objects/kinds/object_kinds.h"
 
+#include "document/field_dependents.h"
 #include "document/image_factory.h"
 #include "document/kind_codes.h"
 #include "document/object_factory.h"
@@ -9,6 +10,7 @@
 #include "objects/kinds/draw_meta_file.h"
 #include "objects/kinds/draw_mtext.h"
 #include "objects/kinds/draw_polygon.h"
+#include "objects/kinds/draw_qr_code.h"
 #include "objects/kinds/draw_ruler.h"
 #include "objects/kinds/draw_square.h"
 #include "objects/kinds/draw_tag.h"
@@ -47,6 +49,9 @@ void RegisterObjectKinds() {
     RegisterObjectKind(kKindTag, [](COrvikDoc* card) { return std::make_unique<CDrawTag>(card); });
     RegisterObjectKind(kKindRuler,
                        [](COrvikDoc* card) { return std::make_unique<CDrawRuler>(card, 1); });
+    RegisterObjectKind(kKindQrCode,
+                       [](COrvikDoc* card) { return std::make_unique<CDrawQrCode>(card); });
+    SetFieldDependentsRefresher(RefreshQrCodes);
     // Every other kind, the schematic heritage among them, is kept as read.
     SetOutlineMaker([](CDrawingObject& object) -> std::unique_ptr<CDrawingObject> {
         auto* text = dynamic_cast<CDrawText*>(&object);

@@ -1,7 +1,9 @@
 #include "shell/startup/program_start.h"
 
+#include "carddata/info/vcard.h"
 #include "editing/tools/edit_tool.h"
 #include "objects/kinds/object_kinds.h"
+#include "objects/kinds/qr_content.h"
 #include "render/colour/colour_service.h"
 #include "render/output/card_png_export.h"
 #include "render/platform/font_map.h"
@@ -40,6 +42,7 @@ std::unique_ptr<QCoreApplication> StartProgram(int& argc, char** argv, Applicati
     ColourService::Install(std::make_unique<ColourService>(
         files.profileFolder.isEmpty() ? dataFolder : files.profileFolder));
     RegisterObjectKinds();
+    SetVCardMaker(BuildVCard);
     InstallEditTool();
     SetThumbnailPainter([](const COrvikDoc& card) {
         QByteArray picture;

@@ -29,8 +29,9 @@ QString WrittenElement(const QByteArray& bytes) {
 // names itself, offers its tool and writes its element as the table says.
 // Every other element is kept as an inert object under its own name.
 TEST(ObjectKindTable, EveryElementMakesTheObjectOfItsRow) {
-    const QSet<QString> drawn{"TEXT", "BUSNAME", "TEXTINFO", "RECTANGLE", "ELLIPSE", "METAFILE",
-                              "LINE", "POLYGON", "GROUP",    "MTEXT",     "RULER",   "TAG"};
+    const QSet<QString> drawn{"TEXT",     "BUSNAME", "TEXTINFO", "RECTANGLE", "ELLIPSE",
+                              "METAFILE", "LINE",    "POLYGON",  "GROUP",     "MTEXT",
+                              "RULER",    "TAG",     "QRCODE"};
     RecordingOwner owner;
     COrvikDoc card(&owner);
     for (const ObjectKindFacts& kind : kObjectKinds) {

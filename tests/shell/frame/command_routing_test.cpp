@@ -114,7 +114,7 @@ TEST_F(RoutingFixture, ToolbarsCarryTheirButtonsWithThemedIcons) {
           kCommandDelete, kCommandEditTool}},
         {133,
          {kCommandTextTool, kCommandPolygonTool, kCommandEllipseTool, kCommandRectangleTool,
-          kCommandArcTool}},
+          kCommandArcTool, kCommandQrCodeTool}},
         {135, {kCommandDragBlock, kCommandMoveBlock, kCommandDuplicateBlock, kCommandRotateBlock}},
         {154,
          {kCommandAlignLeft, kCommandAlignRight, kCommandAlignTop, kCommandAlignBottom,

@@ -7,7 +7,7 @@ file(MAKE_DIRECTORY "${WORK}")
 include(${CMAKE_CURRENT_LIST_DIR}/../../support/cli_runner.cmake)
 
 run_cli(0 info "${DATA}/all_elements.xml")
-foreach(expected "2 card" "card 2: 名片 2" "objects: 19 (" "SYMBOL 1" "embedded fonts 1")
+foreach(expected "2 card" "card 2: 名片 2" "objects: 21 (" "SYMBOL 1" "embedded fonts 1")
   string(FIND "${cli_out}" "${expected}" found)
   if(found EQUAL -1)
     message(FATAL_ERROR "info lacks '${expected}':\n${cli_out}")
