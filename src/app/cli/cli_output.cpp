@@ -2,6 +2,7 @@
 
 #include "app/cli/cli_design.h"
 #include "document/card_document.h"
+#include "document/design_geometry.h"
 #include "document/multi_card_document.h"
 #include "render/output/card_png_export.h"
 #include "render/output/print_sheets.h"
@@ -21,6 +22,8 @@
 namespace {
 
 constexpr int kFirstPageSize = 0;
+// Pictures finer than a print shop's imagesetter are of no use.
+constexpr int kLargestDpi = 2400;
 
 // One option: a flag, or a value read by parse (false when unusable).
 struct CliOption {
@@ -112,21 +115,30 @@ int RunExportPng(const QStringList& arguments, QTextStream& out, QTextStream& er
     QString output;
     int cardNumber = 0;
     bool allCards = false;
+    int scale = 0;
+    int dpi = 0;
     PngExportOptions options;
     const std::map<QString, CliOption> known = {
         {QStringLiteral("--card"), {true, IntIn(cardNumber, 1, 1 << 20)}},
         {QStringLiteral("--all-cards"), {false, Set(allCards)}},
-        {QStringLiteral("--scale"), {true, IntIn(options.scalingPercent, 1, 100)}},
+        {QStringLiteral("--scale"), {true, IntIn(scale, 1, 100)}},
+        {QStringLiteral("--dpi"), {true, IntIn(dpi, 1, kLargestDpi)}},
         {QStringLiteral("--turn"), {false, Set(options.turn)}},
         {QStringLiteral("-o"), {true, Text(output)}},
     };
     if (!ParseArguments("export-png", arguments, known, input, err)) {
         return 2;
     }
-    if (input.isEmpty() || output.isEmpty() || (allCards && cardNumber != 0)) {
-        err << "usage: corvessa-cli export-png FILE [--card N | --all-cards] [--scale P] "
+    if (input.isEmpty() || output.isEmpty() || (allCards && cardNumber != 0) ||
+        (scale != 0 && dpi != 0)) {
+        err << "usage: corvessa-cli export-png FILE [--card N | --all-cards] [--scale P | --dpi D] "
                "[--turn] -o OUT.png\n";
         return 2;
+    }
+    if (scale != 0) {
+        options.scalingPercent = scale;
+    } else if (dpi != 0) {
+        options.scalingPercent = 100.0 * dpi / kDesignUnitsPerInch;
     }
     COrvikMultiDoc design;
     if (!LoadDesign(input, design, err)) {

@@ -11,7 +11,7 @@ class COrvikDoc;
 class QIODevice;
 
 struct PngExportOptions {
-    int scalingPercent = 100; // 100 %: one pixel a design unit
+    double scalingPercent = 100.0; // 100 %: one pixel a design unit
     bool monochrome = false;
     // A quarter turn clockwise: the card's top edge becomes the right edge,
     // width and height exchanged.
