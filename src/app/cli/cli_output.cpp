@@ -15,13 +15,18 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <deque>
 #include <functional>
+#include <future>
 #include <map>
 #include <optional>
 
 namespace {
 
 constexpr int kFirstPageSize = 0;
+// Pictures being encoded and saved while the next is drawn: one for each
+// core the export may use besides the drawing.
+constexpr std::size_t kPicturesInFlight = 2;
 // Pictures finer than a print shop's imagesetter are of no use.
 constexpr int kLargestDpi = 2400;
 
@@ -151,16 +156,46 @@ int RunExportPng(const QStringList& arguments, QTextStream& out, QTextStream& er
             << " card(s), no card " << first << '\n';
         return 1;
     }
-    for (int number = first; number <= last; ++number) {
-        const QString path = CardPictureName(output, number, allCards);
-        QString problem;
-        if (!ExportPng(*design.Card(number - 1), path, options, &problem)) {
-            err << "corvessa-cli export-png: cannot write " << path << ": " << problem << '\n';
-            return 1;
+    // Each picture is encoded and saved on another thread while the next card
+    // is drawn here: encoding costs several times the drawing.
+    struct Saving {
+        int number;
+        QString path;
+        std::future<QString> problem;
+    };
+    std::deque<Saving> savings;
+    bool failed = false;
+    const auto finishOldest = [&] {
+        Saving& saving = savings.front();
+        const QString problem = saving.problem.get();
+        if (!problem.isEmpty()) {
+            err << "corvessa-cli export-png: cannot write " << saving.path << ": " << problem
+                << '\n';
+            failed = true;
+        } else if (!failed) {
+            out << "card " << saving.number << " written to " << saving.path << '\n';
         }
-        out << "card " << number << " written to " << path << '\n';
+        savings.pop_front();
+    };
+    for (int number = first; number <= last && !failed; ++number) {
+        const QString path = CardPictureName(output, number, allCards);
+        DibSection picture = RenderExportPicture(*design.Card(number - 1), options);
+        savings.push_back({number, path,
+                           std::async(std::launch::async,
+                                      [picture = std::move(picture), path, &options] {
+                                          QString problem;
+                                          SaveExportPicture(picture, path, options.palette,
+                                                            &problem);
+                                          return problem;
+                                      })});
+        if (savings.size() >= kPicturesInFlight) {
+            finishOldest();
+        }
     }
-    return 0;
+    while (!savings.empty()) {
+        finishOldest();
+    }
+    return failed ? 1 : 0;
 }
 
 int RunExportCurves(const QStringList& arguments, QTextStream& out, QTextStream& err) {

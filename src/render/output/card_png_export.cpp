@@ -96,11 +96,16 @@ bool WriteCardPng(const COrvikDoc& card, const PngExportOptions& options, QIODev
 
 bool ExportPng(const COrvikDoc& card, const QString& path, const PngExportOptions& options,
                QString* problem) {
+    return SaveExportPicture(RenderExportPicture(card, options), path, options.palette, problem);
+}
+
+bool SaveExportPicture(const DibSection& picture, const QString& path, bool palette,
+                       QString* problem) {
     QSaveFile file(path);
     QString reason;
     if (!file.open(QIODevice::WriteOnly)) {
         reason = file.errorString();
-    } else if (!WriteCardPng(card, options, file)) {
+    } else if (picture.IsNull() || !EncodePng(picture, palette, file)) {
         reason = file.error() != QFileDevice::NoError
                      ? file.errorString()
                      : QStringLiteral("the card gives no picture at this scaling");

@@ -42,6 +42,12 @@ bool WriteCardPng(const COrvikDoc& card, const PngExportOptions& options, QIODev
 bool ExportPng(const COrvikDoc& card, const QString& path, const PngExportOptions& options,
                QString* problem = nullptr);
 
+// The second half of ExportPng: a picture that RenderExportPicture drew,
+// encoded and saved as ExportPng saves it. Touches no card, so that it may
+// run on another thread while the next card is drawn.
+bool SaveExportPicture(const DibSection& picture, const QString& path, bool palette,
+                       QString* problem = nullptr);
+
 // The name with everything from the last "." of its file name on replaced
 // by extension; unchanged when the file name has no ".". A "." in a folder
 // name is no extension.
