@@ -118,6 +118,10 @@ inline constexpr int kCommandMoveBlock = 162;
 inline constexpr int kCommandDragBlock = 163;
 inline constexpr int kCommandDuplicateBlock = 166;
 inline constexpr int kCommandRotateBlock = 168;
+// The rotate panel's buttons, passed to the rotate tool as context commands.
+inline constexpr int kCommandTurnBlockLeft = 292;
+inline constexpr int kCommandTurnBlockRight = 293;
+inline constexpr int kCommandMirrorBlock = 284;
 inline constexpr int kCommandAlignLeft = 32895;
 inline constexpr int kCommandAlignRight = 32896;
 inline constexpr int kCommandAlignTop = 32897;

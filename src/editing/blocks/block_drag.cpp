@@ -7,27 +7,16 @@
 CDrawBlockDrag::CDrawBlockDrag(COrvikDoc* owningCard)
     : CDrawBlockTool(owningCard), dragUtils(*owningCard) {}
 
-void CDrawBlockDrag::CarryTo(DesignPoint p) {
-    CDrawBlockTool::CarryTo(p, [this](DesignPoint delta) { dragUtils.Drag(delta.x, delta.y); });
+void CDrawBlockDrag::MoveCarried(DesignPoint delta) {
+    dragUtils.Drag(delta.x, delta.y);
 }
 
 void CDrawBlockDrag::Cancel() {
-    if (carrying) {
-        CarryTo(startPoint);
-        carrying = false;
-    }
+    PutBack();
     if (!awaitingFirstPoint) {
         WaitForFirstCorner();
     }
     dragUtils.Finish();
-}
-
-void CDrawBlockDrag::OnPointerMove(DesignPoint p, DesignPoint, PointerModifiers) {
-    if (carrying) {
-        CarryTo(p);
-    } else if (!awaitingFirstPoint) {
-        StretchBox(p);
-    }
 }
 
 void CDrawBlockDrag::OnLeftDown(DesignPoint p, DesignPoint, PointerModifiers) {

@@ -11,20 +11,15 @@ public:
     explicit CDrawBlockDrag(COrvikDoc* owningCard);
 
     void StopEditing() override;
-    void OnPointerMove(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     void OnLeftDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     int ToolCursorAt(DesignPoint p) override;
     int ToolCommandId() override;
 
-    bool IsCarrying() const { return carrying; }
-
 private:
-    void CarryTo(DesignPoint p);
+    void MoveCarried(DesignPoint delta) override;
     // Puts a carried block back and waits for a first corner.
     void Cancel();
 
-    bool carrying = false;
-    DesignPoint startPoint;
     CDragUtils dragUtils;
 };

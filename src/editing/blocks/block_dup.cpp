@@ -6,14 +6,6 @@
 
 CDrawBlockDup::CDrawBlockDup(COrvikDoc* owningCard) : CDrawBlockTool(owningCard) {}
 
-void CDrawBlockDup::OnPointerMove(DesignPoint p, DesignPoint, PointerModifiers) {
-    if (carrying) {
-        CarryTo(p, [this](DesignPoint delta) { document->MoveSelection(delta.x, delta.y); });
-    } else if (!awaitingFirstPoint) {
-        StretchBox(p);
-    }
-}
-
 void CDrawBlockDup::OnLeftDown(DesignPoint p, DesignPoint, PointerModifiers) {
     COrvikDoc& card = *document;
     card.StartUndoLevel();

@@ -11,14 +11,8 @@ public:
     explicit CDrawBlockDup(COrvikDoc* owningCard);
 
     void StopEditing() override;
-    void OnPointerMove(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     void OnLeftDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     int ToolCursorAt(DesignPoint p) override;
     int ToolCommandId() override;
-
-    bool IsCarrying() const { return carrying; }
-
-private:
-    bool carrying = false;
 };

@@ -6,18 +6,6 @@
 
 CDrawBlockMove::CDrawBlockMove(COrvikDoc* owningCard) : CDrawBlockTool(owningCard) {}
 
-void CDrawBlockMove::CarryTo(DesignPoint p) {
-    CDrawBlockTool::CarryTo(p, [this](DesignPoint delta) { document->MoveSelection(delta.x, delta.y); });
-}
-
-void CDrawBlockMove::OnPointerMove(DesignPoint p, DesignPoint, PointerModifiers) {
-    if (carrying) {
-        CarryTo(p);
-    } else if (!awaitingFirstPoint) {
-        StretchBox(p);
-    }
-}
-
 void CDrawBlockMove::OnLeftDown(DesignPoint p, DesignPoint, PointerModifiers) {
     COrvikDoc& card = *document;
     card.StartUndoLevel();
@@ -41,10 +29,7 @@ void CDrawBlockMove::OnLeftDown(DesignPoint p, DesignPoint, PointerModifiers) {
 
 bool CDrawBlockMove::OnRightDown(DesignPoint, DesignPoint, PointerModifiers) {
     const int selected = document->SelectionCount();
-    if (carrying) {
-        CarryTo(startPoint);
-        carrying = false;
-    }
+    PutBack();
     if (!awaitingFirstPoint) {
         WaitForFirstCorner();
     }
@@ -52,10 +37,7 @@ bool CDrawBlockMove::OnRightDown(DesignPoint, DesignPoint, PointerModifiers) {
 }
 
 void CDrawBlockMove::StopEditing() {
-    if (carrying) {
-        CarryTo(startPoint);
-        carrying = false;
-    }
+    PutBack();
     if (!awaitingFirstPoint) {
         WaitForFirstCorner();
     }

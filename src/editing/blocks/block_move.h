@@ -10,18 +10,9 @@ public:
     explicit CDrawBlockMove(COrvikDoc* owningCard);
 
     void StopEditing() override;
-    void OnPointerMove(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     void OnLeftDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     // True while objects were selected, so that the tool stays current.
     bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     int ToolCursorAt(DesignPoint p) override;
     int ToolCommandId() override;
-
-    bool IsCarrying() const { return carrying; }
-
-private:
-    void CarryTo(DesignPoint p);
-
-    bool carrying = false;
-    DesignPoint startPoint;
 };

@@ -3,10 +3,11 @@
 #include "document/card_document.h"
 #include "document/command_ids.h"
 #include "document/handle_codes.h"
+#include "document/kind_codes.h"
+#include "document/property_panels.h"
 #include "objects/kinds/grid_snap.h"
 
-CDrawBlockRotate::CDrawBlockRotate(COrvikDoc* owningCard, RotatePanelHost panelHost)
-    : CDrawBlockTool(owningCard), panelHost(std::move(panelHost)) {}
+CDrawBlockRotate::CDrawBlockRotate(COrvikDoc* owningCard) : CDrawBlockTool(owningCard) {}
 
 CDrawBlockRotate::~CDrawBlockRotate() {
     // The panel must not outlive the tool it calls.
@@ -14,8 +15,8 @@ CDrawBlockRotate::~CDrawBlockRotate() {
 }
 
 void CDrawBlockRotate::ClosePanel() {
-    if (rotating && panelHost) {
-        panelHost(nullptr);
+    if (rotating) {
+        ClosePropertyPanel(PanelKind::kRotate);
     }
     rotating = false;
 }
@@ -34,9 +35,7 @@ void CDrawBlockRotate::OnLeftDown(DesignPoint p, DesignPoint, PointerModifiers) 
     } else if (!rotating) {
         SelectBlock(p);
         rotating = true;
-        if (panelHost) {
-            panelHost(this);
-        }
+        OpenPropertyPanel(PanelKind::kRotate, document, *this);
         card.RecordSelectionChange();
     } else {
         ClosePanel();
@@ -70,9 +69,9 @@ void CDrawBlockRotate::TurnBlock(int direction) {
     if (card.SelectionCount() == 0) {
         return;
     }
-    const DesignPoint centre = SnapToGrid(
-        DesignPoint{cornerA.x + (cornerB.x - cornerA.x) / 2, cornerA.y + (cornerB.y - cornerA.y) / 2},
-        card.grid);
+    const DesignPoint centre = SnapToGrid(DesignPoint{cornerA.x + (cornerB.x - cornerA.x) / 2,
+                                                      cornerA.y + (cornerB.y - cornerA.y) / 2},
+                                          card.grid);
     Invalidate(true);
     for (CDrawingObject* object : card.Selection()) {
         object->Invalidate(true);
@@ -90,4 +89,20 @@ int CDrawBlockRotate::ToolCursorAt(DesignPoint) {
 
 int CDrawBlockRotate::ToolCommandId() {
     return kCommandRotateBlock;
+}
+
+void CDrawBlockRotate::OnContextCommand(DesignPoint, int commandId) {
+    switch (commandId) {
+    case kCommandTurnBlockLeft:
+        TurnBlock(kTurnLeft);
+        break;
+    case kCommandTurnBlockRight:
+        TurnBlock(kTurnRight);
+        break;
+    case kCommandMirrorBlock:
+        TurnBlock(kTurnMirror);
+        break;
+    default:
+        break;
+    }
 }

@@ -2,19 +2,13 @@
 
 #include "editing/blocks/block_tool.h"
 
-#include <functional>
-
-class CDrawBlockRotate;
-
-// Shows the rotate panel for a tool, or closes it when given null.
-using RotatePanelHost = std::function<void(CDrawBlockRotate* tool)>;
-
 // Turns or mirrors a block: the second click selects the block and opens the
 // rotate panel, whose buttons turn it about the snapped centre of the box;
-// the next click or a right click puts it down and closes the panel.
+// the next click or a right click puts it down and closes the panel. The
+// panel's buttons reach the tool as context commands.
 class CDrawBlockRotate : public CDrawBlockTool {
 public:
-    CDrawBlockRotate(COrvikDoc* owningCard, RotatePanelHost panelHost);
+    explicit CDrawBlockRotate(COrvikDoc* owningCard);
     ~CDrawBlockRotate() override;
     CDrawBlockRotate(const CDrawBlockRotate&) = delete;
 
@@ -24,6 +18,7 @@ public:
     bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     int ToolCursorAt(DesignPoint p) override;
     int ToolCommandId() override;
+    void OnContextCommand(DesignPoint p, int commandId) override;
 
     // Turns every selected object and the box about the box's centre,
     // snapped to the grid: direction 2 or 3 a quarter turn, 4 the mirror.
@@ -34,6 +29,5 @@ public:
 private:
     void ClosePanel();
 
-    RotatePanelHost panelHost;
     bool rotating = false;
 };

@@ -20,6 +20,14 @@ void CDrawBlockTool::Invalidate(bool erase) {
     }
 }
 
+void CDrawBlockTool::OnPointerMove(DesignPoint p, DesignPoint, PointerModifiers) {
+    if (carrying) {
+        CarryTo(p);
+    } else if (!awaitingFirstPoint) {
+        StretchBox(p);
+    }
+}
+
 void CDrawBlockTool::OpenBox(DesignPoint p) {
     cornerA = p;
     cornerB = p;
@@ -39,16 +47,27 @@ void CDrawBlockTool::SelectBlock(DesignPoint p) {
     Invalidate(false);
 }
 
-void CDrawBlockTool::CarryTo(DesignPoint p, const std::function<void(DesignPoint)>& move) {
+void CDrawBlockTool::CarryTo(DesignPoint p) {
     const DesignPoint delta = p - cornerB;
     if (delta.x == 0.0 && delta.y == 0.0) {
         return;
     }
     Invalidate(true);
-    move(delta);
+    MoveCarried(delta);
     cornerA += delta;
     cornerB = p;
     Invalidate(false);
+}
+
+void CDrawBlockTool::MoveCarried(DesignPoint delta) {
+    document->MoveSelection(delta.x, delta.y);
+}
+
+void CDrawBlockTool::PutBack() {
+    if (carrying) {
+        CarryTo(startPoint);
+        carrying = false;
+    }
 }
 
 void CDrawBlockTool::WaitForFirstCorner() {

@@ -3,13 +3,12 @@
 #include "document/card_document.h"
 #include "document/design_transform.h"
 #include "render/context/context.h"
-#include "render/context/design_frame.h"
+#include "render/output/card_png_export.h"
 #include "render/platform/device_context.h"
 #include "render/platform/vector_recording.h"
 
 #include <QSize>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -37,39 +36,13 @@ void DrawCopy(const COrvikDoc& card, DeviceContext& device, const DesignRect& bo
     transform.SetZoom(zoom);
     transform.SetOrigin(box.x1 - kEdge, box.y1 - kEdge);
     CContext context(device, transform);
-    if (card.SelectionCount() > 0) {
-        for (CDrawingObject* object : card.Selection()) {
-            object->Draw(context, ObjectDrawMode::kNormal);
-        }
-        return;
-    }
-    for (const auto& object : card.Objects()) {
-        object->Draw(context, ObjectDrawMode::kNormal);
-    }
-    DrawDesignFrame(card, context);
+    DrawExportedObjects(card, context);
 }
 
 } // namespace
 
-DesignRect CopyBox(const COrvikDoc& card) {
-    DesignRect box(0, 0, card.details.pageWidth, card.details.pageHeight);
-    if (card.SelectionCount() > 0) {
-        const CDrawingObject& first = *card.Selection().front();
-        box = DesignRect(first.cornerA, first.cornerA);
-        for (const CDrawingObject* object : card.Selection()) {
-            for (const DesignPoint corner : {object->cornerA, object->cornerB}) {
-                box = DesignRect(std::min(box.x1, corner.x), std::min(box.y1, corner.y),
-                                 std::max(box.x2, corner.x), std::max(box.y2, corner.y));
-            }
-        }
-    }
-    box.x2 += 10;
-    box.y2 += 10;
-    return box;
-}
-
 QByteArray RenderCopySvg(const COrvikDoc& card) {
-    const DesignRect box = CopyBox(card);
+    const DesignRect box = ExportBox(card);
     VectorRecording recording(PictureSize(box, kSvgZoom), kSvgPixelsPerInch);
     {
         DeviceContext device(recording.Target());
@@ -79,7 +52,7 @@ QByteArray RenderCopySvg(const COrvikDoc& card) {
 }
 
 QImage RenderCopyImage(const COrvikDoc& card) {
-    const DesignRect box = CopyBox(card);
+    const DesignRect box = ExportBox(card);
     const double zoom = kImagePixelsPerInch / kDesignUnitsPerInch;
     const QSize size = PictureSize(box, zoom);
     if (size.width() > kMaxImageSide || size.height() > kMaxImageSide) {

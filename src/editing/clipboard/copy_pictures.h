@@ -10,10 +10,8 @@ class COrvikDoc;
 // The pictures that a copy puts on the clipboard beside the design data: the
 // selected objects in selection order, or, with nothing selected, every
 // object and the design frame.
-
-// The box a copy shows: the selected objects' corners, or the page, grown by
+// Both show ExportBox: the selected objects' corners, or the page, grown by
 // 10 units to the right and at the bottom.
-DesignRect CopyBox(const COrvikDoc& card);
 
 // An SVG recording, 1/127 inch to the design unit; empty when it could not be
 // made.

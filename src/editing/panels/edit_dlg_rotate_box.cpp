@@ -1,6 +1,8 @@
 #include "editing/panels/edit_dlg_rotate_box.h"
 
+#include "document/command_ids.h"
 #include "document/drawing_object.h"
+#include "document/kind_codes.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -11,7 +13,9 @@ CEditDlgRotateBox::CEditDlgRotateBox(CEditToolbar& panelHost) : CEditDlg(panelHo
         int command;
         const char* text;
         int direction;
-    } buttons[] = {{kCommandTurnLeft, "<<", 3}, {kCommandTurnRight, ">>", 2}, {kCommandMirror, "镜面", 4}};
+    } buttons[] = {{kCommandTurnBlockLeft, "<<", kTurnLeft},
+                   {kCommandTurnBlockRight, ">>", kTurnRight},
+                   {kCommandMirrorBlock, "镜面", kTurnMirror}};
     for (const auto& entry : buttons) {
         auto* button = new QPushButton(QString::fromUtf8(entry.text), this);
         button->setObjectName(QStringLiteral("button%1").arg(entry.command));

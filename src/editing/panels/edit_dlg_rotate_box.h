@@ -11,10 +11,6 @@ class QPushButton;
 class CEditDlgRotateBox : public CEditDlg {
     Q_OBJECT
 public:
-    static constexpr int kCommandTurnLeft = 292;
-    static constexpr int kCommandTurnRight = 293;
-    static constexpr int kCommandMirror = 284;
-
     explicit CEditDlgRotateBox(CEditToolbar& host);
 
     QPushButton* Button(int commandId) const;

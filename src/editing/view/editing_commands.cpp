@@ -10,12 +10,9 @@
 #include "editing/blocks/block_move.h"
 #include "editing/blocks/block_rotate.h"
 #include "editing/blocks/import_command.h"
-#include "editing/blocks/rotate_panel.h"
 #include "editing/clipboard/clipboard_commands.h"
 #include "editing/view/orvik_view.h"
 #include "shell/services/program_folder.h"
-
-#include <QPointer>
 
 #include <memory>
 
@@ -26,13 +23,7 @@ bool IsBlockToolCommand(int commandId) {
            commandId == kCommandDuplicateBlock || commandId == kCommandRotateBlock;
 }
 
-// The view's one rotate panel, made when first needed.
-CEditDlgRotateBox& RotatePanelOf(COrvikView& view) {
-    auto* panel = view.findChild<CEditDlgRotateBox*>();
-    return panel != nullptr ? *panel : *new CEditDlgRotateBox(&view); // owned by the view
-}
-
-std::unique_ptr<CDrawingObject> MakeBlockTool(COrvikView& view, COrvikDoc& card, int commandId) {
+std::unique_ptr<CDrawingObject> MakeBlockTool(COrvikDoc& card, int commandId) {
     switch (commandId) {
     case kCommandMoveBlock:
         return std::make_unique<CDrawBlockMove>(&card);
@@ -40,14 +31,8 @@ std::unique_ptr<CDrawingObject> MakeBlockTool(COrvikView& view, COrvikDoc& card,
         return std::make_unique<CDrawBlockDrag>(&card);
     case kCommandDuplicateBlock:
         return std::make_unique<CDrawBlockDup>(&card);
-    default: {
-        const QPointer<COrvikView> host(&view);
-        return std::make_unique<CDrawBlockRotate>(&card, [host](CDrawBlockRotate* tool) {
-            if (host != nullptr) {
-                RotatePanelOf(*host).SetTool(tool);
-            }
-        });
-    }
+    default:
+        return std::make_unique<CDrawBlockRotate>(&card);
     }
 }
 
@@ -55,7 +40,7 @@ std::unique_ptr<CDrawingObject> MakeBlockTool(COrvikView& view, COrvikDoc& card,
 
 bool RunEditingCommand(COrvikView& view, COrvikDoc& card, int commandId) {
     if (IsBlockToolCommand(commandId)) {
-        card.SetCurrentTool(MakeBlockTool(view, card, commandId));
+        card.SetCurrentTool(MakeBlockTool(card, commandId));
         return true;
     }
     if (commandId == kCommandImport) {

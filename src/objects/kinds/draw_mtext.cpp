@@ -2,18 +2,43 @@
 
 #include "document/kind_codes.h"
 #include "document/object_kind_table.h"
+#include "document/property_panels.h"
 #include "objects/kinds/style_defaults.h"
 #include "storage/streams/xml_reader.h"
 #include "storage/streams/xml_writer.h"
 
 #include <QStringList>
 
+namespace {
+
+// The template of a paragraph's lines; whatever changes it through the
+// card's current defaults (the text panel's edits end there) lays the
+// paragraph out again.
+class ParagraphLineTemplate final : public CDrawText {
+public:
+    ParagraphLineTemplate(COrvikDoc* owningCard, CDrawMText& paragraph)
+        : CDrawText(owningCard, kKindText), paragraph(paragraph) {}
+    ParagraphLineTemplate(const CDrawText& other, CDrawMText& paragraph)
+        : CDrawText(other), paragraph(paragraph) {}
+
+    void TakeCurrentDefaults() override {
+        CDrawText::TakeCurrentDefaults();
+        paragraph.FollowTemplate();
+    }
+
+private:
+    CDrawMText& paragraph;
+};
+
+} // namespace
+
 CDrawMText::CDrawMText(COrvikDoc* owningCard)
-    : CDrawGroup(owningCard), lineTemplate(std::make_unique<CDrawText>(owningCard, kKindText)) {}
+    : CDrawGroup(owningCard),
+      lineTemplate(std::make_unique<ParagraphLineTemplate>(owningCard, *this)) {}
 
 CDrawMText::CDrawMText(const CDrawMText& other)
     : CDrawGroup(other), lineSpacing(other.lineSpacing), align(other.align), valign(other.valign),
-      lineTemplate(std::make_unique<CDrawText>(*other.lineTemplate)) {}
+      lineTemplate(std::make_unique<ParagraphLineTemplate>(*other.lineTemplate, *this)) {}
 
 CDrawMText::~CDrawMText() = default;
 
@@ -72,12 +97,22 @@ void CDrawMText::MarkUsedResources(TextForm texts) {
 }
 
 void CDrawMText::StartEditing(bool) {
+    OpenPropertyPanel(PanelKind::kText, document, *lineTemplate);
     PublishFont(document, kKindMultiLineText, lineTemplate->fontIndex);
     Relayout();
 }
 
 void CDrawMText::StopEditing() {
     OnRightDown(cornerA, cornerA, PointerModifiers{});
+    ClosePropertyPanel(PanelKind::kText);
+}
+
+void CDrawMText::FollowTemplate() {
+    Invalidate(true);
+    name = lineTemplate->name;
+    Relayout();
+    RecomputeBox();
+    Invalidate(true);
 }
 
 std::unique_ptr<CDrawingObject> CDrawMText::Duplicate(bool add) {

@@ -30,8 +30,9 @@ public:
     QString KindName() override;
     int KindCode() override;
     void MarkUsedResources(TextForm texts) override;
-    // Publishes the template's font as the card's current font for
-    // multi-line texts and lays the lines out again.
+    // Opens the text panel on the template, publishes the template's font
+    // as the card's current font for multi-line texts and lays the lines out
+    // again.
     void StartEditing(bool editingExisting) override;
     void StopEditing() override;
     std::unique_ptr<CDrawingObject> Duplicate(bool add) override;
@@ -41,9 +42,13 @@ public:
 
     // Rebuilds the lines from the template's text ("\r\n" becomes "\n").
     void Relayout();
+    // After the template changed (the text panel edits it): the paragraph
+    // takes the template's name and lays its lines out again.
+    void FollowTemplate();
 
     // The whole text (lines separated by "\n") with the style of every line;
-    // its cornerA is the layout anchor. The text panel edits it.
+    // its cornerA is the layout anchor. The text panel edits it; taking the
+    // card's current defaults, it makes the paragraph follow.
     CDrawText& LineTemplate() { return *lineTemplate; }
 
     double lineSpacing = 0.0; // from the top of a line to the bottom of the one above

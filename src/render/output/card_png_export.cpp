@@ -22,6 +22,8 @@ constexpr double kExportMargin = 10.0;
 // memory.
 constexpr double kLargestSide = 32767.0;
 
+} // namespace
+
 void DrawExportedObjects(const COrvikDoc& card, CContext& context) {
     if (card.SelectionCount() > 0) {
         for (CDrawingObject* object : card.Selection()) {
@@ -34,8 +36,6 @@ void DrawExportedObjects(const COrvikDoc& card, CContext& context) {
     }
     DrawDesignFrame(card, context);
 }
-
-} // namespace
 
 DesignRect ExportBox(const COrvikDoc& card) {
     DesignRect box(0.0, 0.0, card.details.pageWidth, card.details.pageHeight);

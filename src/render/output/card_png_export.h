@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class CContext;
 class COrvikDoc;
 class QIODevice;
 
@@ -23,6 +24,10 @@ struct PngExportOptions {
 // The part of the card that is exported: the box of the selected objects'
 // corners, or the page; 10 design units more at the right and the bottom.
 DesignRect ExportBox(const COrvikDoc& card);
+
+// The selected objects in selection order, or every object in list order and
+// then the design frame, all unselected.
+void DrawExportedObjects(const COrvikDoc& card, CContext& context);
 
 // The picture on white: the selected objects in selection order, or every
 // object in list order and then the design frame, all unselected. Empty when

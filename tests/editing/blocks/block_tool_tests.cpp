@@ -8,23 +8,22 @@
 #include "document/handle_codes.h"
 #include "document/kind_codes.h"
 #include "document/multi_card_document.h"
+#include "document/property_panels.h"
 #include "editing/blocks/block_drag.h"
 #include "editing/blocks/block_dup.h"
 #include "editing/blocks/block_import.h"
 #include "editing/blocks/block_move.h"
 #include "editing/blocks/block_rotate.h"
 #include "editing/blocks/import_command.h"
-#include "editing/blocks/rotate_panel.h"
 #include "objects/kinds/draw_square.h"
 #include "storage/design_format/design_file.h"
 
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -173,17 +172,39 @@ TEST_F(BlockToolTest, DuplicateLeavesACopyPerClickAndTheRightClickDeletesOnlyThe
     EXPECT_TRUE(tool.awaitingFirstPoint);
 }
 
+// Records which panels open and close, and for which object.
+class PanelRecorder : public PropertyPanels {
+public:
+    PanelRecorder() : previous(SetPropertyPanels(this)) {}
+    ~PanelRecorder() override { SetPropertyPanels(previous); }
+    PanelRecorder(const PanelRecorder&) = delete;
+    PanelRecorder& operator=(const PanelRecorder&) = delete;
+
+    void OpenPanel(PanelKind kind, COrvikDoc&, CDrawingObject& object) override {
+        calls.push_back({kind, &object});
+    }
+    void ClosePanel(PanelKind kind) override { calls.push_back({kind, nullptr}); }
+    bool StandardAppearance() const override { return false; }
+    void SetStandardAppearance(bool) override {}
+
+    // A null object is a close.
+    std::vector<std::pair<PanelKind, CDrawingObject*>> calls;
+
+private:
+    PropertyPanels* previous;
+};
+
 TEST_F(BlockToolTest, RotateTurnsAboutTheSnappedCentreAndTurningBackRestoresExactly) {
     AddRectangle(kFirst);
     AddRectangle(kSecond);
     const std::vector<DesignRect> before = Boxes();
-    std::vector<CDrawBlockRotate*> panelCalls;
-    auto& tool = UseTool<CDrawBlockRotate>(
-        [&panelCalls](CDrawBlockRotate* shown) { panelCalls.push_back(shown); });
+    PanelRecorder panels;
+    auto& tool = UseTool<CDrawBlockRotate>();
     Click({93, 93});
     Click({208, 152});
     ASSERT_TRUE(tool.IsRotating());
-    ASSERT_EQ(panelCalls, std::vector<CDrawBlockRotate*>{&tool});
+    using Call = std::pair<PanelKind, CDrawingObject*>;
+    ASSERT_EQ(panels.calls, std::vector<Call>{Call(PanelKind::kRotate, &tool)});
     // The box's centre (150.5, 122.5) lies off the 5-unit grid: the turn is
     // about (150, 120).
     tool.TurnBlock(kTurnRight);
@@ -198,39 +219,33 @@ TEST_F(BlockToolTest, RotateTurnsAboutTheSnappedCentreAndTurningBackRestoresExac
     Click({0, 0});
     EXPECT_FALSE(tool.IsRotating());
     EXPECT_EQ(card.SelectionCount(), 0);
-    EXPECT_EQ(panelCalls.back(), nullptr) << "the panel closes";
+    EXPECT_EQ(panels.calls.back(), Call(PanelKind::kRotate, nullptr)) << "the panel closes";
     card.StepBack();
     card.StepBack();
     EXPECT_EQ(Boxes(), before);
 }
 
-TEST_F(BlockToolTest, RotatePanelButtonsTurnTheBlock) {
+TEST_F(BlockToolTest, RotatePanelCommandsTurnTheBlock) {
     AddRectangle(kFirst);
-    CEditDlgRotateBox panel(nullptr);
-    auto& tool = UseTool<CDrawBlockRotate>(
-        [&panel](CDrawBlockRotate* shown) { panel.SetTool(shown); });
+    auto& tool = UseTool<CDrawBlockRotate>();
     Click({100, 100});
     Click({150, 150});
-    ASSERT_EQ(panel.Tool(), &tool);
-    EXPECT_TRUE(panel.isVisible());
     struct Case {
-        QPushButton* button;
+        int command;
         DesignRect expected;
     };
     // About (125, 125): ">>" turns with 2, "<<" with 3, "镜面" mirrors.
     const Case cases[] = {
-        {panel.TurnRightButton(), DesignRect(100, 150, 150, 100)},
-        {panel.TurnLeftButton(), kFirst},
-        {panel.MirrorButton(), DesignRect(150, 100, 100, 150)},
+        {kCommandTurnBlockRight, DesignRect(100, 150, 150, 100)},
+        {kCommandTurnBlockLeft, kFirst},
+        {kCommandMirrorBlock, DesignRect(150, 100, 100, 150)},
+        {kCommandCopy, DesignRect(150, 100, 100, 150)},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.button->text().toStdString());
-        QTest::mouseClick(c.button, Qt::LeftButton);
+        SCOPED_TRACE(c.command);
+        tool.OnContextCommand(tool.cornerA, c.command);
         EXPECT_EQ(card.Objects()[0]->Box(), c.expected);
     }
-    EXPECT_TRUE(RightClick({0, 0}));
-    EXPECT_EQ(panel.Tool(), nullptr);
-    EXPECT_FALSE(panel.isVisible());
 }
 
 TEST_F(BlockToolTest, ImportCarriesTheSelectionByItsSnappedBottomRightCorner) {
@@ -275,8 +290,7 @@ TEST_F(BlockToolTest, CursorsAndCommandsOfEveryTool) {
         {"move", std::make_unique<CDrawBlockMove>(&card), kCommandMoveBlock, kHandleMove},
         {"drag", std::make_unique<CDrawBlockDrag>(&card), kCommandDragBlock, kHandleMove},
         {"duplicate", std::make_unique<CDrawBlockDup>(&card), kCommandDuplicateBlock, kHandleNone},
-        {"rotate", std::make_unique<CDrawBlockRotate>(&card, RotatePanelHost{}),
-         kCommandRotateBlock, kHandleNone},
+        {"rotate", std::make_unique<CDrawBlockRotate>(&card), kCommandRotateBlock, kHandleNone},
     };
     AddRectangle(kFirst);
     for (Case& c : cases) {

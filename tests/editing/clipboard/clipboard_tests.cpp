@@ -6,7 +6,6 @@
 #include "document/card_document.h"
 #include "document/command_ids.h"
 #include "document/command_target.h"
-#include "objects/kinds/draw_group.h"
 #include "document/kind_codes.h"
 #include "document/multi_card_document.h"
 #include "editing/blocks/block_import.h"
@@ -20,6 +19,7 @@
 #include "objects/kinds/draw_meta_file.h"
 #include "objects/kinds/draw_square.h"
 #include "objects/kinds/draw_text.h"
+#include "render/output/card_png_export.h"
 #include "render/platform/logfont.h"
 #include "shell/services/user_messages.h"
 #include "storage/design_format/design_file.h"
@@ -209,7 +209,7 @@ TEST_F(ClipboardTest, ThePicturesOnTheClipboardShowTheObjects) {
         QPainter painter(&drawnSvg);
         svg.render(&painter);
     }
-    const DesignRect box = CopyBox(Card());
+    const DesignRect box = ExportBox(Card());
     EXPECT_EQ(box, DesignRect(0, 0, 460, 280)) << "the page grown by 10";
     // Inside the blue fill, the green picture, and blank paper between them.
     const auto pixelAt = [&](const QImage& image, DesignPoint p) {
@@ -226,12 +226,6 @@ TEST_F(ClipboardTest, ThePicturesOnTheClipboardShowTheObjects) {
         EXPECT_LT(picture.red(), 100);
         EXPECT_EQ(pixelAt(*image, {220, 250}), QColor(Qt::white));
     }
-}
-
-TEST_F(ClipboardTest, TheCopyBoxSpansTheSelectionAndTenUnitsMore) {
-    CDrawSquare& box = AddRectangle(Card(), DesignRect(200, 40, 100, 90));
-    Card().Select(&box);
-    EXPECT_EQ(CopyBox(Card()), DesignRect(100, 40, 210, 100));
 }
 
 TEST_F(ClipboardTest, PasteTakesMetafilesAndBitmapsFromOtherPrograms) {

@@ -15,6 +15,7 @@
 #include "editing/panels/edit_toolbar.h"
 #include "editing/panels/font_preview_combo.h"
 #include "objects/kinds/draw_line.h"
+#include "objects/kinds/draw_mtext.h"
 #include "objects/kinds/draw_polygon.h"
 #include "objects/kinds/draw_square.h"
 #include "objects/kinds/draw_text.h"
@@ -83,7 +84,9 @@ protected:
     bool templateMode = false;
     TextPanelEnvironment environment{
         [this] { return templateMode; },
-        [] { return QStringList{QStringLiteral("en_Name"), QStringLiteral("en_Title")}; },
+        [] {
+            return QStringList{QStringLiteral("en_Name"), QStringLiteral("en_Title")};
+        },
         [](const QString& key) -> std::optional<QString> {
             if (key == QStringLiteral("en_Name")) {
                 return QStringLiteral("Ann Lee");
@@ -126,6 +129,36 @@ TEST_F(PanelTest, SelectingATextShowsItsPanelAndDeselectingBringsBackTheEmptyOne
     EXPECT_EQ(host.CurrentPanel(), host.EmptyPanel());
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(panel->OpenCount(), 0);
+}
+
+TEST_F(PanelTest, AMultiLineTextIsEditedThroughItsLineTemplate) {
+    CDrawText& style = AddText(QStringLiteral("DejaVu Sans"), -16);
+    auto made = std::make_unique<CDrawMText>(&Card());
+    made->LineTemplate().fontIndex = style.fontIndex;
+    made->LineTemplate().text = QStringLiteral("First\nSecond");
+    made->LineTemplate().cornerA = DesignPoint{300, 200};
+    made->cornerA = DesignPoint{300, 200};
+    made->cornerB = DesignPoint{600, 200};
+    made->Relayout();
+    made->RecomputeBox();
+    made->awaitingFirstPoint = false;
+    auto& paragraph = dynamic_cast<CDrawMText&>(*Card().Add(std::move(made)));
+    ASSERT_EQ(paragraph.Members().size(), 2u);
+
+    ClickOn(paragraph);
+    CEditDlgTextEdit* panel = host.TextPanel();
+    ASSERT_EQ(host.CurrentPanel(), panel);
+    EXPECT_EQ(panel->Object(), &paragraph.LineTemplate());
+    TypeInto(panel->TextEdit(), QStringLiteral("Only"));
+    ASSERT_EQ(paragraph.Members().size(), 1u) << "the lines follow the template";
+    EXPECT_EQ(dynamic_cast<const CDrawText&>(*paragraph.Members()[0]).text, QStringLiteral("Only"));
+    TypeInto(panel->SpacingEdit(), QStringLiteral("2.5"));
+    EXPECT_DOUBLE_EQ(dynamic_cast<const CDrawText&>(*paragraph.Members()[0]).spacing, 2.5);
+
+    Click(DesignPoint{900, 260});
+    EXPECT_EQ(host.CurrentPanel(), host.EmptyPanel());
+    EXPECT_EQ(paragraph.LineTemplate().text, QStringLiteral("Only"));
+    EXPECT_DOUBLE_EQ(paragraph.LineTemplate().spacing, 2.5) << "the lines keep what was edited";
 }
 
 TEST_F(PanelTest, AFaceThatIsNotInstalledIsShownFirstWithTheMissingMark) {
@@ -240,8 +273,8 @@ TEST_F(PanelTest, UncheckingFillRemovesTheFill) {
 }
 
 TEST_F(PanelTest, TheLinePanelFollowsTheStandardAppearance) {
-    auto& line = AddShape(std::make_unique<CDrawLine>(&Card(), kKindLine),
-                          DesignRect(100, 100, 400, 100));
+    auto& line =
+        AddShape(std::make_unique<CDrawLine>(&Card(), kKindLine), DesignRect(100, 100, 400, 100));
     line.noStyle = true;
     ClickOn(line);
     CEditDlgLine* panel = host.LinePanel();
@@ -285,8 +318,7 @@ TEST_F(PanelTest, TheRotatePanelPassesItsThreeCommands) {
     CEditDlgRotateBox* panel = host.RotatePanel();
     ASSERT_EQ(host.CurrentPanel(), panel);
     QSignalSpy turns(panel, &CEditDlgRotateBox::TurnRequested);
-    for (int command : {CEditDlgRotateBox::kCommandTurnLeft, CEditDlgRotateBox::kCommandTurnRight,
-                        CEditDlgRotateBox::kCommandMirror}) {
+    for (int command : {kCommandTurnBlockLeft, kCommandTurnBlockRight, kCommandMirrorBlock}) {
         QTest::mouseClick(panel->Button(command), Qt::LeftButton);
     }
     EXPECT_EQ(probe.commands, (std::vector<int>{292, 293, 284}));
@@ -296,6 +328,22 @@ TEST_F(PanelTest, TheRotatePanelPassesItsThreeCommands) {
     EXPECT_EQ(turns[2][0].toInt(), 4);
     ClosePropertyPanel(PanelKind::kRotate);
     EXPECT_EQ(host.CurrentPanel(), host.EmptyPanel());
+}
+
+TEST_F(PanelTest, TheRotateToolShowsTheRotatePanelWhileABlockIsChosen) {
+    auto rectangle = std::make_unique<CDrawSquare>(&Card(), kKindRectangle);
+    CDrawSquare& box = AddShape(std::move(rectangle), DesignRect(100, 100, 150, 150));
+    ASSERT_TRUE(view->OnCommand(kCommandRotateBlock));
+    Click({100, 100});
+    EXPECT_EQ(host.CurrentPanel(), host.EmptyPanel());
+    Click({150, 150});
+    CEditDlgRotateBox* panel = host.RotatePanel();
+    ASSERT_EQ(host.CurrentPanel(), panel);
+    QTest::mouseClick(panel->Button(kCommandMirrorBlock), Qt::LeftButton);
+    EXPECT_EQ(box.Box(), DesignRect(150, 100, 100, 150));
+    view->OnCommand(kCommandEditTool);
+    EXPECT_EQ(host.CurrentPanel(), host.EmptyPanel()) << "the change of tool closes the panel";
+    EXPECT_EQ(panel->Object(), nullptr);
 }
 
 TEST_F(PanelTest, OpeningsAreCountedAndOnlyTheLastCloseHides) {

@@ -5,12 +5,10 @@
 #include "document/command_ids.h"
 #include "document/kind_codes.h"
 #include "editing/blocks/block_import.h"
-#include "editing/blocks/rotate_panel.h"
 #include "objects/kinds/draw_square.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPushButton>
 
 namespace {
 
@@ -53,21 +51,6 @@ TEST_F(EditingCommandTest, MoveBlockToolFollowsTheMouseAndARightClickPutsTheBloc
     EXPECT_EQ(Card().CurrentTool()->ToolCommandId(), kCommandMoveBlock) << "a block was chosen";
     RightClick({260, 200});
     EXPECT_EQ(Card().CurrentTool()->KindCode(), kKindEditTool) << "nothing chosen: edit tool";
-}
-
-TEST_F(EditingCommandTest, RotatePanelFloatsWhileABlockIsChosen) {
-    CDrawingObject& box = AddRectangle(DesignRect(100, 100, 150, 150));
-    view->OnCommand(kCommandRotateBlock);
-    Click({100, 100});
-    Click({150, 150});
-    auto* panel = view->findChild<CEditDlgRotateBox*>();
-    ASSERT_NE(panel, nullptr);
-    EXPECT_TRUE(panel->isVisible());
-    QTest::mouseClick(panel->MirrorButton(), Qt::LeftButton);
-    EXPECT_EQ(box.Box(), DesignRect(150, 100, 100, 150));
-    view->OnCommand(kCommandEditTool);
-    EXPECT_FALSE(panel->isVisible()) << "the change of tool closes the panel";
-    EXPECT_EQ(panel->Tool(), nullptr);
 }
 
 TEST_F(EditingCommandTest, AlignmentCommandsFollowTheSelection) {
