@@ -85,7 +85,8 @@ def write_lists(folder, counts):
 
 
 def hexcmyk(c):
-    return "".join(f"{v:02X}" for v in c)
+    """A colour as design XML writes it: K, Y, M and C bytes."""
+    return "".join(f"{v:02X}" for v in reversed(c))
 
 
 def units(mm):
@@ -93,7 +94,8 @@ def units(mm):
 
 
 def corvessa_template():
-    """The template as design XML; texts' pos is the top-left of the text."""
+    """The template as design XML: page and font sizes in design units,
+    object places in millimetres, a text placed by its bottom-left corner."""
     fonts = []
     sizes = {}
     for key, _, _, size, bold in FIELDS + [("_tmpl", 0, 0, SLOGAN[3], False)]:
@@ -111,17 +113,17 @@ def corvessa_template():
                "<THICKNESS>2500</THICKNESS>\n<FLAG>0</FLAG>\n</STYLE>\n")
     out.append(f"<FILL id='0'><INDEX>0</INDEX>\n<CMYK>{hexcmyk(BAND_CMYK)}</CMYK>\n</FILL>\n")
     x1, y1, x2, y2 = BAND_MM
-    out.append(f"<RECTANGLE name='_tmpl' a='{units(x1)},{units(y1)}' b='{units(x2)},{units(y2)}'"
+    out.append(f"<RECTANGLE name='_tmpl' a='{x1},{y1}' b='{x2},{y2}'"
                " style='-1' fill='0'/>\n")
     x1, y1, x2, y2 = LOGO_MM
-    out.append(f"<ELLIPSE name='_tmpl' a='{units(x1)},{units(y1)}' b='{units(x2)},{units(y2)}'"
+    out.append(f"<ELLIPSE name='_tmpl' a='{x1},{y1}' b='{x2},{y2}'"
                " style='0' fill='-1'/>\n")
     for key, x, y, size, bold in FIELDS:
-        out.append(f"<TEXT name='{key}' fontresource='-1' pos='{units(x)},{units(y)}' "
+        out.append(f"<TEXT name='{key}' fontresource='-1' pos='{x},{y + size:g}' "
                    f"direction='3' font='{sizes[(units(size), bold)]}' "
                    f"cmyk='{hexcmyk(TEXT_CMYK)}' space='0'>{html.escape(key)}</TEXT>\n")
     text, x, y, size = SLOGAN
-    out.append(f"<TEXT name='_tmpl' fontresource='-1' pos='{units(x)},{units(y)}' direction='3' "
+    out.append(f"<TEXT name='_tmpl' fontresource='-1' pos='{x},{y + size:g}' direction='3' "
                f"font='{sizes[(units(size), False)]}' cmyk='{hexcmyk(TEXT_CMYK)}' space='0'>"
                f"{html.escape(text)}</TEXT>\n")
     out.append("</Corvessa>\n</CorvessaSheets>\n")

@@ -97,13 +97,13 @@ class Bench:
     def corvessa_pages(self, n):
         pdf = self.path(f"corvessa-{n}.pdf")
         outcome = self.run(f"corvessa {n}", [self.cli, "batch", "--csv", f"list-{n}.csv",
-                                             "--template", "card.dst", "--pdf", pdf], peer=False)
+                                             "--template", self.path("card.dst"), "--pdf", pdf], peer=False)
         return self.checked(outcome, pdf, n)
 
     def corvessa_sheets(self, n):
         pdf = self.path(f"corvessa-{n}-sheets.pdf")
         outcome = self.run(f"corvessa 10-up {n}",
-                           [self.cli, "batch", "--csv", f"list-{n}.csv", "--template", "card.dst",
+                           [self.cli, "batch", "--csv", f"list-{n}.csv", "--template", self.path("card.dst"),
                             "--pdf", pdf, "--sheet", "A4"], peer=False)
         # Each sheet of fronts is followed by the sheet of their backs.
         return self.checked(outcome, pdf, 2 * math.ceil(n / CARDS_PER_SHEET))
@@ -159,7 +159,7 @@ class Bench:
         design = self.path(f"cards-{n}.dsn")
         xml = self.path(f"cards-{n}.xml")
         outcome = self.run(f"corvessa design {n}", [self.cli, "batch", "--csv", f"list-{n}.csv",
-                                                    "--template", "card.dst", "-o", design],
+                                                    "--template", self.path("card.dst"), "-o", design],
                            peer=False)
         self.results[("design", "corvessa", n)] = outcome
         subprocess.run([self.cli, "unpack", design, xml], check=True, env=self.env,
