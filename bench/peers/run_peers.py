@@ -131,7 +131,7 @@ class Bench:
                         "--counts", ",".join(map(str, counts)), "--svg", str(self.args.pictures)],
                        check=True)
         subprocess.run([self.cli, "pack", "card.xml", "card.dst"], check=True, cwd=self.work,
-                       env=self.env, stdout=subprocess.DEVNULL)
+                       env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def one_card_per_page(self):
         runners = [("corvessa", self.corvessa_pages)]
@@ -163,7 +163,7 @@ class Bench:
                            peer=False)
         self.results[("design", "corvessa", n)] = outcome
         subprocess.run([self.cli, "unpack", design, xml], check=True, env=self.env,
-                       stdout=subprocess.DEVNULL)
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         return os.path.getsize(xml) / 2**20
 
     def pictures(self):
@@ -338,7 +338,7 @@ def report(bench, open_save):
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--cli", default=os.path.join(REPO, "build/release/src/app/cli/corvessa-cli"),
+    parser.add_argument("--cli", default=os.path.join(REPO, "build/release/src/app/corvessa-cli"),
                         help="the corvessa-cli of a Release build")
     parser.add_argument("--design-bench", default="",
                         help="corvessa_design_bench of a Release build (open/save against bzip2)")
