@@ -1,11 +1,17 @@
 #include "app/cli/cli_batch.h"
 
+#include "app/cli/cli_arguments.h"
 #include "app/cli/cli_design.h"
+#include "app/cli/cli_pdf.h"
 #include "carddata/batch/batch_list.h"
 #include "document/multi_card_document.h"
 #include "shell/frame/program_folders.h"
 #include "shell/services/user_messages.h"
 #include "storage/design_format/design_file.h"
+
+#include <QFileInfo>
+
+#include <map>
 
 namespace {
 
@@ -14,28 +20,25 @@ struct BatchRequest {
     QString templatePath;
     QString into;
     QString output;
+    QString pdf;
+    PdfPrintOptions pdfOptions;
 };
 
 bool ParseRequest(const QStringList& arguments, BatchRequest& request, QTextStream& err) {
-    bool valid = true;
-    for (qsizetype i = 0; i < arguments.size() && valid; ++i) {
-        const QString& argument = arguments[i];
-        const bool hasValue = i + 1 < arguments.size();
-        if (argument == QLatin1String("--csv") && hasValue) {
-            request.list = arguments[++i];
-        } else if (argument == QLatin1String("--template") && hasValue) {
-            request.templatePath = arguments[++i];
-        } else if (argument == QLatin1String("--into") && hasValue) {
-            request.into = arguments[++i];
-        } else if (argument == QLatin1String("-o") && hasValue) {
-            request.output = arguments[++i];
-        } else {
-            valid = false;
-        }
-    }
-    if (!valid || request.list.isEmpty() || request.output.isEmpty()) {
-        err << "usage: corvessa-cli batch --csv LIST.csv [--template T.dst] [--into DESIGN] -o "
-               "OUT.dsn\n";
+    std::map<QString, CliOption> known = {
+        {QStringLiteral("--csv"), {true, Text(request.list)}},
+        {QStringLiteral("--template"), {true, Text(request.templatePath)}},
+        {QStringLiteral("--into"), {true, Text(request.into)}},
+        {QStringLiteral("-o"), {true, Text(request.output)}},
+        {QStringLiteral("--pdf"), {true, Text(request.pdf)}},
+    };
+    AddPdfOptions(known, request.pdfOptions);
+    QString positional;
+    const bool parsed = ParseArguments("batch", arguments, known, positional, err);
+    if (!parsed || !positional.isEmpty() || request.list.isEmpty() ||
+        (request.output.isEmpty() && request.pdf.isEmpty())) {
+        err << "usage: corvessa-cli batch --csv LIST.csv [--template T.dst] [--into DESIGN] "
+               "[-o OUT.dsn] [--pdf OUT.pdf [pdf options]]\n";
         return false;
     }
     return true;
@@ -71,6 +74,16 @@ int RunBatch(const QStringList& arguments, QTextStream& out, QTextStream& err) {
             << record.templatePath << " could not be read (" << record.reason
             << "); an empty card was added\n";
     }
+    int status = report.unbuilt.empty() ? 0 : 3;
+    if (!request.pdf.isEmpty()) {
+        request.pdfOptions.title = QFileInfo(request.list).completeBaseName();
+        if (WriteDesignPdf(design, request.pdf, request.pdfOptions, out, err) != 0) {
+            return 1;
+        }
+    }
+    if (request.output.isEmpty()) {
+        return status;
+    }
     QString problem;
     bool written = false;
     {
@@ -88,5 +101,5 @@ int RunBatch(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     }
     out << "added " << report.cardsAdded << " card(s); saved " << design.CardCount()
         << " card(s) to " << request.output << '\n';
-    return report.unbuilt.empty() ? 0 : 3;
+    return status;
 }

@@ -5,6 +5,7 @@
 #include "app/cli/cli_container.h"
 #include "app/cli/cli_design.h"
 #include "app/cli/cli_output.h"
+#include "app/cli/cli_pdf.h"
 #include "app/cli/cli_render.h"
 #include "shell/services/registry.h"
 #include "shell/services/version.h"
@@ -38,8 +39,13 @@ const CliCommand kCommands[] = {
      RunExportCurves},
     {"print", "print FILE --pdf OUT.pdf [--scale P | --fit] [--bw] [--all-cards] [--paper A4]",
      "print to a PDF file, one page per sheet", RunPrint},
-    {"batch", "batch --csv LIST.csv [--template T.dst] [--into DESIGN] -o OUT.dsn",
-     "one card per record of an information file", RunBatch},
+    {"pdf",
+     "pdf FILE -o OUT.pdf [--outlines] [--no-marks] [--single-page] [--sheet A4|A3|SRA3|WxH] "
+     "[--gap MM]",
+     "print-ready PDF in the design's CMYK", RunPdf},
+    {"batch",
+     "batch --csv LIST.csv [--template T.dst] [--into DESIGN] [-o OUT.dsn] [--pdf OUT.pdf]",
+     "one card per record of an information file, saved or as a print PDF", RunBatch},
 };
 
 void PrintHelp(QTextStream& out) {

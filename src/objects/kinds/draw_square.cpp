@@ -172,7 +172,7 @@ void CDrawSquare::Draw(CContext& context, ObjectDrawMode) {
     }
     const ListOfFillStyles& fill = document->options.fillStyles.Get(fillStyle);
     if (fillStyle != 0 && fill.fillIndex != kFillNone) {
-        context.SelectBrush(fill.displayColour, fill.fillIndex);
+        context.SelectFillStyle(fill);
     } else {
         context.SelectHollowBrush();
     }

@@ -210,7 +210,9 @@ void CDrawText::Draw(CContext& context, ObjectDrawMode) {
         currentLength = referenceLength;
     }
 
-    context.GetDC().SetTextColour(context.monochrome != 0 ? ScreenColour() : displayColour);
+    // Labels show the drawing colour of labels rather than their inks.
+    const bool label = kind == kKindLabel || kind == kKindBusName;
+    context.SetTextColour(displayColour, label ? std::nullopt : std::optional(colour));
     if (direction == kTextStacked) {
         // The last character sits on the anchor, the first at the top.
         double y = cornerA.y;

@@ -30,6 +30,12 @@ void CImageBitmap::DrawInto(DeviceContext& device, int left, int top, int right,
         DrawInvalidImage(device, left, top, right, bottom);
         return;
     }
+    // A CMYK JPEG reaches a target that prints inks as its own bytes.
+    if (CmykPixels() != nullptr &&
+        device.PlaceCmykJpeg(left, top, right - left, bottom - top, bytes_,
+                             QSize(decoded_->Width(), decoded_->Height()))) {
+        return;
+    }
     device.SetBrushOrigin(QPoint(left, top));
     device.StretchBlt(left, top, right - left, bottom - top, *decoded_, 0, 0, decoded_->Width(),
                       decoded_->Height());

@@ -1,6 +1,8 @@
 #include "render/colour/colour_service.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 #include <algorithm>
 #include <cstdint>
@@ -148,6 +150,14 @@ bool ColourService::RgbToLab(ScreenColour in, LabColour& out) const {
     }
     out = LabColour{lab[0], lab[1], lab[2]};
     return true;
+}
+
+QByteArray ColourService::CmykProfileBytes() const {
+    QFile profile(QDir(profileFolder_).filePath(QLatin1String(kCmykProfileName)));
+    if (profileFolder_.isEmpty() || !profile.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return profile.readAll();
 }
 
 ColourTransform ColourService::CmykToRgbThrough(std::span<const std::uint8_t> cmykProfile) const {

@@ -11,6 +11,7 @@
 #include "render/colour/lab_colour.h"
 #include "render/colour/screen_colour.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -56,6 +57,10 @@ public:
     // profile a picture carries instead of the built-in one; empty when the
     // bytes are no usable CMYK profile.
     ColourTransform CmykToRgbThrough(std::span<const std::uint8_t> cmykProfile) const;
+
+    // The bytes of the CMYK profile that the transforms use, for documents
+    // that name their printing condition; empty when it cannot be read.
+    QByteArray CmykProfileBytes() const;
 
     // How many times a transform has run (a batch counts once).
     std::uint64_t TransformRuns() const { return transformRuns_; }

@@ -28,6 +28,8 @@ constexpr int kMaxFittingPasses = 5;
 constexpr double kFittingLimit = 5.0;
 constexpr int kTrackerHandleSize = 7;
 constexpr double kThicknessPerMillimetre = 10000.0;
+// Monochrome output prints in black ink alone.
+constexpr CmykColour kBlackInk = MakeCmyk(0, 0, 0, 255);
 
 // Keeps conversions of wild sizes to int defined.
 constexpr double kSizeLimit = 1 << 24;
@@ -140,14 +142,20 @@ Pen CContext::MakePen(int style, int widthPixels, ScreenColour colour) const {
     return Pen(widthPixels, colour, pattern);
 }
 
-int CContext::SelectPen(int style, int widthPixels, ScreenColour colour) {
+int CContext::SelectPen(int style, int widthPixels, ScreenColour colour,
+                        std::optional<CmykColour> inks) {
     if (monochrome != 0) {
         colour = ScreenColour();
+        inks = kBlackInk;
     }
-    const PenKey key{widthPixels, colour, style};
+    const PenKey key{widthPixels, colour, style, inks};
     auto found = pens_.find(key);
     if (found == pens_.end()) {
-        found = pens_.emplace(key, MakePen(style, widthPixels, colour)).first;
+        Pen pen = MakePen(style, widthPixels, colour);
+        if (inks) {
+            pen.WithInks(*inks);
+        }
+        found = pens_.emplace(key, std::move(pen)).first;
     }
     device_->SelectPen(found->second);
     return 1;
@@ -157,24 +165,39 @@ void CContext::SelectLineStyle(const ListOfStyles& style) {
     const double designWidth =
         std::round(style.thickness * kDesignUnitsPerMillimetre / kThicknessPerMillimetre);
     SelectPen(style.lineStyle, std::max(1, TruncToInt(transform_.scale * designWidth)),
-              style.displayColour);
+              style.displayColour, style.colour);
 }
 
-int CContext::SelectBrush(ScreenColour colour, int hatch) {
+int CContext::SelectBrush(ScreenColour colour, int hatch, std::optional<CmykColour> inks) {
     if (monochrome != 0) {
         colour = ScreenColour();
+        inks = kBlackInk;
     }
-    const BrushKey key{colour, hatch};
+    const BrushKey key{colour, hatch, inks};
     auto found = brushes_.find(key);
     if (found == brushes_.end()) {
         const bool hatched = hatch >= 1 && hatch <= kHatchStyles;
-        found = brushes_
-                    .emplace(key, hatched ? Brush::Hatch(static_cast<HatchStyle>(hatch - 1), colour)
-                                          : Brush::Solid(colour))
-                    .first;
+        Brush brush = hatched ? Brush::Hatch(static_cast<HatchStyle>(hatch - 1), colour)
+                              : Brush::Solid(colour);
+        if (inks) {
+            brush.WithInks(*inks);
+        }
+        found = brushes_.emplace(key, std::move(brush)).first;
     }
     device_->SelectBrush(found->second);
     return 1;
+}
+
+void CContext::SelectFillStyle(const ListOfFillStyles& fill) {
+    SelectBrush(fill.displayColour, fill.fillIndex, fill.colour);
+}
+
+void CContext::SetTextColour(ScreenColour colour, std::optional<CmykColour> inks) {
+    if (monochrome != 0) {
+        device_->SetTextColour(ScreenColour(), kBlackInk);
+    } else {
+        device_->SetTextColour(colour, inks);
+    }
 }
 
 void CContext::SelectHollowBrush() {
@@ -399,7 +422,7 @@ void CContext::PolygonAt(std::span<const DesignPoint> points, double dx, double 
     if (mapped.empty()) {
         return;
     }
-    SelectBrush(fill->displayColour, fill->fillIndex);
+    SelectFillStyle(*fill);
     device_->SetBrushOrigin(mapped.front());
     device_->SetPolyFillMode(PolyFillMode::Winding);
     device_->Polygon(mapped);
@@ -422,7 +445,7 @@ void CContext::PathAt(std::span<const PathPoint> points, double dx, double dy,
         path.push_back({ToDevice(point.x + dx, point.y + dy), PathCode(point.type)});
     }
     if (fill != nullptr) {
-        SelectBrush(fill->displayColour, fill->fillIndex);
+        SelectFillStyle(*fill);
     }
     device_->SetBrushOrigin(path.front().point);
     device_->SetPolyFillMode(PolyFillMode::Winding);

@@ -7,6 +7,7 @@
 #include "document/design_transform.h"
 #include "document/list_of_fill_styles.h"
 #include "document/list_of_styles.h"
+#include "render/colour/cmyk_colour.h"
 #include "render/colour/screen_colour.h"
 #include "render/platform/brush.h"
 #include "render/platform/device_context.h"
@@ -20,6 +21,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <tuple>
 #include <unordered_map>
@@ -99,16 +101,22 @@ public:
     void SetMeasuringFactor(double factor) { measuringFactor_ = factor; }
 
     // Styles: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 null,
-    // 8 dotted. Always 1.
-    int SelectPen(int style, int widthPixels, ScreenColour colour);
+    // 8 dotted. `inks` are the colour's CMYK values, which a target that
+    // prints inks takes instead of the screen colour. Always 1.
+    int SelectPen(int style, int widthPixels, ScreenColour colour,
+                  std::optional<CmykColour> inks = std::nullopt);
     // The pen of a line style: whole design units wide (0.2 mm steps), at
     // least one pixel.
     void SelectLineStyle(const ListOfStyles& style);
     // Hatch 0 is solid, h from 1 to 6 hatch style h - 1 (horizontal,
     // vertical, forward diagonal, backward diagonal, cross, diagonal cross).
     // Always 1.
-    int SelectBrush(ScreenColour colour, int hatch);
+    int SelectBrush(ScreenColour colour, int hatch, std::optional<CmykColour> inks = std::nullopt);
+    // The brush of a fill style, with its inks.
+    void SelectFillStyle(const ListOfFillStyles& fill);
     void SelectHollowBrush();
+    // The colour of the text drawn next, black when monochrome.
+    void SetTextColour(ScreenColour colour, std::optional<CmykColour> inks = std::nullopt);
 
     // Makes the font pair for a stored font (height and width in design
     // units) and a text direction current; selects nothing into the device.
@@ -162,8 +170,8 @@ private:
         std::unordered_map<char16_t, int> displayAdvances;
         std::unordered_map<char16_t, int> measuringAdvances;
     };
-    using PenKey = std::tuple<int, ScreenColour, int>;
-    using BrushKey = std::pair<ScreenColour, int>;
+    using PenKey = std::tuple<int, ScreenColour, int, std::optional<CmykColour>>;
+    using BrushKey = std::tuple<ScreenColour, int, std::optional<CmykColour>>;
 
     Pen MakePen(int style, int widthPixels, ScreenColour colour) const;
     // A + B + C of a character in the current pair's measuring or display

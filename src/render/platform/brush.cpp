@@ -1,5 +1,6 @@
 #include "render/platform/brush.h"
 
+#include "render/platform/ink_paint_engine.h"
 #include "render/platform/qt_colour.h"
 
 #include <QImage>
@@ -62,4 +63,23 @@ QBrush Brush::QtBrush(bool opaqueBackground, ScreenColour background) const {
         }
     }
     return QBrush(cell);
+}
+
+Brush& Brush::WithInks(CmykColour inks) {
+    inks_ = inks;
+    return *this;
+}
+
+QBrush Brush::InkBrush() const {
+    if (style_ == Qt::NoBrush) {
+        return QBrush(Qt::NoBrush);
+    }
+    const QColor colour = inks_ ? InkColour(*inks_) : ToQColor(colour_);
+    if (!isHatch_) {
+        return QBrush(colour);
+    }
+    static constexpr Qt::BrushStyle kPatterns[] = {Qt::HorPattern,   Qt::VerPattern,
+                                                   Qt::BDiagPattern, Qt::FDiagPattern,
+                                                   Qt::CrossPattern, Qt::DiagCrossPattern};
+    return QBrush(colour, kPatterns[static_cast<int>(hatch_)]);
 }

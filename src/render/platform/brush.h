@@ -1,9 +1,12 @@
 // Solid, hatched and hollow brushes.
 #pragma once
 
+#include "render/colour/cmyk_colour.h"
 #include "render/colour/screen_colour.h"
 
 #include <QBrush>
+
+#include <optional>
 
 // The six hatch styles; a fill style's index 1 to 6 selects them in this order.
 enum class HatchStyle {
@@ -25,6 +28,13 @@ public:
     // the pattern is filled (opaque mode) or left alone (transparent mode).
     QBrush QtBrush(bool opaqueBackground, ScreenColour background) const;
 
+    // The design's inks of the colour, for targets that print them.
+    Brush& WithInks(CmykColour inks);
+    // For targets that print inks: solid in the inks when the brush has
+    // them, hatches as the painter's own line patterns that the target draws
+    // at its own resolution; the background of a hatch stays uncovered.
+    QBrush InkBrush() const;
+
 private:
     Brush(Qt::BrushStyle style, bool isHatch, HatchStyle hatch, ScreenColour colour);
 
@@ -32,6 +42,7 @@ private:
     bool isHatch_;
     HatchStyle hatch_;
     ScreenColour colour_;
+    std::optional<CmykColour> inks_;
 };
 
 // Whether the hatch pattern covers pixel (x, y) of its 8 x 8 cell.

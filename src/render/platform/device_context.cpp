@@ -3,11 +3,13 @@
 #include "render/platform/dib_section.h"
 #include "render/platform/emf_player.h"
 #include "render/platform/enhanced_metafile.h"
+#include "render/platform/ink_paint_engine.h"
 #include "render/platform/placed_text.h"
 #include "render/platform/qt_colour.h"
 
 #include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QTransform>
 
@@ -15,7 +17,8 @@
 #include <cstdlib>
 
 DeviceContext::DeviceContext(QPaintDevice& target)
-    : painter_(&target), caps_(DeviceCapsOf(target)) {
+    : painter_(&target), inks_(dynamic_cast<InkPaintEngine*>(painter_.paintEngine())),
+      caps_(DeviceCapsOf(target)) {
     RefreshBrush();
 }
 
@@ -49,8 +52,14 @@ void DeviceContext::SelectBrush(const Brush& brush) {
 void DeviceContext::SelectFont(const DeviceFont& font) {
     state_.font = font;
 }
-void DeviceContext::SetTextColour(ScreenColour colour) {
+void DeviceContext::SetTextColour(ScreenColour colour, std::optional<CmykColour> inks) {
     state_.textColour = colour;
+    state_.textInks = inks;
+}
+
+QColor DeviceContext::TextQColor() const {
+    return inks_ != nullptr && state_.textInks ? InkColour(*state_.textInks)
+                                               : ToQColor(state_.textColour);
 }
 
 void DeviceContext::SetBackgroundColour(ScreenColour colour) {
@@ -79,8 +88,10 @@ void DeviceContext::SetTextAnchor(TextAnchor anchor) {
 // Hatches depend on the background settings, so the painter's brush is
 // rebuilt whenever one of them changes rather than on every shape.
 void DeviceContext::RefreshBrush() {
-    state_.qtBrush = state_.brush.QtBrush(state_.backgroundMode == BackgroundMode::Opaque,
-                                          state_.backgroundColour);
+    state_.qtBrush = inks_ != nullptr
+                         ? state_.brush.InkBrush()
+                         : state_.brush.QtBrush(state_.backgroundMode == BackgroundMode::Opaque,
+                                                state_.backgroundColour);
 }
 
 void DeviceContext::PrepareShapes(bool withBrush) {
@@ -88,7 +99,7 @@ void DeviceContext::PrepareShapes(bool withBrush) {
     painter_.setCompositionMode(state_.drawMode == DrawMode::NotXorPen
                                     ? QPainter::RasterOp_NotSourceXorDestination
                                     : QPainter::CompositionMode_SourceOver);
-    painter_.setPen(state_.pen.QtPen());
+    painter_.setPen(inks_ != nullptr ? state_.pen.InkPen() : state_.pen.QtPen());
     painter_.setBrush(withBrush ? state_.qtBrush : QBrush(Qt::NoBrush));
     painter_.setBrushOrigin(state_.brushOrigin);
 }
@@ -251,7 +262,7 @@ void DeviceContext::PlaceText(int x, int y, const QString& text, std::span<const
         painter_.fillRect(QRect(0, baseline - font.Ascent(), offset, font.CellHeight()),
                           ToQColor(state_.backgroundColour));
     }
-    painter_.setPen(ToQColor(state_.textColour));
+    painter_.setPen(TextQColor());
     DrawPlacedText(painter_, font.Font(), text, characters, baseline, offset);
     painter_.restore();
 }
@@ -321,6 +332,19 @@ void DeviceContext::StretchBlt(int x, int y, int width, int height, const DibSec
     const QRect sourceRect(std::min(sourceX, sourceX + sourceWidth),
                            std::min(sourceY, sourceY + sourceHeight), std::abs(sourceWidth),
                            std::abs(sourceHeight));
+    if (inks_ != nullptr) {
+        // The target keeps the whole picture once and stretches it itself,
+        // so that it is not resampled at this device's resolution.
+        const bool mirrorX = (width < 0) != (sourceWidth < 0);
+        const bool mirrorY = (height < 0) != (sourceHeight < 0);
+        const QRectF target(mirrorX ? std::max(x, x + width) : std::min(x, x + width),
+                            mirrorY ? std::max(y, y + height) : std::min(y, y + height),
+                            mirrorX ? -std::abs(width) : std::abs(width),
+                            mirrorY ? -std::abs(height) : std::abs(height));
+        inks_->DrawPicture(source.ImageWithAlpha(), source.Image().cacheKey(), sourceRect, target,
+                           painter_.combinedTransform());
+        return;
+    }
     const QSize targetSize(std::abs(width), std::abs(height));
     const bool reduces =
         targetSize.width() < sourceRect.width() || targetSize.height() < sourceRect.height();
@@ -332,6 +356,15 @@ void DeviceContext::StretchBlt(int x, int y, int width, int height, const DibSec
                     reduces ? Qt::SmoothTransformation : Qt::FastTransformation);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_.drawImage(QPoint(std::min(x, x + width), std::min(y, y + height)), picture);
+}
+
+bool DeviceContext::PlaceCmykJpeg(int x, int y, int width, int height, const QByteArray& jpeg,
+                                  QSize pixels) {
+    if (inks_ == nullptr || width == 0 || height == 0) {
+        return false;
+    }
+    inks_->DrawCmykJpeg(jpeg, pixels, QRectF(x, y, width, height), painter_.combinedTransform());
+    return true;
 }
 
 bool DeviceContext::PlayEnhMetaFile(const EnhancedMetafile& metafile, const QRectF& target,

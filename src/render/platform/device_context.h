@@ -4,6 +4,7 @@
 // device pixels, y downwards.
 #pragma once
 
+#include "render/colour/cmyk_colour.h"
 #include "render/colour/screen_colour.h"
 #include "render/platform/brush.h"
 #include "render/platform/device_caps.h"
@@ -19,11 +20,13 @@
 #include <QString>
 #include <QTransform>
 
+#include <optional>
 #include <span>
 #include <vector>
 
 class DibSection;
 class EnhancedMetafile;
+class InkPaintEngine;
 class QPaintDevice;
 
 enum class PolyFillMode { Alternate, Winding };
@@ -51,7 +54,8 @@ public:
     void SelectPen(const Pen& pen);
     void SelectBrush(const Brush& brush);
     void SelectFont(const DeviceFont& font);
-    void SetTextColour(ScreenColour colour);
+    // A target that prints inks takes the text in `inks` when given.
+    void SetTextColour(ScreenColour colour, std::optional<CmykColour> inks = std::nullopt);
     void SetBackgroundColour(ScreenColour colour);
     void SetBackgroundMode(BackgroundMode mode);
     void SetDrawMode(DrawMode mode);
@@ -101,6 +105,12 @@ public:
     void StretchBlt(int x, int y, int width, int height, const DibSection& source, int sourceX,
                     int sourceY, int sourceWidth, int sourceHeight);
 
+    // A target that prints inks embeds the JPEG's bytes as they are
+    // (negative extents mirror) and returns true; other targets return
+    // false and the caller draws the decoded picture.
+    bool PlaceCmykJpeg(int x, int y, int width, int height, const QByteArray& jpeg,
+                       QSize pixels);
+
     // The picture on this device is drawn at `factor` times the size shown
     // and then reduced; a metafile's hairlines are one shown pixel wide.
     void SetSupersampling(int factor) { supersampling_ = factor; }
@@ -118,6 +128,7 @@ private:
         QBrush qtBrush;
         DeviceFont font{LOGFONTW{}};
         ScreenColour textColour;
+        std::optional<CmykColour> textInks;
         ScreenColour backgroundColour{0xFFFFFF};
         BackgroundMode backgroundMode = BackgroundMode::Opaque;
         DrawMode drawMode = DrawMode::CopyPen;
@@ -134,7 +145,12 @@ private:
     // The text's glyph outlines or its drawing, positioned at the anchor.
     void PlaceText(int x, int y, const QString& text, std::span<const int> advances);
 
+    QColor TextQColor() const;
+
     QPainter painter_;
+    // Set when the target prints inks: pens, brushes and text then carry
+    // the design's CMYK values.
+    InkPaintEngine* inks_ = nullptr;
     DeviceCaps caps_;
     State state_;
     std::vector<State> saved_;

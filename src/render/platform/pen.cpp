@@ -1,5 +1,6 @@
 #include "render/platform/pen.h"
 
+#include "render/platform/ink_paint_engine.h"
 #include "render/platform/qt_colour.h"
 
 #include <QList>
@@ -41,4 +42,17 @@ Pen::Pen(int widthPixels, ScreenColour colour, const std::vector<int>& dashPixel
         }
     }
     pen_.setDashPattern(pattern);
+}
+
+Pen& Pen::WithInks(CmykColour inks) {
+    inks_ = inks;
+    return *this;
+}
+
+QPen Pen::InkPen() const {
+    QPen pen = pen_;
+    if (inks_) {
+        pen.setColor(InkColour(*inks_));
+    }
+    return pen;
 }

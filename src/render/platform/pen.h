@@ -1,10 +1,12 @@
 // Geometric pens: a width in pixels, round caps and joins, and a style.
 #pragma once
 
+#include "render/colour/cmyk_colour.h"
 #include "render/colour/screen_colour.h"
 
 #include <QPen>
 
+#include <optional>
 #include <vector>
 
 enum class PenKind { Solid, Null, UserDash };
@@ -19,6 +21,12 @@ public:
 
     const QPen& QtPen() const { return pen_; }
 
+    // The design's inks of the colour, for targets that print them.
+    Pen& WithInks(CmykColour inks);
+    // The pen in the design's inks when it has them, else as QtPen.
+    QPen InkPen() const;
+
 private:
     QPen pen_;
+    std::optional<CmykColour> inks_;
 };

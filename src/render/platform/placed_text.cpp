@@ -1,9 +1,12 @@
 #include "render/platform/placed_text.h"
 
+#include "render/platform/ink_paint_engine.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QList>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <QPoint>
@@ -68,7 +71,12 @@ void DrawPlacedText(QPainter& painter, const QFont& font, const QString& text,
         run.setRawFont(raw);
         run.setGlyphIndexes(glyphs);
         run.setPositions(positions);
-        painter.drawGlyphRun(QPointF(0.0, 0.0), run);
+        // A target that prints inks keeps each glyph once and reuses it.
+        if (auto* inks = dynamic_cast<InkPaintEngine*>(painter.paintEngine())) {
+            inks->DrawGlyphRun(run, painter.combinedTransform(), painter.pen().color());
+        } else {
+            painter.drawGlyphRun(QPointF(0.0, 0.0), run);
+        }
     }
     DrawDecorations(painter, font, baseline, width);
     if (!anyMissing) {

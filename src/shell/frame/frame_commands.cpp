@@ -22,6 +22,7 @@ const std::vector<FrameCommand>& FrameCommands() {
         Command(kCommandFileSaveAs, "另存为(&A)...", "document-save-as"),
         Command(kCommandImport, "导入(&I)", "document-import", "Ctrl+I"),
         Command(kCommandExportPicture, "导出成图像文件...", "document-export"),
+        Command(kCommandExportPrintPdf, "导出印刷PDF...", "application-pdf"),
         Command(kCommandPrint, "打印(&P)...", "document-print", "Ctrl+P"),
         Command(kCommandPrintPreview, "打印预览(&V)", "document-print-preview"),
         Command(kCommandPageSetup, "页面设置(&U)...", "document-properties"),
@@ -151,7 +152,7 @@ const std::vector<FrameMenu>& FrameMenus() {
     static const std::vector<FrameMenu> menus{
         {QStringLiteral("文件(&F)"),
          {kCommandFileNew, kCommandFileOpen, kCommandFileSave, kCommandFileSaveAs, 0,
-          kCommandImport, kCommandExportPicture, 0, kCommandPrint, kCommandPrintPreview,
+          kCommandImport, kCommandExportPicture, kCommandExportPrintPdf, 0, kCommandPrint, kCommandPrintPreview,
           kCommandPageSetup, 0, kCommandAppExit}},
         {QStringLiteral("编辑(&E)"),
          {kCommandUndo, kCommandRedo, 0, kCommandCut, kCommandCopy, kCommandPaste,

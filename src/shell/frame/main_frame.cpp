@@ -15,6 +15,7 @@
 #include "shell/frame/autosave_timer.h"
 #include "shell/frame/help_commands.h"
 #include "shell/frame/icon_theme.h"
+#include "shell/frame/print_pdf_export.h"
 #include "shell/frame/program_folders.h"
 #include "shell/dialogs/settings_commands.h"
 #include "shell/services/registry.h"
@@ -391,6 +392,11 @@ bool CMainFrame::OnFrameCommand(int commandId) {
     case kCommandAppExit:
         close();
         return true;
+    case kCommandExportPrintPdf:
+        if (CChildFrame* window = ActiveDesignWindow()) {
+            ExportPrintPdf(this, window->Design());
+        }
+        return true;
     case kCommandAppAbout:
         OnAppAbout();
         return true;
@@ -436,6 +442,7 @@ bool CMainFrame::UpdateFrameCommand(int commandId, CommandState& state) {
     switch (commandId) {
     case kCommandFileSave:
     case kCommandFileSaveAs:
+    case kCommandExportPrintPdf:
         state.enabled = ActiveDesignWindow() != nullptr;
         return true;
     case kCommandOptions:

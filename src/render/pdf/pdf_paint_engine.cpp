@@ -1,0 +1,424 @@
+#include "render/pdf/pdf_paint_engine.h"
+
+#include "render/colour/colour_service.h"
+#include "render/pdf/pdf_resources.h"
+
+#include <QGlyphRun>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPixmap>
+#include <QRawFont>
+#include <QTextItem>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace {
+
+// The thinnest line written, in points: hairlines of the screen stay
+// visible on a press.
+constexpr double kThinnestLinePoints = 0.25;
+constexpr double kPointsPerInch = 72.0;
+constexpr double kGlyphUnits = 1000.0;
+
+CmykColour InksOf(const QColor& colour) {
+    if (colour.spec() == QColor::Cmyk) {
+        int cyan = 0;
+        int magenta = 0;
+        int yellow = 0;
+        int black = 0;
+        colour.getCmyk(&cyan, &magenta, &yellow, &black);
+        return MakeCmyk(cyan, magenta, yellow, black);
+    }
+    const QColor rgb = colour.toRgb();
+    const ScreenColour screen(static_cast<std::uint32_t>(rgb.red()) |
+                              static_cast<std::uint32_t>(rgb.green()) << 8 |
+                              static_cast<std::uint32_t>(rgb.blue()) << 16);
+    const ColourService* service = ColourService::Instance();
+    return service != nullptr ? service->RgbToCmyk(screen) : NaiveRgbToCmyk(screen);
+}
+
+int CapOf(Qt::PenCapStyle cap) {
+    switch (cap) {
+    case Qt::RoundCap:
+        return 1;
+    case Qt::SquareCap:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+int JoinOf(Qt::PenJoinStyle join) {
+    switch (join) {
+    case Qt::RoundJoin:
+        return 1;
+    case Qt::BevelJoin:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+bool IsHatch(Qt::BrushStyle style) {
+    return style >= Qt::HorPattern && style <= Qt::DiagCrossPattern;
+}
+
+} // namespace
+
+PdfPaintEngine::PdfPaintEngine(PdfResources& resources)
+    : QPaintEngine(QPaintEngine::AllFeatures), resources_(resources) {}
+
+bool PdfPaintEngine::begin(QPaintDevice* device) {
+    dpi_ = device != nullptr ? device->logicalDpiX() : kPointsPerInch;
+    pen_ = QPen();
+    brush_ = QBrush();
+    transform_ = QTransform();
+    clipEnabled_ = false;
+    clip_ = QPainterPath();
+    clipOpen_ = false;
+    if (content_ != nullptr) {
+        content_->Save();
+    }
+    setActive(true);
+    return true;
+}
+
+bool PdfPaintEngine::end() {
+    if (content_ != nullptr) {
+        if (clipOpen_) {
+            content_->Restore();
+        }
+        content_->Restore();
+    }
+    clipOpen_ = false;
+    setActive(false);
+    return true;
+}
+
+void PdfPaintEngine::updateState(const QPaintEngineState& state) {
+    const QPaintEngine::DirtyFlags flags = state.state();
+    if (flags & DirtyTransform) {
+        transform_ = state.transform();
+    }
+    if (flags & DirtyPen) {
+        pen_ = state.pen();
+    }
+    if (flags & DirtyBrush) {
+        brush_ = state.brush();
+    }
+    bool clipChanged = false;
+    if (flags & (DirtyClipPath | DirtyClipRegion)) {
+        QPainterPath incoming;
+        if (flags & DirtyClipPath) {
+            incoming = transform_.map(state.clipPath());
+        } else {
+            incoming.addRegion(state.clipRegion());
+            incoming = transform_.map(incoming);
+        }
+        switch (state.clipOperation()) {
+        case Qt::NoClip:
+            clipEnabled_ = false;
+            clip_ = QPainterPath();
+            break;
+        case Qt::ReplaceClip:
+            clipEnabled_ = true;
+            clip_ = incoming;
+            break;
+        case Qt::IntersectClip:
+            clip_ = clipEnabled_ ? clip_.intersected(incoming) : incoming;
+            clipEnabled_ = true;
+            break;
+        }
+        clipChanged = true;
+    }
+    if (flags & DirtyClipEnabled) {
+        clipEnabled_ = state.isClipEnabled() && !clip_.isEmpty();
+        clipChanged = true;
+    }
+    if (clipChanged) {
+        ApplyClip();
+    }
+}
+
+void PdfPaintEngine::ApplyClip() {
+    if (content_ == nullptr) {
+        return;
+    }
+    if (clipOpen_) {
+        content_->Restore();
+        clipOpen_ = false;
+    }
+    if (!clipEnabled_) {
+        return;
+    }
+    content_->Save();
+    content_->AppendPath(clip_);
+    content_->AppendOperator(clip_.fillRule() == Qt::OddEvenFill ? "W* n" : "W n");
+    clipOpen_ = true;
+}
+
+void PdfPaintEngine::PaintPath(const QPainterPath& path, bool fill) {
+    if (content_ == nullptr || path.isEmpty()) {
+        return;
+    }
+    const bool stroke = pen_.style() != Qt::NoPen && pen_.brush().style() != Qt::NoBrush;
+    const bool filled = fill && brush_.style() != Qt::NoBrush;
+    if (!stroke && !filled) {
+        return;
+    }
+    if (filled) {
+        if (IsHatch(brush_.style())) {
+            content_->SetFillPattern(resources_.Hatch(brush_.style()), InksOf(brush_.color()));
+        } else {
+            content_->SetFill(InksOf(brush_.color()));
+        }
+    }
+    if (stroke) {
+        content_->SetStroke(InksOf(pen_.color()));
+        double width = pen_.widthF();
+        if (!pen_.isCosmetic()) {
+            width *= std::sqrt(std::abs(transform_.determinant()));
+        }
+        const double thinnest = kThinnestLinePoints * dpi_ / kPointsPerInch;
+        width = std::max(width, thinnest);
+        content_->SetLineWidth(width);
+        content_->SetLineCap(CapOf(pen_.capStyle()));
+        content_->SetLineJoin(JoinOf(pen_.joinStyle()));
+        std::vector<double> dash;
+        if (pen_.style() != Qt::SolidLine) {
+            for (const qreal length : pen_.dashPattern()) {
+                dash.push_back(length * width);
+            }
+        }
+        content_->SetDash(dash);
+    }
+    content_->AppendPath(path);
+    const bool evenOdd = path.fillRule() == Qt::OddEvenFill;
+    if (stroke && filled) {
+        content_->AppendOperator(evenOdd ? "B*" : "B");
+    } else if (filled) {
+        content_->AppendOperator(evenOdd ? "f*" : "f");
+    } else {
+        content_->AppendOperator("S");
+    }
+}
+
+void PdfPaintEngine::drawPath(const QPainterPath& path) {
+    PaintPath(transform_.map(path), true);
+}
+
+void PdfPaintEngine::drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) {
+    if (count < 2) {
+        return;
+    }
+    QPainterPath path(points[0]);
+    for (int i = 1; i < count; ++i) {
+        path.lineTo(points[i]);
+    }
+    if (mode != PolylineMode) {
+        path.closeSubpath();
+    }
+    path.setFillRule(mode == OddEvenMode ? Qt::OddEvenFill : Qt::WindingFill);
+    PaintPath(transform_.map(path), mode != PolylineMode);
+}
+
+void PdfPaintEngine::drawPolygon(const QPoint* points, int count, PolygonDrawMode mode) {
+    std::vector<QPointF> exact(points, points + std::max(0, count));
+    drawPolygon(exact.data(), count, mode);
+}
+
+void PdfPaintEngine::drawLines(const QLineF* lines, int count) {
+    QPainterPath path;
+    for (int i = 0; i < count; ++i) {
+        path.moveTo(lines[i].p1());
+        path.lineTo(lines[i].p2());
+    }
+    PaintPath(transform_.map(path), false);
+}
+
+void PdfPaintEngine::drawLines(const QLine* lines, int count) {
+    std::vector<QLineF> exact(lines, lines + std::max(0, count));
+    drawLines(exact.data(), count);
+}
+
+void PdfPaintEngine::drawRects(const QRectF* rects, int count) {
+    QPainterPath path;
+    for (int i = 0; i < count; ++i) {
+        path.addRect(rects[i]);
+    }
+    PaintPath(transform_.map(path), true);
+}
+
+void PdfPaintEngine::drawRects(const QRect* rects, int count) {
+    std::vector<QRectF> exact(rects, rects + std::max(0, count));
+    drawRects(exact.data(), count);
+}
+
+void PdfPaintEngine::drawEllipse(const QRectF& rect) {
+    QPainterPath path;
+    path.addEllipse(rect);
+    PaintPath(transform_.map(path), true);
+}
+
+void PdfPaintEngine::drawEllipse(const QRect& rect) {
+    drawEllipse(QRectF(rect));
+}
+
+void PdfPaintEngine::drawPoints(const QPointF* points, int count) {
+    QPainterPath path;
+    for (int i = 0; i < count; ++i) {
+        path.moveTo(points[i]);
+        path.lineTo(points[i]);
+    }
+    PaintPath(transform_.map(path), false);
+}
+
+void PdfPaintEngine::drawPoints(const QPoint* points, int count) {
+    std::vector<QPointF> exact(points, points + std::max(0, count));
+    drawPoints(exact.data(), count);
+}
+
+void PdfPaintEngine::drawPixmap(const QRectF& target, const QPixmap& pixmap,
+                                const QRectF& source) {
+    DrawPicture(pixmap.toImage(), pixmap.cacheKey(), source, target, transform_);
+}
+
+void PdfPaintEngine::drawImage(const QRectF& target, const QImage& image, const QRectF& source,
+                               Qt::ImageConversionFlags) {
+    DrawPicture(image, image.cacheKey(), source, target, transform_);
+}
+
+void PdfPaintEngine::drawTextItem(const QPointF& position, const QTextItem& item) {
+    // Laid out again to learn the faces that really hold the glyphs,
+    // fallback faces included, so that each glyph is written once.
+    QTextLayout layout(item.text(), item.font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid()) {
+        return;
+    }
+    const QTransform placed =
+        QTransform::fromTranslate(position.x(), position.y() - line.ascent()) * transform_;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        DrawGlyphRun(run, placed, pen_.color());
+    }
+}
+
+void PdfPaintEngine::DrawGlyphRun(const QGlyphRun& run, const QTransform& transform,
+                                  const QColor& colour) {
+    if (content_ == nullptr) {
+        return;
+    }
+    const QRawFont raw = run.rawFont();
+    const double size = raw.pixelSize();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    if (glyphs.isEmpty() || size <= 0.0) {
+        return;
+    }
+    content_->SetFill(InksOf(colour));
+    content_->AppendOperator("BT");
+    QByteArray font;
+    QByteArray shown;
+    bool open = false;
+    bool inString = false;
+    double line = 0.0;
+    double pen = 0.0;
+    const auto closeRun = [&] {
+        if (inString) {
+            shown += '>';
+        }
+        if (open) {
+            shown += "]TJ\n";
+        }
+        content_->AppendRaw(shown);
+        shown.clear();
+        open = false;
+        inString = false;
+    };
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+        const PdfGlyph* glyph = resources_.Glyph(raw, glyphs[i]);
+        if (glyph == nullptr) {
+            continue;
+        }
+        const QPointF at = positions[i];
+        if (!open || glyph->font != font || at.y() != line) {
+            closeRun();
+            if (glyph->font != font) {
+                font = glyph->font;
+                content_->AppendRaw("/" + font + ' ');
+                content_->AppendNumber(size);
+                content_->AppendOperator("Tf");
+            }
+            // Text space runs upwards; the device runs downwards.
+            const QTransform matrix =
+                QTransform::fromScale(1, -1) * QTransform::fromTranslate(at.x(), at.y()) * transform;
+            content_->AppendMatrix(matrix);
+            content_->AppendOperator("Tm");
+            shown = "[";
+            open = true;
+            line = at.y();
+            pen = at.x();
+        } else {
+            // Moves the next glyph to its own position, in thousandths of
+            // the size, the way back counting positive.
+            const long move = std::lround((pen - at.x()) * kGlyphUnits / size);
+            if (move != 0) {
+                if (inString) {
+                    shown += '>';
+                    inString = false;
+                }
+                shown += QByteArray::number(static_cast<qlonglong>(move));
+                pen -= move * size / kGlyphUnits;
+            }
+        }
+        if (!inString) {
+            shown += '<';
+            inString = true;
+        }
+        shown += kHex[glyph->code >> 4];
+        shown += kHex[glyph->code & 0xF];
+        pen += glyph->width * size / kGlyphUnits;
+    }
+    closeRun();
+    content_->AppendOperator("ET");
+}
+
+void PdfPaintEngine::PlaceImage(const QByteArray& name, const QRectF& target,
+                                const QTransform& transform) {
+    // The image's unit square, its first row at the top, onto the target.
+    const QTransform square(target.width(), 0, 0, -target.height(), target.x(),
+                            target.y() + target.height());
+    content_->Save();
+    content_->AppendMatrix(square * transform);
+    content_->AppendOperator("cm");
+    content_->AppendRaw("/" + name + " Do\n");
+    content_->Restore();
+}
+
+void PdfPaintEngine::DrawCmykJpeg(const QByteArray& jpeg, QSize pixels, const QRectF& target,
+                                  const QTransform& transform) {
+    if (content_ == nullptr || jpeg.isEmpty() || pixels.isEmpty()) {
+        return;
+    }
+    PlaceImage(resources_.CmykJpeg(jpeg, pixels), target, transform);
+}
+
+void PdfPaintEngine::DrawPicture(const QImage& picture, qint64 key, const QRectF& source,
+                                 const QRectF& target, const QTransform& transform) {
+    if (content_ == nullptr || picture.isNull() || target.width() == 0.0 ||
+        target.height() == 0.0) {
+        return;
+    }
+    const QRect whole = picture.rect();
+    const QRect part = source.toAlignedRect().intersected(whole);
+    if (part.isEmpty()) {
+        return;
+    }
+    const QByteArray name = part == whole ? resources_.Picture(picture, key)
+                                          : resources_.Picture(picture.copy(part), 0);
+    PlaceImage(name, target, transform);
+}

@@ -1,0 +1,68 @@
+// A paint engine that writes what QPainter draws as PDF page operators, in
+// device pixels under a page matrix that the page sets up. Colours given in
+// CMYK are written as exactly those inks; other colours are converted once
+// through the shared colour service's CMYK profile.
+#pragma once
+
+#include "render/pdf/pdf_content.h"
+#include "render/platform/ink_paint_engine.h"
+
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <QTransform>
+
+class PdfResources;
+
+class PdfPaintEngine : public QPaintEngine, public InkPaintEngine {
+public:
+    explicit PdfPaintEngine(PdfResources& resources);
+
+    // Where the operators of the page being drawn go; none between pages.
+    void SetContent(PdfContent* content) { content_ = content; }
+
+    bool begin(QPaintDevice* device) override;
+    bool end() override;
+    void updateState(const QPaintEngineState& state) override;
+    Type type() const override { return QPaintEngine::User; }
+
+    void drawPath(const QPainterPath& path) override;
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override;
+    void drawPolygon(const QPoint* points, int count, PolygonDrawMode mode) override;
+    void drawLines(const QLineF* lines, int count) override;
+    void drawLines(const QLine* lines, int count) override;
+    void drawRects(const QRectF* rects, int count) override;
+    void drawRects(const QRect* rects, int count) override;
+    void drawEllipse(const QRectF& rect) override;
+    void drawEllipse(const QRect& rect) override;
+    void drawPoints(const QPointF* points, int count) override;
+    void drawPoints(const QPoint* points, int count) override;
+    void drawPixmap(const QRectF& target, const QPixmap& pixmap, const QRectF& source) override;
+    void drawImage(const QRectF& target, const QImage& image, const QRectF& source,
+                   Qt::ImageConversionFlags flags) override;
+    void drawTextItem(const QPointF& position, const QTextItem& item) override;
+
+    void DrawGlyphRun(const QGlyphRun& run, const QTransform& transform,
+                      const QColor& colour) override;
+    void DrawCmykJpeg(const QByteArray& jpeg, QSize pixels, const QRectF& target,
+                      const QTransform& transform) override;
+    void DrawPicture(const QImage& picture, qint64 key, const QRectF& source,
+                     const QRectF& target, const QTransform& transform) override;
+
+private:
+    // Paints `path`, already in device pixels, with the current pen and,
+    // when `fill`, the current brush.
+    void PaintPath(const QPainterPath& path, bool fill);
+    void ApplyClip();
+    void PlaceImage(const QByteArray& name, const QRectF& target, const QTransform& transform);
+
+    PdfResources& resources_;
+    PdfContent* content_ = nullptr;
+    double dpi_ = 72.0;
+    QPen pen_;
+    QBrush brush_;
+    QTransform transform_;
+    bool clipEnabled_ = false;
+    QPainterPath clip_;
+    // Whether the content holds an open clip level of this engine.
+    bool clipOpen_ = false;
+};

@@ -1,0 +1,336 @@
+#include "render/pdf/pdf_resources.h"
+
+#include "render/colour/colour_service.h"
+#include "render/pdf/pdf_content.h"
+
+#include <podofo/podofo.h>
+
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace PoDoFo;
+
+namespace {
+
+// Glyph outlines are kept at this size in pixels, which is the thousand
+// units of the em that a Type 3 font's matrix of 0.001 expects.
+constexpr double kGlyphUnits = 1000.0;
+constexpr int kCodesPerFont = 256;
+// Hatch cell and line width in points: a fine screen-like hatch on paper.
+constexpr double kHatchCell = 4.0;
+constexpr double kHatchLine = 0.4;
+
+PdfArray NumberArray(std::initializer_list<double> values) {
+    PdfArray array;
+    for (const double value : values) {
+        array.push_back(PdfObject(value));
+    }
+    return array;
+}
+
+QByteArray FaceKey(const QRawFont& font) {
+    QByteArray key = font.familyName().toUtf8();
+    key += '\0';
+    key += font.styleName().toUtf8();
+    key += '\0';
+    key += QByteArray::number(font.weight());
+    key += QByteArray::number(static_cast<int>(font.style()));
+    // Two files may carry one family name; their headers tell them apart.
+    key += font.fontTable("head");
+    return key;
+}
+
+// Pixels to 8-bit inks through the colour service's profile, or the naive
+// formula without it.
+std::vector<std::uint8_t> ToInks(const QImage& rgb) {
+    const int width = rgb.width();
+    const int height = rgb.height();
+    std::vector<std::uint8_t> inks(static_cast<std::size_t>(width) * height * 4);
+    const ColourService* service = ColourService::Instance();
+    std::vector<double> percent(static_cast<std::size_t>(width) * 4);
+    for (int y = 0; y < height; ++y) {
+        const uchar* row = rgb.constScanLine(y);
+        std::uint8_t* out = inks.data() + static_cast<std::size_t>(y) * width * 4;
+        if (service != nullptr && service->HasTransform(ColourService::kRgbToCmyk) &&
+            service->Convert(ColourService::kRgbToCmyk, row, percent.data(),
+                             static_cast<unsigned>(width))) {
+            for (std::size_t i = 0; i < percent.size(); ++i) {
+                out[i] = static_cast<std::uint8_t>(
+                    std::clamp(std::lround(percent[i] * 255.0 / 100.0), 0L, 255L));
+            }
+            continue;
+        }
+        for (int x = 0; x < width; ++x) {
+            const CmykColour colour = NaiveRgbToCmyk(
+                ScreenColour(static_cast<std::uint32_t>(row[x * 3]) |
+                             static_cast<std::uint32_t>(row[x * 3 + 1]) << 8 |
+                             static_cast<std::uint32_t>(row[x * 3 + 2]) << 16));
+            std::uint8_t* pixel = out + static_cast<std::size_t>(x) * 4;
+            pixel[0] = static_cast<std::uint8_t>(CyanOf(colour));
+            pixel[1] = static_cast<std::uint8_t>(MagentaOf(colour));
+            pixel[2] = static_cast<std::uint8_t>(YellowOf(colour));
+            pixel[3] = static_cast<std::uint8_t>(BlackOf(colour));
+        }
+    }
+    return inks;
+}
+
+} // namespace
+
+struct PdfResources::GlyphFont {
+    PdfObject* font = nullptr;
+    PdfObject* charProcs = nullptr;
+    QByteArray name;
+    std::vector<double> widths;
+};
+
+struct PdfResources::Face {
+    QRawFont unitFont;
+    std::map<quint32, PdfGlyph> glyphs;
+    // The font that takes the face's next glyph; null when none has room.
+    GlyphFont* open = nullptr;
+};
+
+PdfResources::PdfResources(PdfMemDocument& document) : document_(document) {
+    dictionary_ = document_.GetObjects().CreateObject(PdfDictionary());
+    PdfArray colourSpace;
+    colourSpace.push_back(PdfName("Pattern"));
+    colourSpace.push_back(PdfName("DeviceCMYK"));
+    PdfDictionary spaces;
+    spaces.AddKey("CsPattern", colourSpace);
+    dictionary_->GetDictionary().AddKey("ColorSpace", spaces);
+}
+
+PdfResources::~PdfResources() = default;
+
+PdfObject* PdfResources::SubDictionary(const char* key) {
+    PdfDictionary& resources = dictionary_->GetDictionary();
+    if (!resources.HasKey(key)) {
+        resources.AddKey(key, PdfDictionary());
+    }
+    return resources.GetKey(key);
+}
+
+PdfResources::Face& PdfResources::FaceOf(const QRawFont& font) {
+    const QByteArray key = FaceKey(font);
+    auto found = faces_.find(key);
+    if (found == faces_.end()) {
+        auto face = std::make_unique<Face>();
+        face->unitFont = font;
+        face->unitFont.setPixelSize(kGlyphUnits);
+        found = faces_.emplace(key, std::move(face)).first;
+    }
+    return *found->second;
+}
+
+const PdfGlyph* PdfResources::Glyph(const QRawFont& font, quint32 glyph) {
+    Face& face = FaceOf(font);
+    const auto known = face.glyphs.find(glyph);
+    if (known != face.glyphs.end()) {
+        return &known->second;
+    }
+    if (face.open == nullptr || face.open->widths.size() >= kCodesPerFont) {
+        auto made = std::make_unique<GlyphFont>();
+        made->name = "G" + QByteArray::number(static_cast<int>(fonts_.size()) + 1);
+        made->font = document_.GetObjects().CreateObject("Font");
+        made->charProcs = document_.GetObjects().CreateObject(PdfDictionary());
+        PdfDictionary& dictionary = made->font->GetDictionary();
+        dictionary.AddKey("Subtype", PdfName("Type3"));
+        dictionary.AddKey("FontBBox", NumberArray({0, 0, 0, 0}));
+        dictionary.AddKey("FontMatrix", NumberArray({0.001, 0, 0, 0.001, 0, 0}));
+        dictionary.AddKey("CharProcs", made->charProcs->Reference());
+        dictionary.AddKey("Resources", PdfDictionary());
+        SubDictionary("Font")->GetDictionary().AddKey(PdfName(made->name.constData()),
+                                                      made->font->Reference());
+        face.open = made.get();
+        fonts_.push_back(std::move(made));
+    }
+    GlyphFont& target = *face.open;
+    const auto code = static_cast<std::uint8_t>(target.widths.size());
+    const QPainterPath outline = face.unitFont.pathForGlyph(glyph);
+    const QList<QPointF> advances = face.unitFont.advancesForGlyphIndexes(QList<quint32>{glyph});
+    // Whole units, as the font's widths give them to the viewer.
+    const double width = advances.isEmpty() ? 0.0 : std::round(advances.front().x());
+
+    // Glyph space runs upwards; the outline comes with y downwards.
+    PdfContent procedure;
+    const QRectF box = outline.boundingRect();
+    procedure.AppendNumber(width);
+    procedure.AppendNumber(0);
+    procedure.AppendNumber(std::floor(box.left()));
+    procedure.AppendNumber(std::floor(-box.bottom()));
+    procedure.AppendNumber(std::ceil(box.right()));
+    procedure.AppendNumber(std::ceil(-box.top()));
+    procedure.AppendOperator("d1");
+    if (!outline.isEmpty()) {
+        procedure.AppendPath(QTransform::fromScale(1, -1).map(outline));
+        procedure.AppendOperator("f");
+    }
+    PdfObject* stream = document_.GetObjects().CreateObject(PdfDictionary());
+    stream->GetStream()->Set(procedure.Bytes().constData(), procedure.Bytes().size());
+    const QByteArray glyphName = "g" + QByteArray::number(code);
+    target.charProcs->GetDictionary().AddKey(PdfName(glyphName.constData()), stream->Reference());
+    target.widths.push_back(width);
+    return &face.glyphs.emplace(glyph, PdfGlyph{target.name, code, width}).first->second;
+}
+
+QByteArray PdfResources::AddXObject(PdfObject* object) {
+    const QByteArray name = "X" + QByteArray::number(++xobjects_);
+    SubDictionary("XObject")->GetDictionary().AddKey(PdfName(name.constData()),
+                                                     object->Reference());
+    return name;
+}
+
+QByteArray PdfResources::CmykJpeg(const QByteArray& jpeg, QSize pixels) {
+    const auto known = jpegs_.find(jpeg);
+    if (known != jpegs_.end()) {
+        return known->second;
+    }
+    PdfObject* image = document_.GetObjects().CreateObject("XObject");
+    PdfDictionary& dictionary = image->GetDictionary();
+    dictionary.AddKey("Subtype", PdfName("Image"));
+    dictionary.AddKey("Width", static_cast<pdf_int64>(pixels.width()));
+    dictionary.AddKey("Height", static_cast<pdf_int64>(pixels.height()));
+    dictionary.AddKey("ColorSpace", PdfName("DeviceCMYK"));
+    dictionary.AddKey("BitsPerComponent", static_cast<pdf_int64>(8));
+    dictionary.AddKey("Filter", PdfName("DCTDecode"));
+    // The samples are stored inverted, as the program reads them.
+    dictionary.AddKey("Decode", NumberArray({1, 0, 1, 0, 1, 0, 1, 0}));
+    PdfMemoryInputStream bytes(jpeg.constData(), jpeg.size());
+    image->GetStream()->SetRawData(&bytes);
+    const QByteArray name = AddXObject(image);
+    jpegs_.emplace(jpeg, name);
+    return name;
+}
+
+QByteArray PdfResources::Picture(const QImage& picture, qint64 key) {
+    if (key != 0) {
+        const auto known = pictures_.find(key);
+        if (known != pictures_.end()) {
+            return known->second;
+        }
+    }
+    // Colours without their alpha, which goes into a mask of its own.
+    const QImage rgb =
+        picture.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_RGB888);
+    const std::vector<std::uint8_t> inks = ToInks(rgb);
+    PdfObject* image = document_.GetObjects().CreateObject("XObject");
+    PdfDictionary& dictionary = image->GetDictionary();
+    dictionary.AddKey("Subtype", PdfName("Image"));
+    dictionary.AddKey("Width", static_cast<pdf_int64>(rgb.width()));
+    dictionary.AddKey("Height", static_cast<pdf_int64>(rgb.height()));
+    dictionary.AddKey("ColorSpace", PdfName("DeviceCMYK"));
+    dictionary.AddKey("BitsPerComponent", static_cast<pdf_int64>(8));
+    image->GetStream()->Set(reinterpret_cast<const char*>(inks.data()),
+                            static_cast<pdf_long>(inks.size()));
+    if (picture.hasAlphaChannel()) {
+        const QImage alpha = picture.convertToFormat(QImage::Format_Alpha8);
+        QByteArray plane;
+        plane.reserve(static_cast<qsizetype>(alpha.width()) * alpha.height());
+        for (int y = 0; y < alpha.height(); ++y) {
+            plane.append(reinterpret_cast<const char*>(alpha.constScanLine(y)), alpha.width());
+        }
+        PdfObject* mask = document_.GetObjects().CreateObject("XObject");
+        PdfDictionary& maskDictionary = mask->GetDictionary();
+        maskDictionary.AddKey("Subtype", PdfName("Image"));
+        maskDictionary.AddKey("Width", static_cast<pdf_int64>(alpha.width()));
+        maskDictionary.AddKey("Height", static_cast<pdf_int64>(alpha.height()));
+        maskDictionary.AddKey("ColorSpace", PdfName("DeviceGray"));
+        maskDictionary.AddKey("BitsPerComponent", static_cast<pdf_int64>(8));
+        mask->GetStream()->Set(plane.constData(), plane.size());
+        dictionary.AddKey("SMask", mask->Reference());
+        transparency_ = true;
+    }
+    const QByteArray name = AddXObject(image);
+    if (key != 0) {
+        pictures_.emplace(key, name);
+    }
+    return name;
+}
+
+QByteArray PdfResources::Hatch(int brushStyle) {
+    const auto known = hatches_.find(brushStyle);
+    if (known != hatches_.end()) {
+        return known->second;
+    }
+    const double c = kHatchCell;
+    const bool horizontal =
+        brushStyle == Qt::HorPattern || brushStyle == Qt::CrossPattern;
+    const bool vertical = brushStyle == Qt::VerPattern || brushStyle == Qt::CrossPattern;
+    // Pattern space runs upwards: "/" climbs to the right.
+    const bool rising = brushStyle == Qt::BDiagPattern || brushStyle == Qt::DiagCrossPattern;
+    const bool falling = brushStyle == Qt::FDiagPattern || brushStyle == Qt::DiagCrossPattern;
+    PdfContent cell;
+    cell.SetLineWidth(kHatchLine);
+    if (horizontal) {
+        cell.AppendNumber(0);
+        cell.AppendNumber(c / 2);
+        cell.AppendOperator("m");
+        cell.AppendNumber(c);
+        cell.AppendNumber(c / 2);
+        cell.AppendOperator("l");
+    }
+    if (vertical) {
+        cell.AppendNumber(c / 2);
+        cell.AppendNumber(0);
+        cell.AppendOperator("m");
+        cell.AppendNumber(c / 2);
+        cell.AppendNumber(c);
+        cell.AppendOperator("l");
+    }
+    // Diagonals run past the cell so that neighbouring cells join.
+    if (rising) {
+        cell.AppendOperator("-1 -1 m");
+        cell.AppendNumber(c + 1);
+        cell.AppendNumber(c + 1);
+        cell.AppendOperator("l");
+    }
+    if (falling) {
+        cell.AppendNumber(-1);
+        cell.AppendNumber(c + 1);
+        cell.AppendOperator("m");
+        cell.AppendNumber(c + 1);
+        cell.AppendNumber(-1);
+        cell.AppendOperator("l");
+    }
+    cell.AppendOperator("S");
+    PdfObject* pattern = document_.GetObjects().CreateObject("Pattern");
+    PdfDictionary& dictionary = pattern->GetDictionary();
+    dictionary.AddKey("PatternType", static_cast<pdf_int64>(1));
+    dictionary.AddKey("PaintType", static_cast<pdf_int64>(2));
+    dictionary.AddKey("TilingType", static_cast<pdf_int64>(1));
+    dictionary.AddKey("BBox", NumberArray({0, 0, c, c}));
+    dictionary.AddKey("XStep", c);
+    dictionary.AddKey("YStep", c);
+    dictionary.AddKey("Resources", PdfDictionary());
+    pattern->GetStream()->Set(cell.Bytes().constData(), cell.Bytes().size());
+    const QByteArray name = "P" + QByteArray::number(brushStyle);
+    SubDictionary("Pattern")->GetDictionary().AddKey(PdfName(name.constData()),
+                                                     pattern->Reference());
+    hatches_.emplace(brushStyle, name);
+    return name;
+}
+
+PdfObject* PdfResources::Finish() {
+    for (const auto& font : fonts_) {
+        PdfDictionary& dictionary = font->font->GetDictionary();
+        const auto count = static_cast<pdf_int64>(font->widths.size());
+        dictionary.AddKey("FirstChar", PdfObject(static_cast<pdf_int64>(0)));
+        dictionary.AddKey("LastChar", count - 1);
+        PdfArray widths;
+        PdfArray differences;
+        differences.push_back(static_cast<pdf_int64>(0));
+        for (std::size_t code = 0; code < font->widths.size(); ++code) {
+            widths.push_back(font->widths[code]);
+            differences.push_back(PdfName(("g" + std::to_string(code)).c_str()));
+        }
+        dictionary.AddKey("Widths", widths);
+        PdfDictionary encoding;
+        encoding.AddKey("Type", PdfName("Encoding"));
+        encoding.AddKey("Differences", differences);
+        dictionary.AddKey("Encoding", encoding);
+    }
+    return dictionary_;
+}

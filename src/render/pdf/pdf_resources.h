@@ -1,0 +1,69 @@
+// The resources that the pages of one PDF share: glyph fonts, pictures and
+// hatch patterns, each written once into the document and named in one
+// resource dictionary that every page refers to.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QRawFont>
+#include <QSize>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace PoDoFo {
+class PdfMemDocument;
+class PdfObject;
+} // namespace PoDoFo
+
+// A glyph as it is shown: the resource name of its font and its code there.
+struct PdfGlyph {
+    QByteArray font;
+    std::uint8_t code = 0;
+    // Advance in thousandths of the font size.
+    double width = 0.0;
+};
+
+class PdfResources {
+public:
+    explicit PdfResources(PoDoFo::PdfMemDocument& document);
+    ~PdfResources();
+    PdfResources(const PdfResources&) = delete;
+    PdfResources& operator=(const PdfResources&) = delete;
+
+    // The glyph's outline is written once per face, into a Type 3 font of at
+    // most 256 glyphs; null when the face has no outline for it.
+    const PdfGlyph* Glyph(const QRawFont& font, quint32 glyph);
+    // The JPEG's bytes unchanged as a DeviceCMYK picture, once per picture.
+    QByteArray CmykJpeg(const QByteArray& jpeg, QSize pixels);
+    // The picture converted once to inks; a key of 0 is never reused.
+    QByteArray Picture(const QImage& picture, qint64 key);
+    // The uncoloured tiling pattern of one of the painter's hatch styles.
+    QByteArray Hatch(int brushStyle);
+
+    // Pictures with an alpha plane make the document use transparency.
+    bool UsesTransparency() const { return transparency_; }
+    // Completes the fonts; the dictionary every page names as its resources.
+    PoDoFo::PdfObject* Finish();
+    PoDoFo::PdfObject* Dictionary() const { return dictionary_; }
+
+private:
+    struct GlyphFont;
+    struct Face;
+
+    PoDoFo::PdfObject* SubDictionary(const char* key);
+    QByteArray AddXObject(PoDoFo::PdfObject* object);
+    Face& FaceOf(const QRawFont& font);
+
+    PoDoFo::PdfMemDocument& document_;
+    PoDoFo::PdfObject* dictionary_ = nullptr;
+    std::vector<std::unique_ptr<GlyphFont>> fonts_;
+    std::map<QByteArray, std::unique_ptr<Face>> faces_;
+    std::map<QByteArray, QByteArray> jpegs_;
+    std::map<qint64, QByteArray> pictures_;
+    std::map<int, QByteArray> hatches_;
+    int xobjects_ = 0;
+    bool transparency_ = false;
+};

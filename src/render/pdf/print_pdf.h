@@ -1,0 +1,48 @@
+// Print-ready PDF of cards: exact CMYK, texts as reusable glyph outlines,
+// trim and bleed boxes, crop marks, the faces of a card page as consecutive
+// pages or imposed on sheets of many cards with their backs behind them.
+#pragma once
+
+#include "render/pdf/pdf_layout.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <span>
+
+class COrvikDoc;
+class COrvikMultiDoc;
+
+struct PdfPrintOptions {
+    bool cropMarks = true;
+    // One page per card page instead of one page per face.
+    bool wholePages = false;
+    // Faces imposed on sheets of this size instead of a page each.
+    std::optional<SheetSize> sheet;
+    double gapMm = 2.0; // between the bleed boxes on a sheet
+    QString title;      // the document's title, also in the slug of sheets
+};
+
+// Told after each card with the cards done and the total; false cancels.
+using PdfProgress = std::function<bool(int done, int total)>;
+
+struct PdfWriteReport {
+    bool written = false;
+    bool cancelled = false;
+    int pages = 0;
+    QString problem; // why nothing was written, for the user
+};
+
+// The whole PDF in memory; empty when cancelled or nothing fits on a sheet
+// (the reason in report).
+QByteArray MakePrintPdf(std::span<const COrvikDoc* const> cards, const PdfPrintOptions& options,
+                        const PdfProgress& progress, PdfWriteReport& report);
+
+// Writes the PDF to path, replacing an earlier file only by a complete one.
+PdfWriteReport WritePrintPdf(std::span<const COrvikDoc* const> cards, const QString& path,
+                             const PdfPrintOptions& options, const PdfProgress& progress = {});
+// Every card of the design in tab order.
+PdfWriteReport WritePrintPdf(const COrvikMultiDoc& design, const QString& path,
+                             const PdfPrintOptions& options, const PdfProgress& progress = {});

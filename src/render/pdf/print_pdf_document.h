@@ -1,0 +1,51 @@
+// A print PDF under construction: PDF/X document information, the output
+// intent with the CMYK profile, pages with their trim and bleed boxes and
+// shared resources, and the finished bytes.
+#pragma once
+
+#include "render/pdf/pdf_content.h"
+#include "render/pdf/pdf_paint_engine.h"
+#include "render/pdf/pdf_resources.h"
+
+#include <QByteArray>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <memory>
+
+namespace PoDoFo {
+class PdfMemDocument;
+} // namespace PoDoFo
+
+class PrintPdfDocument {
+public:
+    // `title` goes into the document information.
+    explicit PrintPdfDocument(const QString& title);
+    ~PrintPdfDocument();
+    PrintPdfDocument(const PrintPdfDocument&) = delete;
+    PrintPdfDocument& operator=(const PrintPdfDocument&) = delete;
+
+    PdfPaintEngine& Engine() { return *engine_; }
+    PdfResources& Resources() { return *resources_; }
+
+    // The content of a new page of `pageMm`; its operators are in device
+    // pixels from the top-left corner.
+    PdfContent& BeginPage(QSizeF pageMm);
+    // Writes the page with its boxes, in millimetres from the top-left.
+    void EndPage(const QRectF& trimMm, const QRectF& bleedMm);
+
+    int PageCount() const { return pages_; }
+    // The whole file: PDF/X-1a:2001, or PDF/X-4 when a picture brought
+    // transparency.
+    QByteArray Finish();
+
+private:
+    std::unique_ptr<PoDoFo::PdfMemDocument> document_;
+    std::unique_ptr<PdfResources> resources_;
+    std::unique_ptr<PdfPaintEngine> engine_;
+    std::unique_ptr<PdfContent> content_;
+    QSizeF pageMm_;
+    QString title_;
+    int pages_ = 0;
+};

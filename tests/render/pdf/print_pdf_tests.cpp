@@ -1,0 +1,404 @@
+#include "render/pdf/print_pdf.h"
+
+#include "document/card_document.h"
+#include "document/kind_codes.h"
+#include "document/multi_card_document.h"
+#include "objects/kinds/draw_meta_file.h"
+#include "objects/kinds/draw_square.h"
+#include "objects/kinds/draw_text.h"
+#include "render/colour/colour_service.h"
+#include "render/output/card_png_export.h"
+#include "support/picture_files.h"
+#include "support/test_files.h"
+
+#include <podofo/podofo.h>
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr CmykColour kCyan = MakeCmyk(255, 0, 0, 0);
+constexpr CmykColour kMagenta = MakeCmyk(0, 255, 0, 0);
+constexpr double kPointsPerMm = 72.0 / 25.4;
+
+// Runs a checker from Debian's poppler or Ghostscript; its output and
+// whether it ended well.
+struct ToolRun {
+    bool ok = false;
+    QString output;
+};
+
+ToolRun RunTool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000)) {
+        return {};
+    }
+    return {process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+            QString::fromUtf8(process.readAll())};
+}
+
+// The bounding box of the pixels that pass `match`; null when none do.
+template <typename Match>
+QRect BoxOf(const QImage& image, Match match) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (match(image.pixelColor(x, y))) {
+                box = box.united(QRect(x, y, 1, 1));
+            }
+        }
+    }
+    return box;
+}
+
+bool IsCyan(const QColor& colour) {
+    return colour.red() < 120 && colour.green() > 120 && colour.blue() > 180;
+}
+
+bool IsDark(const QColor& colour) {
+    return colour.red() < 90 && colour.green() < 90 && colour.blue() < 90;
+}
+
+class PrintPdfTest : public ::testing::Test {
+protected:
+    COrvikDoc& AddCard() {
+        COrvikDoc& card = design.AppendNewCard();
+        card.details.pageWidth = 960;
+        card.details.pageHeight = 280;
+        return card;
+    }
+
+    static void AddBox(COrvikDoc& card, DesignRect box, CmykColour inks) {
+        auto square = std::make_unique<CDrawSquare>(&card, kKindRectangle);
+        square->cornerA = {box.x1, box.y1};
+        square->cornerB = {box.x2, box.y2};
+        square->fillStyle = static_cast<std::uint16_t>(card.options.fillStyles.Add(
+            std::make_unique<ListOfFillStyles>(kFillSolid, inks), -1));
+        square->lineStyle = static_cast<std::uint16_t>(card.options.styles.Add(
+            std::make_unique<ListOfStyles>(5, 0, inks), -1));
+        square->awaitingFirstPoint = false;
+        card.Add(std::move(square));
+    }
+
+    static void AddText(COrvikDoc& card, const QString& text, DesignPoint at) {
+        auto object = std::make_unique<CDrawText>(&card);
+        object->text = text;
+        object->cornerA = at;
+        object->colour = MakeCmyk(0, 0, 0, 255);
+        object->displayColour = ScreenColourOf(object->colour);
+        object->awaitingFirstPoint = false;
+        card.Add(std::move(object));
+    }
+
+    void AddCmykJpeg(COrvikDoc& card, DesignRect box) {
+        jpeg = MakeCmykJpeg(16, 8, 0, 200, 40, 10);
+        auto picture = std::make_unique<CDrawMetaFile>(&card);
+        ASSERT_TRUE(picture->SetImageFromFile(
+            WriteTestFile(folder.filePath(QStringLiteral("cmyk.jpg")), jpeg)));
+        picture->cornerA = {box.x1, box.y1};
+        picture->cornerB = {box.x2, box.y2};
+        card.Add(std::move(picture));
+    }
+
+    PdfWriteReport Write(const PdfPrintOptions& options, const QString& name = "cards.pdf") {
+        path = folder.filePath(name);
+        return WritePrintPdf(design, path, options);
+    }
+
+    QTemporaryDir folder;
+    COrvikMultiDoc design;
+    QByteArray jpeg;
+    QString path;
+};
+
+// The file read back with PoDoFo: each page's operators, unpacked.
+class ReadPdf {
+public:
+    explicit ReadPdf(const QString& path) {
+        PoDoFo::PdfError::EnableDebug(false);
+        PoDoFo::PdfError::EnableLogging(false);
+        document.Load(QFile::encodeName(path).constData());
+    }
+
+    int Pages() const { return document.GetPageCount(); }
+
+    QByteArray Content(int page) const {
+        char* buffer = nullptr;
+        PoDoFo::pdf_long length = 0;
+        document.GetPage(page)->GetContents()->GetStream()->GetFilteredCopy(&buffer, &length);
+        QByteArray bytes(buffer, static_cast<qsizetype>(length));
+        PoDoFo::podofo_free(buffer);
+        return bytes;
+    }
+
+    // The first object whose dictionary holds key with the name value.
+    const PoDoFo::PdfObject* FindWithName(const char* key, const char* value) const {
+        for (const PoDoFo::PdfObject* object : document.GetObjects()) {
+            if (object->IsDictionary() && object->GetDictionary().HasKey(key) &&
+                object->GetDictionary().GetKey(key)->IsName() &&
+                object->GetDictionary().GetKey(key)->GetName().GetName() == value) {
+                return object;
+            }
+        }
+        return nullptr;
+    }
+
+    PoDoFo::PdfMemDocument document;
+};
+
+TEST_F(PrintPdfTest, ObjectColoursAreTheCardsInksAndTheCmykJpegKeepsItsBytes) {
+    COrvikDoc& card = AddCard();
+    AddBox(card, {{40, 40}, {200, 140}}, kCyan);
+    AddText(card, QStringLiteral("Corvessa 名片"), {40, 220});
+    AddCmykJpeg(card, {{260, 40}, {420, 120}});
+    const PdfWriteReport report = Write({});
+    ASSERT_TRUE(report.written) << report.problem.toStdString();
+    EXPECT_EQ(report.pages, 2);
+
+    const ReadPdf pdf(path);
+    const QByteArray content = pdf.Content(0);
+    EXPECT_TRUE(content.contains("\n1 0 0 0 k\n")) << content.left(600).toStdString();
+    EXPECT_TRUE(content.contains("\n0 0 0 1 k\n"));
+    // No colour of an object goes through RGB or grey.
+    static const QRegularExpression rgb(QStringLiteral("\\s(rg|RG|g|G|sc|SC)\\n"));
+    EXPECT_FALSE(QString::fromLatin1(content).contains(rgb));
+    // Texts are glyphs of a Type 3 font shown with TJ, not paths.
+    EXPECT_TRUE(content.contains("TJ"));
+    EXPECT_NE(pdf.FindWithName("Subtype", "Type3"), nullptr);
+
+    const PoDoFo::PdfObject* image = pdf.FindWithName("Filter", "DCTDecode");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->GetDictionary().GetKey("ColorSpace")->GetName().GetName(), "DeviceCMYK");
+    char* raw = nullptr;
+    PoDoFo::pdf_long length = 0;
+    image->GetStream()->GetCopy(&raw, &length);
+    EXPECT_EQ(QByteArray(raw, static_cast<qsizetype>(length)), jpeg);
+    PoDoFo::podofo_free(raw);
+
+    // PDF/X-1a: version key, and the output intent with the CMYK profile.
+    const PoDoFo::PdfObject* intents =
+        pdf.document.GetCatalog()->GetDictionary().GetKey("OutputIntents");
+    ASSERT_NE(intents, nullptr);
+    const PoDoFo::PdfDictionary& intent = intents->GetArray()[0].GetDictionary();
+    EXPECT_EQ(intent.GetKey("S")->GetName().GetName(), "GTS_PDFX");
+    const PoDoFo::PdfObject* profile = pdf.document.GetObjects().GetObject(
+        intent.GetKey("DestOutputProfile")->GetReference());
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->GetDictionary().GetKeyAsLong("N"), 4);
+    const PoDoFo::PdfObject* version =
+        pdf.document.GetInfo()->GetObject()->GetDictionary().GetKey("GTS_PDFXVersion");
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->GetString().GetStringUtf8(), "PDF/X-1:2001");
+}
+
+TEST_F(PrintPdfTest, CheckersAcceptTheFileAndTheCardLandsWhereTheScreenShowsIt) {
+    COrvikDoc& card = AddCard();
+    AddBox(card, {{60, 50}, {220, 150}}, kCyan);
+    AddText(card, QStringLiteral("Hg 名片"), {250, 200});
+    ASSERT_TRUE(Write({}).written);
+
+    const ToolRun boxes = RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-box"), path});
+    ASSERT_TRUE(boxes.ok) << boxes.output.toStdString();
+    const auto boxSize = [&](const char* name) {
+        const QRegularExpression line(QStringLiteral("%1:\\s+([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)"
+                                                     "\\s+([-\\d.]+)")
+                                          .arg(QLatin1String(name)));
+        const QRegularExpressionMatch match = line.match(boxes.output);
+        return match.hasMatch()
+                   ? QSizeF(match.captured(3).toDouble() - match.captured(1).toDouble(),
+                            match.captured(4).toDouble() - match.captured(2).toDouble()) /
+                         kPointsPerMm
+                   : QSizeF();
+    };
+    EXPECT_NEAR(boxSize("TrimBox").width(), 90.0, 0.05);
+    EXPECT_NEAR(boxSize("TrimBox").height(), 54.0, 0.05);
+    EXPECT_NEAR(boxSize("BleedBox").width(), 92.0, 0.05);
+    EXPECT_NEAR(boxSize("BleedBox").height(), 56.0, 0.05);
+    EXPECT_TRUE(boxes.output.contains(QRegularExpression(QStringLiteral("Pages:\\s+2"))));
+
+    const ToolRun ghostscript =
+        RunTool(QStringLiteral("gs"), {QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
+                                       QStringLiteral("-dPDFSTOPONERROR"),
+                                       QStringLiteral("-sDEVICE=nullpage"), QStringLiteral("-q"),
+                                       path});
+    EXPECT_TRUE(ghostscript.ok) << ghostscript.output.toStdString();
+    EXPECT_FALSE(ghostscript.output.contains(QStringLiteral("Error"), Qt::CaseInsensitive))
+        << ghostscript.output.toStdString();
+
+    // Page 1 at 127 dots per inch: one pixel per design unit, the bleed's
+    // corner 10 mm (50 pixels) in from the page's.
+    const QString stem = folder.filePath(QStringLiteral("page"));
+    const ToolRun render = RunTool(
+        QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("127"),
+                                     QStringLiteral("-f"), QStringLiteral("1"),
+                                     QStringLiteral("-l"), QStringLiteral("1"),
+                                     QStringLiteral("-png"), QStringLiteral("-singlefile"), path,
+                                     stem});
+    ASSERT_TRUE(render.ok) << render.output.toStdString();
+    const QImage page(stem + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    const QImage screen = RenderExportPicture(card, {}).Image();
+    ASSERT_FALSE(screen.isNull());
+
+    const QPoint slug(50, 50);
+    const QRect pdfBox = BoxOf(page, IsCyan).translated(-slug);
+    const QRect screenBox = BoxOf(screen, IsCyan);
+    ASSERT_FALSE(screenBox.isNull());
+    EXPECT_LE((pdfBox.topLeft() - screenBox.topLeft()).manhattanLength(), 3);
+    EXPECT_LE((pdfBox.bottomRight() - screenBox.bottomRight()).manhattanLength(), 3);
+
+    // The text: dark pixels inside the face, away from the crop marks and
+    // the screen's design frame.
+    const QRect textArea(QPoint(230, 100), QSize(200, 150));
+    const QRect pdfText = BoxOf(page.copy(textArea.translated(slug)), IsDark);
+    const QRect screenText = BoxOf(screen.copy(textArea), IsDark);
+    ASSERT_FALSE(screenText.isNull());
+    EXPECT_LE((pdfText.topLeft() - screenText.topLeft()).manhattanLength(), 4);
+    EXPECT_LE((pdfText.bottomRight() - screenText.bottomRight()).manhattanLength(), 4);
+}
+
+TEST_F(PrintPdfTest, FrontAndBackBecomeConsecutivePagesOrOnePage) {
+    COrvikDoc& card = AddCard();
+    AddBox(card, {{40, 40}, {200, 140}}, kCyan);
+    AddBox(card, {{560, 40}, {720, 140}}, kMagenta);
+
+    struct Case {
+        bool wholePages;
+        int pages;
+    };
+    for (const Case& test : {Case{false, 2}, Case{true, 1}}) {
+        PdfPrintOptions options;
+        options.wholePages = test.wholePages;
+        ASSERT_TRUE(Write(options).written);
+        const ReadPdf pdf(path);
+        ASSERT_EQ(pdf.Pages(), test.pages);
+        if (test.pages == 2) {
+            EXPECT_TRUE(pdf.Content(0).contains("\n1 0 0 0 k\n"));
+            EXPECT_FALSE(pdf.Content(0).contains("\n0 1 0 0 k\n"));
+            EXPECT_TRUE(pdf.Content(1).contains("\n0 1 0 0 k\n"));
+            EXPECT_FALSE(pdf.Content(1).contains("\n1 0 0 0 k\n"));
+        } else {
+            EXPECT_TRUE(pdf.Content(0).contains("\n1 0 0 0 k\n"));
+            EXPECT_TRUE(pdf.Content(0).contains("\n0 1 0 0 k\n"));
+        }
+    }
+}
+
+TEST_F(PrintPdfTest, TwentyFiveCardsOnA4GiveThreeSheetPairsWithMirroredBacks) {
+    for (int index = 0; index < 25; ++index) {
+        COrvikDoc& card = AddCard();
+        // The front's box on the left of its face, the back's on the left
+        // of its face too: mirrored sheets put the back box behind the
+        // front's right half.
+        AddBox(card, {{20, 20}, {120, 260}}, kCyan);
+        AddBox(card, {{520, 20}, {620, 260}}, kMagenta);
+        AddText(card, QString::number(index + 1), {200, 150});
+    }
+    PdfPrintOptions options;
+    options.sheet = ParseSheetSize(QStringLiteral("A4"));
+    const PdfWriteReport report = Write(options);
+    ASSERT_TRUE(report.written) << report.problem.toStdString();
+    EXPECT_EQ(report.pages, 6);
+
+    const ToolRun info = RunTool(QStringLiteral("pdfinfo"), {path});
+    EXPECT_TRUE(info.output.contains(QRegularExpression(QStringLiteral("Pages:\\s+6"))));
+    EXPECT_TRUE(info.output.contains(QStringLiteral("595.276 x 841.89 pts (A4)")))
+        << info.output.toStdString();
+
+    // Sheets 1 and 2 at 25.4 dots per inch: one pixel a millimetre.
+    const QString stem = folder.filePath(QStringLiteral("sheet"));
+    ASSERT_TRUE(RunTool(QStringLiteral("pdftoppm"),
+                        {QStringLiteral("-r"), QStringLiteral("25.4"), QStringLiteral("-f"),
+                         QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("2"),
+                         QStringLiteral("-png"), path, stem})
+                    .ok);
+    const QImage front(stem + QStringLiteral("-1.png"));
+    const QImage back(stem + QStringLiteral("-2.png"));
+    ASSERT_FALSE(front.isNull());
+    ASSERT_FALSE(back.isNull());
+    const auto isMagenta = [](const QColor& colour) {
+        return colour.red() > 180 && colour.green() < 120 && colour.blue() > 80;
+    };
+    // Row 1 of the front: cyan boxes at the left of both columns; of the
+    // back, turned over about the sheet's upright axis, magenta at the left
+    // of each face means at the right of each front.
+    const int row = 30;
+    const auto runsAlong = [&](const QImage& sheet, auto match) {
+        std::vector<int> starts;
+        bool inside = false;
+        for (int x = 0; x < sheet.width(); ++x) {
+            const bool hit = match(sheet.pixelColor(x, row));
+            if (hit && !inside) {
+                starts.push_back(x);
+            }
+            inside = hit;
+        }
+        return starts;
+    };
+    const std::vector<int> fronts = runsAlong(front, IsCyan);
+    const std::vector<int> backs = runsAlong(back, isMagenta);
+    ASSERT_EQ(fronts.size(), 2u);
+    ASSERT_EQ(backs.size(), 2u);
+    // Seen through the paper, the back's box lies at width - x.
+    for (std::size_t i = 0; i < 2; ++i) {
+        const int frontFaceLeft = fronts[i] - 4;
+        const int backSeenFromFront = front.width() - backs[1 - i];
+        EXPECT_NEAR(backSeenFromFront, frontFaceLeft + 92 - 4, 3);
+    }
+}
+
+TEST_F(PrintPdfTest, CancellingKeepsTheEarlierFile) {
+    for (int index = 0; index < 4; ++index) {
+        AddBox(AddCard(), {{40, 40}, {200, 140}}, kCyan);
+    }
+    path = folder.filePath(QStringLiteral("kept.pdf"));
+    WriteTestFile(path, "earlier");
+    int told = 0;
+    const PdfWriteReport report = WritePrintPdf(design, path, {}, [&told](int done, int total) {
+        EXPECT_EQ(total, 4);
+        told = done;
+        return done < 2;
+    });
+    EXPECT_TRUE(report.cancelled);
+    EXPECT_FALSE(report.written);
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(ReadTestFile(path), QByteArray("earlier"));
+}
+
+TEST(PdfLayoutTest, SheetsHoldAsManyFacesAsFitOutsideTheMarks) {
+    struct Case {
+        const char* sheet;
+        int perSheet;
+    };
+    for (const Case& test : {Case{"A4", 10}, Case{"A3", 21}, Case{"SRA3", 21},
+                             Case{"100x64", 1}, Case{"90x54", 0}}) {
+        const std::optional<SheetSize> sheet = ParseSheetSize(QString::fromLatin1(test.sheet));
+        ASSERT_TRUE(sheet) << test.sheet;
+        EXPECT_EQ(ImposeSheet(*sheet, 92.0, 56.0, 2.0, 4.0).PerSheet(), test.perSheet)
+            << test.sheet;
+    }
+    for (const char* bad : {"A5", "5x5", "3000x100", "x", ""}) {
+        EXPECT_FALSE(ParseSheetSize(QString::fromLatin1(bad))) << bad;
+    }
+    const SheetGrid grid = ImposeSheet({210.0, 297.0}, 92.0, 56.0, 2.0, 4.0);
+    ASSERT_EQ(grid.columns, 2);
+    // The back of the card in the first column lies in the last.
+    EXPECT_EQ(grid.CellTopLeftMm(0, true), grid.CellTopLeftMm(1, false));
+    EXPECT_EQ(grid.CellTopLeftMm(12, false), grid.CellTopLeftMm(2, false));
+    EXPECT_NEAR(grid.CellTopLeftMm(0, false).x() + grid.CellTopLeftMm(0, true).x() + 92.0, 210.0,
+                1e-9);
+}
+
+} // namespace
