@@ -105,8 +105,8 @@ class Bench:
         outcome = self.run(f"corvessa 10-up {n}",
                            [self.cli, "batch", "--csv", f"list-{n}.csv", "--template", self.path("card.dst"),
                             "--pdf", pdf, "--sheet", "A4"], peer=False)
-        # Each sheet of fronts is followed by the sheet of their backs.
-        return self.checked(outcome, pdf, 2 * math.ceil(n / CARDS_PER_SHEET))
+        # One-sided cards: one sheet of ten fronts each.
+        return self.checked(outcome, pdf, math.ceil(n / CARDS_PER_SHEET))
 
     def glabels(self, n, ten_up=False):
         suffix = "-10up" if ten_up else ""
@@ -265,7 +265,7 @@ def report(bench, open_save):
             line += " " + " | ".join(cell(theirs)) + f" | {ratio(theirs, ours)} |"
         print(line)
     if "glabels" in peers:
-        print("\n## Ten cards per A4 sheet (fronts and backs)\n")
+        print("\n## Ten cards per A4 sheet\n")
         print("| N | Corvessa s | Corvessa MB | gLabels 10-up s | gLabels MB | gLabels / Corvessa |")
         print("|---|---|---|---|---|---|")
         for n in ns:

@@ -5,6 +5,7 @@
 
 #include <podofo/podofo.h>
 
+#include <QByteArray>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -324,7 +325,8 @@ PdfObject* PdfResources::Finish() {
         differences.push_back(static_cast<pdf_int64>(0));
         for (std::size_t code = 0; code < font->widths.size(); ++code) {
             widths.push_back(font->widths[code]);
-            differences.push_back(PdfName(("g" + std::to_string(code)).c_str()));
+            const QByteArray glyphName = "g" + QByteArray::number(static_cast<qulonglong>(code));
+            differences.push_back(PdfName(glyphName.constData()));
         }
         dictionary.AddKey("Widths", widths);
         PdfDictionary encoding;

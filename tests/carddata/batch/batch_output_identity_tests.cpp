@@ -1,12 +1,13 @@
 // The batch builds every card from its template's kept content, without
-// undo records or repaint hints; what it saves must be byte for byte what
-// the same cards give when each is made the ordinary way: a new card, the
+// undo records; what it saves and prints must be byte for byte what the
+// same cards give when each is made the ordinary way: a new card, the
 // template loaded from its file, the record applied through ApplyTemplate.
 #include "carddata/batch/batch_list.h"
 #include "carddata/info/apply_info.h"
 #include "carddata/info/info_map.h"
 #include "document/multi_card_document.h"
 #include "objects/import/design_import.h"
+#include "render/pdf/print_pdf.h"
 #include "storage/design_format/design_file.h"
 #include "storage/design_format/design_reader.h"
 #include "storage/design_format/design_writer.h"
@@ -16,6 +17,7 @@
 #include "support/test_files.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -43,6 +45,31 @@ QByteArray DesignXml(COrvikMultiDoc& design) {
         EXPECT_TRUE(WriteDesign(design, writer, TextForm::Text, PrintCheck::Skip));
     }
     return stream.Content();
+}
+
+// The print-ready PDF of every card, with its dates and file identifiers
+// blanked (they differ between any two writes) and the offsets kept.
+QByteArray PdfWithoutDatesAndIds(const COrvikMultiDoc& design, const PdfPrintOptions& options) {
+    std::vector<const COrvikDoc*> cards;
+    for (const auto& card : design.Cards()) {
+        cards.push_back(card.get());
+    }
+    PdfWriteReport report;
+    QByteArray pdf = MakePrintPdf(cards, options, {}, report);
+    EXPECT_GT(report.pages, 0) << report.problem.toStdString();
+    static const QRegularExpression stamped(
+        QStringLiteral(R"(/(?:CreationDate|ModDate)\s*\(([^)]*)\)|/ID\s*\[([^\]]*)\])"));
+    const QString text = QString::fromLatin1(pdf);
+    for (auto matches = stamped.globalMatch(text); matches.hasNext();) {
+        const QRegularExpressionMatch match = matches.next();
+        for (const int group : {1, 2}) {
+            if (match.capturedStart(group) >= 0) {
+                pdf.replace(match.capturedStart(group), match.capturedLength(group),
+                            QByteArray(match.capturedLength(group), 'x'));
+            }
+        }
+    }
+    return pdf;
 }
 
 // A list line of the record's values, quoted as the CSV dialect reads them.
@@ -155,6 +182,16 @@ TEST_F(BatchOutputIdentityTest, SavedDesignEqualsTheOneBuiltRecordByRecord) {
         const QByteArray plainXml = DesignXml(plain);
         EXPECT_EQ(batchXml.count("<Corvessa>"), batch.CardCount());
         EXPECT_TRUE(batchXml == plainXml) << "the batch's design differs from the plain one";
+        // Faces on pages of their own, and imposed on sheets that hold
+        // several of these A4-sized card pages.
+        for (const std::optional<SheetSize>& sheet :
+             {std::optional<SheetSize>(), ParseSheetSize(QStringLiteral("1000x1000"))}) {
+            PdfPrintOptions options;
+            options.sheet = sheet;
+            EXPECT_TRUE(PdfWithoutDatesAndIds(batch, options) ==
+                        PdfWithoutDatesAndIds(plain, options))
+                << "the batch's PDF differs from the plain one" << (sheet ? " on sheets" : "");
+        }
     }
 }
 
