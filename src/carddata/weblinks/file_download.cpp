@@ -1,10 +1,14 @@
 #include "carddata/weblinks/file_download.h"
 
+#include "storage/streams/container_file_write.h"
+#include "storage/streams/stream_file.h"
+
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
+
+#include <exception>
 
 namespace {
 
@@ -31,7 +35,7 @@ QString TooLargeProblem(const DownloadLimits& limits) {
 // first problem; the first problem found is the one reported.
 class BodyWriter {
 public:
-    BodyWriter(QNetworkReply& reply, QSaveFile& file, const DownloadLimits& limits)
+    BodyWriter(QNetworkReply& reply, CStream& file, const DownloadLimits& limits)
         : reply(reply), file(file), limits(limits) {}
 
     void HeadersArrived() {
@@ -56,8 +60,13 @@ public:
         received += chunk.size();
         if (received > limits.maxBytes) {
             Stop(TooLargeProblem(limits));
-        } else if (file.write(chunk) != chunk.size()) {
-            Stop(QStringLiteral("无法写入 %1: %2").arg(file.fileName(), file.errorString()));
+            return;
+        }
+        // Called from the event loop, which must not see an exception.
+        try {
+            file.Write(chunk.constData(), static_cast<std::size_t>(chunk.size()));
+        } catch (const std::exception& failure) {
+            Stop(QString::fromUtf8(failure.what()));
         }
     }
 
@@ -86,7 +95,7 @@ private:
     }
 
     QNetworkReply& reply;
-    QSaveFile& file;
+    CStream& file;
     const DownloadLimits& limits;
     QString problem;
     std::int64_t received = 0;
@@ -95,33 +104,34 @@ private:
 } // namespace
 
 QString DownloadFile(const QUrl& address, const QString& target, const DownloadLimits& limits) {
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return QStringLiteral("无法写入 %1: %2").arg(target, file.errorString());
-    }
-    QNetworkAccessManager network;
-    QNetworkRequest request(address);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::SameOriginRedirectPolicy);
-    request.setTransferTimeout(limits.timeoutMs);
-    // The reply belongs to the manager, which deletes it with itself.
-    QNetworkReply* reply = network.get(request);
-    BodyWriter writer(*reply, file, limits);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop,
-                     [&writer] { writer.HeadersArrived(); });
-    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&writer] { writer.TakeData(); });
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished()) {
-        loop.exec();
-    }
-    const QString problem = writer.Finish();
+    QString problem;
+    QString fileProblem;
+    const bool written = WriteContainerFile(
+        target, CStreamFile::kPlain, ContainerSettings::BuiltIn(),
+        [&](CStream& file) {
+            QNetworkAccessManager network;
+            QNetworkRequest request(address);
+            request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                                 QNetworkRequest::SameOriginRedirectPolicy);
+            request.setTransferTimeout(limits.timeoutMs);
+            // The reply belongs to the manager, which deletes it with itself.
+            QNetworkReply* reply = network.get(request);
+            BodyWriter writer(*reply, file, limits);
+            QEventLoop loop;
+            QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop,
+                             [&writer] { writer.HeadersArrived(); });
+            QObject::connect(reply, &QNetworkReply::readyRead, &loop,
+                             [&writer] { writer.TakeData(); });
+            QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+            if (!reply->isFinished()) {
+                loop.exec();
+            }
+            problem = writer.Finish();
+            return problem.isEmpty();
+        },
+        &fileProblem);
     if (!problem.isEmpty()) {
-        file.cancelWriting();
         return problem;
     }
-    if (!file.commit()) {
-        return QStringLiteral("无法写入 %1: %2").arg(target, file.errorString());
-    }
-    return QString();
+    return written ? QString() : fileProblem;
 }

@@ -13,7 +13,9 @@ bool IsDownloadScheme(const QString& scheme) {
 } // namespace
 
 bool IsSafeTemplateFileName(const QString& name) {
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
+    // A leading ':' makes a path one of Qt's built-in resources, not a file.
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+        name.startsWith(QLatin1Char(':'))) {
         return false;
     }
     return std::none_of(name.cbegin(), name.cend(), [](QChar c) {

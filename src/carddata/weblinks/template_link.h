@@ -15,7 +15,8 @@ struct TemplateLinkRequest {
 };
 
 // Whether name may be a file of the template folder: not empty, not "." or
-// "..", without control characters and without '/' or '\'.
+// "..", not beginning with ':' (a resource path to Qt), without control
+// characters and without '/' or '\'.
 bool IsSafeTemplateFileName(const QString& name);
 
 // Reads a link: "qvlt://" becomes the scheme of the setting

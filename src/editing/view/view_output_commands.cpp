@@ -12,7 +12,6 @@
 #include "shell/services/user_messages.h"
 #include "storage/design_format/design_file.h"
 
-#include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintPreviewDialog>
@@ -23,12 +22,8 @@
 
 namespace {
 
-void ReportNotWritten(const QString& path, const QString& reason) {
-    QString text = QStringLiteral("无法写入文件 %1").arg(QDir::toNativeSeparators(path));
-    if (!reason.isEmpty()) {
-        text += QStringLiteral("\n(%1)").arg(reason);
-    }
-    ShowUserMessage(text, MessageIcon::Error);
+void ReportNotWritten(const QString& reason) {
+    ShowUserMessage(NotWrittenMessage(kMessageNotSaved, reason), MessageIcon::Warning);
 }
 
 // The fit scale on the default printer's paper, or on a 1024 x 768 mm sheet
@@ -63,14 +58,14 @@ void COrvikView::ExportPicture() {
         if (!WriteToFile(design, dialog.fileName, TextForm::Outlines, PrintCheck::Warn,
                          &problem) &&
             !problem.isEmpty()) {
-            ReportNotWritten(dialog.fileName, problem);
+            ReportNotWritten(problem);
         }
         return;
     }
     const PngExportOptions options{.scalingPercent = static_cast<double>(dialog.scaling),
                                      .turn = dialog.turn};
     if (!ExportPng(*card, dialog.fileName, options, &problem)) {
-        ReportNotWritten(dialog.fileName, problem);
+        ReportNotWritten(problem);
         return;
     }
     ShowUserMessage(QStringLiteral("导出完成!"), MessageIcon::Information);

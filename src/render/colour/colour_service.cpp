@@ -1,6 +1,5 @@
 #include "render/colour/colour_service.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -32,8 +31,6 @@ int PercentToByte(double percent) {
 }
 
 } // namespace
-
-ColourService::ColourService() : ColourService(QCoreApplication::applicationDirPath()) {}
 
 ColourService::ColourService(const QString& profileFolder) : profileFolder_(profileFolder) {}
 

@@ -6,9 +6,10 @@
 #include "render/context/context.h"
 #include "render/context/design_frame.h"
 #include "render/platform/device_context.h"
+#include "storage/streams/container_file_write.h"
+#include "storage/streams/stream_file.h"
 
 #include <QBuffer>
-#include <QSaveFile>
 #include <QTransform>
 
 #include <algorithm>
@@ -101,22 +102,27 @@ bool ExportPng(const COrvikDoc& card, const QString& path, const PngExportOption
 
 bool SaveExportPicture(const DibSection& picture, const QString& path, bool palette,
                        QString* problem) {
-    QSaveFile file(path);
+    bool pictured = !picture.IsNull();
     QString reason;
-    if (!file.open(QIODevice::WriteOnly)) {
-        reason = file.errorString();
-    } else if (picture.IsNull() || !EncodePng(picture, palette, file)) {
-        reason = file.error() != QFileDevice::NoError
-                     ? file.errorString()
-                     : QStringLiteral("the card gives no picture at this scaling");
-        file.cancelWriting();
-    } else if (!file.commit()) {
-        reason = file.errorString();
+    const bool written = WriteContainerFile(
+        path, CStreamFile::kPlain, ContainerSettings::BuiltIn(),
+        [&](CStream& stream) {
+            QBuffer png;
+            png.open(QIODevice::WriteOnly);
+            pictured = pictured && EncodePng(picture, palette, png);
+            if (pictured) {
+                stream.Write(png.data().constData(), static_cast<std::size_t>(png.size()));
+            }
+            return pictured;
+        },
+        &reason);
+    if (!pictured) {
+        reason = QStringLiteral("the card gives no picture at this scaling");
     }
     if (problem != nullptr) {
         *problem = reason;
     }
-    return reason.isEmpty();
+    return written;
 }
 
 namespace {

@@ -42,8 +42,9 @@ DibSection TurnQuarterClockwise(const DibSection& picture);
 // writing fails.
 bool WriteCardPng(const COrvikDoc& card, const PngExportOptions& options, QIODevice& output);
 
-// The file at path is replaced only by a complete picture; false, with the
-// reason in problem, when it cannot be.
+// The file at path is replaced only by a complete picture flushed to disk;
+// false, with the reason in problem, when it cannot be, the previous file
+// then left as it was and no temporary file beside it.
 bool ExportPng(const COrvikDoc& card, const QString& path, const PngExportOptions& options,
                QString* problem = nullptr);
 

@@ -5,7 +5,6 @@
 
 #include <podofo/podofo.h>
 
-#include <QByteArray>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -325,8 +324,10 @@ PdfObject* PdfResources::Finish() {
         differences.push_back(static_cast<pdf_int64>(0));
         for (std::size_t code = 0; code < font->widths.size(); ++code) {
             widths.push_back(font->widths[code]);
-            const QByteArray glyphName = "g" + QByteArray::number(static_cast<qulonglong>(code));
-            differences.push_back(PdfName(glyphName.constData()));
+            // Appended, not "g" + ..., which GCC 12 at -O3 misreads as an
+            // overlapping copy (-Wrestrict).
+            const std::string glyph = std::string("g").append(std::to_string(code));
+            differences.push_back(PdfName(glyph.c_str()));
         }
         dictionary.AddKey("Widths", widths);
         PdfDictionary encoding;

@@ -4,6 +4,7 @@
 #include "carddata/weblinks/template_link_download.h"
 #include "carddata/weblinks/vendor_settings.h"
 #include "shell/services/user_messages.h"
+#include "support/failing_writes.h"
 
 #include <QListWidget>
 #include <QMap>
@@ -139,3 +140,40 @@ TEST_F(TemplateDownloadTest, AHostThatDoesNotAnswerIsADownloadFailure) {
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("模板gold.dst下载失败")));
     EXPECT_TRUE(FolderContent(Folder()).isEmpty());
 }
+
+namespace {
+
+class TemplateDownloadFaultTest : public TemplateDownloadTest,
+                                  public ::testing::WithParamInterface<WriteFault> {};
+
+TEST_P(TemplateDownloadFaultTest, LeavesThePreviousTemplateAndSaysSo) {
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    const QByteArray old = TemplateXml(ThumbnailKind::Png, Qt::blue, {});
+    WriteTestFile(QDir(Folder()).filePath(QStringLiteral("gold.dst")), old);
+    const QMap<QString, QByteArray> before = FolderContent(Folder());
+    // Large enough to arrive in several pieces, each written as it comes.
+    const QByteArray served =
+        TemplateXml(ThumbnailKind::Png, Qt::green, RectangleElement(QStringLiteral("box")).repeated(4000));
+    server.Answer("/t/gold.dst", {200, "OK", served, {}, {}});
+
+    int failedWrites = 0;
+    {
+        const FailingWrites failing(
+            Folder(), FailingByte(GetParam().block, served.size()), GetParam().fault);
+        EXPECT_TRUE(Download(Link("/t/gold.dst")));
+        failedWrites = failing.FailedWrites();
+    }
+    EXPECT_GE(failedWrites, 1);
+    EXPECT_EQ(FolderContent(Folder()), before);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("模板gold.dst下载失败")))
+        << messages[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBlockAndFault, TemplateDownloadFaultTest,
+                         ::testing::ValuesIn(kEveryWriteFault),
+                         [](const ::testing::TestParamInfo<WriteFault>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace

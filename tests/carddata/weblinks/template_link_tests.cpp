@@ -37,6 +37,10 @@ TEST(TemplateLink, OnlyLinksToTheVendorsHostWithASafeNameAreFollowed) {
         {"qvlt://www.corvessa.example/t/.", "https", {}, {}},
         {"qvlt://www.corvessa.example/t/", "https", {}, {}},
         {"qvlt://www.corvessa.example/t/..\\..\\gold.dst", "https", {}, {}},
+        // A name beginning with ':' would be taken for one of the program's
+        // built-in resources, not a file of the folder (found by fuzzing).
+        {"\"qvlt://www.corvessa.example/templates/gold.dqvlt://w:/:\"", "https", {}, {}},
+        {"qvlt://www.corvessa.example/t/:gold.dst", "https", {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.link.toStdString() + " over " + c.scheme.toStdString());
@@ -58,12 +62,14 @@ TEST(TemplateLink, OnlyLinksToTheVendorsHostWithASafeNameAreFollowed) {
 
 TEST(TemplateLink, FileNamesWithControlCharactersOrSeparatorsAreUnsafe) {
     const QString unsafe[] = {"", ".", "..", "a/b.dst", "a\\b.dst", QStringLiteral("a\x01.dst"),
-                              QStringLiteral("a\n.dst"), QString(QChar(0x7f)) + ".dst"};
+                              QStringLiteral("a\n.dst"), QString(QChar(0x7f)) + ".dst", ":",
+                              ":gold.dst"};
     for (const QString& name : unsafe) {
         EXPECT_FALSE(IsSafeTemplateFileName(name)) << name.toStdString();
     }
     for (const QString& name : {QStringLiteral("gold.dst"), QStringLiteral("..gold.dst"),
-                                QStringLiteral("金色名片.dst"), QStringLiteral("...")}) {
+                                QStringLiteral("金色名片.dst"), QStringLiteral("..."),
+                                QStringLiteral("gold:2.dst")}) {
         EXPECT_TRUE(IsSafeTemplateFileName(name)) << name.toStdString();
     }
 }

@@ -1,6 +1,8 @@
 // Copy, cut, paste and copy to a file through the program's clipboard on the
 // offscreen platform, checked against the cards' objects and resources.
+#include "support/failing_writes.h"
 #include "support/picture_files.h"
+#include "support/test_files.h"
 #include "support/recording_owner.h"
 
 #include "document/card_document.h"
@@ -25,6 +27,7 @@
 #include "storage/design_format/design_file.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -292,6 +295,55 @@ TEST_F(ClipboardTest, CopyToFileWritesTheSelectionAndKeepsTheModifiedFlag) {
     EXPECT_EQ(messages[0].first, UserMessageText(kMessageNotSaved));
     EXPECT_EQ(messages[0].second, MessageIcon::Warning);
 }
+
+class CopyToFileFaultTest : public ClipboardTest,
+                            public ::testing::WithParamInterface<WriteFault> {};
+
+TEST_P(CopyToFileFaultTest, LeavesThePreviousFileAndSaysSo) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("part.dsn"));
+    Card().Select(&AddRectangle(Card(), DesignRect(5, 5, 40, 30)));
+    ASSERT_TRUE(SaveSelectionAs(Card(), path));
+    const QByteArray before = ReadTestFile(path);
+    FillCard(Card());
+    Card().DeselectAll();
+    for (const auto& object : Card().Objects()) {
+        Card().Select(object.get());
+    }
+    const QString measure = folder.filePath(QStringLiteral("measure.dsn"));
+    ASSERT_TRUE(SaveSelectionAs(Card(), measure));
+    const qint64 fullSize = ReadTestFile(measure).size();
+    ASSERT_TRUE(QFile::remove(measure));
+    ASSERT_GT(fullSize, before.size());
+    messages.clear();
+
+    bool written = true;
+    int failedWrites = 0;
+    {
+        const FailingWrites failing(folder.path(), FailingByte(GetParam().block, fullSize),
+                                    GetParam().fault);
+        written = SaveSelectionAs(Card(), path);
+        failedWrites = failing.FailedWrites();
+    }
+    EXPECT_FALSE(written);
+    EXPECT_GE(failedWrites, 1);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].first, UserMessageText(kMessageNotSaved));
+    EXPECT_EQ(messages[0].second, MessageIcon::Warning);
+    EXPECT_EQ(ReadTestFile(path), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"part.dsn"});
+    COrvikMultiDoc loaded;
+    ASSERT_TRUE(LoadDesignFile(loaded, path));
+    ASSERT_EQ(loaded.ActiveCard()->Objects().size(), 1u);
+    EXPECT_EQ(loaded.ActiveCard()->Objects()[0]->KindCode(), kKindRectangle);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBlockAndFault, CopyToFileFaultTest,
+                         ::testing::ValuesIn(kEveryWriteFault),
+                         [](const ::testing::TestParamInfo<WriteFault>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(ClipboardTest, EnablingRules) {
     struct Case {

@@ -9,10 +9,14 @@
 #include "objects/kinds/draw_text.h"
 #include "objects/pictures/png_codec.h"
 #include "shell/services/registry.h"
+#include "render/output/card_png_export.h"
 #include "shell/services/user_messages.h"
+#include "support/failing_writes.h"
+#include "support/test_files.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
@@ -155,9 +159,55 @@ TEST_F(ViewOutputTest, AnExportThatCannotBeWrittenIsReportedAndNotCompleted) {
         QTest::mouseClick(dialog.ExportButton(), Qt::LeftButton);
     });
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("无法写入文件")));
+    EXPECT_TRUE(messages[0].startsWith(UserMessageText(kMessageNotSaved))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("missing/card.png")));
     EXPECT_FALSE(messages.contains(QStringLiteral("导出完成!")));
 }
+
+class ExportFaultTest : public ViewOutputTest,
+                        public ::testing::WithParamInterface<WriteFault> {};
+
+TEST_P(ExportFaultTest, LeavesThePreviousPictureAndSaysSo) {
+    const QString path = folder.filePath(QStringLiteral("card.png"));
+    AddBox(Card(), DesignRect(0, 0, 100, 50));
+    ASSERT_TRUE(ExportPng(Card(), path, {.scalingPercent = 50}, nullptr));
+    const QByteArray before = ReadTestFile(path);
+    AddText(Card(), QStringLiteral("名片"), {100, 100});
+    const QString measure = folder.filePath(QStringLiteral("measure.png"));
+    ASSERT_TRUE(ExportPng(Card(), measure, {.scalingPercent = 100}, nullptr));
+    const qint64 fullSize = ReadTestFile(measure).size();
+    ASSERT_TRUE(QFile::remove(measure));
+    ASSERT_GT(fullSize, before.size());
+
+    int failedWrites = 0;
+    QStringList messages;
+    {
+        // The picture is written once the dialog has closed.
+        const FailingWrites failing(folder.path(), FailingByte(GetParam().block, fullSize),
+                                    GetParam().fault);
+        messages = Export([&](CDlgExportPNG& dialog) {
+            dialog.FileNameEdit()->setText(path);
+            QTest::mouseClick(dialog.ExportButton(), Qt::LeftButton);
+        });
+        failedWrites = failing.FailedWrites();
+    }
+    EXPECT_GE(failedWrites, 1);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(UserMessageText(kMessageNotSaved)))
+        << messages[0].toStdString();
+    EXPECT_EQ(ReadTestFile(path), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"card.png"});
+    const std::unique_ptr<DibSection> picture = DecodePng(ReadTestFile(path));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Width(), 480);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBlockAndFault, ExportFaultTest,
+                         ::testing::ValuesIn(kEveryWriteFault),
+                         [](const ::testing::TestParamInfo<WriteFault>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(ViewOutputTest, ExportInCurvesWritesTheWholeDesignWithoutFonts) {
     AddText(Card(), QStringLiteral("名片"), {100, 100});

@@ -154,7 +154,7 @@ TEST_F(DesignFileTest, WriteThatFailsMidwayLeavesThePreviousFile) {
 struct SaveFault {
     const char* name;
     enum class Path { Save, SaveAs, Autosave } path;
-    enum class Where { FirstBlock, Middle, LastBlock } where;
+    FailingBlock where;
     FailingWrites::Fault fault;
 };
 
@@ -179,9 +179,7 @@ TEST_P(SaveFaultTest, LeavesTheFileThatWasThereAndSaysSo) {
     ASSERT_TRUE(WriteToFile(larger, PathOf("measure.dsn"), TextForm::Text, PrintCheck::Skip));
     const qint64 fullSize = Bytes(PathOf("measure.dsn")).size();
     ASSERT_TRUE(QFile::remove(PathOf("measure.dsn")));
-    const qint64 failAt = fault.where == SaveFault::Where::FirstBlock ? 0
-                          : fault.where == SaveFault::Where::Middle   ? fullSize / 2
-                                                                      : fullSize - 1;
+    const qint64 failAt = FailingByte(fault.where, fullSize);
     larger.filePath = path;
     larger.SetModified(true);
     messages.clear();
@@ -213,23 +211,23 @@ TEST_P(SaveFaultTest, LeavesTheFileThatWasThereAndSaysSo) {
 }
 
 using Path = SaveFault::Path;
-using Where = SaveFault::Where;
+using Where = FailingBlock;
 using Fault = FailingWrites::Fault;
 INSTANTIATE_TEST_SUITE_P(
     EveryPathBlockAndFault, SaveFaultTest,
     ::testing::Values(
-        SaveFault{"SaveDiskFullAtFirstBlock", Path::Save, Where::FirstBlock, Fault::DiskFull},
+        SaveFault{"SaveDiskFullAtFirstBlock", Path::Save, Where::First, Fault::DiskFull},
         SaveFault{"SaveDiskFullInTheMiddle", Path::Save, Where::Middle, Fault::DiskFull},
-        SaveFault{"SaveDiskFullAtLastBlock", Path::Save, Where::LastBlock, Fault::DiskFull},
-        SaveFault{"SaveIoErrorAtFirstBlock", Path::Save, Where::FirstBlock, Fault::IoError},
+        SaveFault{"SaveDiskFullAtLastBlock", Path::Save, Where::Last, Fault::DiskFull},
+        SaveFault{"SaveIoErrorAtFirstBlock", Path::Save, Where::First, Fault::IoError},
         SaveFault{"SaveIoErrorInTheMiddle", Path::Save, Where::Middle, Fault::IoError},
-        SaveFault{"SaveIoErrorAtLastBlock", Path::Save, Where::LastBlock, Fault::IoError},
+        SaveFault{"SaveIoErrorAtLastBlock", Path::Save, Where::Last, Fault::IoError},
         SaveFault{"SaveAsDiskFullInTheMiddle", Path::SaveAs, Where::Middle, Fault::DiskFull},
-        SaveFault{"SaveAsIoErrorAtLastBlock", Path::SaveAs, Where::LastBlock, Fault::IoError},
-        SaveFault{"AutosaveDiskFullAtFirstBlock", Path::Autosave, Where::FirstBlock,
+        SaveFault{"SaveAsIoErrorAtLastBlock", Path::SaveAs, Where::Last, Fault::IoError},
+        SaveFault{"AutosaveDiskFullAtFirstBlock", Path::Autosave, Where::First,
                   Fault::DiskFull},
         SaveFault{"AutosaveIoErrorInTheMiddle", Path::Autosave, Where::Middle, Fault::IoError},
-        SaveFault{"AutosaveDiskFullAtLastBlock", Path::Autosave, Where::LastBlock,
+        SaveFault{"AutosaveDiskFullAtLastBlock", Path::Autosave, Where::Last,
                   Fault::DiskFull}),
     [](const ::testing::TestParamInfo<SaveFault>& info) { return info.param.name; });
 
