@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -121,6 +122,9 @@ public:
 
     // Undo history.
     void StartUndoLevel();
+    // Runs change without undo records: for a card built whole, as a batch
+    // builds each of its cards, whose steps nobody can undo one by one.
+    void WithoutUndoRecords(const std::function<void()>& change);
     void RecordAddition(CDrawingObject* object);
     void RecordDeletion(CDrawingObject* object);
     void RecordChange(CDrawingObject* object);

@@ -9,6 +9,17 @@ void COrvikDoc::StartUndoLevel() {
     beginNewUndoLevel = true;
 }
 
+void COrvikDoc::WithoutUndoRecords(const std::function<void()>& change) {
+    // Restored also when change throws.
+    struct Restore {
+        bool& flag;
+        bool was;
+        ~Restore() { flag = was; }
+    } const restore{suppressUndo, suppressUndo};
+    suppressUndo = true;
+    change();
+}
+
 void COrvikDoc::RecordAddition(CDrawingObject* object) {
     FileUndoRecord(UndoKind::Addition, object);
 }
@@ -81,7 +92,7 @@ bool COrvikDoc::StepForward() {
 }
 
 void COrvikDoc::FileUndoRecord(UndoKind kind, CDrawingObject* object) {
-    if (object == nullptr) {
+    if (object == nullptr || suppressUndo) {
         return;
     }
     if (beginNewUndoLevel) {

@@ -35,8 +35,13 @@ grep -aq pHYs "$work/full.png" && fail "a resolution chunk was written"
 for n in 1 2 3; do
   [[ "$(png_size "$work/each-$n.png")" == "96x28" ]] || fail "card $n of all"
 done
+# 254 dots per inch: two pixels a design unit.
+"$cli" export-png "$work/cards.dsn" --dpi 254 -o "$work/fine.png" >/dev/null || fail "export-png at 254 dpi"
+[[ "$(png_size "$work/fine.png")" == "1920x560" ]] || fail "254 dpi: $(png_size "$work/fine.png")"
 "$cli" export-png "$work/cards.dsn" --scale 150 -o "$work/none.png" 2>/dev/null &&
   fail "scaling 150 accepted"
+"$cli" export-png "$work/cards.dsn" --scale 50 --dpi 300 -o "$work/none.png" 2>/dev/null &&
+  fail "a scaling and a resolution accepted together"
 "$cli" export-png "$work/cards.dsn" --card 4 -o "$work/none.png" 2>/dev/null &&
   fail "card 4 of 3 accepted"
 "$cli" export-png "$work/cards.dsn" -o "$work/missing/none.png" 2>/dev/null &&

@@ -3,6 +3,7 @@
 #include "app/cli/cli_arguments.h"
 #include "app/cli/cli_design.h"
 #include "document/card_document.h"
+#include "document/design_geometry.h"
 #include "document/multi_card_document.h"
 #include "render/output/card_png_export.h"
 #include "render/output/print_sheets.h"
@@ -15,13 +16,20 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <deque>
 #include <functional>
+#include <future>
 #include <map>
 #include <optional>
 
 namespace {
 
 constexpr int kFirstPageSize = 0;
+// Pictures being encoded and saved while the next is drawn: one for each
+// core the export may use besides the drawing.
+constexpr std::size_t kPicturesInFlight = 2;
+// Pictures finer than a print shop's imagesetter are of no use.
+constexpr int kLargestDpi = 2400;
 
 // Messages that writing would show in a box go to the error stream.
 ScopedUserMessageHandler ReportTo(QTextStream& err) {
@@ -57,21 +65,30 @@ int RunExportPng(const QStringList& arguments, QTextStream& out, QTextStream& er
     QString output;
     int cardNumber = 0;
     bool allCards = false;
+    int scale = 0;
+    int dpi = 0;
     PngExportOptions options;
     const std::map<QString, CliOption> known = {
         {QStringLiteral("--card"), {true, IntIn(cardNumber, 1, 1 << 20)}},
         {QStringLiteral("--all-cards"), {false, Set(allCards)}},
-        {QStringLiteral("--scale"), {true, IntIn(options.scalingPercent, 1, 100)}},
+        {QStringLiteral("--scale"), {true, IntIn(scale, 1, 100)}},
+        {QStringLiteral("--dpi"), {true, IntIn(dpi, 1, kLargestDpi)}},
         {QStringLiteral("--turn"), {false, Set(options.turn)}},
         {QStringLiteral("-o"), {true, Text(output)}},
     };
     if (!ParseArguments("export-png", arguments, known, input, err)) {
         return 2;
     }
-    if (input.isEmpty() || output.isEmpty() || (allCards && cardNumber != 0)) {
-        err << "usage: corvessa-cli export-png FILE [--card N | --all-cards] [--scale P] "
+    if (input.isEmpty() || output.isEmpty() || (allCards && cardNumber != 0) ||
+        (scale != 0 && dpi != 0)) {
+        err << "usage: corvessa-cli export-png FILE [--card N | --all-cards] [--scale P | --dpi D] "
                "[--turn] -o OUT.png\n";
         return 2;
+    }
+    if (scale != 0) {
+        options.scalingPercent = scale;
+    } else if (dpi != 0) {
+        options.scalingPercent = 100.0 * dpi / kDesignUnitsPerInch;
     }
     COrvikMultiDoc design;
     if (!LoadDesign(input, design, err)) {
@@ -84,16 +101,46 @@ int RunExportPng(const QStringList& arguments, QTextStream& out, QTextStream& er
             << " card(s), no card " << first << '\n';
         return 1;
     }
-    for (int number = first; number <= last; ++number) {
-        const QString path = CardPictureName(output, number, allCards);
-        QString problem;
-        if (!ExportPng(*design.Card(number - 1), path, options, &problem)) {
-            err << "corvessa-cli export-png: cannot write " << path << ": " << problem << '\n';
-            return 1;
+    // Each picture is encoded and saved on another thread while the next card
+    // is drawn here: encoding costs several times the drawing.
+    struct Saving {
+        int number;
+        QString path;
+        std::future<QString> problem;
+    };
+    std::deque<Saving> savings;
+    bool failed = false;
+    const auto finishOldest = [&] {
+        Saving& saving = savings.front();
+        const QString problem = saving.problem.get();
+        if (!problem.isEmpty()) {
+            err << "corvessa-cli export-png: cannot write " << saving.path << ": " << problem
+                << '\n';
+            failed = true;
+        } else if (!failed) {
+            out << "card " << saving.number << " written to " << saving.path << '\n';
         }
-        out << "card " << number << " written to " << path << '\n';
+        savings.pop_front();
+    };
+    for (int number = first; number <= last && !failed; ++number) {
+        const QString path = CardPictureName(output, number, allCards);
+        DibSection picture = RenderExportPicture(*design.Card(number - 1), options);
+        savings.push_back({number, path,
+                           std::async(std::launch::async,
+                                      [picture = std::move(picture), path, &options] {
+                                          QString problem;
+                                          SaveExportPicture(picture, path, options.palette,
+                                                            &problem);
+                                          return problem;
+                                      })});
+        if (savings.size() >= kPicturesInFlight) {
+            finishOldest();
+        }
     }
-    return 0;
+    while (!savings.empty()) {
+        finishOldest();
+    }
+    return failed ? 1 : 0;
 }
 
 int RunExportCurves(const QStringList& arguments, QTextStream& out, QTextStream& err) {

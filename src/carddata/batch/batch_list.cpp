@@ -34,7 +34,8 @@ bool BuildCard(COrvikMultiDoc& design, const InfoMap& record, const QString& tem
     if (objects.empty()) {
         return false;
     }
-    ApplyTemplate(card, objects, record, false);
+    // A new card has nothing to go back to.
+    card.WithoutUndoRecords([&] { ApplyTemplate(card, objects, record, false); });
     card.details.docNumber = record.Value(kBoxCountColumn);
     if (const QString name = record.Value(kNameColumn); !name.isEmpty()) {
         card.SetCardName(name);

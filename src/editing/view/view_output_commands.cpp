@@ -62,7 +62,8 @@ void COrvikView::ExportPicture() {
         }
         return;
     }
-    const PngExportOptions options{.scalingPercent = dialog.scaling, .turn = dialog.turn};
+    const PngExportOptions options{.scalingPercent = static_cast<double>(dialog.scaling),
+                                     .turn = dialog.turn};
     if (!ExportPng(*card, dialog.fileName, options, &problem)) {
         ReportNotWritten(problem);
         return;

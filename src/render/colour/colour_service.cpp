@@ -14,28 +14,43 @@ std::unique_ptr<ColourService>& SharedService() {
     return service;
 }
 
+// The input and output formats of each transform, by index.
+struct TransformFormats {
+    cmsUInt32Number input;
+    cmsUInt32Number output;
+};
+constexpr std::array<TransformFormats, ColourService::kTransformCount> kFormats = {{
+    {TYPE_RGB_8, TYPE_CMYK_DBL}, // kRgbToCmyk
+    {TYPE_CMYK_8, TYPE_RGB_8},   // kCmykToRgb
+    {TYPE_Lab_DBL, TYPE_RGB_8},  // kLabToRgb
+    {TYPE_RGB_8, TYPE_Lab_DBL},  // kRgbToLab
+}};
+
 int PercentToByte(double percent) {
     return std::clamp(static_cast<int>(percent * 255.0 / 100.0), 0, 255);
 }
 
 } // namespace
 
-ColourService::ColourService(const QString& profileFolder) : profileFolder_(profileFolder) {
-    transforms_[kCmykToRgb] = BuildProfileTransform(profileFolder, TYPE_CMYK_8, TYPE_RGB_8);
-    transforms_[kRgbToCmyk] = BuildProfileTransform(profileFolder, TYPE_RGB_8, TYPE_CMYK_DBL);
-    transforms_[kLabToRgb] = BuildProfileTransform(profileFolder, TYPE_Lab_DBL, TYPE_RGB_8);
-    transforms_[kRgbToLab] = BuildProfileTransform(profileFolder, TYPE_RGB_8, TYPE_Lab_DBL);
+ColourService::ColourService(const QString& profileFolder) : profileFolder_(profileFolder) {}
+
+const ColourTransform& ColourService::Transform(int index) const {
+    const auto at = static_cast<std::size_t>(index);
+    std::call_once(built_[at], [this, at] {
+        transforms_[at] = BuildProfileTransform(profileFolder_, kFormats[at].input, kFormats[at].output);
+    });
+    return transforms_[at];
 }
 
 bool ColourService::HasTransform(int index) const {
-    return index >= 0 && index < kTransformCount && transforms_[static_cast<std::size_t>(index)];
+    return index >= 0 && index < kTransformCount && Transform(index);
 }
 
 bool ColourService::Convert(int index, const void* input, void* output, unsigned pixels) const {
     if (!HasTransform(index)) {
         return false;
     }
-    cmsDoTransform(transforms_[static_cast<std::size_t>(index)].get(), input, output, pixels);
+    cmsDoTransform(Transform(index).get(), input, output, pixels);
     ++transformRuns_;
     return true;
 }

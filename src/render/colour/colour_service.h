@@ -1,5 +1,7 @@
 // The colour conversions every part of the program shares: ICC transforms
-// between CMYK, RGB and CIE Lab, built once and kept for the process. Single
+// between CMYK, RGB and CIE Lab, each built on its first use (building one
+// costs more than a whole batch of cards that never needs it) and kept for
+// the process. Single
 // CMYK colours are converted to screen colours once and then remembered by
 // value, since the objects of a design share a handful of colours.
 #pragma once
@@ -32,6 +34,7 @@ public:
     // Profiles from the given folder only.
     explicit ColourService(const QString& profileFolder);
 
+    // Whether transform `index` exists; builds it when first asked.
     bool HasTransform(int index) const;
     // Runs transform `index` over `pixels` pixels in that transform's formats;
     // false when the index is outside 0..3 or the transform is absent.
@@ -70,9 +73,14 @@ public:
     static constexpr std::size_t kMaxRememberedColours = 1 << 16;
 
 private:
+    // Transform `index`, built on the first call; empty when it cannot be
+    // built. `index` must be in 0..3.
+    const ColourTransform& Transform(int index) const;
+
     QString profileFolder_;
 
-    std::array<ColourTransform, kTransformCount> transforms_;
+    mutable std::array<std::once_flag, kTransformCount> built_;
+    mutable std::array<ColourTransform, kTransformCount> transforms_;
     mutable std::atomic<std::uint64_t> transformRuns_ = 0;
     mutable std::mutex rememberedLock_;
     // CMYK value to its red, green and blue bytes (0x00BBGGRR).

@@ -97,14 +97,19 @@ bool WriteCardPng(const COrvikDoc& card, const PngExportOptions& options, QIODev
 
 bool ExportPng(const COrvikDoc& card, const QString& path, const PngExportOptions& options,
                QString* problem) {
-    bool pictured = true;
+    return SaveExportPicture(RenderExportPicture(card, options), path, options.palette, problem);
+}
+
+bool SaveExportPicture(const DibSection& picture, const QString& path, bool palette,
+                       QString* problem) {
+    bool pictured = !picture.IsNull();
     QString reason;
     const bool written = WriteContainerFile(
         path, CStreamFile::kPlain, ContainerSettings::BuiltIn(),
         [&](CStream& stream) {
             QBuffer png;
             png.open(QIODevice::WriteOnly);
-            pictured = WriteCardPng(card, options, png);
+            pictured = pictured && EncodePng(picture, palette, png);
             if (pictured) {
                 stream.Write(png.data().constData(), static_cast<std::size_t>(png.size()));
             }

@@ -12,7 +12,7 @@ class COrvikDoc;
 class QIODevice;
 
 struct PngExportOptions {
-    int scalingPercent = 100; // 100 %: one pixel a design unit
+    double scalingPercent = 100.0; // 100 %: one pixel a design unit
     bool monochrome = false;
     // A quarter turn clockwise: the card's top edge becomes the right edge,
     // width and height exchanged.
@@ -47,6 +47,12 @@ bool WriteCardPng(const COrvikDoc& card, const PngExportOptions& options, QIODev
 // then left as it was and no temporary file beside it.
 bool ExportPng(const COrvikDoc& card, const QString& path, const PngExportOptions& options,
                QString* problem = nullptr);
+
+// The second half of ExportPng: a picture that RenderExportPicture drew,
+// encoded and saved as ExportPng saves it. Touches no card, so that it may
+// run on another thread while the next card is drawn.
+bool SaveExportPicture(const DibSection& picture, const QString& path, bool palette,
+                       QString* problem = nullptr);
 
 // The name with everything from the last "." of its file name on replaced
 // by extension; unchanged when the file name has no ".". A "." in a folder

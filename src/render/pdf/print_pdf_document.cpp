@@ -93,21 +93,39 @@ PdfContent& PrintPdfDocument::BeginPage(QSizeF pageMm) {
 
 void PrintPdfDocument::EndPage(const QRectF& trimMm, const QRectF& bleedMm) {
     engine_->SetContent(nullptr);
-    PoDoFo::PdfPage* page = document_->CreatePage(
-        PageRect(QRectF(QPointF(0, 0), pageMm_), pageMm_.height()));
-    const QByteArray& bytes = content_->Bytes();
-    page->GetContents()->GetStream()->Set(bytes.constData(), bytes.size());
-    page->SetTrimBox(PageRect(trimMm, pageMm_.height()));
-    PoDoFo::PdfVariant bleed;
-    PageRect(bleedMm, pageMm_.height()).ToVariant(bleed);
-    PoDoFo::PdfDictionary& dictionary = page->GetObject()->GetDictionary();
-    dictionary.AddKey("BleedBox", bleed);
-    dictionary.AddKey("Resources", resources_->Dictionary()->Reference());
+    finishedPages_.push_back({pageMm_, content_->Bytes(), trimMm, bleedMm});
     content_.reset();
     ++pages_;
 }
 
+void PrintPdfDocument::WritePages() {
+    std::vector<PoDoFo::PdfRect> sizes;
+    sizes.reserve(finishedPages_.size());
+    for (const FinishedPage& finished : finishedPages_) {
+        sizes.push_back(
+            PageRect(QRectF(QPointF(0, 0), finished.pageMm), finished.pageMm.height()));
+    }
+    const int first = document_->GetPageCount();
+    document_->CreatePages(sizes);
+    for (std::size_t i = 0; i < finishedPages_.size(); ++i) {
+        FinishedPage& finished = finishedPages_[i];
+        PoDoFo::PdfPage* page = document_->GetPage(first + static_cast<int>(i));
+        page->GetContents()->GetStream()->Set(finished.content.constData(),
+                                              finished.content.size());
+        finished.content.clear();
+        const double height = finished.pageMm.height();
+        page->SetTrimBox(PageRect(finished.trimMm, height));
+        PoDoFo::PdfVariant bleed;
+        PageRect(finished.bleedMm, height).ToVariant(bleed);
+        PoDoFo::PdfDictionary& dictionary = page->GetObject()->GetDictionary();
+        dictionary.AddKey("BleedBox", bleed);
+        dictionary.AddKey("Resources", resources_->Dictionary()->Reference());
+    }
+    finishedPages_.clear();
+}
+
 QByteArray PrintPdfDocument::Finish() {
+    WritePages();
     resources_->Finish();
     AddOutputIntent(*document_);
     const bool pdfX4 = resources_->UsesTransparency();

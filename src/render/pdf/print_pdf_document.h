@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace PoDoFo {
 class PdfMemDocument;
@@ -32,7 +33,8 @@ public:
     // The content of a new page of `pageMm`; its operators are in device
     // pixels from the top-left corner.
     PdfContent& BeginPage(QSizeF pageMm);
-    // Writes the page with its boxes, in millimetres from the top-left.
+    // Keeps the page with its boxes, in millimetres from the top-left, for
+    // Finish to write.
     void EndPage(const QRectF& trimMm, const QRectF& bleedMm);
 
     int PageCount() const { return pages_; }
@@ -41,6 +43,17 @@ public:
     QByteArray Finish();
 
 private:
+    struct FinishedPage {
+        QSizeF pageMm;
+        QByteArray content;
+        QRectF trimMm;
+        QRectF bleedMm;
+    };
+    // Adds the finished pages to the page tree in one step: added one by
+    // one, each page would walk the tree's list of all earlier pages.
+    void WritePages();
+
+    std::vector<FinishedPage> finishedPages_;
     std::unique_ptr<PoDoFo::PdfMemDocument> document_;
     std::unique_ptr<PdfResources> resources_;
     std::unique_ptr<PdfPaintEngine> engine_;

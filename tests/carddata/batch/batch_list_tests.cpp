@@ -84,6 +84,20 @@ TEST_F(BatchListTest, EveryCardGetsItsOwnObjectsAndResources) {
     EXPECT_TRUE(FieldText(second, QStringLiteral("电话")).isEmpty());
 }
 
+TEST_F(BatchListTest, ABuiltCardHasNothingToUndo) {
+    Run(List("姓名,模板\n,\n甲,gold\n"));
+    COrvikDoc& card = *design.Card(1);
+    const QStringList built = ObjectNames(card);
+    EXPECT_EQ(card.UndoLevelCount(), 0);
+    card.StepBack();
+    EXPECT_EQ(ObjectNames(card), built);
+    // Later edits of the card are recorded as usual.
+    card.StartUndoLevel();
+    AddRectangle(card, QStringLiteral("added"));
+    card.StepBack();
+    EXPECT_EQ(ObjectNames(card), built);
+}
+
 TEST_F(BatchListTest, ARecordWithoutTemplateUsesTheDesignsTemplatePath) {
     const QString silver = folder.filePath(QStringLiteral("silver.dst"));
     WriteTemplate(silver, {{QStringLiteral("_tmpl"), QStringLiteral("SILVER")},

@@ -77,7 +77,7 @@ protected:
 
 TEST_F(CardPngExportTest, PageSizePlusTheMarginAtTheScaling) {
     struct Case {
-        int scaling;
+        double scaling;
         int width;
         int height;
     };
