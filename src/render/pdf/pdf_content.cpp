@@ -126,6 +126,26 @@ void PdfContent::SetDash(const std::vector<double>& lengths) {
     state_.dash = lengths;
 }
 
+void PdfContent::SetFont(const QByteArray& name, double size) {
+    if (state_.font == name && state_.fontSize == size) {
+        return;
+    }
+    bytes_.append('/').append(name).append(' ');
+    AppendNumber(size);
+    AppendOperator("Tf");
+    state_.font = name;
+    state_.fontSize = size;
+}
+
+void PdfContent::SetCharSpacing(double spacing) {
+    if (state_.charSpacing == spacing) {
+        return;
+    }
+    AppendNumber(spacing);
+    AppendOperator("Tc");
+    state_.charSpacing = spacing;
+}
+
 void PdfContent::AppendPath(const QPainterPath& path) {
     QPointF start;
     for (int i = 0; i < path.elementCount(); ++i) {

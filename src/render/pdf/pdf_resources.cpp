@@ -5,6 +5,7 @@
 
 #include <podofo/podofo.h>
 
+#include <QHashFunctions>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -205,11 +206,14 @@ QByteArray PdfResources::CmykJpeg(const QByteArray& jpeg, QSize pixels) {
     return name;
 }
 
-QByteArray PdfResources::Picture(const QImage& picture, qint64 key) {
-    if (key != 0) {
-        const auto known = pictures_.find(key);
-        if (known != pictures_.end()) {
-            return known->second;
+QByteArray PdfResources::Picture(const QImage& picture) {
+    const std::size_t hash =
+        qHashBits(picture.constBits(), static_cast<std::size_t>(picture.sizeInBytes()),
+                  static_cast<std::size_t>(picture.width()));
+    const auto [from, to] = pictures_.equal_range(hash);
+    for (auto known = from; known != to; ++known) {
+        if (known->second.first == picture) {
+            return known->second.second;
         }
     }
     // Colours without their alpha, which goes into a mask of its own.
@@ -244,9 +248,7 @@ QByteArray PdfResources::Picture(const QImage& picture, qint64 key) {
         transparency_ = true;
     }
     const QByteArray name = AddXObject(image);
-    if (key != 0) {
-        pictures_.emplace(key, name);
-    }
+    pictures_.emplace(hash, std::make_pair(picture, name));
     return name;
 }
 

@@ -203,6 +203,37 @@ TEST_F(PrintPdfTest, ObjectColoursAreTheCardsInksAndTheCmykJpegKeepsItsBytes) {
     EXPECT_EQ(version->GetString().GetStringUtf8(), "PDF/X-1:2001");
 }
 
+TEST_F(PrintPdfTest, AnRgbPictureBecomesInksOnceAndItsAlphaMakesTheFilePdfX4) {
+    const QString png = WriteTestFile(folder.filePath(QStringLiteral("logo.png")),
+                                      MakePng(6, 4, PngKind::RgbAlpha, Qt::darkGreen));
+    for (int index = 0; index < 3; ++index) {
+        COrvikDoc& card = AddCard();
+        auto picture = std::make_unique<CDrawMetaFile>(&card);
+        ASSERT_TRUE(picture->SetImageFromFile(png));
+        picture->cornerA = {40, 40};
+        picture->cornerB = {160, 120};
+        card.Add(std::move(picture));
+    }
+    ASSERT_TRUE(Write({}).written);
+    const ReadPdf pdf(path);
+    int images = 0;
+    for (const PoDoFo::PdfObject* object : pdf.document.GetObjects()) {
+        if (object->IsDictionary() && object->GetDictionary().HasKey("SMask")) {
+            ++images;
+            EXPECT_EQ(object->GetDictionary().GetKey("ColorSpace")->GetName().GetName(),
+                      "DeviceCMYK");
+        }
+    }
+    // The same picture on three cards is one picture in the file.
+    EXPECT_EQ(images, 1);
+    const PoDoFo::PdfObject* version =
+        pdf.document.GetInfo()->GetObject()->GetDictionary().GetKey("GTS_PDFXVersion");
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->GetString().GetStringUtf8(), "PDF/X-4");
+    EXPECT_EQ(pdf.document.GetPdfVersion(), PoDoFo::ePdfVersion_1_6);
+    EXPECT_NE(pdf.document.GetCatalog()->GetDictionary().GetKey("Metadata"), nullptr);
+}
+
 TEST_F(PrintPdfTest, CheckersAcceptTheFileAndTheCardLandsWhereTheScreenShowsIt) {
     COrvikDoc& card = AddCard();
     AddBox(card, {{60, 50}, {220, 150}}, kCyan);
