@@ -33,9 +33,8 @@ void PdfContent::AppendNumber(double value) {
     // and the point go.
     const double rounded = std::round(value * 100.0) / 100.0;
     char text[32];
-    const auto result =
-        std::to_chars(text, text + sizeof text, rounded == 0.0 ? 0.0 : rounded,
-                      std::chars_format::fixed, 2);
+    const auto result = std::to_chars(text, text + sizeof text, rounded == 0.0 ? 0.0 : rounded,
+                                      std::chars_format::fixed, 2);
     char* end = result.ptr;
     while (end > text && end[-1] == '0') {
         --end;

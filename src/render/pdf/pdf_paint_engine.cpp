@@ -283,8 +283,7 @@ void PdfPaintEngine::drawPoints(const QPoint* points, int count) {
     drawPoints(exact.data(), count);
 }
 
-void PdfPaintEngine::drawPixmap(const QRectF& target, const QPixmap& pixmap,
-                                const QRectF& source) {
+void PdfPaintEngine::drawPixmap(const QRectF& target, const QPixmap& pixmap, const QRectF& source) {
     DrawPicture(pixmap.toImage(), source, target, transform_);
 }
 
@@ -402,8 +401,8 @@ void PdfPaintEngine::DrawCmykJpeg(const QByteArray& jpeg, QSize pixels, const QR
     PlaceImage(resources_.CmykJpeg(jpeg, pixels), target, transform);
 }
 
-void PdfPaintEngine::DrawPicture(const QImage& picture, const QRectF& source,
-                                 const QRectF& target, const QTransform& transform) {
+void PdfPaintEngine::DrawPicture(const QImage& picture, const QRectF& source, const QRectF& target,
+                                 const QTransform& transform) {
     if (content_ == nullptr || picture.isNull() || target.width() == 0.0 ||
         target.height() == 0.0) {
         return;

@@ -64,10 +64,10 @@ std::vector<std::uint8_t> ToInks(const QImage& rgb) {
             continue;
         }
         for (int x = 0; x < width; ++x) {
-            const CmykColour colour = NaiveRgbToCmyk(
-                ScreenColour(static_cast<std::uint32_t>(row[x * 3]) |
-                             static_cast<std::uint32_t>(row[x * 3 + 1]) << 8 |
-                             static_cast<std::uint32_t>(row[x * 3 + 2]) << 16));
+            const CmykColour colour =
+                NaiveRgbToCmyk(ScreenColour(static_cast<std::uint32_t>(row[x * 3]) |
+                                            static_cast<std::uint32_t>(row[x * 3 + 1]) << 8 |
+                                            static_cast<std::uint32_t>(row[x * 3 + 2]) << 16));
             std::uint8_t* pixel = out + static_cast<std::size_t>(x) * 4;
             pixel[0] = static_cast<std::uint8_t>(CyanOf(colour));
             pixel[1] = static_cast<std::uint8_t>(MagentaOf(colour));
@@ -258,8 +258,7 @@ QByteArray PdfResources::Hatch(int brushStyle) {
         return known->second;
     }
     const double c = kHatchCell;
-    const bool horizontal =
-        brushStyle == Qt::HorPattern || brushStyle == Qt::CrossPattern;
+    const bool horizontal = brushStyle == Qt::HorPattern || brushStyle == Qt::CrossPattern;
     const bool vertical = brushStyle == Qt::VerPattern || brushStyle == Qt::CrossPattern;
     // Pattern space runs upwards: "/" climbs to the right.
     const bool rising = brushStyle == Qt::BDiagPattern || brushStyle == Qt::DiagCrossPattern;

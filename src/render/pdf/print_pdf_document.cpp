@@ -84,8 +84,7 @@ PdfContent& PrintPdfDocument::BeginPage(QSizeF pageMm) {
     // Device pixels from the top-left corner onto PDF's points from the
     // bottom-left.
     const double scale = kPointsPerMm / PdfPaintDevice::kPixelsPerMm;
-    content_->AppendMatrix(
-        QTransform(scale, 0, 0, -scale, 0, pageMm.height() * kPointsPerMm));
+    content_->AppendMatrix(QTransform(scale, 0, 0, -scale, 0, pageMm.height() * kPointsPerMm));
     content_->AppendOperator("cm");
     engine_->SetContent(content_.get());
     return *content_;
@@ -93,8 +92,8 @@ PdfContent& PrintPdfDocument::BeginPage(QSizeF pageMm) {
 
 void PrintPdfDocument::EndPage(const QRectF& trimMm, const QRectF& bleedMm) {
     engine_->SetContent(nullptr);
-    PoDoFo::PdfPage* page = document_->CreatePage(
-        PageRect(QRectF(QPointF(0, 0), pageMm_), pageMm_.height()));
+    PoDoFo::PdfPage* page =
+        document_->CreatePage(PageRect(QRectF(QPointF(0, 0), pageMm_), pageMm_.height()));
     const QByteArray& bytes = content_->Bytes();
     page->GetContents()->GetStream()->Set(bytes.constData(), bytes.size());
     page->SetTrimBox(PageRect(trimMm, pageMm_.height()));

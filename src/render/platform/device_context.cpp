@@ -341,7 +341,8 @@ void DeviceContext::StretchBlt(int x, int y, int width, int height, const DibSec
                             mirrorY ? std::max(y, y + height) : std::min(y, y + height),
                             mirrorX ? -std::abs(width) : std::abs(width),
                             mirrorY ? -std::abs(height) : std::abs(height));
-        inks_->DrawPicture(source.ImageWithAlpha(), sourceRect, target, painter_.combinedTransform());
+        inks_->DrawPicture(source.ImageWithAlpha(), sourceRect, target,
+                           painter_.combinedTransform());
         return;
     }
     const QSize targetSize(std::abs(width), std::abs(height));
