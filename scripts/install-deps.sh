@@ -17,6 +17,7 @@ packages=(
   poppler-utils ghostscript zbar-tools
   xvfb xauth xdotool
   breeze-icon-theme
+  dpkg-dev file lintian desktop-file-utils shared-mime-info xdg-utils librsvg2-bin help2man
 )
 if [[ "${1:-}" == "--with-fuzz" ]]; then
   packages+=(clang libclang-rt-14-dev)

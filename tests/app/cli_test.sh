@@ -36,4 +36,18 @@ sed "s/<GRID spacing='50' snap='1'\/>/<GRID spacing='25' snap='0'\/>/" "$design_
 settings="$XDG_CONFIG_HOME/Corvessa/Corvessa.ini"
 grep -q '^GridSpacingF=25$' "$settings" && grep -q '^GridSnap=0$' "$settings" ||
   fail "the grid did not reach the settings file"
+# A design saved as a template carries the thumbnail that the template bar
+# needs, and its unnamed objects become the template's fixed artwork; resave
+# alone writes no thumbnail, and a template command to another extension is
+# refused.
+"$cli" template "$work/card.dsn" "$work/card.dst" >/dev/null || fail "template"
+"$cli" unpack "$work/card.dst" "$work/card-template.xml" >/dev/null || fail "unpack the template"
+grep -q "<CorvessaThumb name='[^']*' id='0' type='PNG'>" "$work/card-template.xml" ||
+  fail "the template has no thumbnail"
+grep -q "name=''" "$work/card-template.xml" && fail "the template kept unnamed objects"
+"$cli" resave "$work/card.dsn" "$work/plain.dst" >/dev/null || fail "resave to .dst"
+"$cli" unpack "$work/plain.dst" "$work/plain.xml" >/dev/null || fail "unpack the resaved file"
+grep -q "CorvessaThumb" "$work/plain.xml" && fail "resave wrote a thumbnail"
+"$cli" template "$work/card.dsn" "$work/card.dsn2" 2>/dev/null; rc=$?
+[[ $rc -eq 2 ]] || fail "template to a .dsn2 file: status $rc"
 echo "cli ok"

@@ -20,4 +20,13 @@ size=$(stat -c %s "$out/shot.png")
 # The first start's settings reach the file when the program ends.
 grep -q '^PageSize="\?960,280' "$out/config/Corvessa/Corvessa.ini" ||
   { echo "first-run settings not in the settings file"; exit 1; }
+# The first start registers the file types for the user, with a desktop entry
+# that the desktop accepts, unless an installed package registered them.
+entry="$out/data/applications/corvessa.desktop"
+if [[ -f /usr/share/applications/corvessa.desktop && -f /usr/share/mime/packages/corvessa.xml ]]; then
+  [[ ! -e "$entry" ]] || { echo "desktop entry written although the package registered one"; exit 1; }
+else
+  [[ -f "$out/data/mime/packages/corvessa.xml" ]] || { echo "no shared-mime-info package written"; exit 1; }
+  desktop-file-validate "$entry" || { echo "the written desktop entry is not valid"; exit 1; }
+fi
 echo "screenshot written: ${width}x${height}, $size bytes"

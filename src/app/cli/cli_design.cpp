@@ -1,6 +1,7 @@
 #include "app/cli/cli_design.h"
 
 #include "document/multi_card_document.h"
+#include "shell/services/template_edit_mode.h"
 #include "shell/services/user_messages.h"
 #include "storage/design_format/design_file.h"
 
@@ -88,6 +89,33 @@ int RunInfo(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     return 0;
 }
 
+namespace {
+
+// Saves design to path as the program does; tells out or err how it went.
+int SaveLoadedDesign(COrvikMultiDoc& design, const QString& path, QTextStream& out,
+                     QTextStream& err) {
+    QString problem;
+    bool written = false;
+    {
+        const ScopedUserMessageHandler report(
+            [&err](const QString& text, MessageIcon) { err << "corvessa-cli: " << text << '\n'; });
+        written = WriteToFile(design, path, TextForm::Text, PrintCheck::Skip, &problem);
+    }
+    if (!written) {
+        err << "corvessa-cli: cannot write " << path;
+        if (!problem.isEmpty()) {
+            err << ": " << problem;
+        }
+        err << '\n';
+        return 1;
+    }
+    design.filePath = path;
+    out << "saved " << design.CardCount() << " card(s) to " << path << '\n';
+    return 0;
+}
+
+} // namespace
+
 int RunResave(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     if (arguments.size() != 2) {
         err << "usage: corvessa-cli resave IN OUT\n";
@@ -97,22 +125,24 @@ int RunResave(const QStringList& arguments, QTextStream& out, QTextStream& err) 
     if (!LoadDesign(arguments[0], design, err)) {
         return 1;
     }
-    QString problem;
-    bool written = false;
-    {
-        const ScopedUserMessageHandler report(
-            [&err](const QString& text, MessageIcon) { err << "corvessa-cli: " << text << '\n'; });
-        written = WriteToFile(design, arguments[1], TextForm::Text, PrintCheck::Skip, &problem);
+    return SaveLoadedDesign(design, arguments[1], out, err);
+}
+
+int RunTemplate(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    if (arguments.size() != 2 || !IsTemplatePath(arguments[1])) {
+        err << "usage: corvessa-cli template IN OUT.dst\n";
+        return 2;
     }
-    if (!written) {
-        err << "corvessa-cli: cannot write " << arguments[1];
-        if (!problem.isEmpty()) {
-            err << ": " << problem;
-        }
-        err << '\n';
+    COrvikMultiDoc design;
+    if (!LoadDesign(arguments[0], design, err)) {
         return 1;
     }
+    // Saved as in template edit mode, so that the template carries its
+    // thumbnail and the template bar lists it.
     design.filePath = arguments[1];
-    out << "saved " << design.CardCount() << " card(s) to " << arguments[1] << '\n';
-    return 0;
+    const bool wasOn = TemplateEditMode();
+    SetTemplateEditMode(true);
+    const int status = SaveLoadedDesign(design, arguments[1], out, err);
+    SetTemplateEditMode(wasOn);
+    return status;
 }

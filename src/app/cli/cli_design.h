@@ -13,3 +13,7 @@ bool LoadDesign(const QString& path, COrvikMultiDoc& design, QTextStream& err);
 int RunInfo(const QStringList& arguments, QTextStream& out, QTextStream& err);
 // corvessa-cli resave IN OUT: loads a design and saves it as the program does.
 int RunResave(const QStringList& arguments, QTextStream& out, QTextStream& err);
+// corvessa-cli template IN OUT.dst: saves a design as a template, as the
+// program does in template edit mode: with the thumbnail of its first card,
+// whose unnamed objects become the template's fixed artwork ("_tmpl").
+int RunTemplate(const QStringList& arguments, QTextStream& out, QTextStream& err);

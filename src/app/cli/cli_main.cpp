@@ -30,6 +30,8 @@ const CliCommand kCommands[] = {
     {"pack", "pack IN.xml OUT [--mode plain|bz|ba]", "write XML as a design file", RunPack},
     {"info", "info FILE", "list a design's cards, objects and resources", RunInfo},
     {"resave", "resave IN OUT", "load a design and save it again", RunResave},
+    {"template", "template IN OUT.dst", "save a design as a template with its thumbnail",
+     RunTemplate},
     {"render", "render FILE [--card N] [--zoom Z] -o OUT.png", "draw one card's page as a picture",
      RunRender},
     {"export-png", "export-png FILE [--card N | --all-cards] [--scale P] [--turn] -o OUT.png",
@@ -48,12 +50,14 @@ const CliCommand kCommands[] = {
 };
 
 void PrintHelp(QTextStream& out) {
+    // At least two spaces after a usage, so that readers of this list (and
+    // help2man, which makes the manual page from it) tell it from its summary.
     out << "usage: corvessa-cli COMMAND [ARGUMENTS]\n\ncommands:\n";
     for (const CliCommand& command : kCommands) {
-        out << "  " << QString::fromLatin1(command.usage).leftJustified(40) << ' '
+        out << "  " << QString::fromLatin1(command.usage).leftJustified(40) << "  "
             << command.summary << '\n';
     }
-    out << "  " << QStringLiteral("--help").leftJustified(40) << " show this list\n";
+    out << "  " << QStringLiteral("--help").leftJustified(40) << "  show this list\n";
 }
 
 int RunCommand(const CliCommand& command, const QStringList& arguments, QTextStream& out,

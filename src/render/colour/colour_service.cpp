@@ -1,6 +1,5 @@
 #include "render/colour/colour_service.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -20,8 +19,6 @@ int PercentToByte(double percent) {
 }
 
 } // namespace
-
-ColourService::ColourService() : ColourService(QCoreApplication::applicationDirPath()) {}
 
 ColourService::ColourService(const QString& profileFolder) : profileFolder_(profileFolder) {
     transforms_[kCmykToRgb] = BuildProfileTransform(profileFolder, TYPE_CMYK_8, TYPE_RGB_8);

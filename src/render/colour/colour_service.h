@@ -29,8 +29,6 @@ public:
     static constexpr int kRgbToLab = 3;
     static constexpr int kTransformCount = 4;
 
-    // Profiles from the folder of the program's executable.
-    ColourService();
     // Profiles from the given folder only.
     explicit ColourService(const QString& profileFolder);
 

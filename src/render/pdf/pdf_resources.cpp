@@ -325,7 +325,10 @@ PdfObject* PdfResources::Finish() {
         differences.push_back(static_cast<pdf_int64>(0));
         for (std::size_t code = 0; code < font->widths.size(); ++code) {
             widths.push_back(font->widths[code]);
-            differences.push_back(PdfName(("g" + std::to_string(code)).c_str()));
+            // Appended, not "g" + ..., which GCC 12 at -O3 misreads as an
+            // overlapping copy (-Wrestrict).
+            const std::string glyph = std::string("g").append(std::to_string(code));
+            differences.push_back(PdfName(glyph.c_str()));
         }
         dictionary.AddKey("Widths", widths);
         PdfDictionary encoding;

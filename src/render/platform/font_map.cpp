@@ -2,17 +2,6 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <system_error>
-
-bool LoadFontMap() {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) {
-        return false;
-    }
-    return LoadFontMap(program.parent_path() / kFontMapFileName);
-}
-
 bool LoadFontMap(const std::filesystem::path& mapFile) {
     if (!std::filesystem::is_regular_file(mapFile)) {
         return false;

@@ -7,8 +7,7 @@
 
 inline constexpr const char* kFontMapFileName = "corvessa-fonts.conf";
 
-// Loads the font map from the program's folder; false when it is missing or
-// cannot be parsed, and the system's configuration then serves alone.
-bool LoadFontMap();
-// Makes fontconfig's current configuration the system's plus this file.
+// Makes fontconfig's current configuration the system's plus this file; false
+// when it is missing or cannot be parsed, and the system's configuration then
+// serves alone.
 bool LoadFontMap(const std::filesystem::path& mapFile);

@@ -1,13 +1,14 @@
 #include "shell/frame/first_run.h"
 
-#include "shell/services/registry.h"
 #include "shell/frame/shell_registration.h"
+#include "shell/services/registry.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 bool PrepareSettingsStore(COrvikRegistry& registry, const QString& programPath,
-                          const QString& libraryFolder, const QString& dataFolder) {
+                          const QString& libraryFolder, const QString& dataFolder,
+                          const QStringList& sharedDataFolders) {
     if (registry.HasPageSize()) {
         return false;
     }
@@ -22,6 +23,8 @@ bool PrepareSettingsStore(COrvikRegistry& registry, const QString& programPath,
         }
     }
     registry.SetLibraries(libraries);
-    RegisterShellTypes(programPath, dataFolder);
+    if (!ShellTypesRegisteredIn(sharedDataFolders)) {
+        RegisterShellTypes(programPath, dataFolder);
+    }
     return true;
 }

@@ -9,7 +9,7 @@
 #include <QFileInfo>
 
 QString HelpFilePath() {
-    return ProgramFolder() + QStringLiteral("Corvessa.html");
+    return DataFolder() + QStringLiteral("manual/index.html");
 }
 
 QUrl SupportMailUrl(const COrvikRegistry& registry) {

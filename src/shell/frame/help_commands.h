@@ -7,11 +7,12 @@
 
 class COrvikRegistry;
 
-// The commands of the help menu that lead out of the program: the help file
-// beside the program, the vendor's home page (carddata/weblinks) and a mail
+// The commands of the help menu that lead out of the program: the manual in
+// the data folder, the vendor's home page (carddata/weblinks) and a mail
 // to its support.
 
-// The help file: "Corvessa.html" in the program folder.
+// The help file: the first page of the manual, "manual/index.html" in the
+// data folder (shell/services/program_folder.h).
 QString HelpFilePath();
 // A mail link to the support address at the vendor's domain.
 QUrl SupportMailUrl(const COrvikRegistry& registry);

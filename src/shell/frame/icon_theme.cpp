@@ -6,7 +6,7 @@
 #include <QStringList>
 
 void InstallIconTheme() {
-    QStringList paths{ProgramFolder() + QStringLiteral("icons")};
+    QStringList paths{DataFolder() + QStringLiteral("icons")};
     paths << QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
                                        QStandardPaths::LocateDirectory);
     paths << QStringLiteral("/usr/share/icons");

@@ -73,8 +73,10 @@ void ScheduleScreenshot(CMainFrame& frame, const QString& path) {
 } // namespace
 
 AppEnvironment ProgramEnvironment() {
-    return {QCoreApplication::applicationFilePath(), LibraryFolder(),
-            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)};
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QStringList shared = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    shared.removeAll(own);
+    return {QCoreApplication::applicationFilePath(), LibraryFolder(), own, shared};
 }
 
 COrvikApp::COrvikApp(AppEnvironment environment)
@@ -96,6 +98,8 @@ COrvikApp::~COrvikApp() {
 int COrvikApp::Main(int argc, char** argv) {
     const std::unique_ptr<QCoreApplication> application =
         StartProgram(argc, argv, ApplicationKind::Windows);
+    // The desktop finds the window's icon and name through the desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("corvessa"));
     const ScopedUrlOpener desktop(OpenUrlOnDesktop);
     COrvikApp app;
     if (!app.InitInstance(QCoreApplication::arguments())) {
@@ -138,7 +142,7 @@ bool COrvikApp::InitInstance(const QStringList& givenArguments) {
     }
     registry = std::make_unique<COrvikRegistry>();
     firstRun = PrepareSettingsStore(*registry, environment.programPath, environment.libraryFolder,
-                                    environment.dataFolder);
+                                    environment.dataFolder, environment.sharedDataFolders);
     frame = std::make_unique<CMainFrame>(*registry);
     frame->UsePersonalInfo(personalInfo, InfoLabels());
     frame->SetTextPanelEnvironment({[] { return TemplateEditMode(); }, InformationFieldNames,

@@ -14,9 +14,10 @@ class COrvikRegistry;
 
 // Where the program is and where its desktop registration goes.
 struct AppEnvironment {
-    QString programPath;   // the program file, as the desktop entry runs it
-    QString libraryFolder; // symbol libraries listed on the first run
-    QString dataFolder;    // the user's data folder for the desktop registration
+    QString programPath;           // the program file, as the desktop entry runs it
+    QString libraryFolder;         // symbol libraries listed on the first run
+    QString dataFolder;            // the user's data folder for the desktop registration
+    QStringList sharedDataFolders; // the system's data folders, where a package registers
 };
 
 // The running program's own environment.

@@ -1,20 +1,47 @@
 #include "shell/frame/program_folders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-QString TemplateFolder() {
-    const QString besideProgram = ProgramFolder() + QStringLiteral("template/");
-    const QFileInfo folder(besideProgram);
-    const QFileInfo parent(ProgramFolder());
-    if ((folder.isDir() && folder.isWritable()) || (!folder.exists() && parent.isWritable())) {
-        return besideProgram;
+namespace {
+
+bool CanWriteTemplatesInto(const QString& folder) {
+    const QFileInfo info(folder);
+    if (info.exists()) {
+        return info.isDir() && info.isWritable();
     }
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-           QStringLiteral("/template/");
+    return QFileInfo(QFileInfo(QDir::cleanPath(folder)).path()).isWritable();
+}
+
+void CopyTemplates(const QString& from, const QString& to) {
+    const QDir source(from);
+    for (const QString& name : source.entryList({QStringLiteral("*.dst")}, QDir::Files)) {
+        QFile::copy(source.filePath(name), QDir(to).filePath(name));
+    }
+}
+
+} // namespace
+
+QString TemplateFolder() {
+    const QString data = DataFolder();
+    return ChooseTemplateFolder(data + QStringLiteral("template/"), data != ProgramFolder(),
+                                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                                    QStringLiteral("/template/"));
+}
+
+QString ChooseTemplateFolder(const QString& shippedFolder, bool shippedIsInstalled,
+                             const QString& ownFolder) {
+    if (!shippedIsInstalled && CanWriteTemplatesInto(shippedFolder)) {
+        return shippedFolder;
+    }
+    if (!QFileInfo::exists(ownFolder) && QDir().mkpath(ownFolder)) {
+        CopyTemplates(shippedFolder, ownFolder);
+    }
+    return ownFolder;
 }
 
 QString LibraryFolder() {
-    return ProgramFolder() + QStringLiteral("library/");
+    return DataFolder() + QStringLiteral("library/");
 }

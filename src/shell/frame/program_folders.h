@@ -5,8 +5,18 @@
 #include <QString>
 
 // Where templates live: "template/" beside the program when that folder can
-// be written, else "template/" in the user's data folder. Ends in '/'.
+// be written (a build folder), else "template/" in the user's data folder.
+// Ends in '/'.
 QString TemplateFolder();
 
-// Symbol libraries beside the program ("library/"), ending in '/'.
+// The choice of TemplateFolder() between the shipped folder and the user's
+// own. An installed shipped folder belongs to the package tool and is never
+// written, not even by root, so that removing the package removes it whole.
+// The user's folder, when it is chosen and does not exist yet, is made and
+// given copies of the shipped templates, so that an installed program offers
+// its built-in templates to every user.
+QString ChooseTemplateFolder(const QString& shippedFolder, bool shippedIsInstalled,
+                             const QString& ownFolder);
+
+// Symbol libraries in the data folder ("library/"), ending in '/'.
 QString LibraryFolder();

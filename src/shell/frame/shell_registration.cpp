@@ -2,13 +2,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
 namespace {
 
-constexpr char kDesignMime[] = "application/x-corvessa-design";
-constexpr char kTemplateMime[] = "application/x-corvessa-template";
+constexpr char kDesktopEntryName[] = "corvessa.desktop";
+constexpr char kMimePackageName[] = "corvessa.xml";
+
+QString ResourceText(const QString& name) {
+    QFile file(QStringLiteral(":/desktop/") + name);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
 
 bool WriteTextFile(const QString& path, const QString& text) {
     QFile file(path);
@@ -18,37 +24,14 @@ bool WriteTextFile(const QString& path, const QString& text) {
     return file.write(text.toUtf8()) >= 0;
 }
 
-QString MimePackage() {
-    return QStringLiteral(
-               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-               "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-               "  <mime-type type=\"%1\">\n"
-               "    <comment>Corvessa design</comment>\n"
-               "    <glob pattern=\"*.dsn\"/>\n"
-               "  </mime-type>\n"
-               "  <mime-type type=\"%2\">\n"
-               "    <comment>Corvessa design template</comment>\n"
-               "    <glob pattern=\"*.dst\"/>\n"
-               "  </mime-type>\n"
-               "</mime-info>\n")
-        .arg(QLatin1String(kDesignMime), QLatin1String(kTemplateMime));
-}
-
 // Desktop entry Exec lines quote the program path so that spaces in it do not
 // split the command.
 QString DesktopEntry(const QString& programPath) {
     QString quoted = programPath;
     quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
     quoted.replace(QLatin1Char('"'), QStringLiteral("\\\""));
-    return QStringLiteral("[Desktop Entry]\n"
-                          "Type=Application\n"
-                          "Name=芮朔印刷\n"
-                          "Comment=Corvessa design\n"
-                          "Exec=\"%1\" %u\n"
-                          "Terminal=false\n"
-                          "Categories=Graphics;Office;\n"
-                          "MimeType=%2;%3;x-scheme-handler/qvlt;\n")
-        .arg(quoted, QLatin1String(kDesignMime), QLatin1String(kTemplateMime));
+    return ResourceText(QStringLiteral("corvessa.desktop.in"))
+        .replace(QStringLiteral("@EXEC@"), QLatin1Char('"') + quoted + QLatin1Char('"'));
 }
 
 void RunIfPresent(const QString& tool, const QStringList& arguments) {
@@ -71,9 +54,23 @@ void RegisterShellTypes(const QString& programPath, const QString& dataFolder) {
     if (!QDir().mkpath(applications) || !QDir().mkpath(packages)) {
         return;
     }
-    WriteTextFile(QDir(packages).filePath(QStringLiteral("corvessa.xml")), MimePackage());
-    WriteTextFile(QDir(applications).filePath(QStringLiteral("corvessa.desktop")),
+    WriteTextFile(QDir(packages).filePath(QLatin1String(kMimePackageName)),
+                  ResourceText(QLatin1String(kMimePackageName)));
+    WriteTextFile(QDir(applications).filePath(QLatin1String(kDesktopEntryName)),
                   DesktopEntry(programPath));
     RunIfPresent(QStringLiteral("update-mime-database"), {mime});
     RunIfPresent(QStringLiteral("update-desktop-database"), {applications});
+}
+
+bool ShellTypesRegisteredIn(const QStringList& sharedDataFolders) {
+    for (const QString& folder : sharedDataFolders) {
+        const QDir data(folder);
+        if (QFileInfo(data.filePath(QStringLiteral("applications/") + kDesktopEntryName))
+                .isFile() &&
+            QFileInfo(data.filePath(QStringLiteral("mime/packages/") + kMimePackageName))
+                .isFile()) {
+            return true;
+        }
+    }
+    return false;
 }

@@ -1,8 +1,33 @@
 #include "shell/services/program_folder.h"
 
-#include <QCoreApplication>
+#include "render/platform/font_map.h"
+
 #include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+bool HoldsProgramFiles(const QString& folder) {
+    return QFileInfo(QDir(folder).filePath(QLatin1String(kFontMapFileName))).isFile();
+}
+
+} // namespace
 
 QString ProgramFolder() {
-    return QDir(QCoreApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    return QFileInfo(program).absolutePath() + QLatin1Char('/');
+}
+
+QString DataFolder() {
+    return DataFolderOf(ProgramFolder());
+}
+
+QString DataFolderOf(const QString& programFolder) {
+    if (HoldsProgramFiles(programFolder)) {
+        return programFolder;
+    }
+    const QString installed =
+        QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(CORVESSA_INSTALLED_DATA))) +
+        QLatin1Char('/');
+    return HoldsProgramFiles(installed) ? installed : programFolder;
 }

@@ -5,6 +5,7 @@
 #include "render/colour/colour_service.h"
 #include "render/output/card_png_export.h"
 #include "render/platform/font_map.h"
+#include "shell/services/program_folder.h"
 #include "storage/design_format/template_thumbnail.h"
 
 #include <QApplication>
@@ -22,11 +23,11 @@ constexpr PngExportOptions kThumbnailExport{.scalingPercent = 50, .palette = tru
 
 std::unique_ptr<QCoreApplication> StartProgram(int& argc, char** argv, ApplicationKind kind,
                                                const ProgramFiles& files) {
-    if (files.fontMap.empty()) {
-        LoadFontMap();
-    } else {
-        LoadFontMap(files.fontMap);
-    }
+    const QString dataFolder = DataFolder();
+    LoadFontMap(
+        files.fontMap.empty()
+            ? std::filesystem::path((dataFolder + QLatin1String(kFontMapFileName)).toStdString())
+            : files.fontMap);
     std::unique_ptr<QCoreApplication> application;
     if (kind == ApplicationKind::Windows) {
         application = std::make_unique<QApplication>(argc, argv);
@@ -36,9 +37,8 @@ std::unique_ptr<QCoreApplication> StartProgram(int& argc, char** argv, Applicati
     }
     QCoreApplication::setOrganizationName(QStringLiteral("Corvessa"));
     QCoreApplication::setApplicationName(QStringLiteral("Corvessa"));
-    ColourService::Install(files.profileFolder.isEmpty()
-                               ? std::make_unique<ColourService>()
-                               : std::make_unique<ColourService>(files.profileFolder));
+    ColourService::Install(std::make_unique<ColourService>(
+        files.profileFolder.isEmpty() ? dataFolder : files.profileFolder));
     RegisterObjectKinds();
     InstallEditTool();
     SetThumbnailPainter([](const COrvikDoc& card) {

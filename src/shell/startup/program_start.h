@@ -12,7 +12,8 @@ enum class ApplicationKind {
     Windowless, // a QGuiApplication on the offscreen platform: fonts and pictures, no display
 };
 
-// Where the program's own files are read from; empty means beside the program.
+// Where the program's own files are read from; empty means the data folder
+// (shell/services/program_folder.h).
 struct ProgramFiles {
     std::filesystem::path fontMap; // the font map (render/platform/font_map.h)
     QString profileFolder;         // the two ICC profiles

@@ -1,5 +1,5 @@
-#include "shell/services/registry.h"
 #include "shell/frame/first_run.h"
+#include "shell/services/registry.h"
 #include "support/empty_settings_store.h"
 #include "support/test_files.h"
 
@@ -30,7 +30,7 @@ TEST(FirstRun, WritesFirstRunValuesAndRegistersOnceOnly) {
     const QString program = QStringLiteral("/opt/my programs/corvessa");
 
     COrvikRegistry registry;
-    EXPECT_TRUE(PrepareSettingsStore(registry, program, libraries.path(), data.path()));
+    EXPECT_TRUE(PrepareSettingsStore(registry, program, libraries.path(), data.path(), {}));
     EXPECT_EQ(registry.GetPageSize().value_or(QSize()), QSize(960, 280));
     EXPECT_TRUE(registry.Contains(QStringLiteral("Maximize")));
     EXPECT_FALSE(registry.GetMaximize());
@@ -49,8 +49,47 @@ TEST(FirstRun, WritesFirstRunValuesAndRegistersOnceOnly) {
     // The second start finds "PageSize" and does none of this again.
     QFile::remove(QDir(data.path()).filePath(QStringLiteral("applications/corvessa.desktop")));
     registry.SetMaximize(true);
-    EXPECT_FALSE(PrepareSettingsStore(registry, program, libraries.path(), data.path()));
+    EXPECT_FALSE(PrepareSettingsStore(registry, program, libraries.path(), data.path(), {}));
     EXPECT_TRUE(registry.GetMaximize());
     EXPECT_FALSE(
         QFile::exists(QDir(data.path()).filePath(QStringLiteral("applications/corvessa.desktop"))));
+}
+
+TEST(FirstRun, WritesNoCopiesWhenThePackageRegisteredTheTypesSystemWide) {
+    struct Case {
+        const char* name;
+        bool sharedEntry;
+        bool sharedMime;
+        bool ownCopies;
+    };
+    for (const Case& c : {Case{"both files shared", true, true, false},
+                          Case{"only the desktop entry shared", true, false, true},
+                          Case{"only the mime package shared", false, true, true},
+                          Case{"nothing shared", false, false, true}}) {
+        SCOPED_TRACE(c.name);
+        const EmptySettingsStore emptyStore;
+        QTemporaryDir libraries;
+        QTemporaryDir data;
+        QTemporaryDir shared;
+        const QDir system(shared.path());
+        ASSERT_TRUE(system.mkpath(QStringLiteral("applications")));
+        ASSERT_TRUE(system.mkpath(QStringLiteral("mime/packages")));
+        if (c.sharedEntry) {
+            Touch(system.filePath(QStringLiteral("applications/corvessa.desktop")));
+        }
+        if (c.sharedMime) {
+            Touch(system.filePath(QStringLiteral("mime/packages/corvessa.xml")));
+        }
+
+        COrvikRegistry registry;
+        EXPECT_TRUE(PrepareSettingsStore(registry, QStringLiteral("/usr/bin/corvessa"),
+                                         libraries.path(), data.path(),
+                                         {QStringLiteral("/nonexistent"), shared.path()}));
+        EXPECT_EQ(registry.GetPageSize().value_or(QSize()), QSize(960, 280));
+        const QDir own(data.path());
+        EXPECT_EQ(QFile::exists(own.filePath(QStringLiteral("applications/corvessa.desktop"))),
+                  c.ownCopies);
+        EXPECT_EQ(QFile::exists(own.filePath(QStringLiteral("mime/packages/corvessa.xml"))),
+                  c.ownCopies);
+    }
 }

@@ -30,7 +30,9 @@ namespace {
 struct StartedApp {
     explicit StartedApp(const QTemporaryDir& data)
         : app(AppEnvironment{QStringLiteral("/opt/corvessa/corvessa"),
-                             data.filePath(QStringLiteral("library")), data.path()}) {}
+                             data.filePath(QStringLiteral("library")),
+                             data.path(),
+                             {}}) {}
 
     bool Start(const QStringList& arguments = {QStringLiteral("corvessa")}) {
         const bool started = app.InitInstance(arguments);
