@@ -1,8 +1,7 @@
 #include "app/cli/cli_arguments.h"
 
 bool ParseArguments(const char* command, const QStringList& arguments,
-                    const std::map<QString, CliOption>& options, QString& input,
-                    QTextStream& err) {
+                    const std::map<QString, CliOption>& options, QString& input, QTextStream& err) {
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         const auto option = options.find(argument);

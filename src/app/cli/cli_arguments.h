@@ -18,8 +18,7 @@ struct CliOption {
 // The positional FILE and the options; false, with the reason on err, when
 // an argument is unknown or unusable.
 bool ParseArguments(const char* command, const QStringList& arguments,
-                    const std::map<QString, CliOption>& options, QString& input,
-                    QTextStream& err);
+                    const std::map<QString, CliOption>& options, QString& input, QTextStream& err);
 
 std::function<bool(const QString&)> IntIn(int& value, int lowest, int highest);
 std::function<bool(const QString&)> Text(QString& value);

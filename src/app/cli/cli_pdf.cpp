@@ -35,8 +35,8 @@ int WriteDesignPdf(const COrvikMultiDoc& design, const QString& output,
         err << '\n';
         return 1;
     }
-    out << report.pages << " page(s) of " << design.CardCount() << " card(s) written to "
-        << output << '\n';
+    out << report.pages << " page(s) of " << design.CardCount() << " card(s) written to " << output
+        << '\n';
     return 0;
 }
 

@@ -33,9 +33,8 @@ void PdfContent::AppendNumber(double value) {
     // and the point go.
     const double rounded = std::round(value * 100.0) / 100.0;
     char text[32];
-    const auto result =
-        std::to_chars(text, text + sizeof text, rounded == 0.0 ? 0.0 : rounded,
-                      std::chars_format::fixed, 2);
+    const auto result = std::to_chars(text, text + sizeof text, rounded == 0.0 ? 0.0 : rounded,
+                                      std::chars_format::fixed, 2);
     char* end = result.ptr;
     while (end > text && end[-1] == '0') {
         --end;
@@ -124,6 +123,26 @@ void PdfContent::SetDash(const std::vector<double>& lengths) {
     }
     bytes_.append("] 0 d\n");
     state_.dash = lengths;
+}
+
+void PdfContent::SetFont(const QByteArray& name, double size) {
+    if (state_.font == name && state_.fontSize == size) {
+        return;
+    }
+    bytes_.append('/').append(name).append(' ');
+    AppendNumber(size);
+    AppendOperator("Tf");
+    state_.font = name;
+    state_.fontSize = size;
+}
+
+void PdfContent::SetCharSpacing(double spacing) {
+    if (state_.charSpacing == spacing) {
+        return;
+    }
+    AppendNumber(spacing);
+    AppendOperator("Tc");
+    state_.charSpacing = spacing;
 }
 
 void PdfContent::AppendPath(const QPainterPath& path) {

@@ -29,6 +29,10 @@ public:
     void SetLineJoin(int join);
     // Dash and gap lengths; empty for solid.
     void SetDash(const std::vector<double>& lengths);
+    // Inside a text object: the font resource and size, and the extra
+    // advance of every glyph.
+    void SetFont(const QByteArray& name, double size);
+    void SetCharSpacing(double spacing);
 
     // The path's figures as m, l, c and h operators.
     void AppendPath(const QPainterPath& path);
@@ -50,6 +54,9 @@ private:
         int cap = 0;
         int join = 0;
         std::vector<double> dash;
+        QByteArray font;
+        double fontSize = 0.0;
+        double charSpacing = 0.0;
     };
 
     void AppendColour(CmykColour inks);

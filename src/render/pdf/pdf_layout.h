@@ -33,8 +33,8 @@ std::optional<SheetSize> ParseSheetSize(const QString& text);
 
 // Faces in rows and columns, the grid centred on the sheet.
 struct SheetGrid {
-    SheetSize sheet;    // as oriented for the grid
-    double cellWidthMm = 0.0;  // a face's bleed box
+    SheetSize sheet;          // as oriented for the grid
+    double cellWidthMm = 0.0; // a face's bleed box
     double cellHeightMm = 0.0;
     double gapMm = 0.0;
     int columns = 0;

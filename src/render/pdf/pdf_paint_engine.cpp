@@ -11,7 +11,9 @@
 #include <QTextItem>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -20,6 +22,8 @@ namespace {
 constexpr double kThinnestLinePoints = 0.25;
 constexpr double kPointsPerInch = 72.0;
 constexpr double kGlyphUnits = 1000.0;
+// Glyphs stay within this many device pixels (0.03 mm) of their places.
+constexpr double kGlyphDriftPixels = 1.5;
 
 CmykColour InksOf(const QColor& colour) {
     if (colour.spec() == QColor::Cmyk) {
@@ -279,14 +283,13 @@ void PdfPaintEngine::drawPoints(const QPoint* points, int count) {
     drawPoints(exact.data(), count);
 }
 
-void PdfPaintEngine::drawPixmap(const QRectF& target, const QPixmap& pixmap,
-                                const QRectF& source) {
-    DrawPicture(pixmap.toImage(), pixmap.cacheKey(), source, target, transform_);
+void PdfPaintEngine::drawPixmap(const QRectF& target, const QPixmap& pixmap, const QRectF& source) {
+    DrawPicture(pixmap.toImage(), source, target, transform_);
 }
 
 void PdfPaintEngine::drawImage(const QRectF& target, const QImage& image, const QRectF& source,
                                Qt::ImageConversionFlags) {
-    DrawPicture(image, image.cacheKey(), source, target, transform_);
+    DrawPicture(image, source, target, transform_);
 }
 
 void PdfPaintEngine::drawTextItem(const QPointF& position, const QTextItem& item) {
@@ -313,77 +316,68 @@ void PdfPaintEngine::DrawGlyphRun(const QGlyphRun& run, const QTransform& transf
     }
     const QRawFont raw = run.rawFont();
     const double size = raw.pixelSize();
-    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<quint32> indexes = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
-    if (glyphs.isEmpty() || size <= 0.0) {
+    const qsizetype count = std::min(indexes.size(), positions.size());
+    if (count == 0 || size <= 0.0) {
         return;
+    }
+    std::vector<const PdfGlyph*> glyphs;
+    std::vector<QPointF> places;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (const PdfGlyph* glyph = resources_.Glyph(raw, indexes[i])) {
+            glyphs.push_back(glyph);
+            places.push_back(positions[i]);
+        }
     }
     content_->SetFill(InksOf(colour));
     content_->AppendOperator("BT");
-    QByteArray font;
-    QByteArray shown;
-    bool open = false;
-    bool inString = false;
-    double line = 0.0;
-    double pen = 0.0;
-    const auto closeRun = [&] {
-        if (inString) {
-            shown += '>';
-        }
-        if (open) {
-            shown += "]TJ\n";
-        }
-        content_->AppendRaw(shown);
-        shown.clear();
-        open = false;
-        inString = false;
-    };
     static constexpr char kHex[] = "0123456789abcdef";
-    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-        const PdfGlyph* glyph = resources_.Glyph(raw, glyphs[i]);
-        if (glyph == nullptr) {
-            continue;
+    const double scale = size / kGlyphUnits;
+    for (std::size_t first = 0; first < glyphs.size();) {
+        // A group shares one font and one baseline.
+        std::size_t end = first + 1;
+        while (end < glyphs.size() && glyphs[end]->font == glyphs[first]->font &&
+               places[end].y() == places[first].y()) {
+            ++end;
         }
-        const QPointF at = positions[i];
-        if (!open || glyph->font != font || at.y() != line) {
-            closeRun();
-            if (glyph->font != font) {
-                font = glyph->font;
-                content_->AppendRaw("/" + font + ' ');
-                content_->AppendNumber(size);
-                content_->AppendOperator("Tf");
+        // The group's mean spacing goes into Tc, so that only the glyphs
+        // that stray from it need a move of their own.
+        double spacing = 0.0;
+        if (end - first > 1) {
+            double natural = 0.0;
+            for (std::size_t i = first; i + 1 < end; ++i) {
+                natural += glyphs[i]->width * scale;
             }
-            // Text space runs upwards; the device runs downwards.
-            const QTransform matrix =
-                QTransform::fromScale(1, -1) * QTransform::fromTranslate(at.x(), at.y()) * transform;
-            content_->AppendMatrix(matrix);
-            content_->AppendOperator("Tm");
-            shown = "[";
-            open = true;
-            line = at.y();
-            pen = at.x();
-        } else {
-            // Moves the next glyph to its own position, in thousandths of
-            // the size, the way back counting positive.
-            const long move = std::lround((pen - at.x()) * kGlyphUnits / size);
-            if (move != 0) {
-                if (inString) {
-                    shown += '>';
-                    inString = false;
-                }
-                shown += QByteArray::number(static_cast<qlonglong>(move));
-                pen -= move * size / kGlyphUnits;
+            spacing = std::round((places[end - 1].x() - places[first].x() - natural) /
+                                 static_cast<double>(end - first - 1) * 100.0) /
+                      100.0;
+        }
+        content_->SetFont(glyphs[first]->font, size);
+        content_->SetCharSpacing(spacing);
+        // Text space runs upwards; the device runs downwards.
+        content_->AppendMatrix(QTransform::fromScale(1, -1) *
+                               QTransform::fromTranslate(places[first].x(), places[first].y()) *
+                               transform);
+        content_->AppendOperator("Tm");
+        QByteArray shown = "[<";
+        double pen = places[first].x();
+        for (std::size_t i = first; i < end; ++i) {
+            const double drift = pen - places[i].x();
+            if (std::abs(drift) > kGlyphDriftPixels) {
+                // Moves back by thousandths of the size.
+                const long move = std::lround(drift / scale);
+                shown += '>' + QByteArray::number(static_cast<qlonglong>(move)) + '<';
+                pen -= move * scale;
             }
+            shown += kHex[glyphs[i]->code >> 4];
+            shown += kHex[glyphs[i]->code & 0xF];
+            pen += glyphs[i]->width * scale + spacing;
         }
-        if (!inString) {
-            shown += '<';
-            inString = true;
-        }
-        shown += kHex[glyph->code >> 4];
-        shown += kHex[glyph->code & 0xF];
-        pen += glyph->width * size / kGlyphUnits;
+        shown += ">]TJ\n";
+        content_->AppendRaw(shown);
+        first = end;
     }
-    closeRun();
     content_->AppendOperator("ET");
 }
 
@@ -407,8 +401,8 @@ void PdfPaintEngine::DrawCmykJpeg(const QByteArray& jpeg, QSize pixels, const QR
     PlaceImage(resources_.CmykJpeg(jpeg, pixels), target, transform);
 }
 
-void PdfPaintEngine::DrawPicture(const QImage& picture, qint64 key, const QRectF& source,
-                                 const QRectF& target, const QTransform& transform) {
+void PdfPaintEngine::DrawPicture(const QImage& picture, const QRectF& source, const QRectF& target,
+                                 const QTransform& transform) {
     if (content_ == nullptr || picture.isNull() || target.width() == 0.0 ||
         target.height() == 0.0) {
         return;
@@ -418,7 +412,6 @@ void PdfPaintEngine::DrawPicture(const QImage& picture, qint64 key, const QRectF
     if (part.isEmpty()) {
         return;
     }
-    const QByteArray name = part == whole ? resources_.Picture(picture, key)
-                                          : resources_.Picture(picture.copy(part), 0);
+    const QByteArray name = resources_.Picture(part == whole ? picture : picture.copy(part));
     PlaceImage(name, target, transform);
 }

@@ -45,8 +45,8 @@ public:
                       const QColor& colour) override;
     void DrawCmykJpeg(const QByteArray& jpeg, QSize pixels, const QRectF& target,
                       const QTransform& transform) override;
-    void DrawPicture(const QImage& picture, qint64 key, const QRectF& source,
-                     const QRectF& target, const QTransform& transform) override;
+    void DrawPicture(const QImage& picture, const QRectF& source, const QRectF& target,
+                     const QTransform& transform) override;
 
 private:
     // Paints `path`, already in device pixels, with the current pen and,

@@ -5,6 +5,7 @@
 
 #include <podofo/podofo.h>
 
+#include <QHashFunctions>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -63,10 +64,10 @@ std::vector<std::uint8_t> ToInks(const QImage& rgb) {
             continue;
         }
         for (int x = 0; x < width; ++x) {
-            const CmykColour colour = NaiveRgbToCmyk(
-                ScreenColour(static_cast<std::uint32_t>(row[x * 3]) |
-                             static_cast<std::uint32_t>(row[x * 3 + 1]) << 8 |
-                             static_cast<std::uint32_t>(row[x * 3 + 2]) << 16));
+            const CmykColour colour =
+                NaiveRgbToCmyk(ScreenColour(static_cast<std::uint32_t>(row[x * 3]) |
+                                            static_cast<std::uint32_t>(row[x * 3 + 1]) << 8 |
+                                            static_cast<std::uint32_t>(row[x * 3 + 2]) << 16));
             std::uint8_t* pixel = out + static_cast<std::size_t>(x) * 4;
             pixel[0] = static_cast<std::uint8_t>(CyanOf(colour));
             pixel[1] = static_cast<std::uint8_t>(MagentaOf(colour));
@@ -205,11 +206,14 @@ QByteArray PdfResources::CmykJpeg(const QByteArray& jpeg, QSize pixels) {
     return name;
 }
 
-QByteArray PdfResources::Picture(const QImage& picture, qint64 key) {
-    if (key != 0) {
-        const auto known = pictures_.find(key);
-        if (known != pictures_.end()) {
-            return known->second;
+QByteArray PdfResources::Picture(const QImage& picture) {
+    const std::size_t hash =
+        qHashBits(picture.constBits(), static_cast<std::size_t>(picture.sizeInBytes()),
+                  static_cast<std::size_t>(picture.width()));
+    const auto [from, to] = pictures_.equal_range(hash);
+    for (auto known = from; known != to; ++known) {
+        if (known->second.first == picture) {
+            return known->second.second;
         }
     }
     // Colours without their alpha, which goes into a mask of its own.
@@ -244,9 +248,7 @@ QByteArray PdfResources::Picture(const QImage& picture, qint64 key) {
         transparency_ = true;
     }
     const QByteArray name = AddXObject(image);
-    if (key != 0) {
-        pictures_.emplace(key, name);
-    }
+    pictures_.emplace(hash, std::make_pair(picture, name));
     return name;
 }
 
@@ -256,8 +258,7 @@ QByteArray PdfResources::Hatch(int brushStyle) {
         return known->second;
     }
     const double c = kHatchCell;
-    const bool horizontal =
-        brushStyle == Qt::HorPattern || brushStyle == Qt::CrossPattern;
+    const bool horizontal = brushStyle == Qt::HorPattern || brushStyle == Qt::CrossPattern;
     const bool vertical = brushStyle == Qt::VerPattern || brushStyle == Qt::CrossPattern;
     // Pattern space runs upwards: "/" climbs to the right.
     const bool rising = brushStyle == Qt::BDiagPattern || brushStyle == Qt::DiagCrossPattern;

@@ -38,8 +38,9 @@ public:
     const PdfGlyph* Glyph(const QRawFont& font, quint32 glyph);
     // The JPEG's bytes unchanged as a DeviceCMYK picture, once per picture.
     QByteArray CmykJpeg(const QByteArray& jpeg, QSize pixels);
-    // The picture converted once to inks; a key of 0 is never reused.
-    QByteArray Picture(const QImage& picture, qint64 key);
+    // The picture converted once to inks; the same pixels drawn again,
+    // from any card, reuse it.
+    QByteArray Picture(const QImage& picture);
     // The uncoloured tiling pattern of one of the painter's hatch styles.
     QByteArray Hatch(int brushStyle);
 
@@ -62,7 +63,9 @@ private:
     std::vector<std::unique_ptr<GlyphFont>> fonts_;
     std::map<QByteArray, std::unique_ptr<Face>> faces_;
     std::map<QByteArray, QByteArray> jpegs_;
-    std::map<qint64, QByteArray> pictures_;
+    // Pictures by a hash of their pixels, with the pictures to tell apart
+    // those that share a hash.
+    std::multimap<std::size_t, std::pair<QImage, QByteArray>> pictures_;
     std::map<int, QByteArray> hatches_;
     int xobjects_ = 0;
     bool transparency_ = false;

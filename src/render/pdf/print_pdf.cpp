@@ -15,6 +15,7 @@
 #include <QFont>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -114,13 +115,14 @@ void DrawSlugText(PdfPaintDevice& device, const QString& text, QPointF atMm, dou
 
 class PdfPages {
 public:
-    PdfPages(PrintPdfDocument& pdf, const PdfPrintOptions& options) : pdf_(pdf), options_(options) {}
+    PdfPages(PrintPdfDocument& pdf, const PdfPrintOptions& options)
+        : pdf_(pdf), options_(options) {}
 
     // Each face of the card on a page of its own.
     void AddFacePages(const COrvikDoc& card) {
         const double slug = options_.cropMarks ? kSlugMm : 0.0;
-        for (const CardFace& face : FacesOf(card.details.pageWidth, card.details.pageHeight,
-                                            options_.wholePages)) {
+        for (const CardFace& face :
+             FacesOf(card.details.pageWidth, card.details.pageHeight, options_.wholePages)) {
             const QRectF bleed = ToMm(face.bleed);
             const QRectF trim = ToMm(face.trim);
             const QSizeF pageMm(bleed.width() + 2 * slug, bleed.height() + 2 * slug);
@@ -147,10 +149,10 @@ public:
                    int sheetCount) {
         int faces = 0;
         for (const COrvikDoc* card : cards) {
-            faces = std::max(faces, static_cast<int>(FacesOf(card->details.pageWidth,
-                                                             card->details.pageHeight,
-                                                             options_.wholePages)
-                                                         .size()));
+            faces = std::max(faces,
+                             static_cast<int>(FacesOf(card->details.pageWidth,
+                                                      card->details.pageHeight, options_.wholePages)
+                                                  .size()));
         }
         for (int side = 0; side < faces; ++side) {
             const bool back = side > 0;
@@ -184,11 +186,12 @@ public:
                 cutsY.erase(std::unique(cutsY.begin(), cutsY.end()), cutsY.end());
                 DrawCropMarks(content, cutsX, cutsY, bleeds, kSheetMarkOffsetMm,
                               kSheetMarginMm - 2 * kSheetMarkOffsetMm);
-                const QString label = QStringLiteral("%1 %2/%3 %4")
-                                          .arg(options_.title)
-                                          .arg(sheetNumber)
-                                          .arg(sheetCount)
-                                          .arg(back ? QStringLiteral("背面") : QStringLiteral("正面"));
+                const QString label =
+                    QStringLiteral("%1 %2/%3 %4")
+                        .arg(options_.title)
+                        .arg(sheetNumber)
+                        .arg(sheetCount)
+                        .arg(back ? QStringLiteral("背面") : QStringLiteral("正面"));
                 DrawSlugText(device, label.trimmed(), {1.0, grid.sheet.heightMm - 1.0},
                              kSheetTextMm);
             }
@@ -238,9 +241,9 @@ QByteArray MakePrintPdf(std::span<const COrvikDoc* const> cards, const PdfPrintO
             for (int sheet = 0; sheet < sheets; ++sheet) {
                 const int first = sheet * perSheet;
                 const int count = std::min(perSheet, total - first);
-                pages.AddSheets(cards.subspan(static_cast<std::size_t>(first),
-                                              static_cast<std::size_t>(count)),
-                                grid, sheet + 1, sheets);
+                pages.AddSheets(
+                    cards.subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(count)),
+                    grid, sheet + 1, sheets);
                 if (!tell(first + count)) {
                     return {};
                 }

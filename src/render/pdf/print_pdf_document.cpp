@@ -84,8 +84,7 @@ PdfContent& PrintPdfDocument::BeginPage(QSizeF pageMm) {
     // Device pixels from the top-left corner onto PDF's points from the
     // bottom-left.
     const double scale = kPointsPerMm / PdfPaintDevice::kPixelsPerMm;
-    content_->AppendMatrix(
-        QTransform(scale, 0, 0, -scale, 0, pageMm.height() * kPointsPerMm));
+    content_->AppendMatrix(QTransform(scale, 0, 0, -scale, 0, pageMm.height() * kPointsPerMm));
     content_->AppendOperator("cm");
     engine_->SetContent(content_.get());
     return *content_;

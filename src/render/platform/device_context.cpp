@@ -341,7 +341,7 @@ void DeviceContext::StretchBlt(int x, int y, int width, int height, const DibSec
                             mirrorY ? std::max(y, y + height) : std::min(y, y + height),
                             mirrorX ? -std::abs(width) : std::abs(width),
                             mirrorY ? -std::abs(height) : std::abs(height));
-        inks_->DrawPicture(source.ImageWithAlpha(), source.Image().cacheKey(), sourceRect, target,
+        inks_->DrawPicture(source.ImageWithAlpha(), sourceRect, target,
                            painter_.combinedTransform());
         return;
     }

@@ -108,8 +108,7 @@ public:
     // A target that prints inks embeds the JPEG's bytes as they are
     // (negative extents mirror) and returns true; other targets return
     // false and the caller draws the decoded picture.
-    bool PlaceCmykJpeg(int x, int y, int width, int height, const QByteArray& jpeg,
-                       QSize pixels);
+    bool PlaceCmykJpeg(int x, int y, int width, int height, const QByteArray& jpeg, QSize pixels);
 
     // The picture on this device is drawn at `factor` times the size shown
     // and then reduced; a metafile's hairlines are one shown pixel wide.

@@ -28,10 +28,10 @@ public:
     virtual void DrawCmykJpeg(const QByteArray& jpeg, QSize pixels, const QRectF& target,
                               const QTransform& transform) = 0;
     // The part `source` of the picture stretched over `target` (negative
-    // extents mirror); the target may keep the picture by `key`, which
-    // stays the same for the same picture, and convert it to inks once.
-    virtual void DrawPicture(const QImage& picture, qint64 key, const QRectF& source,
-                             const QRectF& target, const QTransform& transform) = 0;
+    // extents mirror); the target may keep each distinct picture once,
+    // converted to inks once.
+    virtual void DrawPicture(const QImage& picture, const QRectF& source, const QRectF& target,
+                             const QTransform& transform) = 0;
 };
 
 // The QColor that carries inks to an ink engine unchanged: 8-bit values

@@ -153,8 +153,8 @@ const std::vector<FrameMenu>& FrameMenus() {
     static const std::vector<FrameMenu> menus{
         {QStringLiteral("文件(&F)"),
          {kCommandFileNew, kCommandFileOpen, kCommandFileSave, kCommandFileSaveAs, 0,
-          kCommandImport, kCommandExportPicture, kCommandExportPrintPdf, 0, kCommandPrint, kCommandPrintPreview,
-          kCommandPageSetup, 0, kCommandAppExit}},
+          kCommandImport, kCommandExportPicture, kCommandExportPrintPdf, 0, kCommandPrint,
+          kCommandPrintPreview, kCommandPageSetup, 0, kCommandAppExit}},
         {QStringLiteral("编辑(&E)"),
          {kCommandUndo, kCommandRedo, 0, kCommandCut, kCommandCopy, kCommandPaste,
           kCommandCopyPaste, kCommandCopyTo, kCommandDelete, 0, kAlignSubMenu, 0, kCommandFind,

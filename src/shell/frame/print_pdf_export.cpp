@@ -121,8 +121,8 @@ std::optional<PdfPrintOptions> CDlgPrintPdf::Options() const {
         const int index = sheetSize_->currentIndex();
         options.sheet =
             index == kCustomSheet
-                ? ParseSheetSize(QStringLiteral("%1x%2").arg(sheetWidth_->value()).arg(
-                      sheetHeight_->value()))
+                ? ParseSheetSize(
+                      QStringLiteral("%1x%2").arg(sheetWidth_->value()).arg(sheetHeight_->value()))
                 : ParseSheetSize(sheetSize_->currentText());
         if (!options.sheet) {
             return std::nullopt;

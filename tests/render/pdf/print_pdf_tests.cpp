@@ -50,8 +50,7 @@ ToolRun RunTool(const QString& program, const QStringList& arguments) {
 }
 
 // The bounding box of the pixels that pass `match`; null when none do.
-template <typename Match>
-QRect BoxOf(const QImage& image, Match match) {
+template <typename Match> QRect BoxOf(const QImage& image, Match match) {
     QRect box;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -84,10 +83,10 @@ protected:
         auto square = std::make_unique<CDrawSquare>(&card, kKindRectangle);
         square->cornerA = {box.x1, box.y1};
         square->cornerB = {box.x2, box.y2};
-        square->fillStyle = static_cast<std::uint16_t>(card.options.fillStyles.Add(
-            std::make_unique<ListOfFillStyles>(kFillSolid, inks), -1));
-        square->lineStyle = static_cast<std::uint16_t>(card.options.styles.Add(
-            std::make_unique<ListOfStyles>(5, 0, inks), -1));
+        square->fillStyle = static_cast<std::uint16_t>(
+            card.options.fillStyles.Add(std::make_unique<ListOfFillStyles>(kFillSolid, inks), -1));
+        square->lineStyle = static_cast<std::uint16_t>(
+            card.options.styles.Add(std::make_unique<ListOfStyles>(5, 0, inks), -1));
         square->awaitingFirstPoint = false;
         card.Add(std::move(square));
     }
@@ -193,14 +192,45 @@ TEST_F(PrintPdfTest, ObjectColoursAreTheCardsInksAndTheCmykJpegKeepsItsBytes) {
     ASSERT_NE(intents, nullptr);
     const PoDoFo::PdfDictionary& intent = intents->GetArray()[0].GetDictionary();
     EXPECT_EQ(intent.GetKey("S")->GetName().GetName(), "GTS_PDFX");
-    const PoDoFo::PdfObject* profile = pdf.document.GetObjects().GetObject(
-        intent.GetKey("DestOutputProfile")->GetReference());
+    const PoDoFo::PdfObject* profile =
+        pdf.document.GetObjects().GetObject(intent.GetKey("DestOutputProfile")->GetReference());
     ASSERT_NE(profile, nullptr);
     EXPECT_EQ(profile->GetDictionary().GetKeyAsLong("N"), 4);
     const PoDoFo::PdfObject* version =
         pdf.document.GetInfo()->GetObject()->GetDictionary().GetKey("GTS_PDFXVersion");
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->GetString().GetStringUtf8(), "PDF/X-1:2001");
+}
+
+TEST_F(PrintPdfTest, AnRgbPictureBecomesInksOnceAndItsAlphaMakesTheFilePdfX4) {
+    const QString png = WriteTestFile(folder.filePath(QStringLiteral("logo.png")),
+                                      MakePng(6, 4, PngKind::RgbAlpha, Qt::darkGreen));
+    for (int index = 0; index < 3; ++index) {
+        COrvikDoc& card = AddCard();
+        auto picture = std::make_unique<CDrawMetaFile>(&card);
+        ASSERT_TRUE(picture->SetImageFromFile(png));
+        picture->cornerA = {40, 40};
+        picture->cornerB = {160, 120};
+        card.Add(std::move(picture));
+    }
+    ASSERT_TRUE(Write({}).written);
+    const ReadPdf pdf(path);
+    int images = 0;
+    for (const PoDoFo::PdfObject* object : pdf.document.GetObjects()) {
+        if (object->IsDictionary() && object->GetDictionary().HasKey("SMask")) {
+            ++images;
+            EXPECT_EQ(object->GetDictionary().GetKey("ColorSpace")->GetName().GetName(),
+                      "DeviceCMYK");
+        }
+    }
+    // The same picture on three cards is one picture in the file.
+    EXPECT_EQ(images, 1);
+    const PoDoFo::PdfObject* version =
+        pdf.document.GetInfo()->GetObject()->GetDictionary().GetKey("GTS_PDFXVersion");
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->GetString().GetStringUtf8(), "PDF/X-4");
+    EXPECT_EQ(pdf.document.GetPdfVersion(), PoDoFo::ePdfVersion_1_6);
+    EXPECT_NE(pdf.document.GetCatalog()->GetDictionary().GetKey("Metadata"), nullptr);
 }
 
 TEST_F(PrintPdfTest, CheckersAcceptTheFileAndTheCardLandsWhereTheScreenShowsIt) {
@@ -228,11 +258,10 @@ TEST_F(PrintPdfTest, CheckersAcceptTheFileAndTheCardLandsWhereTheScreenShowsIt) 
     EXPECT_NEAR(boxSize("BleedBox").height(), 56.0, 0.05);
     EXPECT_TRUE(boxes.output.contains(QRegularExpression(QStringLiteral("Pages:\\s+2"))));
 
-    const ToolRun ghostscript =
-        RunTool(QStringLiteral("gs"), {QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
-                                       QStringLiteral("-dPDFSTOPONERROR"),
-                                       QStringLiteral("-sDEVICE=nullpage"), QStringLiteral("-q"),
-                                       path});
+    const ToolRun ghostscript = RunTool(
+        QStringLiteral("gs"),
+        {QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"), QStringLiteral("-dPDFSTOPONERROR"),
+         QStringLiteral("-sDEVICE=nullpage"), QStringLiteral("-q"), path});
     EXPECT_TRUE(ghostscript.ok) << ghostscript.output.toStdString();
     EXPECT_FALSE(ghostscript.output.contains(QStringLiteral("Error"), Qt::CaseInsensitive))
         << ghostscript.output.toStdString();
@@ -240,12 +269,11 @@ TEST_F(PrintPdfTest, CheckersAcceptTheFileAndTheCardLandsWhereTheScreenShowsIt) 
     // Page 1 at 127 dots per inch: one pixel per design unit, the bleed's
     // corner 10 mm (50 pixels) in from the page's.
     const QString stem = folder.filePath(QStringLiteral("page"));
-    const ToolRun render = RunTool(
-        QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("127"),
-                                     QStringLiteral("-f"), QStringLiteral("1"),
-                                     QStringLiteral("-l"), QStringLiteral("1"),
-                                     QStringLiteral("-png"), QStringLiteral("-singlefile"), path,
-                                     stem});
+    const ToolRun render =
+        RunTool(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QStringLiteral("127"), QStringLiteral("-f"),
+                 QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                 QStringLiteral("-png"), QStringLiteral("-singlefile"), path, stem});
     ASSERT_TRUE(render.ok) << render.output.toStdString();
     const QImage page(stem + QStringLiteral(".png"));
     ASSERT_FALSE(page.isNull());
@@ -382,8 +410,8 @@ TEST(PdfLayoutTest, SheetsHoldAsManyFacesAsFitOutsideTheMarks) {
         const char* sheet;
         int perSheet;
     };
-    for (const Case& test : {Case{"A4", 10}, Case{"A3", 21}, Case{"SRA3", 21},
-                             Case{"100x64", 1}, Case{"90x54", 0}}) {
+    for (const Case& test :
+         {Case{"A4", 10}, Case{"A3", 21}, Case{"SRA3", 21}, Case{"100x64", 1}, Case{"90x54", 0}}) {
         const std::optional<SheetSize> sheet = ParseSheetSize(QString::fromLatin1(test.sheet));
         ASSERT_TRUE(sheet) << test.sheet;
         EXPECT_EQ(ImposeSheet(*sheet, 92.0, 56.0, 2.0, 4.0).PerSheet(), test.perSheet)

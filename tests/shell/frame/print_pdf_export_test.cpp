@@ -31,8 +31,7 @@ QString PdfInfo(const QString& path) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-template <typename Widget>
-Widget* Child(QWidget& dialog, const char* name) {
+template <typename Widget> Widget* Child(QWidget& dialog, const char* name) {
     return dialog.findChild<Widget*>(QString::fromLatin1(name));
 }
 
@@ -87,6 +86,7 @@ TEST(PrintPdfExport, TheFileMenuCommandWritesTheSheetsChosenInItsDialog) {
 
     // Three cards with a front and a back fit one A3 sheet pair.
     const QString info = PdfInfo(path);
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2"))))
+        << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("(A3)"))) << info.toStdString();
 }
