@@ -52,7 +52,7 @@ for template in "$templates"/*.dst; do
 done
 
 # The designs of the pages on texts and on colours.
-for sample in texts colours; do
+for sample in texts colours qr-code; do
   cli pack "$root/docs/manual/samples/$sample.xml" "$work/$sample.dsn"
   cli export-png "$work/$sample.dsn" -o "$out/$sample.png"
 done

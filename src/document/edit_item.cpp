@@ -75,3 +75,9 @@ std::unique_ptr<CDrawingObject> MakeEditTool(COrvikDoc& card) {
     }
     return std::make_unique<CDrawEditItemBase>(&card);
 }
+
+void SelectPlacedAndEdit(COrvikDoc& card) {
+    card.DeselectAll();
+    card.Select(card.TopObject());
+    card.SetCurrentTool(MakeEditTool(card));
+}

@@ -37,3 +37,7 @@ void RepaintBand(COrvikDoc& card, const DesignRect& band, bool erase);
 using EditToolFactory = std::function<std::unique_ptr<CDrawingObject>(COrvikDoc&)>;
 void SetEditToolFactory(EditToolFactory factory);
 std::unique_ptr<CDrawingObject> MakeEditTool(COrvikDoc& card);
+// After a drawing tool placed its copy: selects the card's top object alone
+// and makes a new edit tool current, which destroys a tool that is the
+// card's current tool; its caller must touch nothing of itself afterwards.
+void SelectPlacedAndEdit(COrvikDoc& card);

@@ -201,10 +201,7 @@ void CDrawSquare::OnLeftDown(DesignPoint p, DesignPoint raw, PointerModifiers mo
     COrvikDoc& card = *document;
     Duplicate(true);
     OnRightDown(p, raw, modifiers);
-    card.DeselectAll();
-    card.Select(card.TopObject());
-    // Replacing the tool destroys this object when it is the card's tool.
-    card.SetCurrentTool(MakeEditTool(card));
+    SelectPlacedAndEdit(card);
 }
 
 bool CDrawSquare::OnRightDown(DesignPoint, DesignPoint, PointerModifiers) {

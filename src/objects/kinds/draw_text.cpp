@@ -242,10 +242,7 @@ void CDrawText::OnLeftDown(DesignPoint p, DesignPoint, PointerModifiers) {
     cornerA = p;
     Duplicate(true);
     COrvikDoc& card = *document;
-    card.DeselectAll();
-    card.Select(card.TopObject());
-    // Replacing the tool destroys this object: nothing may follow.
-    card.SetCurrentTool(MakeEditTool(card));
+    SelectPlacedAndEdit(card);
 }
 
 void CDrawText::DragHandle(int handle, double dx, double dy, PointerModifiers modifiers) {

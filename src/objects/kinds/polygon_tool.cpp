@@ -100,10 +100,7 @@ void CDrawPolygon::CloseShape(DesignPoint p) {
     Duplicate(true);
     vertices.clear();
     outline.clear();
-    card.DeselectAll();
-    card.Select(card.TopObject());
-    // Replacing the tool destroys this object when it is the card's tool.
-    card.SetCurrentTool(MakeEditTool(card));
+    SelectPlacedAndEdit(card);
 }
 
 void CDrawPolygon::TakeCurrentDefaults() {
