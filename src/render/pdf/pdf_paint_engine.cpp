@@ -77,6 +77,8 @@ bool PdfPaintEngine::begin(QPaintDevice* device) {
     dpi_ = device != nullptr ? device->logicalDpiX() : kPointsPerInch;
     pen_ = QPen();
     brush_ = QBrush();
+    backgroundMode_ = Qt::TransparentMode;
+    background_ = QColor();
     transform_ = QTransform();
     clipEnabled_ = false;
     clip_ = QPainterPath();
@@ -110,6 +112,12 @@ void PdfPaintEngine::updateState(const QPaintEngineState& state) {
     }
     if (flags & DirtyBrush) {
         brush_ = state.brush();
+    }
+    if (flags & DirtyBackgroundMode) {
+        backgroundMode_ = state.backgroundMode();
+    }
+    if (flags & DirtyBackground) {
+        background_ = state.backgroundBrush().color();
     }
     bool clipChanged = false;
     if (flags & (DirtyClipPath | DirtyClipRegion)) {
@@ -171,8 +179,14 @@ void PdfPaintEngine::PaintPath(const QPainterPath& path, bool fill) {
     if (!stroke && !filled) {
         return;
     }
+    const bool evenOdd = path.fillRule() == Qt::OddEvenFill;
     if (filled) {
         if (IsHatch(brush_.style())) {
+            if (backgroundMode_ == Qt::OpaqueMode) {
+                content_->SetFill(InksOf(background_));
+                content_->AppendPath(path);
+                content_->AppendOperator(evenOdd ? "f*" : "f");
+            }
             content_->SetFillPattern(resources_.Hatch(brush_.style()), InksOf(brush_.color()));
         } else {
             content_->SetFill(InksOf(brush_.color()));
@@ -198,7 +212,6 @@ void PdfPaintEngine::PaintPath(const QPainterPath& path, bool fill) {
         content_->SetDash(dash);
     }
     content_->AppendPath(path);
-    const bool evenOdd = path.fillRule() == Qt::OddEvenFill;
     if (stroke && filled) {
         content_->AppendOperator(evenOdd ? "B*" : "B");
     } else if (filled) {

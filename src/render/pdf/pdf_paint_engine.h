@@ -60,6 +60,9 @@ private:
     double dpi_ = 72.0;
     QPen pen_;
     QBrush brush_;
+    // What an opaque background puts under a hatch's lines.
+    Qt::BGMode backgroundMode_ = Qt::TransparentMode;
+    QColor background_;
     QTransform transform_;
     bool clipEnabled_ = false;
     QPainterPath clip_;

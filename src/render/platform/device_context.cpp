@@ -102,6 +102,13 @@ void DeviceContext::PrepareShapes(bool withBrush) {
     painter_.setPen(inks_ != nullptr ? state_.pen.InkPen() : state_.pen.QtPen());
     painter_.setBrush(withBrush ? state_.qtBrush : QBrush(Qt::NoBrush));
     painter_.setBrushOrigin(state_.brushOrigin);
+    if (inks_ != nullptr) {
+        // An ink engine's hatch is a pattern of its own; the background
+        // under its lines is the engine's to paint.
+        painter_.setBackgroundMode(
+            state_.backgroundMode == BackgroundMode::Opaque ? Qt::OpaqueMode : Qt::TransparentMode);
+        painter_.setBackground(ToQColor(state_.backgroundColour));
+    }
 }
 
 void DeviceContext::MoveTo(QPoint point) {

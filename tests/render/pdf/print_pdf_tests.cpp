@@ -2,6 +2,7 @@
 
 #include "document/card_document.h"
 #include "document/kind_codes.h"
+#include "document/list_of_fill_styles.h"
 #include "document/multi_card_document.h"
 #include "objects/kinds/draw_meta_file.h"
 #include "objects/kinds/draw_square.h"
@@ -79,12 +80,12 @@ protected:
         return card;
     }
 
-    static void AddBox(COrvikDoc& card, DesignRect box, CmykColour inks) {
+    static void AddBox(COrvikDoc& card, DesignRect box, CmykColour inks, int fill = kFillSolid) {
         auto square = std::make_unique<CDrawSquare>(&card, kKindRectangle);
         square->cornerA = {box.x1, box.y1};
         square->cornerB = {box.x2, box.y2};
         square->fillStyle = static_cast<std::uint16_t>(
-            card.options.fillStyles.Add(std::make_unique<ListOfFillStyles>(kFillSolid, inks), -1));
+            card.options.fillStyles.Add(std::make_unique<ListOfFillStyles>(fill, inks), -1));
         square->lineStyle = static_cast<std::uint16_t>(
             card.options.styles.Add(std::make_unique<ListOfStyles>(5, 0, inks), -1));
         square->awaitingFirstPoint = false;
@@ -295,6 +296,32 @@ TEST_F(PrintPdfTest, CheckersAcceptTheFileAndTheCardLandsWhereTheScreenShowsIt) 
     ASSERT_FALSE(screenText.isNull());
     EXPECT_LE((pdfText.topLeft() - screenText.topLeft()).manhattanLength(), 4);
     EXPECT_LE((pdfText.bottomRight() - screenText.bottomRight()).manhattanLength(), 4);
+}
+
+TEST_F(PrintPdfTest, AHatchHidesWhatLiesUnderItBehindItsLinesAsOnTheScreen) {
+    COrvikDoc& card = AddCard();
+    AddBox(card, {{40, 40}, {300, 200}}, kCyan);
+    constexpr int kCrossHatch = 5;
+    AddBox(card, {{100, 80}, {240, 160}}, kMagenta, kCrossHatch);
+    ASSERT_TRUE(Write({}).written);
+    const QString stem = folder.filePath(QStringLiteral("hatch"));
+    ASSERT_TRUE(RunTool(QStringLiteral("pdftoppm"),
+                        {QStringLiteral("-r"), QStringLiteral("127"), QStringLiteral("-f"),
+                         QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                         QStringLiteral("-png"), QStringLiteral("-singlefile"), path, stem})
+                    .ok);
+    const QImage page(stem + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    // Inside the hatch (50 pixels of slug in from the page's corner): its
+    // lines and the paper between them, no cyan; around it, cyan.
+    const QImage inside = page.copy(QRect(QPoint(160, 140), QSize(100, 40)));
+    EXPECT_TRUE(BoxOf(inside, IsCyan).isNull());
+    EXPECT_FALSE(
+        BoxOf(inside, [](const QColor& colour) { return colour.lightness() > 240; }).isNull());
+    EXPECT_FALSE(BoxOf(inside, [](const QColor& colour) {
+                     return colour.red() > 150 && colour.green() < 120;
+                 }).isNull());
+    EXPECT_FALSE(BoxOf(page.copy(QRect(QPoint(100, 100), QSize(30, 30))), IsCyan).isNull());
 }
 
 TEST_F(PrintPdfTest, FrontAndBackBecomeConsecutivePagesOrOnePage) {
