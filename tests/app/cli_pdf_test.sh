@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# corvessa-cli pdf and batch --pdf: print-ready PDFs of a design and of a
+# corvessa-cli pdf and batch --pdf: print-ready PDFs of a design (texts as
+# outlines or in embedded fonts) and of a
 # thousand-card batch, whose outlined texts reuse their glyphs: the glyph
 # fonts of a thousand cards are those of the first few.
 set -uo pipefail
@@ -19,6 +20,14 @@ pdfinfo -box "$work/card.pdf" | grep -q "^TrimBox: *31.18 *31.18 *286.30 *184.25
 "$cli" pdf "$work/card.dst" -o "$work/whole.pdf" --single-page --no-marks >/dev/null ||
   fail "single page"
 pdfinfo "$work/whole.pdf" | grep -q "^Pages: *1$" || fail "single page count"
+# --fonts: the texts in embedded fonts, found again as text; --outlines after
+# it takes the default back.
+"$cli" pdf "$work/card.dst" -o "$work/fonts.pdf" --fonts >/dev/null || fail "fonts"
+pdffonts "$work/fonts.pdf" | grep -q "CID Type 0C *Identity-H *yes *yes *yes" ||
+  fail "embedded fonts: $(pdffonts "$work/fonts.pdf")"
+[[ -n "$(pdftotext "$work/fonts.pdf" - | tr -d '[:space:]')" ]] || fail "no text in fonts.pdf"
+"$cli" pdf "$work/card.dst" -o "$work/outlines.pdf" --fonts --outlines >/dev/null || fail "outlines"
+pdffonts "$work/outlines.pdf" | grep -q "Type 3" || fail "outlines: $(pdffonts "$work/outlines.pdf")"
 "$cli" pdf "$work/card.dst" -o "$work/bad.pdf" --sheet A9 2>/dev/null && fail "sheet A9 accepted"
 [[ ! -e "$work/bad.pdf" ]] || fail "a refused request wrote a file"
 

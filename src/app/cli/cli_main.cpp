@@ -42,7 +42,7 @@ const CliCommand kCommands[] = {
     {"print", "print FILE --pdf OUT.pdf [--scale P | --fit] [--bw] [--all-cards] [--paper A4]",
      "print to a PDF file, one page per sheet", RunPrint},
     {"pdf",
-     "pdf FILE -o OUT.pdf [--outlines] [--no-marks] [--single-page] [--sheet A4|A3|SRA3|WxH] "
+     "pdf FILE -o OUT.pdf [--outlines|--fonts] [--no-marks] [--single-page] [--sheet A4|A3|SRA3|WxH] "
      "[--gap MM]",
      "print-ready PDF in the design's CMYK", RunPdf},
     {"batch",

@@ -6,7 +6,11 @@
 #include <QFileInfo>
 
 void AddPdfOptions(std::map<QString, CliOption>& known, PdfPrintOptions& options) {
-    known[QStringLiteral("--outlines")] = {false, [](const QString&) { return true; }};
+    known[QStringLiteral("--outlines")] = {false, [&options](const QString&) {
+                                               options.embedFonts = false;
+                                               return true;
+                                           }};
+    known[QStringLiteral("--fonts")] = {false, Set(options.embedFonts)};
     known[QStringLiteral("--no-marks")] = {false, [&options](const QString&) {
                                                options.cropMarks = false;
                                                return true;
@@ -50,7 +54,7 @@ int RunPdf(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         return 2;
     }
     if (input.isEmpty() || output.isEmpty()) {
-        err << "usage: corvessa-cli pdf FILE -o OUT.pdf [--outlines] [--no-marks] "
+        err << "usage: corvessa-cli pdf FILE -o OUT.pdf [--outlines|--fonts] [--no-marks] "
                "[--single-page] [--sheet A4|A3|SRA3|WxH] [--gap MM]\n";
         return 2;
     }

@@ -13,7 +13,7 @@
 class COrvikMultiDoc;
 
 // The writer's options as command-line options, filled into `options`:
-// --outlines, --no-marks, --single-page, --sheet A4|A3|SRA3|WxH, --gap MM.
+// --outlines or --fonts, --no-marks, --single-page, --sheet A4|A3|SRA3|WxH, --gap MM.
 void AddPdfOptions(std::map<QString, CliOption>& known, PdfPrintOptions& options);
 
 // Writes every card of the design to output and tells out how many pages;

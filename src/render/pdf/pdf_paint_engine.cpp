@@ -383,8 +383,9 @@ void PdfPaintEngine::DrawGlyphRun(const QGlyphRun& run, const QTransform& transf
                 shown += '>' + QByteArray::number(static_cast<qlonglong>(move)) + '<';
                 pen -= move * scale;
             }
-            shown += kHex[glyphs[i]->code >> 4];
-            shown += kHex[glyphs[i]->code & 0xF];
+            for (int shift = glyphs[i]->wide ? 12 : 4; shift >= 0; shift -= 4) {
+                shown += kHex[(glyphs[i]->code >> shift) & 0xF];
+            }
             pen += glyphs[i]->width * scale + spacing;
         }
         shown += ">]TJ\n";

@@ -2,6 +2,7 @@
 
 #include "render/colour/colour_service.h"
 #include "render/pdf/pdf_content.h"
+#include "render/pdf/pdf_embedded_font.h"
 
 #include <podofo/podofo.h>
 
@@ -92,9 +93,15 @@ struct PdfResources::Face {
     std::map<quint32, PdfGlyph> glyphs;
     // The font that takes the face's next glyph; null when none has room.
     GlyphFont* open = nullptr;
+    // The face's file as a font of the PDF, when fonts are embedded and the
+    // file allows it; its dictionary is made with its first glyph.
+    std::unique_ptr<PdfEmbeddedFont> embedded;
+    PdfObject* embeddedFont = nullptr;
+    QByteArray embeddedName;
 };
 
-PdfResources::PdfResources(PdfMemDocument& document) : document_(document) {
+PdfResources::PdfResources(PdfMemDocument& document, bool embedFonts)
+    : document_(document), embedFonts_(embedFonts) {
     dictionary_ = document_.GetObjects().CreateObject(PdfDictionary());
     PdfArray colourSpace;
     colourSpace.push_back(PdfName("Pattern"));
@@ -121,6 +128,9 @@ PdfResources::Face& PdfResources::FaceOf(const QRawFont& font) {
         auto face = std::make_unique<Face>();
         face->unitFont = font;
         face->unitFont.setPixelSize(kGlyphUnits);
+        if (embedFonts_) {
+            face->embedded = PdfEmbeddedFont::Open(font);
+        }
         found = faces_.emplace(key, std::move(face)).first;
     }
     return *found->second;
@@ -131,6 +141,14 @@ const PdfGlyph* PdfResources::Glyph(const QRawFont& font, quint32 glyph) {
     const auto known = face.glyphs.find(glyph);
     if (known != face.glyphs.end()) {
         return &known->second;
+    }
+    const QList<QPointF> advances = face.unitFont.advancesForGlyphIndexes(QList<quint32>{glyph});
+    // Whole units, as the font's widths give them to the viewer.
+    const double width = advances.isEmpty() ? 0.0 : std::round(advances.front().x());
+    if (face.embedded) {
+        if (const PdfGlyph* embedded = EmbeddedGlyph(face, glyph, width)) {
+            return embedded;
+        }
     }
     if (face.open == nullptr || face.open->widths.size() >= kCodesPerFont) {
         auto made = std::make_unique<GlyphFont>();
@@ -151,9 +169,6 @@ const PdfGlyph* PdfResources::Glyph(const QRawFont& font, quint32 glyph) {
     GlyphFont& target = *face.open;
     const auto code = static_cast<std::uint8_t>(target.widths.size());
     const QPainterPath outline = face.unitFont.pathForGlyph(glyph);
-    const QList<QPointF> advances = face.unitFont.advancesForGlyphIndexes(QList<quint32>{glyph});
-    // Whole units, as the font's widths give them to the viewer.
-    const double width = advances.isEmpty() ? 0.0 : std::round(advances.front().x());
 
     // Glyph space runs upwards; the outline comes with y downwards.
     PdfContent procedure;
@@ -174,7 +189,22 @@ const PdfGlyph* PdfResources::Glyph(const QRawFont& font, quint32 glyph) {
     const QByteArray glyphName = "g" + QByteArray::number(code);
     target.charProcs->GetDictionary().AddKey(PdfName(glyphName.constData()), stream->Reference());
     target.widths.push_back(width);
-    return &face.glyphs.emplace(glyph, PdfGlyph{target.name, code, width}).first->second;
+    return &face.glyphs.emplace(glyph, PdfGlyph{target.name, code, width, false}).first->second;
+}
+
+const PdfGlyph* PdfResources::EmbeddedGlyph(Face& face, quint32 glyph, double width) {
+    const std::optional<std::uint16_t> code = face.embedded->Use(glyph, width);
+    if (!code) {
+        return nullptr;
+    }
+    if (face.embeddedFont == nullptr) {
+        face.embeddedName = "F" + QByteArray::number(++embeddedFonts_);
+        face.embeddedFont = document_.GetObjects().CreateObject("Font");
+        SubDictionary("Font")->GetDictionary().AddKey(PdfName(face.embeddedName.constData()),
+                                                      face.embeddedFont->Reference());
+    }
+    return &face.glyphs.emplace(glyph, PdfGlyph{face.embeddedName, *code, width, true})
+                .first->second;
 }
 
 QByteArray PdfResources::AddXObject(PdfObject* object) {
@@ -315,6 +345,11 @@ QByteArray PdfResources::Hatch(int brushStyle) {
 }
 
 PdfObject* PdfResources::Finish() {
+    for (const auto& [key, face] : faces_) {
+        if (face->embeddedFont != nullptr) {
+            face->embedded->Write(document_, *face->embeddedFont);
+        }
+    }
     for (const auto& font : fonts_) {
         PdfDictionary& dictionary = font->font->GetDictionary();
         const auto count = static_cast<pdf_int64>(font->widths.size());

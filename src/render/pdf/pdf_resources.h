@@ -21,20 +21,25 @@ class PdfObject;
 // A glyph as it is shown: the resource name of its font and its code there.
 struct PdfGlyph {
     QByteArray font;
-    std::uint8_t code = 0;
+    std::uint16_t code = 0;
     // Advance in thousandths of the font size.
     double width = 0.0;
+    // A code of two bytes (an embedded font) rather than one (an outline font).
+    bool wide = false;
 };
 
 class PdfResources {
 public:
-    explicit PdfResources(PoDoFo::PdfMemDocument& document);
+    // With `embedFonts`, glyphs are shown from the faces' own files where
+    // those can be embedded, and from outlines otherwise.
+    PdfResources(PoDoFo::PdfMemDocument& document, bool embedFonts);
     ~PdfResources();
     PdfResources(const PdfResources&) = delete;
     PdfResources& operator=(const PdfResources&) = delete;
 
     // The glyph's outline is written once per face, into a Type 3 font of at
-    // most 256 glyphs; null when the face has no outline for it.
+    // most 256 glyphs, or the glyph is kept for the face's embedded font;
+    // null when the face has no outline for it.
     const PdfGlyph* Glyph(const QRawFont& font, quint32 glyph);
     // The JPEG's bytes unchanged as a DeviceCMYK picture, once per picture.
     QByteArray CmykJpeg(const QByteArray& jpeg, QSize pixels);
@@ -57,11 +62,14 @@ private:
     PoDoFo::PdfObject* SubDictionary(const char* key);
     QByteArray AddXObject(PoDoFo::PdfObject* object);
     Face& FaceOf(const QRawFont& font);
+    const PdfGlyph* EmbeddedGlyph(Face& face, quint32 glyph, double width);
 
     PoDoFo::PdfMemDocument& document_;
+    const bool embedFonts_;
     PoDoFo::PdfObject* dictionary_ = nullptr;
     std::vector<std::unique_ptr<GlyphFont>> fonts_;
     std::map<QByteArray, std::unique_ptr<Face>> faces_;
+    int embeddedFonts_ = 0;
     std::map<QByteArray, QByteArray> jpegs_;
     // Pictures by a hash of their pixels, with the pictures to tell apart
     // those that share a hash.

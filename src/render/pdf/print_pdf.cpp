@@ -215,7 +215,7 @@ QByteArray MakePrintPdf(std::span<const COrvikDoc* const> cards, const PdfPrintO
     }
     const int total = static_cast<int>(cards.size());
     try {
-        PrintPdfDocument pdf(options.title);
+        PrintPdfDocument pdf(options.title, options.embedFonts);
         PdfPages pages(pdf, options);
         const auto tell = [&](int done) {
             if (progress && !progress(done, total)) {

@@ -17,6 +17,9 @@ class COrvikMultiDoc;
 
 struct PdfPrintOptions {
     bool cropMarks = true;
+    // Texts in the faces' own embedded fonts, for a PDF meant for the
+    // screen, instead of glyph outlines that need no font.
+    bool embedFonts = false;
     // One page per card page instead of one page per face.
     bool wholePages = false;
     // Faces imposed on sheets of this size instead of a page each.

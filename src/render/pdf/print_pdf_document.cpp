@@ -71,9 +71,9 @@ void AddPdfX4Metadata(PoDoFo::PdfMemDocument& document, const QString& title) {
 
 } // namespace
 
-PrintPdfDocument::PrintPdfDocument(const QString& title)
+PrintPdfDocument::PrintPdfDocument(const QString& title, bool embedFonts)
     : document_(std::make_unique<PoDoFo::PdfMemDocument>()),
-      resources_(std::make_unique<PdfResources>(*document_)),
+      resources_(std::make_unique<PdfResources>(*document_, embedFonts)),
       engine_(std::make_unique<PdfPaintEngine>(*resources_)), title_(title) {}
 
 PrintPdfDocument::~PrintPdfDocument() = default;
@@ -101,8 +101,7 @@ void PrintPdfDocument::WritePages() {
     std::vector<PoDoFo::PdfRect> sizes;
     sizes.reserve(finishedPages_.size());
     for (const FinishedPage& finished : finishedPages_) {
-        sizes.push_back(
-            PageRect(QRectF(QPointF(0, 0), finished.pageMm), finished.pageMm.height()));
+        sizes.push_back(PageRect(QRectF(QPointF(0, 0), finished.pageMm), finished.pageMm.height()));
     }
     const int first = document_->GetPageCount();
     document_->CreatePages(sizes);

@@ -21,8 +21,9 @@ class PdfMemDocument;
 
 class PrintPdfDocument {
 public:
-    // `title` goes into the document information.
-    explicit PrintPdfDocument(const QString& title);
+    // `title` goes into the document information; `embedFonts` as the
+    // resources take it.
+    PrintPdfDocument(const QString& title, bool embedFonts);
     ~PrintPdfDocument();
     PrintPdfDocument(const PrintPdfDocument&) = delete;
     PrintPdfDocument& operator=(const PrintPdfDocument&) = delete;

@@ -46,10 +46,13 @@ CDlgPrintPdf::CDlgPrintPdf(const QString& fileName, QWidget* parent) : QDialog(p
     marks_->setChecked(true);
     wholePages_ = new QCheckBox(QStringLiteral("正反面放在同一页"), this);
     wholePages_->setObjectName(QStringLiteral("wholePages"));
+    embedFonts_ = new QCheckBox(QStringLiteral("嵌入字体（屏幕阅读用）"), this);
+    embedFonts_->setObjectName(QStringLiteral("embedFonts"));
     sheets_ = new QCheckBox(QStringLiteral("拼版到纸张上"), this);
     sheets_->setObjectName(QStringLiteral("sheets"));
     layout->addWidget(marks_);
     layout->addWidget(wholePages_);
+    layout->addWidget(embedFonts_);
     layout->addWidget(sheets_);
 
     auto* sheetForm = new QFormLayout;
@@ -117,6 +120,7 @@ std::optional<PdfPrintOptions> CDlgPrintPdf::Options() const {
     PdfPrintOptions options;
     options.cropMarks = marks_->isChecked();
     options.wholePages = wholePages_->isChecked();
+    options.embedFonts = embedFonts_->isChecked();
     if (sheets_->isChecked()) {
         const int index = sheetSize_->currentIndex();
         options.sheet =

@@ -27,6 +27,7 @@ private:
     QLineEdit* file_ = nullptr;
     QCheckBox* marks_ = nullptr;
     QCheckBox* wholePages_ = nullptr;
+    QCheckBox* embedFonts_ = nullptr;
     QCheckBox* sheets_ = nullptr;
     QComboBox* sheetSize_ = nullptr;
     QDoubleSpinBox* sheetWidth_ = nullptr;

@@ -9,6 +9,7 @@
 #include "objects/kinds/draw_text.h"
 #include "render/colour/colour_service.h"
 #include "render/output/card_png_export.h"
+#include "render/platform/logfont.h"
 #include "support/picture_files.h"
 #include "support/test_files.h"
 
@@ -92,8 +93,15 @@ protected:
         card.Add(std::move(square));
     }
 
-    static void AddText(COrvikDoc& card, const QString& text, DesignPoint at) {
+    static void AddText(COrvikDoc& card, const QString& text, DesignPoint at,
+                        const QString& face = {}) {
         auto object = std::make_unique<CDrawText>(&card);
+        if (!face.isEmpty()) {
+            LOGFONTW font = card.options.fonts.Get(0).font;
+            font.lfHeight = -40;
+            SetFaceName(font, face);
+            object->fontIndex = static_cast<std::uint16_t>(card.options.AddFont(font, -1));
+        }
         object->text = text;
         object->cornerA = at;
         object->colour = MakeCmyk(0, 0, 0, 255);
@@ -322,6 +330,80 @@ TEST_F(PrintPdfTest, AHatchHidesWhatLiesUnderItBehindItsLinesAsOnTheScreen) {
                      return colour.red() > 150 && colour.green() < 120;
                  }).isNull());
     EXPECT_FALSE(BoxOf(page.copy(QRect(QPoint(100, 100), QSize(30, 30))), IsCyan).isNull());
+}
+
+TEST_F(PrintPdfTest, EmbeddedFontsShowTheSameGlyphsAsOutlinesAndKeepTheText) {
+    COrvikDoc& card = AddCard();
+    AddText(card, QStringLiteral("Corvessa 名片"), {40, 100}, QStringLiteral("宋体"));
+    AddText(card, QStringLiteral("Hg Arial 5"), {40, 200}, QStringLiteral("Arial"));
+    const auto render = [&](bool embedFonts) {
+        PdfPrintOptions options;
+        options.embedFonts = embedFonts;
+        const QString name = embedFonts ? QStringLiteral("fonts") : QStringLiteral("outlines");
+        EXPECT_TRUE(Write(options, name + QStringLiteral(".pdf")).written);
+        const QString stem = folder.filePath(name);
+        EXPECT_TRUE(RunTool(QStringLiteral("pdftoppm"),
+                            {QStringLiteral("-r"), QStringLiteral("127"), QStringLiteral("-f"),
+                             QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                             QStringLiteral("-png"), QStringLiteral("-singlefile"), path, stem})
+                        .ok);
+        return QImage(stem + QStringLiteral(".png"));
+    };
+    const QImage outlines = render(false);
+    const QImage fonts = render(true);
+    ASSERT_FALSE(outlines.isNull());
+    ASSERT_EQ(fonts.size(), outlines.size());
+
+    // A CID-keyed CFF face (the CJK face) and a TrueType face (Arial's
+    // stand-in), each embedded as a subset with its text map; no Type 3.
+    const ToolRun listed = RunTool(QStringLiteral("pdffonts"), {path});
+    ASSERT_TRUE(listed.ok) << listed.output.toStdString();
+    EXPECT_TRUE(listed.output.contains(QStringLiteral("CID Type 0C")))
+        << listed.output.toStdString();
+    EXPECT_TRUE(listed.output.contains(QStringLiteral("CID TrueType")));
+    EXPECT_FALSE(listed.output.contains(QStringLiteral("Type 3")));
+    static const QRegularExpression embeddedSubsetMapped(
+        QStringLiteral("Identity-H\\s+yes\\s+yes\\s+yes"));
+    EXPECT_EQ(listed.output.count(embeddedSubsetMapped), 2) << listed.output.toStdString();
+
+    const ToolRun text = RunTool(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                  QStringLiteral("1"), path, QStringLiteral("-")});
+    EXPECT_TRUE(text.output.contains(QStringLiteral("Corvessa 名片"))) << text.output.toStdString();
+    EXPECT_TRUE(text.output.contains(QStringLiteral("Hg Arial 5")));
+
+    const ToolRun ghostscript = RunTool(
+        QStringLiteral("gs"),
+        {QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"), QStringLiteral("-dPDFSTOPONERROR"),
+         QStringLiteral("-sDEVICE=nullpage"), QStringLiteral("-q"), path});
+    EXPECT_TRUE(ghostscript.ok) << ghostscript.output.toStdString();
+
+    // The same glyphs in the same places: a dark pixel of one picture has
+    // a darkish pixel next to it in the other, edges drawn a little
+    // differently aside. A wrong glyph or width would leave hundreds alone.
+    const auto lonelyDarkPixels = [](const QImage& one, const QImage& other) {
+        int dark = 0;
+        int lonely = 0;
+        for (int y = 1; y + 1 < one.height(); ++y) {
+            for (int x = 1; x + 1 < one.width(); ++x) {
+                if (one.pixelColor(x, y).lightness() >= 100) {
+                    continue;
+                }
+                ++dark;
+                bool matched = false;
+                for (int dy = -1; dy <= 1 && !matched; ++dy) {
+                    for (int dx = -1; dx <= 1 && !matched; ++dx) {
+                        matched = other.pixelColor(x + dx, y + dy).lightness() < 160;
+                    }
+                }
+                lonely += matched ? 0 : 1;
+            }
+        }
+        EXPECT_GT(dark, 500);
+        return lonely;
+    };
+    EXPECT_LE(lonelyDarkPixels(fonts, outlines), 10);
+    EXPECT_LE(lonelyDarkPixels(outlines, fonts), 10);
 }
 
 TEST_F(PrintPdfTest, FrontAndBackBecomeConsecutivePagesOrOnePage) {

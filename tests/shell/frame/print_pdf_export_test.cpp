@@ -90,3 +90,21 @@ TEST(PrintPdfExport, TheFileMenuCommandWritesTheSheetsChosenInItsDialog) {
         << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("(A3)"))) << info.toStdString();
 }
+
+TEST(PrintPdfExport, TheDialogChecksBecomeTheWriterOptions) {
+    CDlgPrintPdf dialog(QStringLiteral("cards.pdf"), nullptr);
+    ASSERT_TRUE(dialog.Options().has_value());
+    EXPECT_TRUE(dialog.Options()->cropMarks);
+    EXPECT_FALSE(dialog.Options()->embedFonts);
+    for (const char* name : {"marks", "embedFonts", "wholePages"}) {
+        auto* box = Child<QCheckBox>(dialog, name);
+        ASSERT_NE(box, nullptr) << name;
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    }
+    const std::optional<PdfPrintOptions> options = dialog.Options();
+    ASSERT_TRUE(options.has_value());
+    EXPECT_FALSE(options->cropMarks);
+    EXPECT_TRUE(options->embedFonts);
+    EXPECT_TRUE(options->wholePages);
+    EXPECT_FALSE(options->sheet.has_value());
+}
