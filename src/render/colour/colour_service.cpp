@@ -37,9 +37,20 @@ ColourService::ColourService(const QString& profileFolder) : profileFolder_(prof
 const ColourTransform& ColourService::Transform(int index) const {
     const auto at = static_cast<std::size_t>(index);
     std::call_once(built_[at], [this, at] {
-        transforms_[at] = BuildProfileTransform(profileFolder_, kFormats[at].input, kFormats[at].output);
+        transforms_[at] =
+            BuildProfileTransform(profileFolder_, kFormats[at].input, kFormats[at].output);
     });
     return transforms_[at];
+}
+
+void ColourService::BuildSoon(int index) {
+    if (index < 0 || index >= kTransformCount) {
+        return;
+    }
+    auto& building = building_[static_cast<std::size_t>(index)];
+    if (!building.valid()) {
+        building = std::async(std::launch::async, [this, index] { Transform(index); });
+    }
 }
 
 bool ColourService::HasTransform(int index) const {

@@ -17,6 +17,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -36,6 +37,10 @@ public:
 
     // Whether transform `index` exists; builds it when first asked.
     bool HasTransform(int index) const;
+    // Starts building transform `index` on a thread of its own, so that the
+    // program's other start-up work hides its cost; the first use waits for
+    // it. At most once per transform.
+    void BuildSoon(int index);
     // Runs transform `index` over `pixels` pixels in that transform's formats;
     // false when the index is outside 0..3 or the transform is absent.
     bool Convert(int index, const void* input, void* output, unsigned pixels) const;
@@ -85,6 +90,8 @@ private:
     mutable std::mutex rememberedLock_;
     // CMYK value to its red, green and blue bytes (0x00BBGGRR).
     mutable std::unordered_map<CmykColour, ScreenColour> remembered_;
+    // Builds under way; last, so that they end before the transforms go.
+    std::array<std::future<void>, kTransformCount> building_;
 };
 
 // The naive conversion used when no RGB-to-CMYK transform exists.

@@ -122,6 +122,11 @@ PdfObject* PdfResources::SubDictionary(const char* key) {
 }
 
 PdfResources::Face& PdfResources::FaceOf(const QRawFont& font) {
+    // Runs of glyphs come in one font after another: the key, which reads
+    // the face's header, is made once per change of font.
+    if (lastFace_ != nullptr && font == lastFont_) {
+        return *lastFace_;
+    }
     const QByteArray key = FaceKey(font);
     auto found = faces_.find(key);
     if (found == faces_.end()) {
@@ -133,6 +138,8 @@ PdfResources::Face& PdfResources::FaceOf(const QRawFont& font) {
         }
         found = faces_.emplace(key, std::move(face)).first;
     }
+    lastFont_ = font;
+    lastFace_ = found->second.get();
     return *found->second;
 }
 

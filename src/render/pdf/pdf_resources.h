@@ -69,6 +69,8 @@ private:
     PoDoFo::PdfObject* dictionary_ = nullptr;
     std::vector<std::unique_ptr<GlyphFont>> fonts_;
     std::map<QByteArray, std::unique_ptr<Face>> faces_;
+    QRawFont lastFont_;
+    Face* lastFace_ = nullptr;
     int embeddedFonts_ = 0;
     std::map<QByteArray, QByteArray> jpegs_;
     // Pictures by a hash of their pixels, with the pictures to tell apart

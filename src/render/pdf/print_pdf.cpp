@@ -13,7 +13,8 @@
 #include <podofo/podofo.h>
 
 #include <QFont>
-#include <QPainter>
+#include <QGlyphRun>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -100,17 +101,26 @@ void DrawCropMarks(PdfContent& content, const std::vector<double>& cutsX,
     content.Restore();
 }
 
-// Slug text in black ink, its baseline at `atMm`.
-void DrawSlugText(PdfPaintDevice& device, const QString& text, QPointF atMm, double heightMm) {
+// Slug text in black ink, its baseline at `atMm`: laid out once and handed
+// to the engine as glyphs, which a painter would lay out twice.
+void DrawSlugText(PdfPaintEngine& engine, const QString& text, QPointF atMm, double heightMm) {
     if (text.isEmpty()) {
         return;
     }
-    QPainter painter(&device);
     QFont font(QStringLiteral("Sans"));
     font.setPixelSize(static_cast<int>(std::lround(heightMm * kPx)));
-    painter.setFont(font);
-    painter.setPen(InkColour(kBlackInk));
-    painter.drawText(atMm * kPx, text);
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid()) {
+        return;
+    }
+    const QPointF baseline = atMm * kPx;
+    const QTransform placed = QTransform::fromTranslate(baseline.x(), baseline.y() - line.ascent());
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        engine.DrawGlyphRun(run, placed, InkColour(kBlackInk));
+    }
 }
 
 class PdfPages {
@@ -136,7 +146,7 @@ public:
                 DrawCropMarks(content, {placedTrim.left(), placedTrim.right()},
                               {placedTrim.top(), placedTrim.bottom()}, placedBleed, kMarkOffsetMm,
                               kPageMarkLengthMm);
-                DrawSlugText(device, card.GetCardName(),
+                DrawSlugText(pdf_.Engine(), card.GetCardName(),
                              {placedTrim.left() + 3.0, pageMm.height() - 1.5}, kSlugTextMm);
             }
             pdf_.EndPage(placedTrim, placedBleed);
@@ -192,7 +202,7 @@ public:
                         .arg(sheetNumber)
                         .arg(sheetCount)
                         .arg(back ? QStringLiteral("背面") : QStringLiteral("正面"));
-                DrawSlugText(device, label.trimmed(), {1.0, grid.sheet.heightMm - 1.0},
+                DrawSlugText(pdf_.Engine(), label.trimmed(), {1.0, grid.sheet.heightMm - 1.0},
                              kSheetTextMm);
             }
             pdf_.EndPage(trims, bleeds);

@@ -69,6 +69,22 @@ void AddPdfX4Metadata(PoDoFo::PdfMemDocument& document, const QString& title) {
     document.GetCatalog()->GetDictionary().AddKey("Metadata", metadata->Reference());
 }
 
+// The page objects under a node of the page tree, in order.
+void CollectPages(PoDoFo::PdfVecObjects& objects, PoDoFo::PdfObject& node,
+                  std::vector<PoDoFo::PdfObject*>& pages) {
+    PoDoFo::PdfObject* kids = node.GetIndirectKey("Kids");
+    if (kids == nullptr || !kids->IsArray()) {
+        pages.push_back(&node);
+        return;
+    }
+    for (const PoDoFo::PdfObject& kid : kids->GetArray()) {
+        if (PoDoFo::PdfObject* child =
+                kid.IsReference() ? objects.GetObject(kid.GetReference()) : nullptr) {
+            CollectPages(objects, *child, pages);
+        }
+    }
+}
+
 } // namespace
 
 PrintPdfDocument::PrintPdfDocument(const QString& title, bool embedFonts)
@@ -103,19 +119,29 @@ void PrintPdfDocument::WritePages() {
     for (const FinishedPage& finished : finishedPages_) {
         sizes.push_back(PageRect(QRectF(QPointF(0, 0), finished.pageMm), finished.pageMm.height()));
     }
-    const int first = document_->GetPageCount();
     document_->CreatePages(sizes);
+    // The tree is walked once: asked for page by page, it walks its list of
+    // pages from the start for each.
+    std::vector<PoDoFo::PdfObject*> pages;
+    pages.reserve(finishedPages_.size());
+    CollectPages(document_->GetObjects(), *document_->GetPagesTree()->GetObject(), pages);
+    const std::size_t first = pages.size() - finishedPages_.size();
     for (std::size_t i = 0; i < finishedPages_.size(); ++i) {
         FinishedPage& finished = finishedPages_[i];
-        PoDoFo::PdfPage* page = document_->GetPage(first + static_cast<int>(i));
-        page->GetContents()->GetStream()->Set(finished.content.constData(),
-                                              finished.content.size());
+        PoDoFo::PdfDictionary& dictionary = pages[first + i]->GetDictionary();
+        PoDoFo::PdfObject* contents = pages[first + i]->GetIndirectKey("Contents");
+        if (contents == nullptr) {
+            contents = document_->GetObjects().CreateObject(PoDoFo::PdfDictionary());
+            dictionary.AddKey("Contents", contents->Reference());
+        }
+        contents->GetStream()->Set(finished.content.constData(), finished.content.size());
         finished.content.clear();
         const double height = finished.pageMm.height();
-        page->SetTrimBox(PageRect(finished.trimMm, height));
+        PoDoFo::PdfVariant trim;
+        PageRect(finished.trimMm, height).ToVariant(trim);
+        dictionary.AddKey("TrimBox", trim);
         PoDoFo::PdfVariant bleed;
         PageRect(finished.bleedMm, height).ToVariant(bleed);
-        PoDoFo::PdfDictionary& dictionary = page->GetObject()->GetDictionary();
         dictionary.AddKey("BleedBox", bleed);
         dictionary.AddKey("Resources", resources_->Dictionary()->Reference());
     }

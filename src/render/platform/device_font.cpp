@@ -1,5 +1,7 @@
 #include "render/platform/device_font.h"
 
+#include "render/platform/memory_font.h"
+
 #include <QChar>
 #include <QFontMetricsF>
 #include <QList>
@@ -8,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <type_traits>
 
 namespace {
 
@@ -102,24 +106,51 @@ QFont MakeFont(const LOGFONTW& description) {
 
 } // namespace
 
-DeviceFont::DeviceFont(const LOGFONTW& description)
-    : description_(description), font_(MakeFont(description)), metrics_(font_) {}
+DeviceFont::DeviceFont(const LOGFONTW& description, QFont font)
+    : description_(description), font_(std::move(font)), metrics_(font_) {}
+
+DeviceFont::DeviceFont(const LOGFONTW& description) : DeviceFont(Shared(description)) {}
+
+const DeviceFont& DeviceFont::Shared(const LOGFONTW& description) {
+    static_assert(std::has_unique_object_representations_v<LOGFONTW>,
+                  "the description's bytes are its key");
+    // The fonts made in this thread under the current set of fonts, by the
+    // description's exact bytes; a few hundred descriptions at most, since
+    // zooming makes new heights.
+    constexpr std::size_t kMostKept = 512;
+    thread_local std::map<QByteArray, DeviceFont> made;
+    thread_local int madeUnder = -1;
+    if (madeUnder != FontSetGeneration() || made.size() >= kMostKept) {
+        made.clear();
+        madeUnder = FontSetGeneration();
+    }
+    const QByteArray key(reinterpret_cast<const char*>(&description), sizeof description);
+    auto found = made.find(key);
+    if (found == made.end()) {
+        found = made.emplace(key, DeviceFont(description, MakeFont(description))).first;
+    }
+    return found->second;
+}
 
 AbcWidths DeviceFont::CharAbcWidths(char16_t character) const {
-    const QChar unit(character);
-    AbcWidths widths;
-    widths.a = metrics_.leftBearing(unit);
-    widths.c = metrics_.rightBearing(unit);
-    widths.b = metrics_.horizontalAdvance(unit) - widths.a - widths.c;
-    return widths;
+    Measured& measured = (*measured_)[character];
+    if (!measured.abc) {
+        const QChar unit(character);
+        AbcWidths widths;
+        widths.a = metrics_.leftBearing(unit);
+        widths.c = metrics_.rightBearing(unit);
+        widths.b = metrics_.horizontalAdvance(unit) - widths.a - widths.c;
+        measured.abc = widths;
+    }
+    return *measured.abc;
 }
 
 int DeviceFont::Advance(char16_t character) const {
-    const auto [entry, added] = advances_->try_emplace(character, 0);
-    if (added) {
-        entry->second = metrics_.horizontalAdvance(QChar(character));
+    Measured& measured = (*measured_)[character];
+    if (!measured.advance) {
+        measured.advance = metrics_.horizontalAdvance(QChar(character));
     }
-    return entry->second;
+    return *measured.advance;
 }
 
 QSize DeviceFont::TextExtent(const QString& text) const {

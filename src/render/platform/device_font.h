@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 // The three parts of a character's advance: space before the glyph, the
@@ -44,12 +45,23 @@ public:
 private:
     int Advance(char16_t character) const;
 
+    // What was measured of one character so far.
+    struct Measured {
+        std::optional<int> advance;
+        std::optional<AbcWidths> abc;
+    };
+    DeviceFont(const LOGFONTW& description, QFont font);
+    // The font of this description that this thread made last, which
+    // carries the measurements taken so far.
+    static const DeviceFont& Shared(const LOGFONTW& description);
+
     LOGFONTW description_;
     QFont font_;
     QFontMetrics metrics_;
-    // Advances taken so far, by character, shared by the copies of this
-    // font (a device holds a copy of the font selected into it): asking the
+    // Measurements taken so far, by character, shared by every font of the
+    // same description in this thread (a device holds a copy of the font
+    // selected into it, and each paint makes its fonts anew): asking the
     // font engine costs many times a look-up, and texts repeat characters.
-    std::shared_ptr<std::unordered_map<char16_t, int>> advances_ =
-        std::make_shared<std::unordered_map<char16_t, int>>();
+    std::shared_ptr<std::unordered_map<char16_t, Measured>> measured_ =
+        std::make_shared<std::unordered_map<char16_t, Measured>>();
 };

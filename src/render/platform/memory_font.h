@@ -19,3 +19,7 @@ public:
 private:
     int id_;
 };
+
+// Changes whenever a memory font comes or goes, so that what was measured
+// under the earlier set of fonts can be measured again.
+int FontSetGeneration();

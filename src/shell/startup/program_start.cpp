@@ -26,6 +26,12 @@ constexpr PngExportOptions kThumbnailExport{.scalingPercent = 50, .palette = tru
 std::unique_ptr<QCoreApplication> StartProgram(int& argc, char** argv, ApplicationKind kind,
                                                const ProgramFiles& files) {
     const QString dataFolder = DataFolder();
+    // Every card's default styles need the screen colours of their inks;
+    // that transform builds while the application and its fonts start.
+    auto colours = std::make_unique<ColourService>(
+        files.profileFolder.isEmpty() ? dataFolder : files.profileFolder);
+    colours->BuildSoon(ColourService::kCmykToRgb);
+    ColourService::Install(std::move(colours));
     LoadFontMap(
         files.fontMap.empty()
             ? std::filesystem::path((dataFolder + QLatin1String(kFontMapFileName)).toStdString())
@@ -39,8 +45,6 @@ std::unique_ptr<QCoreApplication> StartProgram(int& argc, char** argv, Applicati
     }
     QCoreApplication::setOrganizationName(QStringLiteral("Corvessa"));
     QCoreApplication::setApplicationName(QStringLiteral("Corvessa"));
-    ColourService::Install(std::make_unique<ColourService>(
-        files.profileFolder.isEmpty() ? dataFolder : files.profileFolder));
     RegisterObjectKinds();
     SetVCardMaker(BuildVCard);
     InstallEditTool();
