@@ -90,6 +90,24 @@ TEST(DeviceFont, FaceWithoutLettersUsesItsDeclaredAverage) {
     EXPECT_NEAR(half.TextExtent(QStringLiteral("名片")).width(), 100, 2);
 }
 
+// Fonts of one description share what they measured, but not across a
+// change of the fonts installed: a face that a design brings along
+// measures as itself once it is there, and as the fallback once it is gone.
+// Half its declared average width squeezes the face to half; the fallback,
+// whose letters are narrower, much less.
+TEST(DeviceFont, AFaceMeasuresAgainWhenItsFontComesOrGoes) {
+    const LOGFONTW half = Description(QStringLiteral("Corvessa Ideographs Only"), -100, 49);
+    const int fallback = DeviceFont(half).TextExtent(QStringLiteral("名片")).width();
+    EXPECT_GT(fallback, 130);
+    QFile file(QStringLiteral(CORVESSA_RENDER_TEST_DATA_DIR "/ideographs_only.otf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    {
+        const MemoryFont installed(file.readAll());
+        EXPECT_NEAR(DeviceFont(half).TextExtent(QStringLiteral("名片")).width(), 100, 2);
+    }
+    EXPECT_EQ(DeviceFont(half).TextExtent(QStringLiteral("名片")).width(), fallback);
+}
+
 TEST(DeviceFont, StyleFieldsReachTheFont) {
     LOGFONTW description = Description(QStringLiteral("Arial"), -30);
     description.lfWeight = 700;
