@@ -270,7 +270,7 @@ void DeviceContext::PlaceText(int x, int y, const QString& text, std::span<const
                           ToQColor(state_.backgroundColour));
     }
     painter_.setPen(TextQColor());
-    DrawPlacedText(painter_, font.Font(), text, characters, baseline, offset);
+    DrawPlacedText(painter_, font.Font(), font.RawFont(), text, characters, baseline, offset);
     painter_.restore();
 }
 

@@ -133,7 +133,7 @@ const DeviceFont& DeviceFont::Shared(const LOGFONTW& description) {
 }
 
 AbcWidths DeviceFont::CharAbcWidths(char16_t character) const {
-    Measured& measured = (*measured_)[character];
+    Measured& measured = taken_->characters[character];
     if (!measured.abc) {
         const QChar unit(character);
         AbcWidths widths;
@@ -145,8 +145,15 @@ AbcWidths DeviceFont::CharAbcWidths(char16_t character) const {
     return *measured.abc;
 }
 
+const QRawFont& DeviceFont::RawFont() const {
+    if (!taken_->raw) {
+        taken_->raw = QRawFont::fromFont(font_);
+    }
+    return *taken_->raw;
+}
+
 int DeviceFont::Advance(char16_t character) const {
-    Measured& measured = (*measured_)[character];
+    Measured& measured = taken_->characters[character];
     if (!measured.advance) {
         measured.advance = metrics_.horizontalAdvance(QChar(character));
     }

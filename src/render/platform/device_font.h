@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QRawFont>
 #include <QSize>
 #include <QString>
 
@@ -33,6 +34,8 @@ public:
     double EscapementDegrees() const { return description_.lfEscapement / 10.0; }
 
     AbcWidths CharAbcWidths(char16_t character) const;
+    // The face that holds the font's own glyphs, made once.
+    const QRawFont& RawFont() const;
     // Sum of the characters' advances and the cell height.
     QSize TextExtent(const QString& text) const;
     // The weighted average advance of the lowercase Latin letters and the
@@ -50,6 +53,10 @@ private:
         std::optional<int> advance;
         std::optional<AbcWidths> abc;
     };
+    struct Taken {
+        std::unordered_map<char16_t, Measured> characters;
+        std::optional<QRawFont> raw;
+    };
     DeviceFont(const LOGFONTW& description, QFont font);
     // The font of this description that this thread made last, which
     // carries the measurements taken so far.
@@ -58,10 +65,10 @@ private:
     LOGFONTW description_;
     QFont font_;
     QFontMetrics metrics_;
-    // Measurements taken so far, by character, shared by every font of the
-    // same description in this thread (a device holds a copy of the font
-    // selected into it, and each paint makes its fonts anew): asking the
-    // font engine costs many times a look-up, and texts repeat characters.
-    std::shared_ptr<std::unordered_map<char16_t, Measured>> measured_ =
-        std::make_shared<std::unordered_map<char16_t, Measured>>();
+    // Measurements taken so far, by character, and the face that holds the
+    // glyphs, shared by every font of the same description in this thread (a
+    // device holds a copy of the font selected into it, and each paint makes
+    // its fonts anew): asking the font engine costs many times a look-up,
+    // and texts repeat characters.
+    std::shared_ptr<Taken> taken_ = std::make_shared<Taken>();
 };

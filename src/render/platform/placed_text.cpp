@@ -42,9 +42,8 @@ void DrawDecorations(QPainter& painter, const QFont& font, int baseline, int wid
 
 } // namespace
 
-void DrawPlacedText(QPainter& painter, const QFont& font, const QString& text,
+void DrawPlacedText(QPainter& painter, const QFont& font, const QRawFont& raw, const QString& text,
                     std::span<const PlacedCharacter> characters, int baseline, int width) {
-    const QRawFont raw = QRawFont::fromFont(font);
     // One glyph index per character; a count that does not match leaves
     // every character to the one-by-one path.
     const QList<quint32> indexes =

@@ -2,6 +2,7 @@
 // one positioned glyph run.
 #pragma once
 
+#include <QRawFont>
 #include <QString>
 
 #include <span>
@@ -22,5 +23,6 @@ struct PlacedCharacter {
 // spans `width` pixels from the start of the line. Characters that the font
 // itself has no glyph for are drawn one by one so that the system's font
 // fallback can supply them.
-void DrawPlacedText(QPainter& painter, const QFont& font, const QString& text,
+// `raw` is the font's own face (QRawFont::fromFont), which the caller keeps.
+void DrawPlacedText(QPainter& painter, const QFont& font, const QRawFont& raw, const QString& text,
                     std::span<const PlacedCharacter> characters, int baseline, int width);
