@@ -324,7 +324,8 @@ void CContext::SpacedTextOut(const QString& text, double x, double y, int direct
     std::vector<int> advances(count);
     double spaceTolerance = 0.2;
     double otherTolerance = 0.0;
-    int total = 0;
+    // The total in 64 bits: a file's letter spacing may be wild.
+    std::int64_t total = 0;
     for (int pass = 1;; ++pass) {
         double idealTotal = 0.0;
         total = 0;
@@ -332,7 +333,7 @@ void CContext::SpacedTextOut(const QString& text, double x, double y, int direct
             const double tolerance = output[static_cast<qsizetype>(i)].unicode() == kSpace
                                          ? spaceTolerance
                                          : otherTolerance;
-            int width = TruncToInt(idealTotal - total + ideal[i]);
+            int width = TruncToInt(idealTotal - static_cast<double>(total) + ideal[i]);
             if (actual[i] > 0) {
                 if (width / actual[i] < 1.0 - tolerance) {
                     width = TruncToInt(actual[i] - tolerance);
@@ -351,7 +352,8 @@ void CContext::SpacedTextOut(const QString& text, double x, double y, int direct
             spaceTolerance *= 1.2;
             otherTolerance *= 1.2;
         }
-        if (std::abs(idealTotal - total) <= kFittingLimit || pass >= kMaxFittingPasses) {
+        if (std::abs(idealTotal - static_cast<double>(total)) <= kFittingLimit ||
+            pass >= kMaxFittingPasses) {
             break;
         }
     }
@@ -361,9 +363,9 @@ void CContext::SpacedTextOut(const QString& text, double x, double y, int direct
     device_->SetDrawMode(DrawMode::CopyPen);
     device_->SetBackgroundMode(BackgroundMode::Transparent);
     if (mapped == 1) {
-        anchor.ry() += total;
+        anchor.ry() = TruncToInt(static_cast<double>(anchor.y()) + static_cast<double>(total));
     } else if (mapped == 2) {
-        anchor.rx() -= total;
+        anchor.rx() = TruncToInt(static_cast<double>(anchor.x()) - static_cast<double>(total));
     }
     device_->ExtTextOut(anchor.x(), anchor.y(), output, advances);
     device_->SetTextAnchor(previousAnchor);
@@ -373,16 +375,16 @@ void CContext::SpacedTextOut(const QString& text, double x, double y, int direct
 
     const int barOffset = TruncToInt(GetTextExtent(QStringLiteral("A")).y * transform_.scale);
     SelectPen(0, 1, kOverbarColour);
-    int along = 0;
+    double along = 0.0;
     for (std::size_t i = 0; i < count; ++i) {
-        const int advance = advances[i];
+        const double advance = advances[i];
         if (overbar[i]) {
             if (mapped >= 2) {
-                device_->MoveTo({anchor.x() + along, anchor.y() - barOffset});
-                device_->LineTo({anchor.x() + along + advance, anchor.y() - barOffset});
+                device_->MoveTo({TruncToInt(anchor.x() + along), anchor.y() - barOffset});
+                device_->LineTo({TruncToInt(anchor.x() + along + advance), anchor.y() - barOffset});
             } else {
-                device_->MoveTo({anchor.x() - barOffset, anchor.y() - along});
-                device_->LineTo({anchor.x() - barOffset, anchor.y() - along - advance});
+                device_->MoveTo({anchor.x() - barOffset, TruncToInt(anchor.y() - along)});
+                device_->LineTo({anchor.x() - barOffset, TruncToInt(anchor.y() - along - advance)});
             }
         }
         along += advance;

@@ -14,6 +14,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 DeviceContext::DeviceContext(QPaintDevice& target)
@@ -231,8 +232,12 @@ void DeviceContext::PlaceText(int x, int y, const QString& text, std::span<const
     }
     // A surrogate pair is one character placed at its first unit and
     // advancing by both units' advances.
+    // Offsets run in 64 bits and are held within a billion pixels, which
+    // no device shows: a file's wild letter spacing must not overflow them.
+    constexpr std::int64_t kFarthest = 1 << 30;
     std::vector<PlacedCharacter> characters;
     characters.reserve(static_cast<std::size_t>(text.size()));
+    std::int64_t running = 0;
     int offset = 0;
     for (qsizetype i = 0; i < text.size();) {
         const bool pair =
@@ -241,9 +246,10 @@ void DeviceContext::PlaceText(int x, int y, const QString& text, std::span<const
         characters.push_back({offset, i, units});
         for (const qsizetype end = i + units; i < end; ++i) {
             const auto index = static_cast<std::size_t>(i);
-            offset += index < advances.size() ? advances[index]
-                                              : font.CharAbcWidths(text[i].unicode()).Advance();
+            running += index < advances.size() ? advances[index]
+                                               : font.CharAbcWidths(text[i].unicode()).Advance();
         }
+        offset = static_cast<int>(std::clamp(running, -kFarthest, kFarthest));
     }
     // Text turns about its anchor, counter-clockwise by the escapement.
     QTransform placement;

@@ -163,6 +163,25 @@ TEST_F(TextPaintTest, BacktickPutsOneOverbarOverTheNextCharacter) {
     EXPECT_LT(barLast - barFirst, (textEnd - anchorX) / 2);
 }
 
+// A file's letter spacing may be wild: each advance is held to the
+// drawing's size limit, and a long line of them must still add up without
+// overflow (found by the design fuzz target; the sanitizers stop at an
+// overflow). Read forwards, the first character stays at the anchor and the
+// rest go out of sight; read backwards, the line ends at the anchor and all
+// of it lies out of sight. Overbars run along the same sums.
+TEST_F(TextPaintTest, WildLetterSpacingOverLongLinesKeepsItsSumsDefined) {
+    struct Case {
+        int direction;
+        bool firstCharacterShows;
+    };
+    for (const Case test : {Case{kTextRight, true}, Case{kTextUp, true}, Case{kTextLeft, false},
+                            Case{kTextDown, false}}) {
+        auto text = MakeText(QStringLiteral("`W") + QString(300, QChar(u'名')), test.direction);
+        text->spacing = 7.7e49;
+        EXPECT_EQ(HasDarkPixels(Paint(*text)), test.firstCharacterShows) << test.direction;
+    }
+}
+
 TEST_F(TextPaintTest, MonochromeDrawsBlack) {
     auto text = MakeText(QStringLiteral("名片"));
     text->displayColour = MakeScreenColour(255, 255, 0);
