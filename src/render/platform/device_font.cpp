@@ -3,6 +3,7 @@
 #include "render/platform/memory_font.h"
 
 #include <QChar>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QList>
 #include <QPointF>
@@ -111,14 +112,29 @@ DeviceFont::DeviceFont(const LOGFONTW& description, QFont font)
 
 DeviceFont::DeviceFont(const LOGFONTW& description) : DeviceFont(Shared(description)) {}
 
+namespace {
+
+// The fonts made in this thread under the current set of fonts, by the
+// description's exact bytes.
+std::map<QByteArray, DeviceFont>& MadeFonts() {
+    thread_local std::map<QByteArray, DeviceFont> made;
+    return made;
+}
+
+} // namespace
+
 const DeviceFont& DeviceFont::Shared(const LOGFONTW& description) {
     static_assert(std::has_unique_object_representations_v<LOGFONTW>,
                   "the description's bytes are its key");
-    // The fonts made in this thread under the current set of fonts, by the
-    // description's exact bytes; a few hundred descriptions at most, since
-    // zooming makes new heights.
+    // Fonts hold font engines, which must go with the application rather
+    // than after it.
+    [[maybe_unused]] static const bool clearedWithApplication = [] {
+        qAddPostRoutine([] { MadeFonts().clear(); });
+        return true;
+    }();
+    // A few hundred descriptions at most, since zooming makes new heights.
     constexpr std::size_t kMostKept = 512;
-    thread_local std::map<QByteArray, DeviceFont> made;
+    std::map<QByteArray, DeviceFont>& made = MadeFonts();
     thread_local int madeUnder = -1;
     if (madeUnder != FontSetGeneration() || made.size() >= kMostKept) {
         made.clear();
