@@ -20,6 +20,7 @@ namespace {
 // units of the em that a Type 3 font's matrix of 0.001 expects.
 constexpr double kGlyphUnits = 1000.0;
 constexpr int kCodesPerFont = 256;
+constexpr std::size_t kMostKnownFonts = 256;
 // Hatch cell and line width in points: a fine screen-like hatch on paper.
 constexpr double kHatchCell = 4.0;
 constexpr double kHatchLine = 0.4;
@@ -122,10 +123,10 @@ PdfObject* PdfResources::SubDictionary(const char* key) {
 }
 
 PdfResources::Face& PdfResources::FaceOf(const QRawFont& font) {
-    // Runs of glyphs come in one font after another: the key, which reads
-    // the face's header, is made once per change of font.
-    if (lastFace_ != nullptr && font == lastFont_) {
-        return *lastFace_;
+    for (const auto& [known, face] : knownFonts_) {
+        if (known == font) {
+            return *face;
+        }
     }
     const QByteArray key = FaceKey(font);
     auto found = faces_.find(key);
@@ -138,8 +139,12 @@ PdfResources::Face& PdfResources::FaceOf(const QRawFont& font) {
         }
         found = faces_.emplace(key, std::move(face)).first;
     }
-    lastFont_ = font;
-    lastFace_ = found->second.get();
+    // Each entry holds its font engine: a list that grows past any card's
+    // fonts starts again.
+    if (knownFonts_.size() >= kMostKnownFonts) {
+        knownFonts_.clear();
+    }
+    knownFonts_.emplace_back(font, found->second.get());
     return *found->second;
 }
 

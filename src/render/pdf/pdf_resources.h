@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace PoDoFo {
@@ -69,8 +70,9 @@ private:
     PoDoFo::PdfObject* dictionary_ = nullptr;
     std::vector<std::unique_ptr<GlyphFont>> fonts_;
     std::map<QByteArray, std::unique_ptr<Face>> faces_;
-    QRawFont lastFont_;
-    Face* lastFace_ = nullptr;
+    // Fonts met so far with their faces, compared by engine: a text's runs
+    // alternate between a few fonts, and the face's key reads its header.
+    std::vector<std::pair<QRawFont, Face*>> knownFonts_;
     int embeddedFonts_ = 0;
     std::map<QByteArray, QByteArray> jpegs_;
     // Pictures by a hash of their pixels, with the pictures to tell apart

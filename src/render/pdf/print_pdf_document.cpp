@@ -11,6 +11,9 @@
 namespace {
 
 constexpr double kPointsPerMm = 72.0 / 25.4;
+// Page contents go to the compressing thread in batches of about this many
+// bytes.
+constexpr qsizetype kContentBatchBytes = 256 * 1024;
 
 PoDoFo::PdfString Utf8String(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
@@ -25,7 +28,8 @@ PoDoFo::PdfRect PageRect(const QRectF& mm, double pageHeightMm) {
 }
 
 // The printing condition of the CMYK profile: U.S. Web Coated (SWOP).
-void AddOutputIntent(PoDoFo::PdfMemDocument& document) {
+void AddOutputIntent(PoDoFo::PdfMemDocument& document,
+                     std::future<std::vector<QByteArray>> encodedProfile) {
     PoDoFo::PdfDictionary intent;
     intent.AddKey("Type", PoDoFo::PdfName("OutputIntent"));
     intent.AddKey("S", PoDoFo::PdfName("GTS_PDFX"));
@@ -33,12 +37,10 @@ void AddOutputIntent(PoDoFo::PdfMemDocument& document) {
     intent.AddKey("OutputConditionIdentifier", PoDoFo::PdfString("CGATS TR 001"));
     intent.AddKey("RegistryName", PoDoFo::PdfString("http://www.color.org"));
     intent.AddKey("Info", PoDoFo::PdfString("U.S. Web Coated (SWOP) v2"));
-    const ColourService* service = ColourService::Instance();
-    const QByteArray profile = service != nullptr ? service->CmykProfileBytes() : QByteArray();
-    if (!profile.isEmpty()) {
+    if (encodedProfile.valid()) {
         PoDoFo::PdfObject* stream = document.GetObjects().CreateObject(PoDoFo::PdfDictionary());
         stream->GetDictionary().AddKey("N", static_cast<PoDoFo::pdf_int64>(4));
-        stream->GetStream()->Set(profile.constData(), profile.size());
+        SetFlateStream(*stream, encodedProfile.get().front());
         intent.AddKey("DestOutputProfile", stream->Reference());
     }
     PoDoFo::PdfArray intents;
@@ -90,7 +92,13 @@ void CollectPages(PoDoFo::PdfVecObjects& objects, PoDoFo::PdfObject& node,
 PrintPdfDocument::PrintPdfDocument(const QString& title, bool embedFonts)
     : document_(std::make_unique<PoDoFo::PdfMemDocument>()),
       resources_(std::make_unique<PdfResources>(*document_, embedFonts)),
-      engine_(std::make_unique<PdfPaintEngine>(*resources_)), title_(title) {}
+      engine_(std::make_unique<PdfPaintEngine>(*resources_)), title_(title) {
+    const ColourService* service = ColourService::Instance();
+    QByteArray profile = service != nullptr ? service->CmykProfileBytes() : QByteArray();
+    if (!profile.isEmpty()) {
+        encodedProfile_ = flate_.Encode({std::move(profile)});
+    }
+}
 
 PrintPdfDocument::~PrintPdfDocument() = default;
 
@@ -108,12 +116,26 @@ PdfContent& PrintPdfDocument::BeginPage(QSizeF pageMm) {
 
 void PrintPdfDocument::EndPage(const QRectF& trimMm, const QRectF& bleedMm) {
     engine_->SetContent(nullptr);
-    finishedPages_.push_back({pageMm_, content_->Bytes(), trimMm, bleedMm});
+    unsentBytes_ += content_->Bytes().size();
+    unsentContents_.push_back(content_->Bytes());
+    if (unsentBytes_ >= kContentBatchBytes) {
+        SendContents();
+    }
+    finishedPages_.push_back({pageMm_, trimMm, bleedMm});
     content_.reset();
     ++pages_;
 }
 
+void PrintPdfDocument::SendContents() {
+    if (!unsentContents_.empty()) {
+        encodedContents_.push_back(flate_.Encode(std::move(unsentContents_)));
+    }
+    unsentContents_.clear();
+    unsentBytes_ = 0;
+}
+
 void PrintPdfDocument::WritePages() {
+    SendContents();
     std::vector<PoDoFo::PdfRect> sizes;
     sizes.reserve(finishedPages_.size());
     for (const FinishedPage& finished : finishedPages_) {
@@ -126,6 +148,9 @@ void PrintPdfDocument::WritePages() {
     pages.reserve(finishedPages_.size());
     CollectPages(document_->GetObjects(), *document_->GetPagesTree()->GetObject(), pages);
     const std::size_t first = pages.size() - finishedPages_.size();
+    std::vector<QByteArray> batch;
+    std::size_t inBatch = 0;
+    auto nextBatch = encodedContents_.begin();
     for (std::size_t i = 0; i < finishedPages_.size(); ++i) {
         FinishedPage& finished = finishedPages_[i];
         PoDoFo::PdfDictionary& dictionary = pages[first + i]->GetDictionary();
@@ -134,8 +159,11 @@ void PrintPdfDocument::WritePages() {
             contents = document_->GetObjects().CreateObject(PoDoFo::PdfDictionary());
             dictionary.AddKey("Contents", contents->Reference());
         }
-        contents->GetStream()->Set(finished.content.constData(), finished.content.size());
-        finished.content.clear();
+        if (inBatch == batch.size()) {
+            batch = (nextBatch++)->get();
+            inBatch = 0;
+        }
+        SetFlateStream(*contents, batch[inBatch++]);
         const double height = finished.pageMm.height();
         PoDoFo::PdfVariant trim;
         PageRect(finished.trimMm, height).ToVariant(trim);
@@ -146,12 +174,13 @@ void PrintPdfDocument::WritePages() {
         dictionary.AddKey("Resources", resources_->Dictionary()->Reference());
     }
     finishedPages_.clear();
+    encodedContents_.clear();
 }
 
 QByteArray PrintPdfDocument::Finish() {
     WritePages();
     resources_->Finish();
-    AddOutputIntent(*document_);
+    AddOutputIntent(*document_, std::move(encodedProfile_));
     const bool pdfX4 = resources_->UsesTransparency();
     PoDoFo::PdfInfo* info = document_->GetInfo();
     info->SetTitle(Utf8String(title_));

@@ -3,6 +3,7 @@
 // shared resources, and the finished bytes.
 #pragma once
 
+#include "render/pdf/background_flate.h"
 #include "render/pdf/pdf_content.h"
 #include "render/pdf/pdf_paint_engine.h"
 #include "render/pdf/pdf_resources.h"
@@ -12,6 +13,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -46,7 +48,6 @@ public:
 private:
     struct FinishedPage {
         QSizeF pageMm;
-        QByteArray content;
         QRectF trimMm;
         QRectF bleedMm;
     };
@@ -54,6 +55,17 @@ private:
     // one, each page would walk the tree's list of all earlier pages.
     void WritePages();
 
+    // Hands the pages' contents held so far to the compressing thread.
+    void SendContents();
+
+    // First: the other members hand it work, and their futures outlive it.
+    BackgroundFlate flate_;
+    std::future<std::vector<QByteArray>> encodedProfile_;
+    // Contents of finished pages not yet sent, and their size in bytes.
+    std::vector<QByteArray> unsentContents_;
+    qsizetype unsentBytes_ = 0;
+    // The finished pages' contents, compressed in batches, in page order.
+    std::vector<std::future<std::vector<QByteArray>>> encodedContents_;
     std::vector<FinishedPage> finishedPages_;
     std::unique_ptr<PoDoFo::PdfMemDocument> document_;
     std::unique_ptr<PdfResources> resources_;

@@ -9,6 +9,8 @@
 #include "objects/kinds/draw_text.h"
 #include "render/colour/colour_service.h"
 #include "render/output/card_png_export.h"
+#include "render/pdf/background_flate.h"
+#include "render/pdf/print_pdf_document.h"
 #include "render/platform/logfont.h"
 #include "support/picture_files.h"
 #include "support/test_files.h"
@@ -135,9 +137,12 @@ protected:
 class ReadPdf {
 public:
     explicit ReadPdf(const QString& path) {
-        PoDoFo::PdfError::EnableDebug(false);
-        PoDoFo::PdfError::EnableLogging(false);
+        Quiet();
         document.Load(QFile::encodeName(path).constData());
+    }
+    explicit ReadPdf(const QByteArray& file) {
+        Quiet();
+        document.LoadFromBuffer(file.constData(), file.size());
     }
 
     int Pages() const { return document.GetPageCount(); }
@@ -164,6 +169,12 @@ public:
     }
 
     PoDoFo::PdfMemDocument document;
+
+private:
+    static void Quiet() {
+        PoDoFo::PdfError::EnableDebug(false);
+        PoDoFo::PdfError::EnableLogging(false);
+    }
 };
 
 TEST_F(PrintPdfTest, ObjectColoursAreTheCardsInksAndTheCmykJpegKeepsItsBytes) {
@@ -536,6 +547,77 @@ TEST(PdfLayoutTest, SheetsHoldAsManyFacesAsFitOutsideTheMarks) {
     EXPECT_EQ(grid.CellTopLeftMm(12, false), grid.CellTopLeftMm(2, false));
     EXPECT_NEAR(grid.CellTopLeftMm(0, false).x() + grid.CellTopLeftMm(0, true).x() + 92.0, 210.0,
                 1e-9);
+}
+
+// Page contents are compressed on a thread of their own, in batches: each
+// page must still get its own operators, in the bytes PoDoFo's filter makes.
+
+// Operators that compress a little, some kilobytes of them.
+QByteArray PageOperators(int page) {
+    QByteArray operators = "% page " + QByteArray::number(page) + '\n';
+    for (int i = 0; i < 300; ++i) {
+        operators += QByteArray::number(page * 7 + i) + ' ' + QByteArray::number(i * 13 % 97) +
+                     " 10 10 re f\n";
+    }
+    return operators;
+}
+
+TEST(BackgroundFlateTest, EncodesAsSettingTheStreamThroughTheFilterWould) {
+    const std::vector<QByteArray> batch = {PageOperators(1), QByteArray(), PageOperators(2)};
+    BackgroundFlate flate;
+    std::future<std::vector<QByteArray>> first = flate.Encode(batch);
+    std::future<std::vector<QByteArray>> second = flate.Encode({PageOperators(3)});
+    const std::vector<QByteArray> encoded = first.get();
+    ASSERT_EQ(encoded.size(), batch.size());
+    ASSERT_EQ(second.get().size(), 1U);
+
+    PoDoFo::PdfMemDocument document;
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        SCOPED_TRACE(i);
+        PoDoFo::PdfObject* direct = document.GetObjects().CreateObject(PoDoFo::PdfDictionary());
+        direct->GetStream()->Set(batch[i].constData(), batch[i].size());
+        PoDoFo::PdfObject* handed = document.GetObjects().CreateObject(PoDoFo::PdfDictionary());
+        SetFlateStream(*handed, encoded[i]);
+
+        const auto* directStream = dynamic_cast<const PoDoFo::PdfMemStream*>(direct->GetStream());
+        ASSERT_NE(directStream, nullptr);
+        EXPECT_EQ(
+            QByteArray(directStream->Get(), static_cast<qsizetype>(directStream->GetLength())),
+            encoded[i]);
+        PoDoFo::PdfRefCountedBuffer directBytes;
+        PoDoFo::PdfOutputDevice directDevice(&directBytes);
+        direct->WriteObject(&directDevice, PoDoFo::ePdfWriteMode_Compact, nullptr);
+        PoDoFo::PdfRefCountedBuffer handedBytes;
+        PoDoFo::PdfOutputDevice handedDevice(&handedBytes);
+        handed->WriteObject(&handedDevice, PoDoFo::ePdfWriteMode_Compact, nullptr);
+        // The same object but for its number.
+        const QByteArray written(directBytes.GetBuffer(),
+                                 static_cast<qsizetype>(directDevice.GetLength()));
+        QByteArray handedWritten(handedBytes.GetBuffer(),
+                                 static_cast<qsizetype>(handedDevice.GetLength()));
+        EXPECT_EQ(written.mid(written.indexOf(" obj")),
+                  handedWritten.mid(handedWritten.indexOf(" obj")));
+    }
+}
+
+TEST(PrintPdfDocumentTest, PagesKeepTheirOwnContentsAcrossCompressingBatches) {
+    // About 6 kB a page: several batches of pages, the last one partly full.
+    constexpr int kPages = 150;
+    QByteArray file;
+    {
+        PrintPdfDocument pdf(QStringLiteral("batches"), false);
+        for (int page = 0; page < kPages; ++page) {
+            PdfContent& content = pdf.BeginPage({90, 54});
+            content.AppendRaw(PageOperators(page));
+            pdf.EndPage({0, 0, 90, 54}, {0, 0, 90, 54});
+        }
+        file = pdf.Finish();
+    }
+    const ReadPdf pdf(file);
+    ASSERT_EQ(pdf.Pages(), kPages);
+    for (int page = 0; page < kPages; ++page) {
+        EXPECT_TRUE(pdf.Content(page).endsWith(PageOperators(page))) << page;
+    }
 }
 
 } // namespace
