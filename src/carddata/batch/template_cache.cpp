@@ -16,17 +16,18 @@ const TemplateCache::Entry& TemplateCache::Read(const QString& path) {
         return known->second;
     }
     Entry entry;
-    entry.content = ReadDesignContent(path, &entry.problem);
-    if (entry.content.isNull() && entry.problem.isEmpty()) {
+    const QByteArray content = ReadDesignContent(path, &entry.problem);
+    if (!content.isNull()) {
+        entry.content = std::make_shared<const ParsedXml>(content);
+    } else if (entry.problem.isEmpty()) {
         entry.problem = kCannotOpen;
     }
     return entries.emplace(path, std::move(entry)).first->second;
 }
 
-COrvikDoc::ObjectList TemplateCache::Load(COrvikDoc& card, const QString& path,
-                                          QString& problem) {
+COrvikDoc::ObjectList TemplateCache::Load(COrvikDoc& card, const QString& path, QString& problem) {
     const Entry& entry = Read(path);
-    if (entry.content.isNull()) {
+    if (entry.content == nullptr) {
         problem = entry.problem;
         return {};
     }

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "document/card_document.h"
+#include "storage/streams/xml_reader.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <map>
+#include <memory>
 
-// The templates of one batch: each file is read and unpacked once, and every
-// card made from it parses its own objects and resources from the kept XML,
-// so no two cards share an object.
+// The templates of one batch: each file is read, unpacked and parsed once,
+// and every card made from it reads its own objects and resources from the
+// kept tree, so no two cards share an object.
 class TemplateCache {
 public:
     // The objects of the first card of the template at path, read into card
@@ -20,7 +22,7 @@ public:
 
 private:
     struct Entry {
-        QByteArray content; // null when the file could not be read
+        std::shared_ptr<const ParsedXml> content; // null when the file could not be read
         QString problem;
     };
 

@@ -6,7 +6,6 @@
 #include "shell/services/user_messages.h"
 #include "storage/design_format/design_reader.h"
 #include "storage/design_format/drawing_converter.h"
-#include "storage/streams/stream_clipboard.h"
 #include "storage/streams/stream_file.h"
 #include "storage/streams/xml_reader.h"
 
@@ -92,7 +91,7 @@ COrvikDoc::ObjectList LoadObjectsFromFile(COrvikDoc& card, const QString& path) 
         }
         return {};
     }
-    return LoadObjectsFromContent(card, content);
+    return LoadObjectsFromContent(card, std::make_shared<const ParsedXml>(content));
 }
 
 QByteArray ReadDesignContent(const QString& path, QString* problem) {
@@ -116,11 +115,11 @@ QByteArray ReadDesignContent(const QString& path, QString* problem) {
     }
 }
 
-COrvikDoc::ObjectList LoadObjectsFromContent(COrvikDoc& card, const QByteArray& content) {
+COrvikDoc::ObjectList LoadObjectsFromContent(COrvikDoc& card,
+                                             std::shared_ptr<const ParsedXml> content) {
     COrvikDoc::ObjectList objects;
     try {
-        CStreamClipboard stream(content);
-        CXMLReader reader(stream);
+        CXMLReader reader(std::move(content));
         ReadCard(card, reader, true, false, objects);
     } catch (const std::exception& failure) {
         ShowUserMessage(QString::fromUtf8(failure.what()), MessageIcon::Error);

@@ -9,6 +9,7 @@
 
 class CDrawMetaFile;
 class CStream;
+class ParsedXml;
 
 // Bringing other designs, converted drawings and pictures into a card. These
 // live with the object kinds because a design fragment becomes objects of
@@ -35,10 +36,11 @@ COrvikDoc::ObjectList LoadObjectsFromFile(COrvikDoc& card, const QString& path);
 // cannot be opened or its container cannot be read (problem then says why,
 // unless the file is simply missing). Shows no message.
 QByteArray ReadDesignContent(const QString& path, QString* problem);
-// The objects of the first card of that XML, read into card as
+// The objects of the first card of that XML, parsed once, read into card as
 // LoadObjectsFromFile reads them; every call makes new objects. A failure is
 // shown as a message.
-COrvikDoc::ObjectList LoadObjectsFromContent(COrvikDoc& card, const QByteArray& content);
+COrvikDoc::ObjectList LoadObjectsFromContent(COrvikDoc& card,
+                                             std::shared_ptr<const ParsedXml> content);
 
 // The import command for the file the user picked: a design, a drawing
 // converted by the converter in programFolder, or a picture sized at 300 DPI

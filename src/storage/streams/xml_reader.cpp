@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -19,7 +20,7 @@ pugi::xml_node ElementFrom(pugi::xml_node node) {
 
 } // namespace
 
-CXMLReader::CXMLReader(CStream& stream) : content_(stream.ReadAll()) {
+ParsedXml::ParsedXml(QByteArray content) : content_(std::move(content)) {
     if (!content_.isEmpty()) {
         // The result is not checked: a damaged document keeps what was parsed.
         document_.load_buffer_inplace(content_.data(), static_cast<std::size_t>(content_.size()),
@@ -27,7 +28,13 @@ CXMLReader::CXMLReader(CStream& stream) : content_(stream.ReadAll()) {
                                           pugi::parse_wconv_attribute,
                                       pugi::encoding_auto);
     }
-    current_ = document_;
+}
+
+CXMLReader::CXMLReader(CStream& stream)
+    : CXMLReader(std::make_shared<const ParsedXml>(stream.ReadAll())) {}
+
+CXMLReader::CXMLReader(std::shared_ptr<const ParsedXml> parsed) : parsed_(std::move(parsed)) {
+    current_ = parsed_->Document();
     EnterChildren();
 }
 

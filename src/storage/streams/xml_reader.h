@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CStream;
@@ -19,6 +20,21 @@ enum class XmlBinaryEncoding { Base64, Uuencode, Binary };
 // (groups in groups) by recursion.
 inline constexpr int kDefaultMostElementDepth = 1000;
 
+// A document parsed once into a tree that readers only walk, so that several
+// may read it, one after the other or at the same time.
+class ParsedXml {
+public:
+    explicit ParsedXml(QByteArray content);
+    ParsedXml(const ParsedXml&) = delete;
+    ParsedXml& operator=(const ParsedXml&) = delete;
+
+    const pugi::xml_document& Document() const { return document_; }
+
+private:
+    QByteArray content_; // the tree points into it
+    pugi::xml_document document_;
+};
+
 // Reads a whole stream into a tree and walks it with an element cursor. Bad
 // data never throws: a document cut short yields what was parsed, missing
 // attributes report false and leave the target alone.
@@ -26,6 +42,8 @@ class CXMLReader {
 public:
     // Takes the stream's whole content; the cursor stands before the root.
     explicit CXMLReader(CStream& stream);
+    // Walks a tree parsed before; the cursor stands before the root.
+    explicit CXMLReader(std::shared_ptr<const ParsedXml> parsed);
     virtual ~CXMLReader();
     CXMLReader(const CXMLReader&) = delete;
     CXMLReader& operator=(const CXMLReader&) = delete;
@@ -65,8 +83,7 @@ public:
 private:
     const char* CurrentText() const;
 
-    QByteArray content_;
-    pugi::xml_document document_;
+    std::shared_ptr<const ParsedXml> parsed_;
     pugi::xml_node current_;
     std::vector<pugi::xml_node> entered_;
     bool onElement_ = false;
