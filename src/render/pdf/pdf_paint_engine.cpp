@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -317,9 +318,28 @@ void PdfPaintEngine::drawTextItem(const QPointF& position, const QTextItem& item
     }
     const QTransform placed =
         QTransform::fromTranslate(position.x(), position.y() - line.ascent()) * transform_;
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        DrawGlyphRun(run, placed, pen_.color());
+    DrawLayout(layout, placed, pen_.color());
+}
+
+void PdfPaintEngine::DrawLayout(const QTextLayout& layout, const QTransform& transform,
+                                const QColor& colour) {
+    for (const QGlyphRun& run : RunsInLineOrder(layout)) {
+        DrawGlyphRun(run, transform, colour);
     }
+}
+
+QList<QGlyphRun> PdfPaintEngine::RunsInLineOrder(const QTextLayout& layout) {
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    const auto firstGlyph = [](const QGlyphRun& run) {
+        const QList<QPointF> positions = run.positions();
+        const QPointF first = positions.isEmpty() ? QPointF() : positions.front();
+        return std::make_tuple(first.x(), first.y(), run.rawFont().familyName(),
+                               run.rawFont().styleName(), run.rawFont().pixelSize());
+    };
+    std::stable_sort(runs.begin(), runs.end(), [&](const QGlyphRun& one, const QGlyphRun& other) {
+        return firstGlyph(one) < firstGlyph(other);
+    });
+    return runs;
 }
 
 void PdfPaintEngine::DrawGlyphRun(const QGlyphRun& run, const QTransform& transform,

@@ -7,11 +7,14 @@
 #include "render/pdf/pdf_content.h"
 #include "render/platform/ink_paint_engine.h"
 
+#include <QGlyphRun>
+#include <QList>
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QTransform>
 
 class PdfResources;
+class QTextLayout;
 
 class PdfPaintEngine : public QPaintEngine, public InkPaintEngine {
 public:
@@ -43,6 +46,13 @@ public:
 
     void DrawGlyphRun(const QGlyphRun& run, const QTransform& transform,
                       const QColor& colour) override;
+    // The glyph runs of a laid-out text, placed by `transform`, in line
+    // order.
+    void DrawLayout(const QTextLayout& layout, const QTransform& transform, const QColor& colour);
+    // Qt hands a layout's runs over in an order that changes from one
+    // process to the next; ordered by their first glyph on the line, the
+    // same text writes the same bytes.
+    static QList<QGlyphRun> RunsInLineOrder(const QTextLayout& layout);
     void DrawCmykJpeg(const QByteArray& jpeg, QSize pixels, const QRectF& target,
                       const QTransform& transform) override;
     void DrawPicture(const QImage& picture, const QRectF& source, const QRectF& target,

@@ -118,9 +118,7 @@ void DrawSlugText(PdfPaintEngine& engine, const QString& text, QPointF atMm, dou
     }
     const QPointF baseline = atMm * kPx;
     const QTransform placed = QTransform::fromTranslate(baseline.x(), baseline.y() - line.ascent());
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        engine.DrawGlyphRun(run, placed, InkColour(kBlackInk));
-    }
+    engine.DrawLayout(layout, placed, InkColour(kBlackInk));
 }
 
 class PdfPages {

@@ -10,6 +10,7 @@
 #include "render/colour/colour_service.h"
 #include "render/output/card_png_export.h"
 #include "render/pdf/background_flate.h"
+#include "render/pdf/pdf_paint_engine.h"
 #include "render/pdf/print_pdf_document.h"
 #include "render/platform/logfont.h"
 #include "support/picture_files.h"
@@ -18,10 +19,13 @@
 #include <podofo/podofo.h>
 
 #include <QFile>
+#include <QFont>
+#include <QGlyphRun>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -617,6 +621,29 @@ TEST(PrintPdfDocumentTest, PagesKeepTheirOwnContentsAcrossCompressingBatches) {
     ASSERT_EQ(pdf.Pages(), kPages);
     for (int page = 0; page < kPages; ++page) {
         EXPECT_TRUE(pdf.Content(page).endsWith(PageOperators(page))) << page;
+    }
+}
+
+TEST(PdfPaintEngineTest, GlyphRunsComeInTheOrderOfTheirFirstGlyphOnTheLine) {
+    QFont font(QStringLiteral("Sans"));
+    font.setPixelSize(40);
+    for (const QString& text : {QStringLiteral("A名B片C"), QStringLiteral("名A片B张C"),
+                                QStringLiteral("Corvessa 名片 0123 张伟")}) {
+        SCOPED_TRACE(text.toStdString());
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = PdfPaintEngine::RunsInLineOrder(layout);
+        ASSERT_EQ(runs.size(), 2);
+        EXPECT_NE(runs[0].rawFont().familyName(), runs[1].rawFont().familyName());
+        EXPECT_LT(runs[0].positions().front().x(), runs[1].positions().front().x());
+        // The run of the text's first character comes first.
+        const bool startsLatin = text.front().unicode() < 0x80;
+        EXPECT_EQ(runs[0].glyphIndexes().size() > 0 &&
+                      runs[0].rawFont().supportsCharacter(QLatin1Char('A')) &&
+                      !runs[0].rawFont().supportsCharacter(QChar(0x540D)),
+                  startsLatin);
     }
 }
 
