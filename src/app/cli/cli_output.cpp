@@ -21,13 +21,11 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <thread>
 
 namespace {
 
 constexpr int kFirstPageSize = 0;
-// Pictures being encoded and saved while the next is drawn: one for each
-// core the export may use besides the drawing.
-constexpr std::size_t kPicturesInFlight = 2;
 // Pictures finer than a print shop's imagesetter are of no use.
 constexpr int kLargestDpi = 2400;
 
@@ -109,6 +107,10 @@ int RunExportPng(const QStringList& arguments, QTextStream& out, QTextStream& er
         std::future<QString> problem;
     };
     std::deque<Saving> savings;
+    // Pictures being encoded and saved while the next is drawn: one for each
+    // core and one more, so that no core idles while a picture is written out
+    // or the drawing waits for the oldest.
+    const std::size_t picturesInFlight = std::max(1U, std::thread::hardware_concurrency()) + 1U;
     bool failed = false;
     const auto finishOldest = [&] {
         Saving& saving = savings.front();
@@ -125,15 +127,14 @@ int RunExportPng(const QStringList& arguments, QTextStream& out, QTextStream& er
     for (int number = first; number <= last && !failed; ++number) {
         const QString path = CardPictureName(output, number, allCards);
         DibSection picture = RenderExportPicture(*design.Card(number - 1), options);
-        savings.push_back({number, path,
-                           std::async(std::launch::async,
-                                      [picture = std::move(picture), path, &options] {
-                                          QString problem;
-                                          SaveExportPicture(picture, path, options.palette,
-                                                            &problem);
-                                          return problem;
-                                      })});
-        if (savings.size() >= kPicturesInFlight) {
+        savings.push_back(
+            {number, path,
+             std::async(std::launch::async, [picture = std::move(picture), path, &options] {
+                 QString problem;
+                 SaveExportPicture(picture, path, options.palette, &problem);
+                 return problem;
+             })});
+        if (savings.size() >= picturesInFlight) {
             finishOldest();
         }
     }
@@ -182,12 +183,14 @@ int RunPrint(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     PrintOptions options{.allCards = false};
     const std::map<QString, CliOption> known = {
         {QStringLiteral("--pdf"), {true, Text(output)}},
-        {QStringLiteral("--scale"), {true, [&](const QString& text) {
-                                         bool ok = false;
-                                         scale = text.toDouble(&ok);
-                                         scaleGiven = true;
-                                         return ok && scale > 0.0 && scale <= 10000.0;
-                                     }}},
+        {QStringLiteral("--scale"),
+         {true,
+          [&](const QString& text) {
+              bool ok = false;
+              scale = text.toDouble(&ok);
+              scaleGiven = true;
+              return ok && scale > 0.0 && scale <= 10000.0;
+          }}},
         {QStringLiteral("--fit"), {false, Set(fit)}},
         {QStringLiteral("--bw"), {false, Set(options.monochrome)}},
         {QStringLiteral("--all-cards"), {false, Set(options.allCards)}},
@@ -212,11 +215,10 @@ int RunPrint(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     }
     const CardDetails& page = design.ActiveCard()->details;
     const QSizeF millimetres = paper->size(QPageSize::Millimeter);
-    options.scalePercent =
-        fit ? FitScale(page.pageWidth, page.pageHeight,
-                       std::max(millimetres.width(), millimetres.height()),
-                       std::min(millimetres.width(), millimetres.height()))
-            : scale;
+    options.scalePercent = fit ? FitScale(page.pageWidth, page.pageHeight,
+                                          std::max(millimetres.width(), millimetres.height()),
+                                          std::min(millimetres.width(), millimetres.height()))
+                               : scale;
     int sheets = 0;
     {
         QPdfWriter writer(output);
@@ -231,7 +233,6 @@ int RunPrint(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         err << "corvessa-cli print: nothing printed to " << output << '\n';
         return 1;
     }
-    out << sheets << " sheet(s) at " << options.scalePercent << " % written to " << output
-        << '\n';
+    out << sheets << " sheet(s) at " << options.scalePercent << " % written to " << output << '\n';
     return 0;
 }
