@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 using namespace PoDoFo;
 
@@ -91,7 +92,7 @@ struct PdfResources::GlyphFont {
 
 struct PdfResources::Face {
     QRawFont unitFont;
-    std::map<quint32, PdfGlyph> glyphs;
+    std::unordered_map<quint32, PdfGlyph> glyphs;
     // The font that takes the face's next glyph; null when none has room.
     GlyphFont* open = nullptr;
     // The face's file as a font of the PDF, when fonts are embedded and the
