@@ -8,9 +8,13 @@
 
 #include <memory>
 
-// The font map and colour profiles that the build places beside the program.
+// The font map and colour profiles that the build places beside the program;
+// no screen colours kept between runs, so that tests leave no file behind.
 inline ProgramFiles TestProgramFiles() {
-    return ProgramFiles{CORVESSA_FONT_MAP_FILE, QStringLiteral(CORVESSA_PROFILE_DIR)};
+    ProgramFiles files;
+    files.fontMap = CORVESSA_FONT_MAP_FILE;
+    files.profileFolder = QStringLiteral(CORVESSA_PROFILE_DIR);
+    return files;
 }
 
 // Installs a test's own colour service (or none) for as long as it lives;

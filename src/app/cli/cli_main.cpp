@@ -7,6 +7,7 @@
 #include "app/cli/cli_output.h"
 #include "app/cli/cli_pdf.h"
 #include "app/cli/cli_render.h"
+#include "shell/services/program_folder.h"
 #include "shell/services/registry.h"
 #include "shell/services/version.h"
 #include "shell/startup/program_start.h"
@@ -42,7 +43,8 @@ const CliCommand kCommands[] = {
     {"print", "print FILE --pdf OUT.pdf [--scale P | --fit] [--bw] [--all-cards] [--paper A4]",
      "print to a PDF file, one page per sheet", RunPrint},
     {"pdf",
-     "pdf FILE -o OUT.pdf [--outlines|--fonts] [--no-marks] [--single-page] [--sheet A4|A3|SRA3|WxH] "
+     "pdf FILE -o OUT.pdf [--outlines|--fonts] [--no-marks] [--single-page] [--sheet "
+     "A4|A3|SRA3|WxH] "
      "[--gap MM]",
      "print-ready PDF in the design's CMYK", RunPdf},
     {"batch",
@@ -75,8 +77,10 @@ int RunCommand(const CliCommand& command, const QStringList& arguments, QTextStr
 
 int main(int argc, char** argv) {
     // Fonts and pictures need a GUI application, but never a display.
+    ProgramFiles files;
+    files.rememberedColours = RememberedColoursFile();
     const std::unique_ptr<QCoreApplication> application =
-        StartProgram(argc, argv, ApplicationKind::Windowless);
+        StartProgram(argc, argv, ApplicationKind::Windowless, files);
     QTextStream out(stdout);
     QTextStream err(stderr);
 

@@ -32,7 +32,15 @@ int PercentToByte(double percent) {
 
 } // namespace
 
-ColourService::ColourService(const QString& profileFolder) : profileFolder_(profileFolder) {}
+ColourService::ColourService(const QString& profileFolder, std::filesystem::path rememberedColours)
+    : profileFolder_(profileFolder), rememberedFile_(std::move(rememberedColours)) {}
+
+ColourService::~ColourService() {
+    const std::lock_guard<std::mutex> hold(rememberedLock_);
+    if (rememberedChanged_) {
+        WriteScreenColours(rememberedFile_, rememberedKey_, remembered_, kMaxRememberedColours);
+    }
+}
 
 const ColourTransform& ColourService::Transform(int index) const {
     const auto at = static_cast<std::size_t>(index);
@@ -67,6 +75,16 @@ bool ColourService::Convert(int index, const void* input, void* output, unsigned
 }
 
 bool ColourService::CmykToRgb(CmykColour in, ScreenColour& out) const {
+    std::call_once(rememberedRead_, [this] {
+        if (rememberedFile_.empty()) {
+            return;
+        }
+        QByteArray key = ScreenColoursKey(CmykProfileBytes(), RgbProfileBytes());
+        ScreenColourTable read = ReadScreenColours(rememberedFile_, key);
+        const std::lock_guard<std::mutex> hold(rememberedLock_);
+        rememberedKey_ = std::move(key);
+        remembered_.merge(read);
+    });
     {
         const std::lock_guard<std::mutex> hold(rememberedLock_);
         const auto found = remembered_.find(in);
@@ -89,6 +107,7 @@ bool ColourService::CmykToRgb(CmykColour in, ScreenColour& out) const {
             remembered_.clear();
         }
         remembered_.emplace(in, converted);
+        rememberedChanged_ = !rememberedKey_.isEmpty();
     }
     out = ScreenColour((out.value & 0xFF000000u) | converted.value);
     return true;
@@ -160,12 +179,24 @@ bool ColourService::RgbToLab(ScreenColour in, LabColour& out) const {
     return true;
 }
 
-QByteArray ColourService::CmykProfileBytes() const {
-    QFile profile(QDir(profileFolder_).filePath(QLatin1String(kCmykProfileName)));
-    if (profileFolder_.isEmpty() || !profile.open(QIODevice::ReadOnly)) {
+namespace {
+
+QByteArray ProfileBytes(const QString& folder, const char* name) {
+    QFile profile(QDir(folder).filePath(QLatin1String(name)));
+    if (folder.isEmpty() || !profile.open(QIODevice::ReadOnly)) {
         return {};
     }
     return profile.readAll();
+}
+
+} // namespace
+
+QByteArray ColourService::CmykProfileBytes() const {
+    return ProfileBytes(profileFolder_, kCmykProfileName);
+}
+
+QByteArray ColourService::RgbProfileBytes() const {
+    return ProfileBytes(profileFolder_, kRgbProfileName);
 }
 
 ColourTransform ColourService::CmykToRgbThrough(std::span<const std::uint8_t> cmykProfile) const {

@@ -1,14 +1,15 @@
 // The colour conversions every part of the program shares: ICC transforms
 // between CMYK, RGB and CIE Lab, each built on its first use (building one
 // costs more than a whole batch of cards that never needs it) and kept for
-// the process. Single
-// CMYK colours are converted to screen colours once and then remembered by
-// value, since the objects of a design share a handful of colours.
+// the process. Single CMYK colours are converted to screen colours once and
+// then remembered by value, since the objects of a design share a handful of
+// colours; the remembered colours may be kept in a file between runs.
 #pragma once
 
 #include "render/colour/cmyk_colour.h"
 #include "render/colour/colour_transform.h"
 #include "render/colour/lab_colour.h"
+#include "render/colour/remembered_screen_colours.h"
 #include "render/colour/screen_colour.h"
 
 #include <QByteArray>
@@ -17,6 +18,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -32,8 +34,14 @@ public:
     static constexpr int kRgbToLab = 3;
     static constexpr int kTransformCount = 4;
 
-    // Profiles from the given folder only.
-    explicit ColourService(const QString& profileFolder);
+    // Profiles from the given folder only. With `rememberedColours`, screen
+    // colours are first looked up in that file and the file is written again
+    // when the service goes, if colours were added.
+    explicit ColourService(const QString& profileFolder,
+                           std::filesystem::path rememberedColours = {});
+    ~ColourService();
+    ColourService(const ColourService&) = delete;
+    ColourService& operator=(const ColourService&) = delete;
 
     // Whether transform `index` exists; builds it when first asked.
     bool HasTransform(int index) const;
@@ -64,6 +72,7 @@ public:
     // The bytes of the CMYK profile that the transforms use, for documents
     // that name their printing condition; empty when it cannot be read.
     QByteArray CmykProfileBytes() const;
+    QByteArray RgbProfileBytes() const;
 
     // How many times a transform has run (a batch counts once).
     std::uint64_t TransformRuns() const { return transformRuns_; }
@@ -89,7 +98,12 @@ private:
     mutable std::atomic<std::uint64_t> transformRuns_ = 0;
     mutable std::mutex rememberedLock_;
     // CMYK value to its red, green and blue bytes (0x00BBGGRR).
-    mutable std::unordered_map<CmykColour, ScreenColour> remembered_;
+    mutable ScreenColourTable remembered_;
+    // The file of remembered colours, read on the first colour asked for.
+    std::filesystem::path rememberedFile_;
+    mutable std::once_flag rememberedRead_;
+    mutable QByteArray rememberedKey_;
+    mutable bool rememberedChanged_ = false;
     // Builds under way; last, so that they end before the transforms go.
     std::array<std::future<void>, kTransformCount> building_;
 };

@@ -14,6 +14,7 @@
 #include "shell/frame/main_frame.h"
 #include "shell/frame/message_boxes.h"
 #include "shell/frame/program_folders.h"
+#include "shell/services/program_folder.h"
 #include "shell/services/registry.h"
 #include "shell/services/template_edit_mode.h"
 #include "shell/startup/program_start.h"
@@ -96,8 +97,10 @@ COrvikApp::~COrvikApp() {
 }
 
 int COrvikApp::Main(int argc, char** argv) {
+    ProgramFiles files;
+    files.rememberedColours = RememberedColoursFile();
     const std::unique_ptr<QCoreApplication> application =
-        StartProgram(argc, argv, ApplicationKind::Windows);
+        StartProgram(argc, argv, ApplicationKind::Windows, files);
     // The desktop finds the window's icon and name through the desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("corvessa"));
     const ScopedUrlOpener desktop(OpenUrlOnDesktop);

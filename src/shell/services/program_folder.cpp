@@ -3,7 +3,9 @@
 #include "render/platform/font_map.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
@@ -16,6 +18,15 @@ bool HoldsProgramFiles(const QString& folder) {
 QString ProgramFolder() {
     const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
     return QFileInfo(program).absolutePath() + QLatin1Char('/');
+}
+
+std::filesystem::path RememberedColoursFile() {
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty()) {
+        return {};
+    }
+    return std::filesystem::path(QFile::encodeName(cache).toStdString()) / "corvessa" /
+           "screen-colours";
 }
 
 QString DataFolder() {

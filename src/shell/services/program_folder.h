@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <filesystem>
+
 // The folder of the running program, ending in '/'. Read from the process
 // itself, so that the start-up can ask before the application object exists.
 QString ProgramFolder();
@@ -13,3 +15,7 @@ QString ProgramFolder();
 // else the program folder.
 QString DataFolder();
 QString DataFolderOf(const QString& programFolder);
+
+// The file in the user's cache folder that keeps screen colours between runs
+// (render/colour/remembered_screen_colours.h).
+std::filesystem::path RememberedColoursFile();

@@ -29,7 +29,7 @@ std::unique_ptr<QCoreApplication> StartProgram(int& argc, char** argv, Applicati
     // Every card's default styles need the screen colours of their inks;
     // that transform builds while the application and its fonts start.
     auto colours = std::make_unique<ColourService>(
-        files.profileFolder.isEmpty() ? dataFolder : files.profileFolder);
+        files.profileFolder.isEmpty() ? dataFolder : files.profileFolder, files.rememberedColours);
     colours->BuildSoon(ColourService::kCmykToRgb);
     ColourService::Install(std::move(colours));
     LoadFontMap(

@@ -17,6 +17,9 @@ enum class ApplicationKind {
 struct ProgramFiles {
     std::filesystem::path fontMap; // the font map (render/platform/font_map.h)
     QString profileFolder;         // the two ICC profiles
+    // Screen colours kept between runs (shell/services/program_folder.h's
+    // RememberedColoursFile for the program); empty keeps none.
+    std::filesystem::path rememberedColours;
 };
 
 // The start-up shared by the program, the command-line tool, the test main

@@ -1,6 +1,7 @@
 #include "support/test_services.h"
 
 #include "render/colour/colour_service.h"
+#include "render/colour/remembered_screen_colours.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -132,6 +134,77 @@ TEST(ColourServiceShipped, RememberedColoursStayBounded) {
     convert(0xFFFFFFFFu);
     EXPECT_EQ(convert(0), first);
     EXPECT_EQ(service.TransformRuns(), runs + 2);
+}
+
+// The colours a run converted, kept in a file, serve the next run with the
+// same profiles without the transform; other profiles or a file that is not
+// whole are not trusted.
+class ColourServiceRemembered : public ::testing::Test {
+protected:
+    // Converts `inks` through a service on `profiles` that keeps its colours
+    // in the file; how many conversions the transform made.
+    std::uint64_t Convert(const QString& profiles, std::vector<ScreenColour>& screens) const {
+        const ColourService service(profiles, File());
+        screens.clear();
+        for (const CmykColour ink : kInks) {
+            ScreenColour screen(0x7F000000u);
+            EXPECT_TRUE(service.CmykToRgb(ink, screen));
+            screens.push_back(screen);
+        }
+        return service.TransformRuns();
+    }
+
+    std::filesystem::path File() const {
+        return std::filesystem::path(
+            folder.filePath(QStringLiteral("cache/corvessa/colours")).toStdString());
+    }
+
+    const std::vector<CmykColour> kInks = {MakeCmyk(0, 0, 0, 255), MakeCmyk(255, 128, 0, 40),
+                                           MakeCmyk(0, 200, 200, 0), MakeCmyk(0, 0, 0, 0)};
+    QTemporaryDir folder;
+};
+
+TEST_F(ColourServiceRemembered, ColoursKeptByOneRunServeTheNextWithoutTheTransform) {
+    std::vector<ScreenColour> first;
+    EXPECT_EQ(Convert(kShippedProfiles, first), kInks.size());
+    ASSERT_TRUE(std::filesystem::exists(File()));
+    std::vector<ScreenColour> second;
+    EXPECT_EQ(Convert(kShippedProfiles, second), 0U);
+    EXPECT_EQ(second, first);
+    // A colour the file lacks is converted, and kept from then on.
+    {
+        const ColourService service(kShippedProfiles, File());
+        ScreenColour screen;
+        ASSERT_TRUE(service.CmykToRgb(MakeCmyk(10, 20, 30, 40), screen));
+        EXPECT_EQ(service.TransformRuns(), 1U);
+    }
+    const ColourService service(kShippedProfiles);
+    EXPECT_EQ(ReadScreenColours(
+                  File(), ScreenColoursKey(service.CmykProfileBytes(), service.RgbProfileBytes()))
+                  .size(),
+              kInks.size() + 1);
+}
+
+TEST_F(ColourServiceRemembered, OtherProfilesOrAFileNotWholeAreNotTrusted) {
+    std::vector<ScreenColour> kept;
+    ASSERT_EQ(Convert(kShippedProfiles, kept), kInks.size());
+
+    // The same profiles, but the RGB one a byte longer: other bytes.
+    ProfileFolder changed({QLatin1String(kCmykProfileName), QLatin1String(kRgbProfileName)});
+    QFile rgb(QDir(changed.Path()).filePath(QLatin1String(kRgbProfileName)));
+    ASSERT_TRUE(rgb.open(QIODevice::Append));
+    rgb.write("\n");
+    rgb.close();
+    std::vector<ScreenColour> screens;
+    EXPECT_EQ(Convert(changed.Path(), screens), kInks.size());
+
+    // That run kept its own colours under its own profiles; the shipped
+    // profiles find a file cut short and convert again.
+    std::vector<ScreenColour> again;
+    ASSERT_EQ(Convert(kShippedProfiles, again), kInks.size());
+    std::filesystem::resize_file(File(), std::filesystem::file_size(File()) - 3);
+    EXPECT_EQ(Convert(kShippedProfiles, again), kInks.size());
+    EXPECT_EQ(again, kept);
 }
 
 TEST(ColourServiceShipped, LabRoundTrip) {
