@@ -74,7 +74,7 @@ bool ColourService::Convert(int index, const void* input, void* output, unsigned
     return true;
 }
 
-bool ColourService::CmykToRgb(CmykColour in, ScreenColour& out) const {
+void ColourService::ReadRememberedColours() const {
     std::call_once(rememberedRead_, [this] {
         if (rememberedFile_.empty()) {
             return;
@@ -85,6 +85,16 @@ bool ColourService::CmykToRgb(CmykColour in, ScreenColour& out) const {
         rememberedKey_ = std::move(key);
         remembered_.merge(read);
     });
+}
+
+bool ColourService::RemembersColours() const {
+    ReadRememberedColours();
+    const std::lock_guard<std::mutex> hold(rememberedLock_);
+    return !remembered_.empty();
+}
+
+bool ColourService::CmykToRgb(CmykColour in, ScreenColour& out) const {
+    ReadRememberedColours();
     {
         const std::lock_guard<std::mutex> hold(rememberedLock_);
         const auto found = remembered_.find(in);

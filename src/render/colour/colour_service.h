@@ -43,6 +43,9 @@ public:
     ColourService(const ColourService&) = delete;
     ColourService& operator=(const ColourService&) = delete;
 
+    // Whether screen colours kept by an earlier run were found; reads them
+    // on the first call.
+    bool RemembersColours() const;
     // Whether transform `index` exists; builds it when first asked.
     bool HasTransform(int index) const;
     // Starts building transform `index` on a thread of its own, so that the
@@ -87,6 +90,7 @@ public:
     static constexpr std::size_t kMaxRememberedColours = 1 << 16;
 
 private:
+    void ReadRememberedColours() const;
     // Transform `index`, built on the first call; empty when it cannot be
     // built. `index` must be in 0..3.
     const ColourTransform& Transform(int index) const;

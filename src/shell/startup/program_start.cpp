@@ -26,11 +26,15 @@ constexpr PngExportOptions kThumbnailExport{.scalingPercent = 50, .palette = tru
 std::unique_ptr<QCoreApplication> StartProgram(int& argc, char** argv, ApplicationKind kind,
                                                const ProgramFiles& files) {
     const QString dataFolder = DataFolder();
-    // Every card's default styles need the screen colours of their inks;
-    // that transform builds while the application and its fonts start.
+    // Every card's default styles need the screen colours of their inks.
+    // Unless an earlier run kept them, the transform builds while the
+    // application and its fonts start; else it builds when a colour new to
+    // the file first needs it, and leaves the cores to the work.
     auto colours = std::make_unique<ColourService>(
         files.profileFolder.isEmpty() ? dataFolder : files.profileFolder, files.rememberedColours);
-    colours->BuildSoon(ColourService::kCmykToRgb);
+    if (!colours->RemembersColours()) {
+        colours->BuildSoon(ColourService::kCmykToRgb);
+    }
     ColourService::Install(std::move(colours));
     LoadFontMap(
         files.fontMap.empty()

@@ -165,9 +165,11 @@ protected:
 };
 
 TEST_F(ColourServiceRemembered, ColoursKeptByOneRunServeTheNextWithoutTheTransform) {
+    EXPECT_FALSE(ColourService(kShippedProfiles, File()).RemembersColours());
     std::vector<ScreenColour> first;
     EXPECT_EQ(Convert(kShippedProfiles, first), kInks.size());
     ASSERT_TRUE(std::filesystem::exists(File()));
+    EXPECT_TRUE(ColourService(kShippedProfiles, File()).RemembersColours());
     std::vector<ScreenColour> second;
     EXPECT_EQ(Convert(kShippedProfiles, second), 0U);
     EXPECT_EQ(second, first);
