@@ -17,8 +17,11 @@ and prints wall time, peak memory and the ratios:
 - opening and saving the 100-card design of corvessa_design_bench against
   bzip2 alone, when that benchmark is given.
 
-Peer runs are capped by --timeout and --memory-gb and reported as "failed
-after X s" when they hit a cap. Run it nice'd, alone on the machine.
+Each timed run follows an untimed start of the same program, so that no
+program pays for reading its libraries again after a peer's gigabytes pushed
+them out of the page cache. Peer runs are capped by --timeout and --memory-gb
+and reported as "failed after X s" when they hit a cap. Run it nice'd, alone
+on the machine.
 """
 
 import argparse
@@ -73,10 +76,22 @@ class Bench:
     def path(self, *parts):
         return os.path.join(self.work, *parts)
 
+    def warm_up(self, program, env):
+        """Starts the program once without timing it: a peer that used gigabytes
+        just before may have pushed the next program's libraries out of the
+        page cache, and the timed run would pay for reading them again."""
+        question = "--help" if os.path.basename(program) == "glabels-3-batch" else "--version"
+        try:
+            subprocess.run(["nice", "-n", "10", program, question], env=env, cwd=self.work,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
+        except (OSError, subprocess.SubprocessError):
+            pass
+
     def run(self, label, command, peer=True, cwd=None, env=None):
         timeout = self.args.timeout if peer else 24 * 3600
         memory = self.args.memory_gb * 1024 if peer else 1 << 30
         log = os.path.join(self.logs, re.sub(r"[^\w.-]", "_", label) + ".log")
+        self.warm_up(command[0], env or self.env)
         outcome = measure.run(["nice", "-n", "10"] + command, timeout, memory,
                               env=env or self.env, cwd=cwd or self.work, log=log)
         state = outcome.failure or "ok"
