@@ -19,7 +19,8 @@ and prints wall time, peak memory and the ratios:
 
 Each timed run follows an untimed start of the same program, so that no
 program pays for reading its libraries again after a peer's gigabytes pushed
-them out of the page cache. Peer runs are capped by --timeout and --memory-gb
+them out of the page cache; a run shorter than three seconds is made three
+times, whichever the program, and counts with its median time. Peer runs are capped by --timeout and --memory-gb
 and reported as "failed after X s" when they hit a cap. Run it nice'd, alone
 on the machine.
 """
@@ -31,6 +32,7 @@ import math
 import os
 import re
 import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -42,6 +44,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
 CARDS_PER_SHEET = 10
 INKSCAPE_FILES_PER_PROCESS = 100
+# Runs shorter than this are made three times and the median time counts:
+# on a shared machine one short run can come out a third slower or faster.
+REPEAT_BELOW_SECONDS = 3.0
+REPEATS = 3
 DEBIAN_PACKAGES = ["glabels", "scribus", "inkscape", "poppler-utils"]
 
 
@@ -92,10 +98,22 @@ class Bench:
         memory = self.args.memory_gb * 1024 if peer else 1 << 30
         log = os.path.join(self.logs, re.sub(r"[^\w.-]", "_", label) + ".log")
         self.warm_up(command[0], env or self.env)
-        outcome = measure.run(["nice", "-n", "10"] + command, timeout, memory,
-                              env=env or self.env, cwd=cwd or self.work, log=log)
+        outcomes = []
+        while True:
+            outcomes.append(measure.run(["nice", "-n", "10"] + command, timeout, memory,
+                                        env=env or self.env, cwd=cwd or self.work, log=log))
+            last = outcomes[-1]
+            if (not last.ok() or last.seconds >= REPEAT_BELOW_SECONDS
+                    or len(outcomes) == REPEATS):
+                break
+        outcome = outcomes[-1]
+        if outcome.ok():
+            outcome = measure.Outcome(statistics.median(o.seconds for o in outcomes),
+                                      max(o.peak_mb for o in outcomes), "")
         state = outcome.failure or "ok"
-        print(f"  {label}: {outcome.seconds:.2f} s, {outcome.peak_mb:.0f} MB, {state}", flush=True)
+        runs = f" (median of {len(outcomes)})" if len(outcomes) > 1 else ""
+        print(f"  {label}: {outcome.seconds:.2f} s{runs}, {outcome.peak_mb:.0f} MB, {state}",
+              flush=True)
         return outcome
 
     def checked(self, outcome, pdf, pages):
