@@ -8,6 +8,20 @@ std::size_t Index(int slot) {
     return static_cast<std::size_t>(slot - 1);
 }
 
+bool IsLabelSeparator(QChar c) {
+    return c == QLatin1Char(':') || c == QChar(0xFF1A) || c.isSpace();
+}
+
+// The length of label and its separator at the start of text; 0 when text
+// does not begin so.
+qsizetype LabelLength(const QString& text, const QString& label, Qt::CaseSensitivity cs) {
+    if (label.isEmpty() || !text.startsWith(label, cs) || text.size() == label.size() ||
+        !IsLabelSeparator(text[label.size()])) {
+        return 0;
+    }
+    return label.size() + 1;
+}
+
 } // namespace
 
 InfoLabelTables::InfoLabelTables()
@@ -52,6 +66,17 @@ std::array<QString, kInfoSlotCount>& InfoLabelTables::Table(InfoLanguage languag
 
 const std::array<QString, kInfoSlotCount>& InfoLabelTables::Table(InfoLanguage language) const {
     return language == InfoLanguage::Chinese ? chinese : english;
+}
+
+QString ValueWithoutLabel(const InfoLabelTables& labels, int slot, const QString& text) {
+    const QString trimmed = text.trimmed();
+    qsizetype length =
+        LabelLength(trimmed, labels.Label(InfoLanguage::Chinese, slot), Qt::CaseSensitive);
+    if (length == 0) {
+        length = LabelLength(trimmed, labels.Label(InfoLanguage::English, slot),
+                             Qt::CaseInsensitive);
+    }
+    return trimmed.mid(length).trimmed();
 }
 
 InfoLabelTables& InfoLabels() {

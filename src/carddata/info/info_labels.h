@@ -43,6 +43,13 @@ private:
     std::array<QString, kInfoSlotCount> english;
 };
 
+// The value a field's text holds without its label: text that begins with
+// the Chinese or the English label of slot (the English one in any case),
+// followed by ':', '：' or white space, loses that label, the separator and
+// the white space after it, as an information file's prefix row puts labels
+// such as "电话 " or "Tel: " before each value. Other text is only trimmed.
+QString ValueWithoutLabel(const InfoLabelTables& labels, int slot, const QString& text);
+
 // The tables of the running program, shared by the information dialog, the
 // information files and the text panel.
 InfoLabelTables& InfoLabels();

@@ -26,9 +26,12 @@ enum Slot {
 
 const QString kLineEnd = QStringLiteral("\r\n");
 
+// A phone dials and a mail program writes to the value alone, so the label
+// an information file put before it stays out.
 QString FieldText(const COrvikDoc& card, InfoLanguage language, int slot) {
-    const CDrawText* field = FindCardField(card, InfoLabels().Key(language, slot));
-    return field != nullptr ? field->text.trimmed() : QString();
+    const InfoLabelTables& labels = InfoLabels();
+    const CDrawText* field = FindCardField(card, labels.Key(language, slot));
+    return field != nullptr ? ValueWithoutLabel(labels, slot, field->text) : QString();
 }
 
 // The Chinese field, else the English one.

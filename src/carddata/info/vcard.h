@@ -10,7 +10,9 @@ class COrvikDoc;
 // escaped as vCard 3.0 asks: name ("N" and "FN"; the English name when the
 // card has no Chinese one, else as "NICKNAME"), title, company with
 // department, mobile, telephone, fax, e-mail, both address lines with the
-// postcode, web site. Each item is the Chinese field, else the English one.
+// postcode, web site. Each item is the Chinese field, else the English one,
+// without the label a list or the personal information put before its value
+// (ValueWithoutLabel).
 // "N" and "FN" are always written, as the format requires; without a name
 // "FN" is the company.
 QString BuildVCard(const COrvikDoc& card);

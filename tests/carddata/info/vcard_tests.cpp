@@ -92,6 +92,54 @@ TEST(VCardTest, FieldsBecomePropertiesAndEmptyOnesAreLeftOut) {
     }
 }
 
+TEST(VCardTest, FieldsGiveTheirValuesWithoutTheLabelBeforeThem) {
+    const struct {
+        const char* name;
+        const char* text;
+        const char* line;
+    } cases[] = {
+        {"电话", "电话 010-6543 2101", "TEL;TYPE=WORK,VOICE:010-6543 2101"},
+        {"电话", "电话:010-1", "TEL;TYPE=WORK,VOICE:010-1"},
+        {"电话", "电话：  010-1", "TEL;TYPE=WORK,VOICE:010-1"},
+        {"电话", "TEL: 010-1", "TEL;TYPE=WORK,VOICE:010-1"},
+        {"en_Tel", "Tel 010-1", "TEL;TYPE=WORK,VOICE:010-1"},
+        {"手机", " 手机 139 1111 2222", "TEL;TYPE=CELL:139 1111 2222"},
+        {"邮箱", "邮箱 u0@corvessa.example", "EMAIL;TYPE=INTERNET:u0@corvessa.example"},
+        {"en_Email", "email: u0@corvessa.example", "EMAIL;TYPE=INTERNET:u0@corvessa.example"},
+        {"网址", "网址：www.corvessa.example", "URL:www.corvessa.example"},
+        // Text that merely begins like a label, or another item's label, stays.
+        {"手机", "139 1111 2222", "TEL;TYPE=CELL:139 1111 2222"},
+        {"电话", "电话010-1", "TEL;TYPE=WORK,VOICE:电话010-1"},
+        {"电话", "传真 010-1", "TEL;TYPE=WORK,VOICE:传真 010-1"},
+        {"地址1", "地址 建国路 88 号", "ADR;TYPE=WORK:;;地址 建国路 88 号;;;;"},
+    };
+    for (const auto& [name, text, line] : cases) {
+        SCOPED_TRACE(text);
+        COrvikMultiDoc design;
+        COrvikDoc& card = design.AppendNewCard();
+        AddFields(card, {{QString::fromUtf8(name), QString::fromUtf8(text)}});
+        EXPECT_EQ(BuildVCard(card).toStdString(),
+                  Lines({"BEGIN:VCARD", "VERSION:3.0", "N:;;;;", "FN:", line, "END:VCARD"})
+                      .toStdString());
+    }
+}
+
+TEST(VCardTest, PersonalInformationWithLabelsGivesTheValuesAlone) {
+    COrvikMultiDoc design;
+    COrvikDoc& card = design.AppendNewCard();
+    AddFields(card, {{"姓名", ""}, {"电话", ""}, {"邮箱", ""}});
+    InfoMap information;
+    information.Set(QStringLiteral("姓名"), QStringLiteral("张伟"));
+    information.Set(QStringLiteral("电话"), QStringLiteral("电话:123"));
+    information.Set(QStringLiteral("邮箱"), QStringLiteral("邮箱：wei@corvessa.example"));
+    ApplyCurrentInfo(card, information);
+    EXPECT_EQ(BuildVCard(card).toStdString(),
+              Lines({"BEGIN:VCARD", "VERSION:3.0", "N:张伟;;;;", "FN:张伟",
+                     "TEL;TYPE=WORK,VOICE:123", "EMAIL;TYPE=INTERNET:wei@corvessa.example",
+                     "END:VCARD"})
+                  .toStdString());
+}
+
 class CardCodeTest : public ::testing::Test {
 protected:
     CDrawQrCode& AddCode(COrvikDoc& card) {
@@ -135,6 +183,27 @@ TEST_F(CardCodeTest, TheExportedPictureReadsAsTheContactCardOfTheCardsFields) {
               ZbarOutputFor(Lines({"BEGIN:VCARD", "VERSION:3.0", "N:张伟;;;;", "FN:张伟",
                                    "NICKNAME:Nana Ouyang", "TEL;TYPE=CELL:13800138000",
                                    "EMAIL;TYPE=INTERNET:nana@corvessa.example", "END:VCARD"})));
+}
+
+TEST_F(CardCodeTest, ABatchWithTheUsualLabelRowCodesTheValuesAlone) {
+    const QString templatePath = folder.filePath(QStringLiteral("coded.dst"));
+    WriteTemplate(templatePath, {{QStringLiteral("姓名"), QString()},
+                                 {QStringLiteral("电话"), QString()},
+                                 {QStringLiteral("手机"), QString()},
+                                 {QStringLiteral("邮箱"), QString()}});
+    const QString list = WriteTestFile(folder.filePath(QStringLiteral("list.csv")),
+                                       ("姓名,电话,手机,邮箱,模板\n"
+                                        ",电话 ,手机 ,邮箱 ,\n"
+                                        "赵敏,010-6543 2101,139 1111 2222,u0@corvessa.example,"
+                                        "coded\n"));
+    ASSERT_EQ(BatchFromList(design, list, {folder.path() + QLatin1Char('/'), {}}).cardsAdded, 1);
+    const COrvikDoc& card = *design.Card(0);
+    EXPECT_EQ(FieldText(card, QStringLiteral("电话")), QStringLiteral("电话 010-6543 2101"));
+    EXPECT_EQ(BuildVCard(card).toStdString(),
+              Lines({"BEGIN:VCARD", "VERSION:3.0", "N:赵敏;;;;", "FN:赵敏",
+                     "TEL;TYPE=CELL:139 1111 2222", "TEL;TYPE=WORK,VOICE:010-6543 2101",
+                     "EMAIL;TYPE=INTERNET:u0@corvessa.example", "END:VCARD"})
+                  .toStdString());
 }
 
 TEST_F(CardCodeTest, ABatchOfThreeRecordsGivesEachCardItsOwnCode) {
