@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the batch as a list: the bytes become the list
 // file, and each record is built into a card from its template and filled
 // with the record. The reader alone is the csv target's, many times faster.
+#include "carddata/batch/batch_error.h"
 #include "carddata/batch/batch_list.h"
 #include "document/kind_codes.h"
 #include "document/multi_card_document.h"
@@ -80,6 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     COrvikMultiDoc design;
     design.TemplatePath = workspace->templateFolder + QStringLiteral("card.dst");
-    BatchFromList(design, workspace->list, {workspace->templateFolder, {}});
+    try {
+        BatchFromList(design, workspace->list, {workspace->templateFolder, {}});
+    } catch (const BatchError&) {
+        // A list past a limit is refused whole; that is its answer.
+    }
     return 0;
 }

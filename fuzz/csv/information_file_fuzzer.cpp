@@ -2,6 +2,7 @@
 // file, decoded as UTF-16, UTF-8 or GB18030 by what they look like and split
 // into rows and fields. Every row is also encoded back in GBK, as the
 // information file writer encodes text.
+#include "carddata/batch/batch_error.h"
 #include "carddata/batch/csv_file.h"
 #include "carddata/batch/text_code_page.h"
 
@@ -35,8 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     CCSVFile file(*listPath, false);
     QStringList fields;
-    while (file.ReadRow(fields, 0, true)) {
-        EncodeText(fields.join(QLatin1Char(',')), TextCodePage::Gbk);
+    try {
+        while (file.ReadRow(fields, 0, true)) {
+            EncodeText(fields.join(QLatin1Char(',')), TextCodePage::Gbk);
+        }
+    } catch (const BatchError&) {
+        // A line past a limit ends the reading; that is its answer.
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "app/cli/cli_arguments.h"
 #include "app/cli/cli_design.h"
 #include "app/cli/cli_pdf.h"
+#include "carddata/batch/batch_error.h"
 #include "carddata/batch/batch_list.h"
 #include "document/multi_card_document.h"
 #include "shell/frame/program_folders.h"
@@ -62,12 +63,24 @@ int RunBatch(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         }
     }
     if (!request.templatePath.isEmpty()) {
-        design.TemplatePath = request.templatePath;
+        // A path given here is the user's, from the current folder.
+        design.TemplatePath =
+            ResolveTemplateName(QFileInfo(request.templatePath).absoluteFilePath(), {}, {});
     }
-    const BatchReport report = BatchFromList(design, request.list, {TemplateFolder(), {}});
+    BatchReport report;
+    try {
+        report = BatchFromList(design, request.list, {TemplateFolder(), {}});
+    } catch (const BatchError& failure) {
+        err << "corvessa-cli: " << request.list << ": " << failure.Message() << '\n';
+        return 1;
+    }
     if (!report.ran) {
         err << "corvessa-cli: " << request.list << ": " << kBadInfoFileMessage << '\n';
         return 1;
+    }
+    if (!report.whyNoCard.isEmpty()) {
+        err << "corvessa-cli: " << request.list << ": " << report.whyNoCard << '\n';
+        return 3;
     }
     for (const UnbuiltRecord& record : report.unbuilt) {
         err << "corvessa-cli: " << request.list << ": line " << record.line << ": template "

@@ -1,15 +1,26 @@
 #include "carddata/batch/batch_list.h"
 
+#include "carddata/batch/batch_error.h"
 #include "carddata/batch/csv_file.h"
 #include "carddata/batch/template_cache.h"
 #include "carddata/info/apply_info.h"
 #include "carddata/info/info_map.h"
 #include "document/multi_card_document.h"
 #include "shell/services/busy_indicator.h"
+#include "shell/services/registry.h"
+#include "shell/services/user_messages.h"
+#include "storage/design_format/design_file.h"
+#include "storage/design_format/design_writer.h"
+#include "storage/streams/stream_clipboard.h"
+#include "storage/streams/xml_writer.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <limits>
+#include <unordered_map>
 
 namespace {
 
@@ -25,12 +36,59 @@ InfoMap RecordMap(const QStringList& keys, const QStringList& prefixes,
     return record;
 }
 
-// Builds the card of one record; false when its template could not be read
+// The key and prefix rows; false when the file ends before them.
+bool ReadHead(CCSVFile& file, QStringList& keys, QStringList& prefixes) {
+    return file.ReadRow(keys, 0, true) &&
+           file.ReadRow(prefixes, static_cast<int>(keys.size()), false);
+}
+
+// The records of the file, read through once so that every line is known to
+// be readable before a card is built.
+int CountRecords(const QString& path, QStringList& keys, QStringList& prefixes, bool& headRead) {
+    CCSVFile file(path, false);
+    headRead = ReadHead(file, keys, prefixes);
+    int records = 0;
+    for (QStringList values; headRead && records < std::numeric_limits<int>::max() &&
+                             file.ReadRow(values, 0, false);) {
+        ++records;
+    }
+    return records;
+}
+
+// The template of records that name none.
+struct DefaultTemplate {
+    QString path;
+    // The design's active card written out, when it stands in for a file.
+    std::shared_ptr<const ParsedXml> card;
+    QString cardTemplatePath;
+};
+
+std::shared_ptr<const ParsedXml> CardContent(COrvikDoc& card) {
+    card.options.ClearAllUsed();
+    CStreamClipboard stream;
+    {
+        CXMLWriter writer(stream);
+        WriteCard(card, writer, CardDetail::Full, ObjectChoice::All, TextForm::Text);
+    }
+    return std::make_shared<const ParsedXml>(stream.Content());
+}
+
+DefaultTemplate DesignTemplate(COrvikMultiDoc& design, const QString& listFolder,
+                               const QString& templateFolder) {
+    if (IsTemplatePath(design.TemplatePath)) {
+        return {ResolveTemplateName(design.TemplatePath, listFolder, templateFolder), {}, {}};
+    }
+    COrvikDoc* active = design.ActiveCard();
+    if (active == nullptr || active->Objects().empty()) {
+        return {};
+    }
+    return {{}, CardContent(*active), active->CardTemplatePath};
+}
+
+// Builds the card of one record from objects; false when there are none
 // (the empty card stays).
-bool BuildCard(COrvikMultiDoc& design, const InfoMap& record, const QString& templatePath,
-               TemplateCache& templates, QString& problem) {
-    COrvikDoc& card = design.InsertCard(0, nullptr);
-    const COrvikDoc::ObjectList objects = templates.Load(card, templatePath, problem);
+bool FillCard(COrvikDoc& card, const InfoMap& record, COrvikDoc::ObjectList objects,
+              const QString& templatePath) {
     if (objects.empty()) {
         return false;
     }
@@ -44,17 +102,79 @@ bool BuildCard(COrvikMultiDoc& design, const InfoMap& record, const QString& tem
     return true;
 }
 
+// The order of cards after a batch: by box count, then by template path in
+// 16-bit code units.
+bool BoxCountBefore(const COrvikDoc& a, const COrvikDoc& b) {
+    const std::int32_t countA = BoxCountNumber(a.details.docNumber);
+    const std::int32_t countB = BoxCountNumber(b.details.docNumber);
+    if (countA != countB) {
+        return countA < countB;
+    }
+    return a.CardTemplatePath < b.CardTemplatePath;
+}
+
+// Adds the cards of a batch to design and orders all cards by box count and
+// template path. Among cards that compare equal they keep the order they
+// would have if each had been put in after the design's first card as it was
+// built, so the later records before the earlier ones.
+void AddBuiltCards(COrvikMultiDoc& design, COrvikMultiDoc::CardList built) {
+    // The first card built becomes the first card of a design without any.
+    const bool empty = design.Cards().empty();
+    std::vector<const COrvikDoc*> placed;
+    placed.reserve(design.Cards().size() + built.size());
+    for (const std::unique_ptr<COrvikDoc>& card : design.Cards()) {
+        placed.push_back(card.get());
+        if (placed.size() == 1) {
+            for (auto later = built.rbegin(); later != built.rend(); ++later) {
+                placed.push_back(later->get());
+            }
+        }
+    }
+    if (empty && !built.empty()) {
+        placed.push_back(built.front().get());
+        for (std::size_t later = built.size() - 1; later > 0; --later) {
+            placed.push_back(built[later].get());
+        }
+    }
+    std::unordered_map<const COrvikDoc*, std::size_t> rank;
+    rank.reserve(placed.size());
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        rank.emplace(placed[i], i);
+    }
+    const bool anyBuilt = !built.empty();
+    for (std::unique_ptr<COrvikDoc>& card : built) {
+        design.AppendCard(std::move(card));
+    }
+    // The last card built is the active one.
+    if (anyBuilt) {
+        design.SetActiveIndex(design.CardCount() - 1);
+    }
+    design.SortCards([&rank](const COrvikDoc& a, const COrvikDoc& b) {
+        if (BoxCountBefore(a, b) || BoxCountBefore(b, a)) {
+            return BoxCountBefore(a, b);
+        }
+        return rank.at(&a) < rank.at(&b);
+    });
+}
+
 } // namespace
 
-QString ResolveTemplateName(const QString& name, const QString& templateFolder) {
-    QString path = name;
-    if (!path.contains(QLatin1Char('/')) && !path.contains(QLatin1Char('\\'))) {
-        path.prepend(templateFolder);
+QString ResolveTemplateName(const QString& name, const QString& listFolder,
+                            const QString& templateFolder) {
+    QString file = name;
+    if (!file.contains(QLatin1String(".dst"))) {
+        file += QLatin1String(".dst");
     }
-    if (!path.contains(QLatin1String(".dst"))) {
-        path += QLatin1String(".dst");
+    if (QDir::isAbsolutePath(file) || file.contains(QLatin1Char('\\'))) {
+        return file;
     }
-    return path;
+    if (!listFolder.isEmpty()) {
+        const QString beside = QDir(listFolder).filePath(file);
+        if (QFileInfo::exists(beside)) {
+            return beside;
+        }
+    }
+    return templateFolder + file;
 }
 
 std::int32_t BoxCountNumber(const QString& boxCount) {
@@ -86,62 +206,89 @@ std::int32_t BoxCountNumber(const QString& boxCount) {
 }
 
 void SortCardsByBoxCount(COrvikMultiDoc& design) {
-    design.SortCards([](const COrvikDoc& a, const COrvikDoc& b) {
-        const std::int32_t countA = BoxCountNumber(a.details.docNumber);
-        const std::int32_t countB = BoxCountNumber(b.details.docNumber);
-        if (countA != countB) {
-            return countA < countB;
-        }
-        return a.CardTemplatePath < b.CardTemplatePath;
-    });
+    design.SortCards(BoxCountBefore);
 }
 
 BatchReport BatchFromList(COrvikMultiDoc& design, const QString& path,
                           const BatchOptions& options) {
     BatchReport report;
-    CCSVFile file(path, false);
     QStringList keys;
     QStringList prefixes;
-    if (!file.ReadRow(keys, 0, true) ||
-        !file.ReadRow(prefixes, static_cast<int>(keys.size()), false)) {
+    bool headRead = false;
+    const int total = CountRecords(path, keys, prefixes, headRead);
+    if (!headRead) {
         return report;
     }
     report.ran = true;
     const BusyScope busy;
-    std::vector<QStringList> records;
-    for (QStringList values;
-         file.ReadRow(values, static_cast<int>(keys.size()), false);) {
-        records.push_back(values);
-    }
-    TemplateCache templates;
-    const int total = static_cast<int>(records.size());
-    for (int index = 0; index < total; ++index) {
-        if (options.progress && !options.progress(index, total)) {
-            report.cancelled = true;
-            break;
+    const QString listFolder = QFileInfo(path).absolutePath();
+    const DefaultTemplate designTemplate =
+        DesignTemplate(design, listFolder, options.templateFolder);
+    TemplateCache templates(COrvikRegistry().GetContainerSettings().maxUncompressedSize);
+    COrvikMultiDoc::CardList built;
+    // Each new card takes the details of the card made before it.
+    const COrvikDoc* previous = design.ActiveCard();
+    // Building a card marks its design modified, also before it is added.
+    const bool wasModified = design.IsModified();
+    CCSVFile file(path, false);
+    ReadHead(file, keys, prefixes);
+    try {
+        QStringList values;
+        for (int index = 0; index < total && file.ReadRow(values, static_cast<int>(keys.size()),
+                                                           false);
+             ++index) {
+            if (options.progress && !options.progress(index, total)) {
+                report.cancelled = true;
+                break;
+            }
+            const InfoMap record = RecordMap(keys, prefixes, values);
+            const QString name = record.Value(kTemplateColumn);
+            if (name.isEmpty() && designTemplate.path.isEmpty() && !designTemplate.card) {
+                continue;
+            }
+            std::unique_ptr<COrvikDoc> card = design.MakeCard();
+            if (previous != nullptr) {
+                card->details = previous->details;
+            }
+            card->details.sheets =
+                QString::number(design.CardCount() + static_cast<int>(built.size()) + 1);
+            QString templatePath = designTemplate.path;
+            QString problem;
+            COrvikDoc::ObjectList objects;
+            if (!name.isEmpty()) {
+                templatePath = ResolveTemplateName(name, listFolder, options.templateFolder);
+            }
+            if (name.isEmpty() && designTemplate.card) {
+                templatePath = designTemplate.cardTemplatePath;
+                objects = TemplateCache::LoadContent(*card, designTemplate.card, problem);
+            } else {
+                objects = templates.Load(*card, templatePath, problem);
+            }
+            if (!FillCard(*card, record, std::move(objects), templatePath)) {
+                report.unbuilt.push_back({kFirstRecordLine + index, templatePath, problem});
+            }
+            previous = card.get();
+            built.push_back(std::move(card));
         }
-        const InfoMap record = RecordMap(keys, prefixes, records[static_cast<std::size_t>(index)]);
-        QString name = record.Value(kTemplateColumn);
-        if (name.isEmpty()) {
-            name = design.TemplatePath;
+    } catch (const BatchError&) {
+        // The cards built so far were never the design's.
+        for (const std::unique_ptr<COrvikDoc>& card : built) {
+            card->GridLeftByDesign();
         }
-        if (name.isEmpty()) {
-            continue;
-        }
-        const QString templatePath = ResolveTemplateName(name, options.templateFolder);
-        QString problem;
-        ++report.cardsAdded;
-        if (!BuildCard(design, record, templatePath, templates, problem)) {
-            report.unbuilt.push_back({kFirstRecordLine + index, templatePath, problem});
-        }
+        built.clear();
+        design.SetModified(wasModified);
+        throw;
     }
     if (options.progress && !report.cancelled) {
         options.progress(total, total);
     }
+    report.cardsAdded = static_cast<int>(built.size());
     if (report.cardsAdded > 0) {
         design.SetModified(true);
+    } else if (!report.cancelled) {
+        report.whyNoCard = total == 0 ? BatchWithoutRecordsMessage() : BatchWithoutTemplateMessage();
     }
-    SortCardsByBoxCount(design);
+    AddBuiltCards(design, std::move(built));
     design.SelectCard(design.ActiveIndex());
     return report;
 }

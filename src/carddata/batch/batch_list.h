@@ -37,24 +37,33 @@ struct BatchReport {
     bool cancelled = false;
     int cardsAdded = 0;
     std::vector<UnbuiltRecord> unbuilt;
+    // Why a batch that ran to its end added no card; empty when it added one.
+    QString whyNoCard;
 };
 
 // Adds one card per record of the information file at path to design, each
-// built from its template (column "模板", else the design's TemplatePath)
-// and filled with the record, named after "姓名" and given the box count of
-// "盒数"; then orders all cards by box count and template path and rebuilds
-// the card tabs. Records without any template name are skipped. A record
-// whose template cannot be read adds an empty card and is listed in the
-// report. Stopped through the progress callback, the cards built so far stay
-// and are ordered as after a whole batch. Raises CFileException when the file
-// cannot be read.
+// built from its template and filled with the record, named after "姓名"
+// and given the box count of "盒数"; then orders all cards by box count and
+// template path and rebuilds the card tabs. A record's template is the one
+// its column "模板" names; without one, the template the design's
+// TemplatePath names (one applied from the template bar, or given to the
+// command line), else the design's active card as it is. Records without any
+// template are skipped. A record whose template cannot be read adds an empty
+// card and is listed in the report. Stopped through the progress callback,
+// the cards built so far stay and are ordered as after a whole batch.
+// The file is read twice, line by line, and only the cards built are kept.
+// Raises CFileException when the file cannot be read, and BatchError when it
+// breaks a limit of CCSVFile or its templates together unpack to more than a
+// design file may; the design is then unchanged.
 BatchReport BatchFromList(COrvikMultiDoc& design, const QString& path,
                           const BatchOptions& options);
 
-// The file of a template name: a name holding '/' or '\' is a path, any other
-// is looked up in templateFolder; ".dst" is appended to a name that does not
-// hold it.
-QString ResolveTemplateName(const QString& name, const QString& templateFolder);
+// The file of a template name: a path that is absolute (or written with
+// '\') is taken as it is; any other name is looked up in listFolder first,
+// and when no file is there, in templateFolder. ".dst" is appended to a name
+// that does not hold it.
+QString ResolveTemplateName(const QString& name, const QString& listFolder,
+                            const QString& templateFolder);
 
 // A box count as the ordering reads it: leading white space, an optional
 // sign and decimal digits as an unsigned 32-bit number (the largest one when

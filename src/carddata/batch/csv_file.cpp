@@ -1,5 +1,8 @@
 #include "carddata/batch/csv_file.h"
 
+#include "carddata/batch/batch_error.h"
+#include "shell/services/user_messages.h"
+
 namespace {
 
 constexpr QChar kSeparator = QLatin1Char(',');
@@ -60,6 +63,9 @@ bool CCSVFile::ReadRow(QStringList& fields, int count, bool trim) {
     }
     // A row shorter than the one before must not keep that row's fields.
     fields = SplitFields(line);
+    if (fields.size() > kMaxColumns) {
+        throw BatchError(InfoFileTooManyColumnsMessage(LineNumber(), kMaxColumns));
+    }
     if (trim) {
         for (QString& field : fields) {
             field = field.trimmed();

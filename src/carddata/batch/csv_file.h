@@ -9,6 +9,10 @@
 // with a single line feed.
 class CCSVFile : public CStdioFileEx {
 public:
+    // The most fields a line read may have; a line with more raises
+    // BatchError.
+    static constexpr int kMaxColumns = 1000;
+
     CCSVFile(const QString& path, bool forWriting, TextCodePage codePage = TextCodePage::Gbk);
 
     // Reads the next line into fields, which holds exactly its fields
@@ -17,7 +21,8 @@ public:
     // '"') and the one character after its closing quote is skipped; a line
     // ending in ',' has no empty field after it; an empty line has none.
     // With trim, white space is removed from both ends of each field. False
-    // at the end of the file.
+    // at the end of the file. A line longer than kMaxLineBytes or with more
+    // than kMaxColumns fields raises BatchError.
     bool ReadRow(QStringList& fields, int count, bool trim);
     // Writes fields as one line: a field holding ',' or '"' between quotes
     // with its '"' doubled, any other unchanged.

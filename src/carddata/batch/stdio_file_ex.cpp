@@ -1,8 +1,12 @@
 #include "carddata/batch/stdio_file_ex.h"
 
+#include "carddata/batch/batch_error.h"
+#include "shell/services/user_messages.h"
 #include "storage/streams/file_exception.h"
 
 namespace {
+
+constexpr qint64 kPieceBytes = 64 * 1024;
 
 [[noreturn]] void Fail(const QFile& file, const char* what) {
     throw CFileException(
@@ -23,32 +27,102 @@ CStdioFileEx::CStdioFileEx(const QString& path, Mode mode, TextCodePage textCode
     if (!file.open(QIODevice::ReadOnly)) {
         Fail(file, "opened");
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    ReadMore();
+    const TextFileStart mark = ByteOrderMark(buffer);
+    encoding = mark.encoding;
+    start = mark.markLength;
+    if (mark.marked) {
+        return;
+    }
+    Utf8Check utf8;
+    utf8.Add(buffer);
+    for (QByteArray piece = ReadPiece(); !piece.isEmpty(); piece = ReadPiece()) {
+        utf8.Add(piece);
+    }
+    if (!utf8.Valid()) {
+        encoding = TextFileEncoding::Gb18030;
+    }
+    buffer.clear();
+    if (!file.seek(0)) {
         Fail(file, "read");
     }
-    file.close();
-    DecodedTextFile decoded = DecodeTextFile(bytes);
-    content = std::move(decoded.text);
-    encoding = decoded.encoding;
 }
 
 CStdioFileEx::~CStdioFileEx() = default;
 
+QByteArray CStdioFileEx::ReadPiece() {
+    QByteArray piece = file.read(kPieceBytes);
+    if (file.error() != QFileDevice::NoError) {
+        Fail(file, "read");
+    }
+    return piece;
+}
+
+bool CStdioFileEx::ReadMore() {
+    // What was taken goes, so that the buffer holds one line and one piece.
+    buffer.remove(0, start);
+    start = 0;
+    const QByteArray piece = ReadPiece();
+    buffer += piece;
+    return !piece.isEmpty();
+}
+
+qsizetype CStdioFileEx::LineEnd(qsizetype from) const {
+    if (encoding != TextFileEncoding::Utf16) {
+        const qsizetype feed = buffer.indexOf('\n', from);
+        return feed < 0 ? -1 : feed + 1;
+    }
+    for (qsizetype at = from; at + 1 < buffer.size(); at += 2) {
+        if (buffer[at] == '\n' && buffer[at + 1] == '\0') {
+            return at + 2;
+        }
+    }
+    return -1;
+}
+
+bool CStdioFileEx::ReadLineBytes(QByteArray& line) {
+    const qsizetype unit = encoding == TextFileEncoding::Utf16 ? 2 : 1;
+    qsizetype searched = 0; // bytes of the line searched, whole units
+    for (;;) {
+        const qsizetype end = LineEnd(start + searched);
+        if (end >= 0) {
+            line = buffer.mid(start, end - start);
+            start = end;
+            break;
+        }
+        const qsizetype held = buffer.size() - start;
+        if (held > kMaxLineBytes) {
+            throw BatchError(InfoFileLineTooLongMessage(lineNumber + 1, kMaxLineBytes));
+        }
+        searched = held - held % unit;
+        if (!ReadMore()) {
+            if (buffer.size() == start) {
+                return false;
+            }
+            line = buffer.mid(start);
+            start = buffer.size();
+            break;
+        }
+    }
+    ++lineNumber;
+    if (line.size() > kMaxLineBytes) {
+        throw BatchError(InfoFileLineTooLongMessage(lineNumber, kMaxLineBytes));
+    }
+    return true;
+}
+
 bool CStdioFileEx::ReadString(QString& line) {
-    if (position >= content.size()) {
+    QByteArray bytes;
+    if (!ReadLineBytes(bytes)) {
         return false;
     }
-    qsizetype end = content.indexOf(QLatin1Char('\n'), position);
-    const qsizetype next = end < 0 ? content.size() : end + 1;
-    if (end < 0) {
-        end = content.size();
+    line = DecodeText(bytes, encoding);
+    if (line.endsWith(QLatin1Char('\n'))) {
+        line.chop(1);
+        if (line.endsWith(QLatin1Char('\r'))) {
+            line.chop(1);
+        }
     }
-    if (end > position && content[end - 1] == QLatin1Char('\r')) {
-        --end;
-    }
-    line = content.mid(position, end - position);
-    position = next;
     return true;
 }
 

@@ -1,28 +1,47 @@
 #include "carddata/batch/template_cache.h"
 
+#include "carddata/batch/batch_error.h"
 #include "objects/import/design_import.h"
 #include "shell/services/user_messages.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
 const QString kCannotOpen = QStringLiteral("无法打开模板文件");
 const QString kNoObjects = QStringLiteral("模板里没有可用的对象");
 
+// One key for every spelling of a file's path: "/x/./t.dst", "/x//t.dst",
+// a link to it and a relative path all read the same file.
+QString FileKey(const QString& path) {
+    const QFileInfo file(path);
+    const QString canonical = file.canonicalFilePath();
+    return !canonical.isEmpty() ? canonical : QDir::cleanPath(file.absoluteFilePath());
+}
+
 } // namespace
 
+TemplateCache::TemplateCache(std::int64_t cap) : byteCap(cap) {}
+
 const TemplateCache::Entry& TemplateCache::Read(const QString& path) {
-    const auto known = entries.find(path);
+    const QString key = FileKey(path);
+    const auto known = entries.find(key);
     if (known != entries.end()) {
         return known->second;
     }
     Entry entry;
     const QByteArray content = ReadDesignContent(path, &entry.problem);
     if (!content.isNull()) {
+        bytesRead += content.size();
+        if (bytesRead > byteCap) {
+            throw BatchError(BatchTemplatesTooLargeMessage(byteCap));
+        }
         entry.content = std::make_shared<const ParsedXml>(content);
     } else if (entry.problem.isEmpty()) {
         entry.problem = kCannotOpen;
     }
-    return entries.emplace(path, std::move(entry)).first->second;
+    return entries.emplace(key, std::move(entry)).first->second;
 }
 
 COrvikDoc::ObjectList TemplateCache::Load(COrvikDoc& card, const QString& path, QString& problem) {
@@ -31,12 +50,18 @@ COrvikDoc::ObjectList TemplateCache::Load(COrvikDoc& card, const QString& path, 
         problem = entry.problem;
         return {};
     }
+    return LoadContent(card, entry.content, problem);
+}
+
+COrvikDoc::ObjectList TemplateCache::LoadContent(COrvikDoc& card,
+                                                 const std::shared_ptr<const ParsedXml>& content,
+                                                 QString& problem) {
     QStringList messages;
     COrvikDoc::ObjectList objects;
     {
         const ScopedUserMessageHandler collect(
             [&messages](const QString& text, MessageIcon) { messages.append(text); });
-        objects = LoadObjectsFromContent(card, entry.content);
+        objects = LoadObjectsFromContent(card, content);
     }
     if (objects.empty()) {
         problem = messages.isEmpty() ? kNoObjects : messages.join(QLatin1Char(' '));

@@ -1,7 +1,5 @@
 #include "carddata/batch/text_code_page.h"
 
-#include <QStringDecoder>
-
 #include <iconv.h>
 
 #include <algorithm>
@@ -102,19 +100,43 @@ QByteArray ToGbk(const QString& text) {
 
 } // namespace
 
-DecodedTextFile DecodeTextFile(const QByteArray& bytes) {
-    if (bytes.startsWith(kUtf16Mark)) {
-        return {FromUtf16(bytes.mid(2)), TextFileEncoding::Utf16};
+TextFileStart ByteOrderMark(const QByteArray& head) {
+    if (head.startsWith(kUtf16Mark)) {
+        return {TextFileEncoding::Utf16, 2, true};
     }
-    if (bytes.startsWith(kUtf8Mark)) {
-        return {QString::fromUtf8(bytes.mid(3)), TextFileEncoding::Utf8};
+    if (head.startsWith(kUtf8Mark)) {
+        return {TextFileEncoding::Utf8, 3, true};
     }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) {
-        return {text, TextFileEncoding::Utf8};
+    return {};
+}
+
+Utf8Check::Utf8Check() : decoder(QStringDecoder::Utf8) {}
+
+void Utf8Check::Add(QByteArrayView piece) {
+    if (decoder.hasError()) {
+        return;
     }
-    return {FromGb18030(bytes), TextFileEncoding::Gb18030};
+    decoded.resize(static_cast<std::size_t>(decoder.requiredSpace(piece.size())));
+    decoder.appendToBuffer(decoded.data(), piece);
+}
+
+bool Utf8Check::Valid() {
+    // A character cut off at the end waits for more bytes; a line feed after
+    // it shows it as an error.
+    Add("\n");
+    return !decoder.hasError();
+}
+
+QString DecodeText(const QByteArray& bytes, TextFileEncoding encoding) {
+    switch (encoding) {
+    case TextFileEncoding::Utf16:
+        return FromUtf16(bytes);
+    case TextFileEncoding::Utf8:
+        return QString::fromUtf8(bytes);
+    case TextFileEncoding::Gb18030:
+        break;
+    }
+    return FromGb18030(bytes);
 }
 
 QByteArray EncodeText(const QString& text, TextCodePage codePage) {

@@ -5,8 +5,6 @@
 
 #include <QStringList>
 
-#include <algorithm>
-
 namespace {
 
 constexpr QChar kKeyEnd = QLatin1Char('|');
@@ -25,9 +23,8 @@ int FreeCustomSlot(const InfoLabelTables& labels, InfoLanguage language) {
 } // namespace
 
 const QString* InfoMap::Find(const QString& key) const {
-    const auto found = std::find_if(entries.begin(), entries.end(),
-                                    [&key](const Entry& entry) { return entry.first == key; });
-    return found != entries.end() ? &found->second : nullptr;
+    const auto found = places.constFind(key);
+    return found != places.cend() ? &entries[found.value()].second : nullptr;
 }
 
 QString InfoMap::Value(const QString& key) const {
@@ -36,13 +33,18 @@ QString InfoMap::Value(const QString& key) const {
 }
 
 void InfoMap::Set(const QString& key, const QString& value) {
-    const auto found = std::find_if(entries.begin(), entries.end(),
-                                    [&key](const Entry& entry) { return entry.first == key; });
-    if (found != entries.end()) {
-        found->second = value;
-    } else {
-        entries.emplace_back(key, value);
+    const auto found = places.constFind(key);
+    if (found != places.cend()) {
+        entries[found.value()].second = value;
+        return;
     }
+    places.insert(key, entries.size());
+    entries.emplace_back(key, value);
+}
+
+void InfoMap::Clear() {
+    entries.clear();
+    places.clear();
 }
 
 QString StoredInfoText(const InfoMap& map) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <utility>
@@ -11,7 +12,8 @@ class InfoLabelTables;
 // Personal information or one record of an information file: values by
 // field key. Keys compare exactly. Entries keep the order in which their keys
 // first came, so that the stored text and the custom labels restored from it
-// follow the order of the slots.
+// follow the order of the slots. Keys are found by hash, so that a record of
+// many columns is built in time linear in its columns.
 class InfoMap {
 public:
     using Entry = std::pair<QString, QString>;
@@ -23,12 +25,14 @@ public:
     bool Contains(const QString& key) const { return Find(key) != nullptr; }
     // A key already there keeps its place and takes the new value.
     void Set(const QString& key, const QString& value);
-    void Clear() { entries.clear(); }
+    void Clear();
     bool IsEmpty() const { return entries.empty(); }
     const std::vector<Entry>& Entries() const { return entries; }
 
 private:
     std::vector<Entry> entries;
+    // The place of each key in entries.
+    QHash<QString, std::size_t> places;
 };
 
 // The stored form of the "Info" setting: per entry the key, '|' and the

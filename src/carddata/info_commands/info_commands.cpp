@@ -1,5 +1,6 @@
 #include "carddata/info_commands/info_commands.h"
 
+#include "carddata/batch/batch_error.h"
 #include "carddata/batch/batch_list.h"
 #include "carddata/batch/info_file.h"
 #include "carddata/info/apply_info.h"
@@ -118,10 +119,16 @@ bool CInfoCommands::ApplyInfoFile(COrvikMultiDoc& design, const QString& path) {
     } catch (const CFileException& failure) {
         ShowUserMessage(QString::fromStdString(failure.what()), MessageIcon::Error);
         return false;
+    } catch (const BatchError& failure) {
+        ShowUserMessage(failure.Message(), MessageIcon::Error);
+        return false;
     }
     if (!report.ran) {
         ShowUserMessage(kBadInfoFileMessage, MessageIcon::Warning);
         return false;
+    }
+    if (!report.whyNoCard.isEmpty()) {
+        ShowUserMessage(report.whyNoCard, MessageIcon::Warning);
     }
     if (!report.unbuilt.empty()) {
         ShowUserMessage(UnbuiltRecordsText(report.unbuilt), MessageIcon::Warning);

@@ -42,7 +42,9 @@ public:
     void GenerateInfoFile(const QString& path);
     // 32892 with the file the open dialog gave: the batch with its progress
     // dialog; the records whose template could not be read are told at the
-    // end. Returns whether the batch ran.
+    // end, and so is why a batch made no card. A list that breaks a limit,
+    // or whose templates are too large together, is told and changes
+    // nothing. Returns whether the batch ran.
     bool ApplyInfoFile(COrvikMultiDoc& design, const QString& path);
 
 private:

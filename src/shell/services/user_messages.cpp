@@ -63,3 +63,44 @@ QString UserMessageText(int id) {
         return QString();
     }
 }
+
+namespace {
+
+// Sizes in whole MB (rounded up) or KB, as a user reads them.
+QString SizeText(std::int64_t bytes) {
+    constexpr std::int64_t kKilobyte = 1024;
+    constexpr std::int64_t kMegabyte = 1024 * kKilobyte;
+    if (bytes >= kMegabyte) {
+        return QStringLiteral("%1 MB").arg((bytes + kMegabyte - 1) / kMegabyte);
+    }
+    return QStringLiteral("%1 KB").arg((bytes + kKilobyte - 1) / kKilobyte);
+}
+
+} // namespace
+
+QString InfoFileLineTooLongMessage(int line, int limitBytes) {
+    return QStringLiteral("信息文件第 %1 行太长（一行最多 %2），无法读取。没有生成名片。")
+        .arg(line)
+        .arg(SizeText(limitBytes));
+}
+
+QString InfoFileTooManyColumnsMessage(int line, int limitColumns) {
+    return QStringLiteral("信息文件第 %1 行的列数太多（最多 %2 列），无法读取。没有生成名片。")
+        .arg(line)
+        .arg(limitColumns);
+}
+
+QString BatchTemplatesTooLargeMessage(std::int64_t capBytes) {
+    return QStringLiteral("信息文件用到的模板解开后一共超过了允许的大小（%1），"
+                          "批量生成已停止，没有加入名片。")
+        .arg(SizeText(capBytes));
+}
+
+QString BatchWithoutRecordsMessage() {
+    return QStringLiteral("信息文件里没有记录（第 3 行起每行一条），没有生成名片。");
+}
+
+QString BatchWithoutTemplateMessage() {
+    return QStringLiteral("信息文件没有给出模板（“模板”列），当前设计也没有可以用作模板的名片，"
+                          "没有生成名片。请在“模板”列写上模板，或者先打开或做好一张名片。");
+}

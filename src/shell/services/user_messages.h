@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 enum class MessageIcon { Information, Warning, Error };
@@ -43,3 +44,12 @@ inline constexpr int kMessageNotFound = 1023;
 inline constexpr int kMessageDeleteCard = 1115;
 // The text of a numbered message; empty for an unknown number.
 QString UserMessageText(int id);
+
+// Batch lists (information files read by "应用信息文件" and corvessa-cli
+// batch). line is 1-based.
+QString InfoFileLineTooLongMessage(int line, int limitBytes);
+QString InfoFileTooManyColumnsMessage(int line, int limitColumns);
+QString BatchTemplatesTooLargeMessage(std::int64_t capBytes);
+// Why a batch made no card.
+QString BatchWithoutRecordsMessage();
+QString BatchWithoutTemplateMessage();

@@ -1,14 +1,29 @@
 #include "carddata/card_fixture.h"
+#include "carddata/batch/batch_error.h"
 #include "carddata/batch/batch_list.h"
+#include "carddata/batch/csv_file.h"
+#include "objects/import/design_import.h"
+#include "shell/services/registry.h"
+#include "shell/services/user_messages.h"
 #include "storage/streams/file_exception.h"
 #include "support/test_files.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// The unpacking cap of the settings store, for one test.
+class CappedTemplates {
+public:
+    explicit CappedTemplates(std::int64_t cap) { COrvikRegistry().SetMaxUncompressedSize(cap); }
+    ~CappedTemplates() { COrvikRegistry().SetMaxUncompressedSize(kDefaultMaxUncompressedSize); }
+    CappedTemplates(const CappedTemplates&) = delete;
+    CappedTemplates& operator=(const CappedTemplates&) = delete;
+};
 
 // A design with one earlier card whose box count reads 0, a template folder
 // with gold.dst, and information files written in UTF-8.
@@ -149,6 +164,132 @@ TEST_F(BatchListTest, CancellingKeepsTheCardsBuiltAndOrdersThem) {
                                         QStringLiteral("甲")}));
 }
 
+TEST_F(BatchListTest, ANameInTheListIsFoundBesideTheListBeforeTheFolder) {
+    WriteTemplate(folder.filePath(QStringLiteral("gold.dst")),
+                  {{QStringLiteral("_tmpl"), QStringLiteral("NEAR")},
+                   {QStringLiteral("姓名"), QString()}});
+    const BatchReport report = Run(List("姓名,模板\n,\n甲,gold\n"));
+    ASSERT_EQ(report.cardsAdded, 1);
+    EXPECT_TRUE(report.unbuilt.empty());
+    EXPECT_EQ(FieldText(*design.Card(1), QStringLiteral("_tmpl")), QStringLiteral("NEAR"));
+    EXPECT_EQ(design.Card(1)->CardTemplatePath, folder.filePath(QStringLiteral("gold.dst")));
+}
+
+TEST_F(BatchListTest, AListWithoutTemplatesBuildsFromTheActiveCard) {
+    COrvikDoc& current = *design.Card(0);
+    AddRectangle(current, QStringLiteral("_tmpl"));
+    AddText(current, QStringLiteral("姓名"), QStringLiteral("样例"));
+    current.CardTemplatePath = QStringLiteral("/t/blue.dst");
+    // The path of a design the list is not a template of.
+    design.TemplatePath = folder.filePath(QStringLiteral("x.dsn"));
+    const BatchReport report = Run(List("姓名,盒数\n,\n甲,2\n乙,1\n"));
+    EXPECT_EQ(report.cardsAdded, 2);
+    EXPECT_TRUE(report.unbuilt.empty());
+    EXPECT_TRUE(report.whyNoCard.isEmpty());
+    EXPECT_EQ(CardNames(), (QStringList{QStringLiteral("earlier"), QStringLiteral("乙"),
+                                        QStringLiteral("甲")}));
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_EQ(ObjectNames(*design.Card(i)),
+                  (QStringList{QStringLiteral("_tmpl"),
+                               QStringLiteral("姓名=") + design.CardName(i)}));
+        EXPECT_EQ(design.Card(i)->CardTemplatePath, QStringLiteral("/t/blue.dst"));
+    }
+    // The card the list was made from keeps its own text.
+    EXPECT_EQ(FieldText(*design.Card(0), QStringLiteral("姓名")), QStringLiteral("样例"));
+}
+
+TEST_F(BatchListTest, ABatchThatMakesNoCardSaysWhy) {
+    const struct {
+        const char* what;
+        const char* list;
+        QString why;
+    } cases[] = {
+        {"no template anywhere", "姓名,盒数\n,\n甲,2\n", BatchWithoutTemplateMessage()},
+        {"no record", "姓名,模板\n,\n", BatchWithoutRecordsMessage()},
+    };
+    for (const auto& [what, list, why] : cases) {
+        SCOPED_TRACE(what);
+        const BatchReport report = Run(List(list));
+        EXPECT_TRUE(report.ran);
+        EXPECT_EQ(report.cardsAdded, 0);
+        EXPECT_EQ(report.whyNoCard, why);
+        EXPECT_EQ(design.CardCount(), 1);
+        EXPECT_FALSE(design.IsModified());
+    }
+}
+
+TEST_F(BatchListTest, OneTemplateUnderManySpellingsIsReadOnceWithinTheCap) {
+    QString problem;
+    const QString gold = TemplateFolder() + QStringLiteral("gold.dst");
+    const qsizetype size = ReadDesignContent(gold, &problem).size();
+    ASSERT_GT(size, 0);
+    ASSERT_TRUE(QFile::link(gold, folder.filePath(QStringLiteral("link.dst"))));
+    const QString spellings[] = {
+        gold,
+        TemplateFolder() + QStringLiteral("./gold.dst"),
+        TemplateFolder() + QStringLiteral("../template//gold.dst"),
+        folder.filePath(QStringLiteral("link.dst")),
+        QStringLiteral("gold"),
+    };
+    QByteArray list = "姓名,模板\n,\n";
+    for (int round = 0; round < 8; ++round) {
+        for (const QString& spelling : spellings) {
+            list += "甲," + spelling.toUtf8() + "\n";
+        }
+    }
+    const CappedTemplates cap(size + size / 2);
+    const BatchReport report = Run(List(list.constData()));
+    EXPECT_EQ(report.cardsAdded, 40);
+    EXPECT_TRUE(report.unbuilt.empty());
+}
+
+TEST_F(BatchListTest, TemplatesPastTheCapTogetherStopTheBatchBeforeAnyCard) {
+    QString problem;
+    const QString gold = TemplateFolder() + QStringLiteral("gold.dst");
+    const qsizetype size = ReadDesignContent(gold, &problem).size();
+    ASSERT_TRUE(QFile::copy(gold, TemplateFolder() + QStringLiteral("silver.dst")));
+    const CappedTemplates cap(size + size / 2);
+    try {
+        Run(List("姓名,模板\n,\n甲,gold\n乙,silver\n丙,gold\n"));
+        ADD_FAILURE() << "no error";
+    } catch (const BatchError& failure) {
+        EXPECT_EQ(failure.Message(), BatchTemplatesTooLargeMessage(size + size / 2));
+    }
+    EXPECT_EQ(CardNames(), QStringList{QStringLiteral("earlier")});
+    EXPECT_FALSE(design.IsModified());
+}
+
+TEST_F(BatchListTest, AListPastALimitChangesNothing) {
+    QByteArray wide = "姓名";
+    for (int column = 1; column <= CCSVFile::kMaxColumns; ++column) {
+        wide += ",c" + QByteArray::number(column);
+    }
+    const QByteArray longLine(CStdioFileEx::kMaxLineBytes, 'x');
+    const struct {
+        const char* what;
+        QByteArray list;
+        QString message;
+    } cases[] = {
+        {"too many columns in a record", "姓名,模板\n,\n甲,gold\n" + wide + "\n",
+         InfoFileTooManyColumnsMessage(4, CCSVFile::kMaxColumns)},
+        {"too many keys", wide + "\n,\n甲\n",
+         InfoFileTooManyColumnsMessage(1, CCSVFile::kMaxColumns)},
+        {"a line too long", "姓名,模板\n,\n甲,gold\n乙," + longLine + "\n",
+         InfoFileLineTooLongMessage(4, CStdioFileEx::kMaxLineBytes)},
+    };
+    for (const auto& [what, list, message] : cases) {
+        SCOPED_TRACE(what);
+        try {
+            Run(List(list.constData()));
+            ADD_FAILURE() << "no error";
+        } catch (const BatchError& failure) {
+            EXPECT_EQ(failure.Message(), message);
+        }
+        EXPECT_EQ(CardNames(), QStringList{QStringLiteral("earlier")});
+        EXPECT_FALSE(design.IsModified());
+    }
+}
+
 TEST_F(BatchListTest, AFileWithoutKeysAndPrefixesChangesNothing) {
     EXPECT_FALSE(Run(List("姓名,盒数\n")).ran);
     EXPECT_FALSE(Run(List("")).ran);
@@ -162,18 +303,25 @@ TEST_F(BatchListTest, AFileWithoutKeysAndPrefixesChangesNothing) {
     EXPECT_THROW(Run(folder.filePath(QStringLiteral("absent.csv"))), CFileException);
 }
 
-TEST(BatchNamesTest, TemplateNamesResolveInTheFolderUnlessTheyArePaths) {
+TEST(BatchNamesTest, TemplateNamesResolveBesideTheListThenInTheFolder) {
+    QTemporaryDir list;
+    ASSERT_TRUE(QDir(list.path()).mkpath(QStringLiteral("sub")));
+    WriteTestFile(list.filePath(QStringLiteral("near.dst")), "x");
+    WriteTestFile(list.filePath(QStringLiteral("sub/deep.dst")), "x");
+    const QString beside = list.path() + QLatin1Char('/');
     const QString folder = QStringLiteral("/t/template/");
     const std::pair<QString, QString> cases[] = {
         {QStringLiteral("gold"), QStringLiteral("/t/template/gold.dst")},
         {QStringLiteral("gold.dst"), QStringLiteral("/t/template/gold.dst")},
         {QStringLiteral("gold.DST"), QStringLiteral("/t/template/gold.DST.dst")},
+        {QStringLiteral("sub/gold"), QStringLiteral("/t/template/sub/gold.dst")},
+        {QStringLiteral("near"), beside + QStringLiteral("near.dst")},
+        {QStringLiteral("sub/deep.dst"), beside + QStringLiteral("sub/deep.dst")},
         {QStringLiteral("/c/x.dsn"), QStringLiteral("/c/x.dsn.dst")},
         {QStringLiteral("D:\\t\\gold.dst"), QStringLiteral("D:\\t\\gold.dst")},
-        {QStringLiteral("sub/gold"), QStringLiteral("sub/gold.dst")},
     };
     for (const auto& [name, path] : cases) {
-        EXPECT_EQ(ResolveTemplateName(name, folder), path) << name.toStdString();
+        EXPECT_EQ(ResolveTemplateName(name, list.path(), folder), path) << name.toStdString();
     }
 }
 

@@ -136,7 +136,7 @@ protected:
             const QString name = record.Value(kTemplateColumn).isEmpty()
                                      ? design.TemplatePath
                                      : record.Value(kTemplateColumn);
-            const QString path = ResolveTemplateName(name, TemplateFolder());
+            const QString path = ResolveTemplateName(name, folder.path(), TemplateFolder());
             COrvikDoc& card = design.InsertCard(0, nullptr);
             const COrvikDoc::ObjectList objects = LoadObjectsFromFile(card, path);
             if (objects.empty()) {

@@ -1,4 +1,6 @@
+#include "carddata/batch/batch_error.h"
 #include "carddata/batch/csv_file.h"
+#include "shell/services/user_messages.h"
 #include "storage/streams/file_exception.h"
 #include "support/test_files.h"
 
@@ -102,6 +104,73 @@ TEST_F(CsvFileTest, GbkUtf16AndUtf8FilesReadTheSame) {
     };
     for (const auto& [name, bytes] : files) {
         EXPECT_EQ(Rows(Write(bytes), 3), expected) << name;
+    }
+}
+
+TEST_F(CsvFileTest, LongFilesReadTheSameInEveryEncoding) {
+    // Far more than one piece read at a time, so that characters and line
+    // ends fall across the pieces.
+    QString content = QStringLiteral("姓名,电话,模板\r\n");
+    std::vector<QStringList> expected{
+        {QStringLiteral("姓名"), QStringLiteral("电话"), QStringLiteral("模板")}};
+    for (int row = 0; row < 9000; ++row) {
+        const QStringList fields{QStringLiteral("张伟%1").arg(row),
+                                 QStringLiteral("电话 %1").arg(row), QStringLiteral("金色")};
+        content += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+        expected.push_back(fields);
+    }
+    QByteArray utf16("\xFF\xFE", 2);
+    for (const QChar c : content) {
+        utf16.append(static_cast<char>(c.unicode() & 0xFF));
+        utf16.append(static_cast<char>(c.unicode() >> 8));
+    }
+    ASSERT_GT(utf16.size(), 4 * 64 * 1024);
+    const std::pair<const char*, QByteArray> files[] = {
+        {"gbk", EncodeText(content, TextCodePage::Gbk)},
+        {"utf-16", utf16},
+        {"utf-8", content.toUtf8()},
+        {"utf-8 with mark", QByteArray("\xEF\xBB\xBF") + content.toUtf8()},
+    };
+    for (const auto& [name, bytes] : files) {
+        EXPECT_EQ(Rows(Write(bytes), 3), expected) << name;
+    }
+    // One byte that is no UTF-8 at the very end makes the whole file GB18030.
+    for (const QByteArray& end : {QByteArray("\xD5\xC5"), QByteArray("\xE5\xBC")}) {
+        CCSVFile file(Write(content.toUtf8() + end), false);
+        EXPECT_EQ(file.Encoding(), TextFileEncoding::Gb18030);
+    }
+}
+
+TEST_F(CsvFileTest, LinesAndColumnsHaveLimits) {
+    const int most = CStdioFileEx::kMaxLineBytes;
+    QByteArray wide = "c";
+    for (int column = 1; column < CCSVFile::kMaxColumns; ++column) {
+        wide += ",c";
+    }
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString message; // empty: the file reads
+    } cases[] = {
+        {"the longest line", "a\n" + QByteArray(most - 1, 'x') + "\nb", {}},
+        {"one byte more", "a\n" + QByteArray(most, 'x') + "\nb",
+         InfoFileLineTooLongMessage(2, most)},
+        {"a last line without end", "a\n" + QByteArray(most + 1, 'x'),
+         InfoFileLineTooLongMessage(2, most)},
+        {"a long UTF-16 line", QByteArray("\xFF\xFE" "a\0\n\0", 6) + QByteArray(most + 2, 'x'),
+         InfoFileLineTooLongMessage(2, most)},
+        {"the most columns", "a\n" + wide + "\n", {}},
+        {"one column more", "a\n" + wide + ",c\n",
+         InfoFileTooManyColumnsMessage(2, CCSVFile::kMaxColumns)},
+    };
+    for (const auto& [what, bytes, message] : cases) {
+        SCOPED_TRACE(what);
+        try {
+            const auto rows = Rows(Write(bytes));
+            EXPECT_TRUE(message.isEmpty()) << "read " << rows.size() << " rows";
+        } catch (const BatchError& failure) {
+            EXPECT_EQ(failure.Message(), message);
+        }
     }
 }
 

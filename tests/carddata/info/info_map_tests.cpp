@@ -20,6 +20,23 @@ TEST(InfoMapTest, StoredFormRoundTripsInOrder) {
     EXPECT_TRUE(StoredInfoText(InfoMap()).isEmpty());
 }
 
+TEST(InfoMapTest, KeysAreFoundAfterReplacingAndClearing) {
+    InfoMap map;
+    for (int column = 0; column < 1000; ++column) {
+        map.Set(QStringLiteral("k%1").arg(column), QStringLiteral("v%1").arg(column));
+    }
+    map.Set(QStringLiteral("k500"), QStringLiteral("again"));
+    ASSERT_EQ(map.Entries().size(), 1000U);
+    EXPECT_EQ(map.Entries()[500], (InfoMap::Entry{"k500", "again"}));
+    EXPECT_EQ(map.Value(QStringLiteral("k999")), QStringLiteral("v999"));
+    EXPECT_FALSE(map.Contains(QStringLiteral("k1000")));
+    map.Clear();
+    EXPECT_TRUE(map.IsEmpty());
+    EXPECT_FALSE(map.Contains(QStringLiteral("k1")));
+    map.Set(QStringLiteral("k1"), QStringLiteral("new"));
+    EXPECT_EQ(map.Entries(), (std::vector<InfoMap::Entry>{{"k1", "new"}}));
+}
+
 TEST(InfoMapTest, ParsingStopsAtAnEntryWithoutBar) {
     struct Case {
         const char* stored;

@@ -1,3 +1,4 @@
+#include "carddata/batch/stdio_file_ex.h"
 #include "carddata/card_fixture.h"
 #include "carddata/info/info_labels.h"
 #include "carddata/info/info_map.h"
@@ -196,6 +197,27 @@ TEST_F(InfoCommandsTest, ApplyInfoFileTellsWhichRecordsCouldNotBeBuilt) {
     openPath.clear();
     commands.OnCommand(kCommandApplyInfoFile);
     EXPECT_TRUE(messages.empty()) << "a cancelled dialog does nothing";
+}
+
+TEST_F(InfoCommandsTest, ApplyInfoFileTellsWhyItMadeNoCardOrWhyItStopped) {
+    const struct {
+        const char* what;
+        QByteArray list;
+        QString message;
+    } cases[] = {
+        {"no template column and an empty card", "姓名\n\n甲\n", BatchWithoutTemplateMessage()},
+        {"a line too long", "姓名\n\n" + QByteArray(CStdioFileEx::kMaxLineBytes, 'x') + "\n",
+         InfoFileLineTooLongMessage(3, CStdioFileEx::kMaxLineBytes)},
+    };
+    for (const auto& [what, list, message] : cases) {
+        SCOPED_TRACE(what);
+        messages.clear();
+        openPath = WriteTestFile(folder.filePath(QStringLiteral("list.csv")), list);
+        commands.OnCommand(kCommandApplyInfoFile);
+        EXPECT_EQ(messages, std::vector<QString>{message});
+        EXPECT_EQ(design.CardCount(), 1);
+        EXPECT_FALSE(design.IsModified());
+    }
 }
 
 TEST(BatchProgressTest, AppearsForLongBatchesAndItsCancelButtonStopsThem) {

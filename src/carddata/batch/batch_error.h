@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+// Stops the reading of an information file or the building of a batch
+// before anything is added; Message() tells the user why.
+class BatchError : public std::runtime_error {
+public:
+    explicit BatchError(const QString& message)
+        : std::runtime_error(message.toStdString()), message(message) {}
+
+    const QString& Message() const { return message; }
+
+private:
+    QString message;
+};
