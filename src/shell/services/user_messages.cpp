@@ -63,6 +63,9 @@ QString UserMessageText(int id) {
         return QStringLiteral("“%1”已经存在。要替换它吗?");
     case kMessageCurvesOverDesign:
         return QStringLiteral("转曲文件不能写在设计本身上：转曲以后文字不能再编辑。请另选一个文件名。");
+    case kMessageCommandFailed:
+        return QStringLiteral("刚才的操作出错，没有完成。修改过的设计已经写入自动保存副本；"
+                              "请检查设计并保存。");
     default:
         return QString();
     }

@@ -46,5 +46,7 @@ inline constexpr int kMessageReplaceFile = 2911;
 // Message 2912: a design in curves is not written over the design it is made
 // from.
 inline constexpr int kMessageCurvesOverDesign = 2912;
+// Message 2913: a command failed unexpectedly; the program goes on.
+inline constexpr int kMessageCommandFailed = 2913;
 // The text of a numbered message; empty for an unknown number.
 QString UserMessageText(int id);
