@@ -129,7 +129,9 @@ TEST_P(PasteUndoTest, OneUndoTakesBackThePasteAndItsPlacingAndRedoPlacesItAgain)
     AddRectangle(DesignRect(400, 20, 450, 60));
     const auto before = SavedObjects(design);
     Card().DeselectAll();
-    Card().Select(copied);
+    Click({102, 125}); // on the left edge of the rectangle or the group's first
+    ASSERT_TRUE(Card().IsSelected(copied));
+    ASSERT_EQ(Card().SelectionCount(), 1);
     ASSERT_TRUE(view->OnCommand(kCommandCopy));
     ASSERT_TRUE(view->OnCommand(kCommandPaste));
     Send(QEvent::MouseMove, {400, 250});
