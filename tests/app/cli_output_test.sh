@@ -55,6 +55,19 @@ done
 [[ "$(grep -c "from='text'" "$work/curves.xml")" -eq 3 ]] || fail "three outlines"
 grep -q '<FONT' "$work/curves.xml" && fail "a font list in curves"
 grep -q '<TEXT ' "$work/curves.xml" && fail "a text in curves"
+# Never over the design itself, under any spelling of its name.
+cp "$work/cards.dsn" "$work/kept.dsn"
+ln -s cards.dsn "$work/link.dsn"
+for target in "$work/cards.dsn" "$work/./cards.dsn" "$work/../${work##*/}/cards.dsn" "$work/link.dsn"; do
+  "$cli" export-curves "$work/cards.dsn" -o "$target" >/dev/null 2>"$work/err"
+  status=$?
+  [[ $status -eq 1 ]] || fail "export-curves over its input as $target: status $status"
+  [[ -s "$work/err" ]] || fail "export-curves over its input as $target said nothing"
+  cmp -s "$work/cards.dsn" "$work/kept.dsn" || fail "export-curves wrote over its input as $target"
+done
+(cd "$work" && "$cli" export-curves ./cards.dsn -o cards.dsn >/dev/null 2>&1)
+[[ $? -eq 1 ]] || fail "export-curves ./cards.dsn -o cards.dsn"
+cmp -s "$work/cards.dsn" "$work/kept.dsn" || fail "export-curves wrote over ./cards.dsn"
 
 # One page a sheet.
 out="$("$cli" print "$work/cards.dsn" --pdf "$work/all.pdf" --all-cards)" || fail "print all"

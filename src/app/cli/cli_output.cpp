@@ -7,6 +7,7 @@
 #include "document/multi_card_document.h"
 #include "render/output/card_png_export.h"
 #include "render/output/print_sheets.h"
+#include "shell/services/same_file.h"
 #include "shell/services/user_messages.h"
 #include "storage/design_format/design_file.h"
 
@@ -154,6 +155,10 @@ int RunExportCurves(const QStringList& arguments, QTextStream& out, QTextStream&
     if (input.isEmpty() || output.isEmpty()) {
         err << "usage: corvessa-cli export-curves FILE -o OUT.dsn\n";
         return 2;
+    }
+    if (IsSameFile(input, output)) {
+        err << "corvessa-cli export-curves: " << UserMessageText(kMessageCurvesOverDesign) << '\n';
+        return 1;
     }
     COrvikMultiDoc design;
     if (!LoadDesign(input, design, err)) {

@@ -25,7 +25,6 @@ void CDrawBlockImport::BeginCarrying() {
         cornerB = SnapToGrid(cornerB, card.grid);
         awaitingFirstPoint = false;
     }
-    card.RecordSelectionChange();
 }
 
 void CDrawBlockImport::OnPointerMove(DesignPoint p, DesignPoint, PointerModifiers) {
@@ -76,6 +75,9 @@ int CDrawBlockImport::ToolCommandId() {
 
 void StartImportTool(COrvikDoc& card) {
     const std::vector<CDrawingObject*> carried = card.Selection();
+    // Recorded in the level of their insertion, before the new tool begins
+    // a level of its own: one undo takes back the insertion and the placing.
+    card.RecordSelectionChange();
     auto tool = std::make_unique<CDrawBlockImport>(&card);
     CDrawBlockImport* importTool = tool.get();
     card.SetCurrentTool(std::move(tool));

@@ -18,8 +18,7 @@ public:
     bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     int ToolCommandId() override;
 
-    // Starts carrying the selection by its bottom-right corner, snapped, and
-    // records the selected objects for undo.
+    // Starts carrying the selection by its bottom-right corner, snapped.
     virtual void BeginCarrying();
 
     bool IsCarrying() const { return !awaitingFirstPoint; }
@@ -29,5 +28,6 @@ private:
 };
 
 // Makes a new import tool current on the card, carrying what is selected
-// now (the departing tool's clearing of the selection is undone).
+// now (the departing tool's clearing of the selection is undone). The
+// selection, just inserted, is recorded for undo in its insertion's level.
 void StartImportTool(COrvikDoc& card);

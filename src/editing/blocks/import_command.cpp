@@ -12,6 +12,8 @@ QString ImportDialogFilter(const QString& programFolder) {
 }
 
 bool ImportAndCarry(COrvikDoc& card, const QString& path, const QString& programFolder) {
+    // The import is an action of its own, which one undo takes back whole.
+    card.StartUndoLevel();
     if (!ImportFile(card, path, programFolder)) {
         return false;
     }

@@ -2,12 +2,15 @@
 
 #include "render/output/card_png_export.h"
 #include "shell/services/registry.h"
+#include "shell/services/same_file.h"
 #include "shell/services/user_messages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +24,8 @@ namespace {
 
 constexpr int kLowestScaling = 1;
 constexpr int kHighestScaling = 100;
+// Marks a design in curves beside the design it was made from.
+const QString kCurvesMark = QStringLiteral("-曲线");
 
 } // namespace
 
@@ -86,10 +91,39 @@ void CDlgExportPNG::SetFileName(const QString& name) {
     UpdateControls();
 }
 
+void CDlgExportPNG::SetDesignPath(const QString& path) {
+    designPath = path;
+    SetFileName(ExportFileName(path, ExtensionOf(format)));
+}
+
+QString CDlgExportPNG::NameForFormat(const QString& name) const {
+    const QString extension = ExtensionOf(format);
+    const QString replaced = ReplaceExtension(name, extension);
+    if (!replaced.endsWith(extension)) {
+        return replaced; // a name without an extension stays as it is
+    }
+    QString stem = replaced.chopped(extension.size());
+    if (stem.endsWith(kCurvesMark)) {
+        stem.chop(kCurvesMark.size());
+    }
+    if (format != kFormatCurves) {
+        return stem + extension;
+    }
+    QString curves = stem + kCurvesMark + extension;
+    while (IsSameFile(curves, designPath)) {
+        curves = curves.chopped(extension.size()) + kCurvesMark + extension;
+    }
+    return curves;
+}
+
+bool CDlgExportPNG::MayReplace(const QString& name) const {
+    return !QFileInfo::exists(name) ||
+           AskUserYesNo(UserMessageText(kMessageReplaceFile).arg(QDir::toNativeSeparators(name)));
+}
+
 void CDlgExportPNG::UpdateControls() {
     format = formatBox->currentIndex();
-    const QString extension = ExtensionOf(format);
-    fileName = ReplaceExtension(fileEdit->text(), extension);
+    fileName = NameForFormat(fileEdit->text());
     fileEdit->setText(fileName);
     // Scaling and turning belong to pictures; the current-card choice to
     // no format offered here.
@@ -106,6 +140,8 @@ void CDlgExportPNG::Browse() {
                                .arg(QStringLiteral("Bitmap"), extension);
     QFileDialog dialog(parentWidget(), QString(), fileName, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // Export asks once, for the name it is confirmed with.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(extension.mid(1));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         fileName = dialog.selectedFiles().constFirst();
@@ -131,6 +167,11 @@ void CDlgExportPNG::accept() {
     }
     format = formatBox->currentIndex();
     fileName = fileEdit->text();
+    if (!MayReplace(fileName)) {
+        fileEdit->setFocus();
+        fileEdit->selectAll();
+        return;
+    }
     turn = turnBox->isChecked();
     currentCardOnly = currentCardBox->isChecked();
     COrvikRegistry settings;

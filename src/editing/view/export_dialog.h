@@ -12,7 +12,8 @@ class QPushButton;
 // current card, or the design with texts as curves), the file name, the
 // scaling from 1 to 100 % and the quarter turn of a picture. The format,
 // scaling, turn and current-card-only choices are kept in the settings when
-// the dialog is confirmed.
+// the dialog is confirmed. A file that is there already is replaced only when
+// the user says so.
 class CDlgExportPNG : public QDialog {
     Q_OBJECT
 public:
@@ -22,6 +23,9 @@ public:
 
     // Shows the name, with its extension made the format's.
     void SetFileName(const QString& name);
+    // The open design's path: the proposed name is made from it, and a
+    // design in curves is never proposed over it.
+    void SetDesignPath(const QString& path);
 
     int format = kFormatPng;
     QString fileName;
@@ -45,6 +49,11 @@ public Q_SLOTS:
 
 private:
     void UpdateControls();
+    // The name made the format's: a design in curves is proposed beside the
+    // design, as NAME-曲线.dsn; a picture drops that mark again.
+    QString NameForFormat(const QString& name) const;
+    // True when the file is not there or the user agrees to replace it.
+    bool MayReplace(const QString& name) const;
     void Browse();
 
     QComboBox* formatBox;
@@ -54,4 +63,5 @@ private:
     QCheckBox* turnBox;
     QCheckBox* currentCardBox;
     QPushButton* exportButton;
+    QString designPath;
 };

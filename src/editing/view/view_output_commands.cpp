@@ -49,7 +49,7 @@ void COrvikView::ExportPicture() {
         return;
     }
     CDlgExportPNG dialog(this);
-    dialog.SetFileName(ExportFileName(design.filePath, CDlgExportPNG::ExtensionOf(dialog.format)));
+    dialog.SetDesignPath(design.filePath);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }

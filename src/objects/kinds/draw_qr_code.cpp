@@ -41,6 +41,25 @@ bool IsResizeHandle(int handle) {
     return handle >= kHandleTopLeft && handle <= kHandleLeft;
 }
 
+// The square a placing gesture makes: from a press at `from`, dragged to `to`
+// (a square of the larger distance toward it) or, without a drag, one of
+// 20 mm with its top left at the press; normalised, and moved (shrunk only
+// when larger than the card) to lie within the card.
+DesignRect PlacedSquare(DesignPoint from, DesignPoint to, const CardDetails& page) {
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
+    const bool dragged = std::abs(dx) > kDragToPlace || std::abs(dy) > kDragToPlace;
+    double side = dragged ? std::max(std::abs(dx), std::abs(dy)) : kClickedSide;
+    const double width = page.pageWidth;
+    const double height = page.pageHeight;
+    side = std::min({side, width, height});
+    const double left = dragged && dx < 0 ? from.x - side : from.x;
+    const double top = dragged && dy < 0 ? from.y - side : from.y;
+    const double x1 = std::clamp(left, 0.0, width - side);
+    const double y1 = std::clamp(top, 0.0, height - side);
+    return DesignRect(x1, y1, x1 + side, y1 + side);
+}
+
 void RefreshCodesIn(const std::vector<std::unique_ptr<CDrawingObject>>& objects) {
     for (const std::unique_ptr<CDrawingObject>& object : objects) {
         if (auto* code = dynamic_cast<CDrawQrCode*>(object.get())) {
@@ -208,7 +227,7 @@ void CDrawQrCode::OnPointerMove(DesignPoint p, DesignPoint, PointerModifiers) {
     Invalidate(true);
 }
 
-void CDrawQrCode::OnLeftDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) {
+void CDrawQrCode::OnLeftDown(DesignPoint p, DesignPoint, PointerModifiers) {
     if (document == nullptr) {
         return;
     }
@@ -220,28 +239,30 @@ void CDrawQrCode::OnLeftDown(DesignPoint p, DesignPoint raw, PointerModifiers mo
         Invalidate(true);
         return;
     }
-    Invalidate(true);
-    SquareToward(p);
-    if (std::abs(cornerB.x - cornerA.x) < kDragToPlace) {
-        cornerB = DesignPoint{cornerA.x + kClickedSide, cornerA.y + kClickedSide};
-    }
-    COrvikDoc& card = *document;
-    Duplicate(true);
-    OnRightDown(p, raw, modifiers);
-    SelectPlacedAndEdit(card);
+    // A press whose release never came: this press ends the gesture.
+    PlaceToward(p);
 }
 
 bool CDrawQrCode::OnRightDown(DesignPoint, DesignPoint, PointerModifiers) {
     return CancelPlacement();
 }
 
-void CDrawQrCode::OnLeftUp(DesignPoint p, PointerModifiers modifiers) {
-    if (awaitingFirstPoint) {
+void CDrawQrCode::OnLeftUp(DesignPoint p, PointerModifiers) {
+    if (awaitingFirstPoint || document == nullptr) {
         return;
     }
-    if (std::abs(cornerA.x - p.x) > kDragToPlace || std::abs(cornerA.y - p.y) > kDragToPlace) {
-        OnLeftDown(p, p, modifiers);
-    }
+    PlaceToward(p);
+}
+
+void CDrawQrCode::PlaceToward(DesignPoint p) {
+    Invalidate(true);
+    COrvikDoc& card = *document;
+    const DesignRect square = PlacedSquare(cornerA, p, card.details);
+    cornerA = DesignPoint{square.x1, square.y1};
+    cornerB = DesignPoint{square.x2, square.y2};
+    Duplicate(true);
+    CancelPlacement();
+    SelectPlacedAndEdit(card);
 }
 
 void CDrawQrCode::DragHandle(int handle, double dx, double dy, PointerModifiers modifiers) {

@@ -44,8 +44,9 @@ public:
     void Draw(CContext& context, ObjectDrawMode mode) override;
     // The placing tool follows the pointer with a square.
     void OnPointerMove(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
-    // The second click (or the end of a drag) places the code and hands the
-    // card to the edit tool; a click without a drag places one of 20 mm.
+    // The press starts the code; its release places it and hands the card
+    // to the edit tool: a drag makes a square of the dragged size, a click
+    // one of 20 mm at the point, either kept within the card.
     void OnLeftDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     void OnLeftUp(DesignPoint p, PointerModifiers modifiers) override;
@@ -85,6 +86,8 @@ private:
     void DrawOverCapacityMarker(CContext& context) const;
     // cornerB at the corner of the square from cornerA toward p.
     void SquareToward(DesignPoint p);
+    // Places the code that a press at cornerA and a release at p make.
+    void PlaceToward(DesignPoint p);
 
     QrSymbol symbol;
     // What symbol was encoded from.

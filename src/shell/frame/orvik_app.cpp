@@ -17,6 +17,7 @@
 #include "shell/services/program_folder.h"
 #include "shell/services/registry.h"
 #include "shell/services/template_edit_mode.h"
+#include "shell/services/user_messages.h"
 #include "shell/startup/program_start.h"
 #include "storage/design_format/template_thumbnail.h"
 
@@ -29,6 +30,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <exception>
 #include <optional>
 
 namespace {
@@ -90,6 +92,7 @@ COrvikApp::COrvikApp(AppEnvironment environment)
       }) {}
 
 COrvikApp::~COrvikApp() {
+    failureRescue.reset();
     // The designs close with the frame; what they and the session changed in
     // the settings then reaches the file.
     frame.reset();
@@ -157,6 +160,7 @@ bool COrvikApp::InitInstance(const QStringList& givenArguments) {
                                     }});
     frame->resize(1280, 800);
     InstallMessageBoxes(frame.get());
+    failureRescue.emplace([this](const char*) { RescueWork(); });
     if (!CarryOutCommandLine(options)) {
         return false;
     }
@@ -188,6 +192,21 @@ bool COrvikApp::CarryOutCommandLine(const StartOptions& options) {
         frame->OpenFile(path);
     }
     return true;
+}
+
+void COrvikApp::RescueWork() {
+    // A failure while the message is up is the same failure's aftermath.
+    if (rescuing || !frame) {
+        return;
+    }
+    rescuing = true;
+    try {
+        frame->AutosaveAll();
+    } catch (const std::exception&) {
+        // Nothing more can be saved; the message still goes out.
+    }
+    ShowUserMessage(UserMessageText(kMessageCommandFailed), MessageIcon::Error);
+    rescuing = false;
 }
 
 void COrvikApp::SetAutoSaveInterval(int minutes) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "carddata/info/info_map.h"
+#include "shell/startup/program_application.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CMainFrame;
 struct StartOptions;
@@ -68,6 +70,11 @@ public:
     int AutoSaveInterval() const { return autoSaveMinutes; }
     void SetAutoSaveInterval(int minutes);
 
+    // What the event loop does with an exception that escaped a command or
+    // other handler: writes the autosave copies of the modified designs and
+    // says once that the action failed; the program goes on.
+    void RescueWork();
+
 private:
     bool HandleTemplateLink(QStringList& arguments);
     bool CarryOutCommandLine(const StartOptions& options);
@@ -80,4 +87,7 @@ private:
     int autoSaveMinutes = 0;
     int exitCode = 0;
     bool firstRun = false;
+    bool rescuing = false;
+    // Installed once the main frame exists; goes before the frame does.
+    std::optional<ScopedFailureHandler> failureRescue;
 };

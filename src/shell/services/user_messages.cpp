@@ -59,6 +59,13 @@ QString UserMessageText(int id) {
         return QStringLiteral("没有找到字符串.");
     case kMessageDeleteCard:
         return QStringLiteral("你确定要删除这张名片吗?\n警告:这个不能撤销.");
+    case kMessageReplaceFile:
+        return QStringLiteral("“%1”已经存在。要替换它吗?");
+    case kMessageCurvesOverDesign:
+        return QStringLiteral("转曲文件不能写在设计本身上：转曲以后文字不能再编辑。请另选一个文件名。");
+    case kMessageCommandFailed:
+        return QStringLiteral("刚才的操作出错，没有完成。修改过的设计已经写入自动保存副本；"
+                              "请检查设计并保存。");
     default:
         return QString();
     }

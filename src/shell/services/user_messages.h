@@ -42,6 +42,13 @@ inline constexpr int kMessageNotAutosaved = 1005;
 inline constexpr int kMessageNotFound = 1023;
 // Message 1115: the question before a card is deleted.
 inline constexpr int kMessageDeleteCard = 1115;
+// Message 2911: the question before a file is replaced ("%1": its path).
+inline constexpr int kMessageReplaceFile = 2911;
+// Message 2912: a design in curves is not written over the design it is made
+// from.
+inline constexpr int kMessageCurvesOverDesign = 2912;
+// Message 2913: a command failed unexpectedly; the program goes on.
+inline constexpr int kMessageCommandFailed = 2913;
 // The text of a numbered message; empty for an unknown number.
 QString UserMessageText(int id);
 

@@ -8,9 +8,9 @@
 #include "render/output/card_png_export.h"
 #include "render/platform/font_map.h"
 #include "shell/services/program_folder.h"
+#include "shell/startup/program_application.h"
 #include "storage/design_format/template_thumbnail.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QGuiApplication>
 
@@ -42,7 +42,7 @@ std::unique_ptr<QCoreApplication> StartProgram(int& argc, char** argv, Applicati
             : files.fontMap);
     std::unique_ptr<QCoreApplication> application;
     if (kind == ApplicationKind::Windows) {
-        application = std::make_unique<QApplication>(argc, argv);
+        application = std::make_unique<ProgramApplication>(argc, argv);
     } else {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         application = std::make_unique<QGuiApplication>(argc, argv);

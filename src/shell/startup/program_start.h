@@ -8,7 +8,7 @@
 
 // The Qt application an executable runs on.
 enum class ApplicationKind {
-    Windows,    // a QApplication, on whatever platform the environment names
+    Windows,    // a ProgramApplication, on whatever platform the environment names
     Windowless, // a QGuiApplication on the offscreen platform: fonts and pictures, no display
 };
 

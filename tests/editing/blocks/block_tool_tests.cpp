@@ -334,13 +334,23 @@ TEST_F(BlockToolTest, ImportOfOneObjectPlacesItselfAndOfTwoObjectsOneGroup) {
         ASSERT_TRUE(SaveDesignFile(source, path));
 
         COrvikDoc target(&owner);
+        target.StartUndoLevel();
+        auto drawn = std::make_unique<CDrawSquare>(&target, kKindEllipse);
+        drawn->cornerB = DesignPoint{30, 30};
+        target.Add(std::move(drawn));
         ASSERT_TRUE(ImportAndCarry(target, path, folder.path()));
-        ASSERT_EQ(target.Objects().size(), 1u);
-        EXPECT_EQ(target.Objects()[0]->KindCode(), c.expectedKind);
+        ASSERT_EQ(target.Objects().size(), 2u);
+        EXPECT_EQ(target.Objects()[1]->KindCode(), c.expectedKind);
         auto* tool = dynamic_cast<CDrawBlockImport*>(target.CurrentTool());
         ASSERT_NE(tool, nullptr);
         EXPECT_TRUE(tool->IsCarrying());
-        EXPECT_TRUE(target.IsSelected(target.Objects()[0].get()));
+        EXPECT_TRUE(target.IsSelected(target.Objects()[1].get()));
+
+        tool->OnPointerMove({400, 200}, {400, 200}, PointerModifiers{});
+        tool->OnLeftDown({400, 200}, {400, 200}, PointerModifiers{});
+        target.StepBack();
+        ASSERT_EQ(target.Objects().size(), 1u) << "one undo takes back the placed import";
+        EXPECT_EQ(target.Objects()[0]->KindCode(), kKindEllipse) << "and nothing before it";
     }
 }
 

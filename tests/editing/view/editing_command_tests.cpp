@@ -6,9 +6,14 @@
 #include "document/kind_codes.h"
 #include "editing/blocks/block_import.h"
 #include "objects/kinds/draw_square.h"
+#include "storage/design_format/design_file.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -94,5 +99,57 @@ TEST_F(EditingCommandTest, CopyAndPasteCarryTheCopyUntilAClickPlacesIt) {
     ASSERT_TRUE(view->OnCommand(kCommandUndo));
     EXPECT_EQ(Card().Objects().size(), 2u);
 }
+
+// What a saved and reopened design holds: each object's kind and box.
+std::vector<std::pair<int, DesignRect>> SavedObjects(COrvikMultiDoc& design) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("saved.dsn"));
+    EXPECT_TRUE(SaveDesignFile(design, path));
+    COrvikMultiDoc reopened;
+    EXPECT_TRUE(LoadDesignFile(reopened, path));
+    std::vector<std::pair<int, DesignRect>> objects;
+    for (const auto& object : reopened.ActiveCard()->Objects()) {
+        objects.emplace_back(object->KindCode(), object->Box());
+    }
+    return objects;
+}
+
+// A rectangle, or a group of two, copied, pasted and placed elsewhere.
+class PasteUndoTest : public EditingCommandTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PasteUndoTest, OneUndoTakesBackThePasteAndItsPlacingAndRedoPlacesItAgain) {
+    const bool group = GetParam();
+    CDrawingObject* copied = &AddRectangle(DesignRect(100, 100, 150, 150));
+    if (group) {
+        Card().Select(copied);
+        Card().Select(&AddRectangle(DesignRect(160, 100, 200, 150)));
+        Card().GroupSelection();
+        copied = Card().TopObject();
+    }
+    AddRectangle(DesignRect(400, 20, 450, 60));
+    const auto before = SavedObjects(design);
+    Card().DeselectAll();
+    Click({102, 125}); // on the left edge of the rectangle or the group's first
+    ASSERT_TRUE(Card().IsSelected(copied));
+    ASSERT_EQ(Card().SelectionCount(), 1);
+    ASSERT_TRUE(view->OnCommand(kCommandCopy));
+    ASSERT_TRUE(view->OnCommand(kCommandPaste));
+    Send(QEvent::MouseMove, {400, 250});
+    Click({400, 250});
+    ASSERT_EQ(Card().Objects().size(), before.size() + 1);
+    const DesignRect placed = Card().TopObject()->Box();
+    EXPECT_EQ(placed.x2, 400);
+    EXPECT_EQ(placed.y2, 250);
+
+    ASSERT_TRUE(view->OnCommand(kCommandUndo));
+    EXPECT_EQ(Card().Objects().size(), before.size()) << "the copy left the card";
+    EXPECT_EQ(SavedObjects(design), before) << "and the file";
+
+    ASSERT_TRUE(view->OnCommand(kCommandRedo));
+    ASSERT_EQ(Card().Objects().size(), before.size() + 1);
+    EXPECT_EQ(Card().TopObject()->Box(), placed);
+}
+
+INSTANTIATE_TEST_SUITE_P(RectangleAndGroup, PasteUndoTest, ::testing::Bool());
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "shell/services/registry.h"
 #include "render/output/card_png_export.h"
 #include "shell/services/user_messages.h"
+#include "storage/design_format/design_file.h"
 #include "support/failing_writes.h"
 #include "support/test_files.h"
 
@@ -102,7 +103,7 @@ TEST_F(ViewOutputTest, ExportDialogKeepsItsControlsInStep) {
     EXPECT_FALSE(dialog.CurrentCardBox()->isEnabled());
 
     dialog.FormatBox()->setCurrentIndex(CDlgExportPNG::kFormatCurves);
-    EXPECT_EQ(dialog.FileNameEdit()->text(), QStringLiteral("/tmp/x.dsn"));
+    EXPECT_EQ(dialog.FileNameEdit()->text(), QStringLiteral("/tmp/x-曲线.dsn"));
     EXPECT_FALSE(dialog.ScalingEdit()->isEnabled());
     EXPECT_FALSE(dialog.TurnBox()->isEnabled());
     EXPECT_FALSE(dialog.CurrentCardBox()->isEnabled());
@@ -185,6 +186,7 @@ TEST_P(ExportFaultTest, LeavesThePreviousPictureAndSaysSo) {
         // The picture is written once the dialog has closed.
         const FailingWrites failing(folder.path(), FailingByte(GetParam().block, fullSize),
                                     GetParam().fault);
+        const ScopedUserQuestionHandler replace([](const QString&) { return true; });
         messages = Export([&](CDlgExportPNG& dialog) {
             dialog.FileNameEdit()->setText(path);
             QTest::mouseClick(dialog.ExportButton(), Qt::LeftButton);
@@ -227,6 +229,91 @@ TEST_F(ViewOutputTest, ExportInCurvesWritesTheWholeDesignWithoutFonts) {
     EXPECT_EQ(xml.count("from='text'"), 2);
     EXPECT_FALSE(xml.contains("<FONT"));
     EXPECT_EQ(COrvikRegistry().GetBitmapType(), 1);
+}
+
+TEST_F(ViewOutputTest, TheCurvesFormatNeverProposesTheOpenDesign) {
+    const struct {
+        const char* design;
+        int storedFormat;
+        const char* proposed;
+        const char* picture;
+    } cases[] = {
+        {"a.dsn", CDlgExportPNG::kFormatPng, "a-曲线.dsn", "a.png"},
+        {"a.dsn", CDlgExportPNG::kFormatCurves, "a-曲线.dsn", "a.png"},
+        {"b-曲线.dsn", CDlgExportPNG::kFormatPng, "b-曲线-曲线.dsn", "b-曲线.png"},
+        {"b-曲线.dsn", CDlgExportPNG::kFormatCurves, "b-曲线-曲线.dsn", "b-曲线.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.design);
+        SCOPED_TRACE(c.storedFormat);
+        const QString designPath = folder.filePath(QString::fromUtf8(c.design));
+        ASSERT_TRUE(SaveDesignFile(design, designPath));
+        COrvikRegistry().SetBitmapType(c.storedFormat);
+        CDlgExportPNG dialog;
+        dialog.SetDesignPath(designPath);
+        dialog.FormatBox()->setCurrentIndex(CDlgExportPNG::kFormatCurves);
+        EXPECT_EQ(dialog.FileNameEdit()->text(), folder.filePath(QString::fromUtf8(c.proposed)));
+        dialog.FormatBox()->setCurrentIndex(CDlgExportPNG::kFormatPng);
+        EXPECT_EQ(dialog.FileNameEdit()->text(), folder.filePath(QString::fromUtf8(c.picture)));
+    }
+}
+
+TEST_F(ViewOutputTest, ExportInCurvesGoesBesideTheDesignAndLeavesItAlone) {
+    AddText(Card(), QStringLiteral("名片"), {100, 100});
+    const QString designPath = folder.filePath(QStringLiteral("card.dsn"));
+    ASSERT_TRUE(SaveDesignFile(design, designPath));
+    const QByteArray saved = ReadTestFile(designPath);
+    QStringList questions;
+    const ScopedUserQuestionHandler ask([&questions](const QString& text) {
+        questions.append(text);
+        return true;
+    });
+    const QStringList messages = Export([&](CDlgExportPNG& dialog) {
+        dialog.FormatBox()->setCurrentIndex(CDlgExportPNG::kFormatCurves);
+        QTest::mouseClick(dialog.ExportButton(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(questions.isEmpty()) << "nothing was there to replace";
+    EXPECT_EQ(ReadTestFile(designPath), saved);
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("card-曲线.dsn"))));
+}
+
+// An export over a file that is there asks once, naming it; No keeps the
+// file and the dialog, Yes replaces the file.
+TEST_F(ViewOutputTest, ExportAsksBeforeReplacingAFile) {
+    AddBox(Card(), DesignRect(0, 0, 100, 50));
+    for (const int format : {CDlgExportPNG::kFormatPng, CDlgExportPNG::kFormatCurves}) {
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(format);
+            SCOPED_TRACE(yes);
+            const QString path = folder.filePath(format == CDlgExportPNG::kFormatPng
+                                                     ? QStringLiteral("there.png")
+                                                     : QStringLiteral("there.dsn"));
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("kept");
+            file.close();
+            QStringList questions;
+            const ScopedUserQuestionHandler ask([&](const QString& text) {
+                questions.append(text);
+                return yes;
+            });
+            bool stayedOpen = false;
+            Export([&](CDlgExportPNG& dialog) {
+                dialog.FormatBox()->setCurrentIndex(format);
+                dialog.FileNameEdit()->setText(path);
+                QTest::mouseClick(dialog.ExportButton(), Qt::LeftButton);
+                stayedOpen = dialog.isVisible();
+                if (stayedOpen) {
+                    dialog.reject();
+                }
+            });
+            ASSERT_EQ(questions.size(), 1);
+            EXPECT_EQ(questions[0], UserMessageText(kMessageReplaceFile).arg(path));
+            EXPECT_EQ(stayedOpen, !yes);
+            EXPECT_EQ(ReadTestFile(path) == "kept", !yes);
+        }
+    }
 }
 
 TEST_F(ViewOutputTest, OutputCommandsAreOfferedAndConvertingAndPageSetupAreNot) {

@@ -197,28 +197,43 @@ TEST_F(QrCodeTest, AContentBeyondTheCapacityDrawsTheMarkerAndSaysWhy) {
     EXPECT_EQ(code.CheckPrintQuality(warnings), 0);
 }
 
-TEST_F(QrCodeTest, TheToolPlacesASquareByDragOrOneOfTwentyMillimetresByClick) {
+// A press at `from` and a release at `to`, with the pointer moved between
+// them when they differ, on a card of 450 x 270.
+TEST_F(QrCodeTest, TheToolPlacesASquareByDragOrOneOfTwentyMillimetresByClickWithinTheCard) {
     const struct {
         const char* what;
+        DesignPoint from;
         DesignPoint to;
         DesignRect expected;
     } cases[] = {
-        {"a drag", {150, 110}, DesignRect(50, 50, 150, 150)},
-        {"a click", {50, 50}, DesignRect(50, 50, 150, 150)},
-        {"a drag up and left", {20, 0}, DesignRect(50, 50, 0, 0)},
+        {"a click", {50, 50}, {50, 50}, DesignRect(50, 50, 150, 150)},
+        {"a click that moves a little", {50, 50}, {58, 55}, DesignRect(50, 50, 150, 150)},
+        {"a drag", {50, 50}, {150, 110}, DesignRect(50, 50, 150, 150)},
+        {"a drag up and left", {50, 50}, {20, 0}, DesignRect(0, 0, 50, 50)},
+        {"a drag down and left", {200, 50}, {140, 70}, DesignRect(140, 50, 200, 110)},
+        {"a drag past the top left", {50, 50}, {-100, -60}, DesignRect(0, 0, 150, 150)},
+        {"a click near the bottom right", {440, 260}, {440, 260}, DesignRect(350, 170, 450, 270)},
+        {"a drag past the bottom right", {400, 200}, {500, 250}, DesignRect(350, 170, 450, 270)},
+        {"a drag larger than the card", {10, 10}, {600, 600}, DesignRect(10, 0, 280, 270)},
     };
-    for (const auto& [what, to, expected] : cases) {
+    for (const auto& [what, from, to, expected] : cases) {
         SCOPED_TRACE(what);
         COrvikDoc fresh{&owner};
+        fresh.details.pageWidth = 450;
+        fresh.details.pageHeight = 270;
         fresh.SetCurrentTool(std::make_unique<CDrawQrCode>(&fresh));
         CDrawingObject& tool = *fresh.CurrentTool();
-        tool.OnLeftDown({50, 50}, {50, 50}, PointerModifiers{});
-        tool.OnPointerMove(to, to, PointerModifiers{});
-        tool.OnLeftDown(to, to, PointerModifiers{});
+        tool.OnLeftDown(from, from, PointerModifiers{});
+        if (to.x != from.x || to.y != from.y) {
+            tool.OnPointerMove(to, to, PointerModifiers{});
+        }
+        tool.OnLeftUp(to, PointerModifiers{});
         ASSERT_EQ(fresh.Objects().size(), 1u);
         EXPECT_EQ(fresh.Objects().front()->KindCode(), kKindQrCode);
         EXPECT_EQ(fresh.Objects().front()->Box(), expected);
         EXPECT_EQ(fresh.CurrentTool()->KindCode(), kKindEditTool);
+        fresh.StepBack();
+        EXPECT_TRUE(fresh.Objects().empty()) << "one undo takes the code back";
     }
 }
 

@@ -3,6 +3,7 @@
 #include "document/command_ids.h"
 #include "document/multi_card_document.h"
 #include "shell/frame/autosave_timer.h"
+#include "shell/frame/child_frame.h"
 #include "shell/frame/help_commands.h"
 #include "shell/frame/main_frame.h"
 #include "shell/frame/orvik_app.h"
@@ -20,9 +21,12 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -130,6 +134,39 @@ TEST(OrvikApp, TheAutosaveTimerFollowsTheSetting) {
         started.app.SetAutoSaveInterval(0);
         EXPECT_FALSE(timer.IsRunning());
     }
+    ClearSettingsStore();
+}
+
+// A handler that throws, as a command with a fault would, reached through
+// the event loop: the modified design gets its autosave copy, the message
+// comes once, and the program goes on taking events and commands.
+TEST(OrvikApp, AnExceptionFromAHandlerSavesTheWorkSaysSoOnceAndTheProgramGoesOn) {
+    ClearSettingsStore();
+    QTemporaryDir data;
+    const QString path = data.filePath(QStringLiteral("card.dsn"));
+    {
+        COrvikMultiDoc design;
+        design.NewDocument();
+        ASSERT_TRUE(SaveDesignFile(design, path));
+    }
+    StartedApp started(data);
+    ASSERT_TRUE(started.Start({QStringLiteral("corvessa"), path}));
+    CMainFrame& frame = *started.app.MainFrame();
+    ASSERT_EQ(frame.DesignWindows().size(), 1);
+    frame.ActiveDesignWindow()->Design().OnInsertCard();
+    ASSERT_FALSE(QFile::exists(AutosavePath(path)));
+
+    bool after = false;
+    QTimer::singleShot(0, &frame, [] { throw std::out_of_range("no such kind"); });
+    QTimer::singleShot(1, &frame, [&after] { after = true; });
+    QTest::qWait(50);
+
+    EXPECT_EQ(started.messages, QStringList{UserMessageText(kMessageCommandFailed)});
+    EXPECT_TRUE(QFile::exists(AutosavePath(path)));
+    EXPECT_TRUE(after) << "the event loop goes on";
+    frame.CommandAction(kCommandFileNew)->trigger();
+    EXPECT_EQ(frame.DesignWindows().size(), 2) << "and so do the commands";
+    EXPECT_TRUE(frame.DesignWindows().front()->Design().IsModified());
     ClearSettingsStore();
 }
 
