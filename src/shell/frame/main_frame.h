@@ -52,7 +52,9 @@ public:
     QMdiSubWindow* OnFileNew();
     // Opens a design file in a new window (a drawing goes through the
     // converter when there is one). A file that cannot be read leaves a new
-    // empty design in the window.
+    // empty design in the window; a damaged one read in part opens as a
+    // recovered copy without a path, titled with the name that saving
+    // proposes.
     QMdiSubWindow* OpenFile(const QString& path);
     // Shows a design window in the MDI area, maximized when the last resized
     // design window was.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/services/scoped_handler.h"
+#include "storage/streams/file_problem.h"
 
 #include <QString>
 
@@ -43,3 +44,17 @@ inline constexpr int kMessageNotFound = 1023;
 inline constexpr int kMessageDeleteCard = 1115;
 // The text of a numbered message; empty for an unknown number.
 QString UserMessageText(int id);
+
+// The one message for a file that could not be read or written, in the
+// words of its kind; path is the file's name as the user knows it, empty
+// where the reader does not know it.
+QString FileProblemMessage(const FileProblem& problem, const QString& path);
+// A damaged design of which only cardsRead cards could be read.
+QString DamagedDesignReadInPartMessage(const QString& path, int cardsRead);
+// The same in the program, which opens the part as a copy without a path so
+// that the file is not written over, and proposes proposedPath for saving.
+QString DamagedDesignRecoveredMessage(const QString& path, int cardsRead,
+                                      const QString& proposedPath);
+// The same in the command-line tool, which refuses the part unless told to
+// use it, and says how.
+QString DamagedDesignRefusedMessage(const QString& path, int cardsRead);
