@@ -186,9 +186,9 @@ QMdiSubWindow* CMainFrame::OpenFile(const QString& path) {
     }
     auto design = std::make_unique<COrvikMultiDoc>();
     if (!OpenDesign(*design, path, ProgramFolder())) {
-        ++untitledCount;
-        return AddDesignWindow(std::make_unique<CChildFrame>(
-            std::move(design), QStringLiteral("Corvax%1").arg(untitledCount), makeView));
+        // The reason has been shown; a file that does not open leaves no
+        // window behind.
+        return nullptr;
     }
     const QString designPath = design->FilePath();
     if (!designPath.isEmpty() && AutosaveIsNewer(designPath) &&

@@ -175,21 +175,37 @@ TEST(MainFrame, SavesTheActiveDesignAndOpensItAgain) {
     EXPECT_EQ(frame.ActiveDesignWindow()->Design().CardCount(), 2);
 }
 
-TEST(MainFrame, AnUnreadableFileLeavesANewDesignAndSaysWhy) {
+TEST(MainFrame, AFileThatDoesNotOpenLeavesNoWindowBehind) {
     QTemporaryDir folder;
-    const QString path = WriteTestFile(folder.filePath(QStringLiteral("later.dsn")),
-                                       "<?xml version=\"1.0\"?><NewerDesign/>");
-    RecordedMessages recorded;
+    const QString pipe = folder.filePath(QStringLiteral("pipe.dsn"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const struct {
+        QString path;
+        FileProblem problem;
+    } cases[] = {
+        {WriteTestFile(folder.filePath(QStringLiteral("empty.dsn")), {}), {FileFailure::Empty, 0}},
+        {WriteTestFile(folder.filePath(QStringLiteral("list.dsn")), "姓名,电话\n张三,1\n"),
+         {FileFailure::NotADesign, 0}},
+        {WriteTestFile(folder.filePath(QStringLiteral("cut.dsn")),
+                       "<?xml version=\"1.0\"?><CorvessaSheets><Corvess"),
+         {FileFailure::Damaged, 0}},
+        {folder.filePath(QStringLiteral("missing.dsn")), {FileFailure::CannotOpen, ENOENT}},
+        {pipe, {FileFailure::NotRegularFile, 0}},
+    };
     COrvikRegistry registry;
     CMainFrame frame(registry);
-    frame.OpenFile(path);
-    EXPECT_EQ(recorded.messages,
-              QStringList{FileProblemMessage({FileFailure::NotADesign, 0}, path)});
-    ASSERT_NE(frame.ActiveDesignWindow(), nullptr);
-    const COrvikMultiDoc& design = frame.ActiveDesignWindow()->Design();
-    EXPECT_EQ(design.CardCount(), 1);
-    EXPECT_TRUE(design.FilePath().isEmpty());
-    EXPECT_EQ(frame.MdiArea()->subWindowList().back()->windowTitle(), QStringLiteral("Corvax1"));
+    frame.OnFileNew();
+    for (const auto& [path, problem] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        RecordedMessages recorded;
+        EXPECT_EQ(frame.OpenFile(path), nullptr);
+        EXPECT_EQ(recorded.messages, QStringList{FileProblemMessage(problem, path)});
+        ASSERT_EQ(frame.MdiArea()->subWindowList().size(), 1);
+        EXPECT_EQ(frame.MdiArea()->subWindowList().front()->windowTitle(),
+                  QStringLiteral("Corvax1"));
+    }
+    frame.OnFileNew();
+    EXPECT_EQ(frame.MdiArea()->subWindowList().back()->windowTitle(), QStringLiteral("Corvax2"));
 }
 
 TEST(MainFrame, ADamagedDesignOpensAsARecoveredCopyThatSavesUnderANewName) {
