@@ -104,6 +104,9 @@ public:
     QString TemplatePath;
     // The path of the last load or save.
     QString filePath;
+    // Where saving proposes to write a design that has no path: a copy
+    // recovered from a damaged file proposes a new name beside that file.
+    QString proposedPath;
     // The container form in which the design is written, 0 to 3.
     int containerMode = CStreamFile::kEnciphered;
 

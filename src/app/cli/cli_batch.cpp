@@ -54,8 +54,8 @@ int RunBatch(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     }
     COrvikMultiDoc design;
     if (!request.into.isEmpty()) {
-        if (!LoadDesign(request.into, design, err)) {
-            return 1;
+        if (const DesignLoad load = LoadDesign(request.into, design, err); !load) {
+            return load.exitStatus;
         }
         // As when the program opens it.
         if (!IsTemplatePath(request.into)) {

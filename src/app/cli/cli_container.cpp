@@ -1,7 +1,10 @@
 #include "app/cli/cli_container.h"
 
+#include "app/cli/cli_design.h"
 #include "shell/services/registry.h"
+#include "shell/services/user_messages.h"
 #include "storage/streams/container_file_write.h"
+#include "storage/streams/file_exception.h"
 #include "storage/streams/stream_file.h"
 
 #include <QFile>
@@ -47,20 +50,25 @@ int RunUnpack(const QStringList& arguments, QTextStream& out, QTextStream& err) 
         err << "usage: corvessa-cli unpack IN OUT.xml\n";
         return 2;
     }
-    CStreamFile stream(arguments[0], CStreamFile::Direction::Reading, CStreamFile::kPlain,
-                       COrvikRegistry().GetContainerSettings());
-    const QByteArray content = stream.ReadAll();
-    const QString problem = stream.LastError();
-    if (content.isNull() && !problem.isEmpty()) {
-        err << "corvessa-cli: " << arguments[0] << ": " << problem << '\n';
-        return 1;
+    QByteArray content;
+    FileProblem problem;
+    try {
+        CStreamFile stream(arguments[0], CStreamFile::Direction::Reading, CStreamFile::kPlain,
+                           COrvikRegistry().GetContainerSettings());
+        content = stream.ReadAll();
+        problem = stream.Problem();
+    } catch (const CFileException& failure) {
+        problem = failure.Problem();
+    }
+    const bool usable =
+        !problem || (problem.kind == FileFailure::Damaged && AcceptDamagedDesigns());
+    if (problem) {
+        err << "corvessa-cli: " << FileProblemMessage(problem, arguments[0]) << '\n';
+    }
+    if (!usable) {
+        return problem.kind == FileFailure::Damaged ? kExitDamagedInput : 1;
     }
     if (!SaveAtomically(arguments[1], CStreamFile::kPlain, content, err)) {
-        return 1;
-    }
-    if (!problem.isEmpty()) {
-        err << "corvessa-cli: " << arguments[0] << ": " << problem << " Wrote the "
-            << content.size() << " bytes that could be read.\n";
         return 1;
     }
     out << "wrote " << content.size() << " bytes of XML to " << arguments[1] << '\n';

@@ -7,24 +7,47 @@
 
 #include <map>
 
-bool LoadDesign(const QString& path, COrvikMultiDoc& design, QTextStream& err) {
+namespace {
+
+bool acceptDamaged = false;
+
+} // namespace
+
+void SetAcceptDamagedDesigns(bool accept) {
+    acceptDamaged = accept;
+}
+
+bool AcceptDamagedDesigns() {
+    return acceptDamaged;
+}
+
+DesignLoad LoadDesign(const QString& path, COrvikMultiDoc& design, QTextStream& err) {
     // Messages the loading would show in a box go to the error stream.
     QStringList shown;
+    FileProblem problem;
     bool loaded = false;
     {
         const ScopedUserMessageHandler collect(
             [&shown](const QString& text, MessageIcon) { shown << text; });
-        loaded = LoadDesignFile(design, path);
+        loaded = LoadDesignFile(design, path, &problem);
+    }
+    if (loaded && problem.kind == FileFailure::Damaged) {
+        // The program's message speaks of a copy opened in a window; the
+        // tool says what it does with the part instead.
+        shown = QStringList{AcceptDamagedDesigns()
+                                ? DamagedDesignReadInPartMessage(path, design.CardCount())
+                                : DamagedDesignRefusedMessage(path, design.CardCount())};
     }
     for (const QString& text : shown) {
-        err << "corvessa-cli: " << path << ": " << text << '\n';
+        err << "corvessa-cli: " << text << '\n';
     }
-    if (!loaded && shown.isEmpty()) {
-        err << "corvessa-cli: " << path
-            << ": not a design this version can read (no design or card element; it may come "
-               "from a later version of the program)\n";
+    if (!loaded) {
+        return {1};
     }
-    return loaded;
+    if (problem.kind == FileFailure::Damaged && !AcceptDamagedDesigns()) {
+        return {kExitDamagedInput};
+    }
+    return {};
 }
 
 namespace {
@@ -78,8 +101,8 @@ int RunInfo(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         return 2;
     }
     COrvikMultiDoc design;
-    if (!LoadDesign(arguments[0], design, err)) {
-        return 1;
+    if (const DesignLoad load = LoadDesign(arguments[0], design, err); !load) {
+        return load.exitStatus;
     }
     out << arguments[0] << ": " << design.CardCount() << " card(s)\n";
     int number = 0;
@@ -122,8 +145,8 @@ int RunResave(const QStringList& arguments, QTextStream& out, QTextStream& err) 
         return 2;
     }
     COrvikMultiDoc design;
-    if (!LoadDesign(arguments[0], design, err)) {
-        return 1;
+    if (const DesignLoad load = LoadDesign(arguments[0], design, err); !load) {
+        return load.exitStatus;
     }
     return SaveLoadedDesign(design, arguments[1], out, err);
 }
@@ -134,8 +157,8 @@ int RunTemplate(const QStringList& arguments, QTextStream& out, QTextStream& err
         return 2;
     }
     COrvikMultiDoc design;
-    if (!LoadDesign(arguments[0], design, err)) {
-        return 1;
+    if (const DesignLoad load = LoadDesign(arguments[0], design, err); !load) {
+        return load.exitStatus;
     }
     // Saved as in template edit mode, so that the template carries its
     // thumbnail and the template bar lists it.

@@ -5,8 +5,26 @@
 
 class COrvikMultiDoc;
 
-// Loads path into design; on failure tells err why and returns false.
-bool LoadDesign(const QString& path, COrvikMultiDoc& design, QTextStream& err);
+// The exit status of a command whose input design is damaged and could be
+// read only in part; the part is used only with --accept-damaged.
+inline constexpr int kExitDamagedInput = 4;
+
+// Whether commands use what could be read of a damaged input design
+// (--accept-damaged, which the tool takes before any command's arguments).
+void SetAcceptDamagedDesigns(bool accept);
+bool AcceptDamagedDesigns();
+
+// How loading a command's input went: true when the design can be used;
+// else the exit status the command ends with.
+struct DesignLoad {
+    int exitStatus = 0;
+    explicit operator bool() const { return exitStatus == 0; }
+};
+
+// Loads path into design. A file that cannot be read is told on err and
+// gives status 1; a damaged one read in part gives kExitDamagedInput unless
+// damaged designs are accepted, when it is told on err and used.
+DesignLoad LoadDesign(const QString& path, COrvikMultiDoc& design, QTextStream& err);
 
 // corvessa-cli info FILE: the design's cards with their objects by kind and
 // the resources they use.

@@ -20,6 +20,8 @@
 
 namespace {
 
+constexpr char kAcceptDamaged[] = "--accept-damaged";
+
 int RunVersion(const QStringList&, QTextStream& out, QTextStream&) {
     out << "corvessa-cli " << VersionText() << '\n';
     return 0;
@@ -61,6 +63,11 @@ void PrintHelp(QTextStream& out) {
             << command.summary << '\n';
     }
     out << "  " << QStringLiteral("--help").leftJustified(40) << "  show this list\n";
+    out << "\noptions of every command that reads a design:\n  "
+        << QString::fromLatin1(kAcceptDamaged).leftJustified(40)
+        << "  use what can be read of a damaged design (cut short or failing its checks)\n"
+           "\nexit status 4: the input design is damaged and only part of it could be read;\n"
+           "nothing was written (see --accept-damaged)\n";
 }
 
 int RunCommand(const CliCommand& command, const QStringList& arguments, QTextStream& out,
@@ -92,7 +99,9 @@ int main(int argc, char** argv) {
     }
     for (const CliCommand& command : kCommands) {
         if (arguments[1] == QLatin1String(command.name)) {
-            const int status = RunCommand(command, arguments.mid(2), out, err);
+            QStringList commandArguments = arguments.mid(2);
+            SetAcceptDamagedDesigns(commandArguments.removeAll(QLatin1String(kAcceptDamaged)) > 0);
+            const int status = RunCommand(command, commandArguments, out, err);
             // Closing designs leaves their grid in the settings.
             COrvikRegistry::Sync();
             return status;

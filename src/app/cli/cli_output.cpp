@@ -90,8 +90,8 @@ int RunExportPng(const QStringList& arguments, QTextStream& out, QTextStream& er
         options.scalingPercent = 100.0 * dpi / kDesignUnitsPerInch;
     }
     COrvikMultiDoc design;
-    if (!LoadDesign(input, design, err)) {
-        return 1;
+    if (const DesignLoad load = LoadDesign(input, design, err); !load) {
+        return load.exitStatus;
     }
     int first = cardNumber != 0 ? cardNumber : 1;
     int last = allCards ? design.CardCount() : first;
@@ -161,8 +161,8 @@ int RunExportCurves(const QStringList& arguments, QTextStream& out, QTextStream&
         return 1;
     }
     COrvikMultiDoc design;
-    if (!LoadDesign(input, design, err)) {
-        return 1;
+    if (const DesignLoad load = LoadDesign(input, design, err); !load) {
+        return load.exitStatus;
     }
     QString problem;
     bool written = false;
@@ -215,7 +215,10 @@ int RunPrint(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         return 2;
     }
     COrvikMultiDoc design;
-    if (!LoadDesign(input, design, err) || design.ActiveCard() == nullptr) {
+    if (const DesignLoad load = LoadDesign(input, design, err); !load) {
+        return load.exitStatus;
+    }
+    if (design.ActiveCard() == nullptr) {
         return 1;
     }
     const CardDetails& page = design.ActiveCard()->details;

@@ -59,8 +59,8 @@ int RunPdf(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         return 2;
     }
     COrvikMultiDoc design;
-    if (!LoadDesign(input, design, err)) {
-        return 1;
+    if (const DesignLoad load = LoadDesign(input, design, err); !load) {
+        return load.exitStatus;
     }
     options.title = QFileInfo(input).completeBaseName();
     return WriteDesignPdf(design, output, options, out, err);

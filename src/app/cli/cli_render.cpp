@@ -56,8 +56,8 @@ int RunRender(const QStringList& arguments, QTextStream& out, QTextStream& err) 
         return 2;
     }
     COrvikMultiDoc design;
-    if (!LoadDesign(request.input, design, err)) {
-        return 1;
+    if (const DesignLoad load = LoadDesign(request.input, design, err); !load) {
+        return load.exitStatus;
     }
     if (request.card > design.CardCount()) {
         err << "corvessa-cli render: " << request.input << " has " << design.CardCount()

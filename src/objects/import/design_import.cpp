@@ -6,6 +6,8 @@
 #include "shell/services/user_messages.h"
 #include "storage/design_format/design_reader.h"
 #include "storage/design_format/drawing_converter.h"
+#include "storage/streams/file_exception.h"
+#include "storage/streams/stream_clipboard.h"
 #include "storage/streams/stream_file.h"
 #include "storage/streams/xml_reader.h"
 
@@ -23,13 +25,13 @@ bool IsDesignPath(const QString& path) {
 }
 
 bool ImportDesign(COrvikDoc& card, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowUserMessage(UserMessageText(kMessageCannotOpen), MessageIcon::Warning);
+    QString problem;
+    const QByteArray content = ReadDesignContent(path, &problem);
+    if (content.isNull()) {
+        ShowUserMessage(problem, MessageIcon::Warning);
         return false;
     }
-    CStreamFile stream(file, CStreamFile::Direction::Reading, CStreamFile::kPlain,
-                       COrvikRegistry().GetContainerSettings());
+    CStreamClipboard stream(content);
     return InsertFromStream(card, stream);
 }
 
@@ -95,24 +97,21 @@ COrvikDoc::ObjectList LoadObjectsFromFile(COrvikDoc& card, const QString& path) 
 }
 
 QByteArray ReadDesignContent(const QString& path, QString* problem) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
+    FileProblem failure;
     try {
-        CStreamFile stream(file, CStreamFile::Direction::Reading, CStreamFile::kPlain,
+        CStreamFile stream(path, CStreamFile::Direction::Reading, CStreamFile::kPlain,
                            COrvikRegistry().GetContainerSettings());
         QByteArray content = stream.ReadAll();
-        if (!stream.LastError().isEmpty()) {
-            *problem = stream.LastError();
-            return {};
+        failure = stream.Problem();
+        if (!failure) {
+            // An empty file is read, as an empty document, not refused.
+            return content.isNull() ? QByteArray("") : content;
         }
-        // An empty file is read, as an empty document, not refused.
-        return content.isNull() ? QByteArray("") : content;
-    } catch (const std::exception& failure) {
-        *problem = QString::fromUtf8(failure.what());
-        return {};
+    } catch (const CFileException& thrown) {
+        failure = thrown.Problem();
     }
+    *problem = FileProblemMessage(failure, path);
+    return {};
 }
 
 COrvikDoc::ObjectList LoadObjectsFromContent(COrvikDoc& card,

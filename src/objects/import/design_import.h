@@ -33,8 +33,9 @@ COrvikDoc::ObjectList LoadObjectsFromFile(COrvikDoc& card, const QString& path);
 
 // The two halves of LoadObjectsFromFile, for callers that read one file for
 // many cards. The XML inside a design file's container, null when the file
-// cannot be opened or its container cannot be read (problem then says why,
-// unless the file is simply missing). Shows no message.
+// cannot be opened or its container is damaged or too large (problem then
+// says why, in the words of the message table). Only regular files are
+// read. Shows no message.
 QByteArray ReadDesignContent(const QString& path, QString* problem);
 // The objects of the first card of that XML, parsed once, read into card as
 // LoadObjectsFromFile reads them; every call makes new objects. A failure is

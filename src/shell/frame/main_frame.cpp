@@ -185,19 +185,25 @@ QMdiSubWindow* CMainFrame::OpenFile(const QString& path) {
         SetTemplateEditMode(true);
     }
     auto design = std::make_unique<COrvikMultiDoc>();
-    QString title = QFileInfo(path).fileName();
     if (!OpenDesign(*design, path, ProgramFolder())) {
-        ++untitledCount;
-        title = QStringLiteral("Corvax%1").arg(untitledCount);
-    } else if (AutosaveIsNewer(design->FilePath()) &&
-               AskUserYesNo(QStringLiteral("“%1”有一份比文件更新的自动保存副本，可能是上次没有保存的修改。\n"
-                                           "要打开自动保存的副本吗?文件本身在保存之前不会改变。")
-                                .arg(QDir::toNativeSeparators(design->FilePath())))) {
-        LoadAutosaveCopy(*design, design->FilePath());
-        title = QFileInfo(design->FilePath()).fileName();
-    } else if (!design->FilePath().isEmpty()) {
-        title = QFileInfo(design->FilePath()).fileName();
+        // The reason has been shown; a file that does not open leaves no
+        // window behind.
+        return nullptr;
     }
+    const QString designPath = design->FilePath();
+    if (!designPath.isEmpty() && AutosaveIsNewer(designPath) &&
+        AskUserYesNo(QStringLiteral("“%1”有一份比文件更新的自动保存副本，可能是上次没有保存的修改。\n"
+                                    "要打开自动保存的副本吗?文件本身在保存之前不会改变。")
+                         .arg(QDir::toNativeSeparators(designPath))) &&
+        !LoadAutosaveCopy(*design, designPath) && !OpenDesign(*design, path, ProgramFolder())) {
+        // A copy that cannot be read leaves the file's own design.
+        return nullptr;
+    }
+    // A copy recovered from a damaged file has no path and is titled with
+    // the name that saving proposes.
+    const QString title =
+        QFileInfo(design->FilePath().isEmpty() ? design->proposedPath : design->FilePath())
+            .fileName();
     return AddDesignWindow(std::make_unique<CChildFrame>(std::move(design), title, makeView));
 }
 
@@ -245,8 +251,10 @@ void CMainFrame::OnFileSaveAs() {
     if (window == nullptr) {
         return;
     }
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("另存为"),
-                                                      window->Design().FilePath(), kDesignFilter);
+    const COrvikMultiDoc& design = window->Design();
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("另存为"),
+        design.FilePath().isEmpty() ? design.proposedPath : design.FilePath(), kDesignFilter);
     SaveActiveDesign(path);
 }
 

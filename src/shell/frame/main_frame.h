@@ -51,8 +51,9 @@ public:
     // Command 57600: opens a new empty design window "Corvax" and a number.
     QMdiSubWindow* OnFileNew();
     // Opens a design file in a new window (a drawing goes through the
-    // converter when there is one). A file that cannot be read leaves a new
-    // empty design in the window.
+    // converter when there is one). A file that cannot be read opens no
+    // window (null); a damaged one read in part opens as a recovered copy
+    // without a path, titled with the name that saving proposes.
     QMdiSubWindow* OpenFile(const QString& path);
     // Shows a design window in the MDI area, maximized when the last resized
     // design window was.

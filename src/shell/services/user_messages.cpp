@@ -1,6 +1,11 @@
 #include "shell/services/user_messages.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
+
+#include <cerrno>
+#include <cstring>
 
 #include <utility>
 
@@ -14,6 +19,35 @@ UserMessageHandler& CurrentHandler() {
 UserQuestionHandler& CurrentQuestionHandler() {
     static UserQuestionHandler handler;
     return handler;
+}
+
+// The system's reason for errno error, in words the user reads.
+QString SystemReason(int error) {
+    switch (error) {
+    case ENOENT:
+        return QStringLiteral("文件不存在");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("没有访问这个文件的权限");
+    case EISDIR:
+        return QStringLiteral("这是一个文件夹");
+    case EIO:
+        return QStringLiteral("读写设备时出错");
+    case ENOSPC:
+        return QStringLiteral("磁盘已满");
+    case EROFS:
+        return QStringLiteral("文件系统是只读的");
+    case 0:
+        return QStringLiteral("原因不明");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+// The file's name in quotes; "这个文件" where the reader knows no name.
+QString Quoted(const QString& path) {
+    return path.isEmpty() ? QStringLiteral("这个文件")
+                          : QStringLiteral("“%1”").arg(QDir::toNativeSeparators(path));
 }
 
 } // namespace
@@ -110,4 +144,52 @@ QString BatchWithoutRecordsMessage() {
 QString BatchWithoutTemplateMessage() {
     return QStringLiteral("信息文件没有给出模板（“模板”列），当前设计也没有可以用作模板的名片，"
                           "没有生成名片。请在“模板”列写上模板，或者先打开或做好一张名片。");
+}
+
+QString FileProblemMessage(const FileProblem& problem, const QString& path) {
+    const QString file = Quoted(path);
+    switch (problem.kind) {
+    case FileFailure::None:
+        return QString();
+    case FileFailure::CannotOpen:
+        return UserMessageText(kMessageCannotOpen) +
+               QStringLiteral("\n\n%1：%2。").arg(file, SystemReason(problem.systemError));
+    case FileFailure::NotRegularFile:
+        return QStringLiteral("无法读取%1：它不是普通文件（而是文件夹、设备或管道）。").arg(file);
+    case FileFailure::Empty:
+        return QStringLiteral("%1是空文件（0 字节），不是设计文件。").arg(file);
+    case FileFailure::NotADesign:
+        return QStringLiteral("%1不是设计文件。").arg(file);
+    case FileFailure::Damaged:
+        return QStringLiteral("%1已损坏或被截断，读不出任何名片。").arg(file);
+    case FileFailure::TooLarge:
+        return QStringLiteral("%1超过了允许的大小，没有读取。").arg(file);
+    case FileFailure::LaterVersion:
+        return UserMessageText(kMessageLaterVersion);
+    case FileFailure::DiskFull:
+        return QStringLiteral("磁盘已满，%1没有写完。原来的文件没有改变；请腾出空间后再保存。")
+            .arg(file);
+    case FileFailure::CannotWrite:
+        return QStringLiteral("无法写入%1：%2。").arg(file, SystemReason(problem.systemError));
+    }
+    return QString();
+}
+
+QString DamagedDesignReadInPartMessage(const QString& path, int cardsRead) {
+    return QStringLiteral("%1已损坏或被截断，只读出了其中的一部分（%2 张名片）。")
+        .arg(Quoted(path))
+        .arg(cardsRead);
+}
+
+QString DamagedDesignRecoveredMessage(const QString& path, int cardsRead,
+                                      const QString& proposedPath) {
+    return DamagedDesignReadInPartMessage(path, cardsRead) +
+           QStringLiteral("\n读出的部分作为恢复的副本打开，原文件不会被改写；"
+                          "保存时请另取文件名（建议“%1”）。")
+               .arg(QFileInfo(proposedPath).fileName());
+}
+
+QString DamagedDesignRefusedMessage(const QString& path, int cardsRead) {
+    return DamagedDesignReadInPartMessage(path, cardsRead) +
+           QStringLiteral("没有写入任何文件；要使用读出的部分，请加上 --accept-damaged。");
 }

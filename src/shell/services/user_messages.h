@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/services/scoped_handler.h"
+#include "storage/streams/file_problem.h"
 
 #include <QString>
 
@@ -60,3 +61,17 @@ QString BatchTemplatesTooLargeMessage(std::int64_t capBytes);
 // Why a batch made no card.
 QString BatchWithoutRecordsMessage();
 QString BatchWithoutTemplateMessage();
+
+// The one message for a file that could not be read or written, in the
+// words of its kind; path is the file's name as the user knows it, empty
+// where the reader does not know it.
+QString FileProblemMessage(const FileProblem& problem, const QString& path);
+// A damaged design of which only cardsRead cards could be read.
+QString DamagedDesignReadInPartMessage(const QString& path, int cardsRead);
+// The same in the program, which opens the part as a copy without a path so
+// that the file is not written over, and proposes proposedPath for saving.
+QString DamagedDesignRecoveredMessage(const QString& path, int cardsRead,
+                                      const QString& proposedPath);
+// The same in the command-line tool, which refuses the part unless told to
+// use it, and says how.
+QString DamagedDesignRefusedMessage(const QString& path, int cardsRead);

@@ -5,3 +5,6 @@
 // "%u.%02u.%02u build %s": major, minor and patch of the product version, then
 // the source revision. The about box and the design file comment show it.
 QString VersionText();
+
+// Whether text holds a version "M.mm.pp" later than this program's.
+bool IsLaterVersion(const QString& text);

@@ -5,6 +5,7 @@
 #include "shell/services/registry.h"
 #include "shell/services/user_messages.h"
 #include "storage/streams/container_file_write.h"
+#include "storage/streams/file_exception.h"
 #include "storage/design_format/design_reader.h"
 #include "storage/design_format/design_writer.h"
 #include "storage/design_format/drawing_converter.h"
@@ -14,7 +15,7 @@
 #include "storage/streams/xml_writer.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 
 #include <exception>
 
@@ -23,15 +24,18 @@ bool WriteToFile(COrvikMultiDoc& design, const QString& path, TextForm texts, Pr
     const BusyScope busy;
     design.ClearAllUsed();
     QString reason;
+    FileProblem kind;
     const bool written = WriteContainerFile(
         path, design.containerMode, COrvikRegistry().GetContainerSettings(),
         [&](CStream& stream) {
             CXMLWriter writer(stream);
             return WriteDesign(design, writer, texts, check, &reason);
         },
-        &reason);
+        &reason, &kind);
     if (!written && problem != nullptr) {
-        *problem = reason;
+        // The kind has words of its own; the detail of the stream is not
+        // written for the user.
+        *problem = kind ? FileProblemMessage(kind, path) : reason;
     }
     return written;
 }
@@ -56,40 +60,74 @@ bool SaveDesignFile(COrvikMultiDoc& design, const QString& path) {
     return true;
 }
 
-bool LoadDesignFile(COrvikMultiDoc& design, const QString& path) {
-    // The reader looks at the path to move converted drawings to the origin.
-    design.filePath = path;
-    const BusyScope busy;
-    bool loaded = false;
-    QFile opened(path);
-    if (!opened.open(QIODevice::ReadOnly)) {
-        // One message with the reason; there is nothing to read.
-        ShowUserMessage(UserMessageText(kMessageCannotOpen) + QStringLiteral("\n\n%1\n(%2)").arg(
-                            QDir::toNativeSeparators(path), opened.errorString()),
-                        MessageIcon::Warning);
-        design.NewDocument();
-        return false;
-    }
+namespace {
+
+// Reads the design at path into design; problem says why that failed, or
+// that what was read is a part.
+bool ReadDesignFile(COrvikMultiDoc& design, const QString& path, FileProblem& problem) {
     try {
-        CStreamFile file(opened, CStreamFile::Direction::Reading, CStreamFile::kPlain,
+        CStreamFile file(path, CStreamFile::Direction::Reading, CStreamFile::kPlain,
                          COrvikRegistry().GetContainerSettings());
         CStreamClipboard content(file.ReadAll());
-        if (!file.LastError().isEmpty()) {
-            ShowUserMessage(file.LastError(), MessageIcon::Warning);
+        const FileProblem container = file.Problem();
+        if (container.kind == FileFailure::TooLarge) {
+            problem = container;
+            return false;
         }
         CXMLReader reader(content);
-        loaded = ReadDesign(design, reader);
-    } catch (const std::exception& failure) {
-        ShowUserMessage(QString::fromUtf8(failure.what()), MessageIcon::Error);
+        const bool read = ReadDesign(design, reader, &problem);
+        if (container) {
+            // The container failed its checks: a document that parsed to its
+            // end is still only the part before the fault.
+            problem = container;
+        }
+        return read;
+    } catch (const CFileException& failure) {
+        problem = failure.Problem();
+    } catch (const std::exception&) {
+        problem = {FileFailure::Damaged, 0};
+    }
+    return false;
+}
+
+} // namespace
+
+bool LoadDesignFile(COrvikMultiDoc& design, const QString& path, FileProblem* problem) {
+    // The reader looks at the path to move converted drawings to the origin.
+    design.filePath = path;
+    design.proposedPath.clear();
+    const BusyScope busy;
+    FileProblem found;
+    const bool loaded = ReadDesignFile(design, path, found);
+    if (problem != nullptr) {
+        *problem = found;
     }
     if (!loaded) {
+        ShowUserMessage(FileProblemMessage(found ? found : FileProblem{FileFailure::NotADesign, 0},
+                                           path),
+                        MessageIcon::Warning);
         design.NewDocument();
         return false;
     }
     // A design of no cards stays so, and is saved back as it was read.
     design.SetActiveIndex(0);
+    if (found.kind == FileFailure::Damaged) {
+        // A part must not be saved over the whole unasked.
+        design.filePath.clear();
+        design.proposedPath = RecoveredCopyPath(path);
+        design.SetModified(true);
+        ShowUserMessage(
+            DamagedDesignRecoveredMessage(path, design.CardCount(), design.proposedPath),
+            MessageIcon::Warning);
+        return true;
+    }
     design.SetModified(false);
     return true;
+}
+
+QString RecoveredCopyPath(const QString& path) {
+    const QFileInfo file(path);
+    return file.dir().filePath(file.completeBaseName() + QStringLiteral("-恢复.dsn"));
 }
 
 QString AutosavePath(const QString& designPath) {

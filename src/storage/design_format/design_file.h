@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/design_format/design_writer.h"
+#include "storage/streams/file_problem.h"
 
 #include <QString>
 
@@ -14,7 +15,8 @@ class COrvikMultiDoc;
 // Writes the design in its container form to path. The previous file at
 // path is replaced only by a complete new file flushed to disk; on any
 // failure it stays as it was and false is returned. A failure that the
-// design writer has not already shown to the user is described in problem.
+// design writer has not already shown to the user is described in problem,
+// in the user's words when its kind is known (a full disk).
 bool WriteToFile(COrvikMultiDoc& design, const QString& path, TextForm texts, PrintCheck check,
                  QString* problem = nullptr);
 
@@ -29,10 +31,19 @@ QString NotWrittenMessage(int messageId, const QString& problem);
 // reason.
 bool SaveDesignFile(COrvikMultiDoc& design, const QString& path);
 
-// Replaces the design's cards with those of the file. A file that cannot be
-// read leaves a new one-card design without a path, so that a later save
-// cannot overwrite the file that could not be read.
-bool LoadDesignFile(COrvikMultiDoc& design, const QString& path);
+// Replaces the design's cards with those of the file, showing one message
+// when that fails or succeeds only in part. A file that cannot be read
+// leaves a new one-card design without a path, so that a later save cannot
+// overwrite the file that could not be read. A damaged file (cut short, or
+// failing the checks of its container) whose first cards can be read gives
+// those cards as a recovered copy: modified, without a path, proposing
+// RecoveredCopyPath(path) for saving; the result is then true and problem
+// (when given) FileFailure::Damaged.
+bool LoadDesignFile(COrvikMultiDoc& design, const QString& path, FileProblem* problem = nullptr);
+
+// The name proposed for saving what was recovered from the damaged design
+// at path: "NAME-恢复.dsn" beside it.
+QString RecoveredCopyPath(const QString& path);
 
 // Where the autosave copy of a design stored at designPath goes.
 QString AutosavePath(const QString& designPath);

@@ -5,6 +5,7 @@
 #include "document/object_factory.h"
 #include "shell/services/registry.h"
 #include "shell/services/user_messages.h"
+#include "shell/services/version.h"
 #include "storage/design_format/design_elements.h"
 #include "storage/streams/resource_reading.h"
 #include "storage/streams/xml_reader.h"
@@ -17,8 +18,27 @@
 
 namespace {
 
-void ShowLaterVersionMessage() {
-    ShowUserMessage(UserMessageText(kMessageLaterVersion), MessageIcon::Warning);
+// The text every design of this program begins its comment with.
+constexpr char kWriterMark[] = "written by Corvessa ";
+
+// The version named by the comment before the root, when this program's
+// writer made it; empty otherwise.
+QString WriterVersion(const pugi::xml_document& document) {
+    for (pugi::xml_node node = document.first_child(); node && node.type() != pugi::node_element;
+         node = node.next_sibling()) {
+        if (node.type() == pugi::node_comment) {
+            const QString text = QString::fromUtf8(node.value());
+            const qsizetype mark = text.indexOf(QLatin1String(kWriterMark));
+            if (mark >= 0) {
+                return text.mid(mark + qsizetype(sizeof kWriterMark) - 1).section(QLatin1Char('\n'), 0, 0);
+            }
+        }
+    }
+    return QString();
+}
+
+void ShowProblem(const FileProblem& problem) {
+    ShowUserMessage(FileProblemMessage(problem, QString()), MessageIcon::Warning);
 }
 
 void ReadGrid(CardGrid& grid, const CXMLReader& reader) {
@@ -211,7 +231,12 @@ bool ReadCard(COrvikDoc& card, CXMLReader& reader, bool withDetails, bool positi
                 if (enteredRoot) {
                     reader.LeaveChildren();
                 }
-                ShowLaterVersionMessage();
+                ShowProblem(UnreadableDesignProblem(reader));
+                return false;
+            }
+            if (!reader.Parsed().Complete()) {
+                // A fragment is all or nothing: half a card is not offered.
+                ShowProblem({FileFailure::Damaged, 0});
                 return false;
             }
         }
@@ -226,28 +251,60 @@ bool ReadCard(COrvikDoc& card, CXMLReader& reader, bool withDetails, bool positi
     return !objects.empty();
 }
 
-bool ReadDesign(COrvikMultiDoc& design, CXMLReader& reader) {
-    reader.SetDepthLimit(COrvikRegistry().GetMostElementDepth());
-    design.RemoveAllCards();
-    QString name;
-    if (!reader.NextElement(name)) {
-        ShowLaterVersionMessage();
-        return false;
-    }
-    if (name == QLatin1String(kCardElement)) {
-        if (!ReadDesignCard(design, reader, true)) {
+bool ReadDesign(COrvikMultiDoc& design, CXMLReader& reader, FileProblem* problem) {
+    FileProblem found;
+    const bool read = [&] {
+        reader.SetDepthLimit(COrvikRegistry().GetMostElementDepth());
+        design.RemoveAllCards();
+        QString name;
+        if (!reader.NextElement(name)) {
+            found = UnreadableDesignProblem(reader);
             return false;
         }
-    } else if (name == QLatin1String(kRootElement)) {
-        ForEachChildElement(reader, [&](const QString& child) {
-            if (child == QLatin1String(kCardElement)) {
-                ReadDesignCard(design, reader, false);
+        if (name == QLatin1String(kCardElement)) {
+            if (!ReadDesignCard(design, reader, true)) {
+                found = UnreadableDesignProblem(reader);
+                return false;
             }
-        });
-    } else {
-        ShowLaterVersionMessage();
-        return false;
+        } else if (name == QLatin1String(kRootElement)) {
+            ForEachChildElement(reader, [&](const QString& child) {
+                if (child == QLatin1String(kCardElement)) {
+                    ReadDesignCard(design, reader, false);
+                }
+            });
+        } else {
+            found = UnreadableDesignProblem(reader);
+            return false;
+        }
+        if (!reader.Parsed().Complete()) {
+            // Cut short or damaged: what was read is a part, and without a
+            // single card there is nothing to keep.
+            found = {FileFailure::Damaged, 0};
+            return design.CardCount() > 0;
+        }
+        return true;
+    }();
+    if (problem != nullptr) {
+        *problem = found;
     }
     design.SetModified(false);
-    return true;
+    return read;
+}
+
+FileProblem UnreadableDesignProblem(const CXMLReader& reader) {
+    const ParsedXml& parsed = reader.Parsed();
+    if (parsed.Empty()) {
+        return {FileFailure::Empty, 0};
+    }
+    const QString version = WriterVersion(parsed.Document());
+    if (!version.isEmpty() && IsLaterVersion(version)) {
+        return {FileFailure::LaterVersion, 0};
+    }
+    const pugi::xml_node first = parsed.Document().document_element();
+    const bool ours = !version.isEmpty() || QLatin1String(first.name()) == QLatin1String(kRootElement) ||
+                      QLatin1String(first.name()) == QLatin1String(kCardElement);
+    if (ours && !parsed.Complete()) {
+        return {FileFailure::Damaged, 0};
+    }
+    return {FileFailure::NotADesign, 0};
 }

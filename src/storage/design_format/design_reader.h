@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/card_document.h"
+#include "storage/streams/file_problem.h"
 
 class COrvikMultiDoc;
 class CXMLReader;
@@ -8,12 +9,21 @@ class CXMLReader;
 // Reads one card element into card (name, details, grid, options and, also
 // without details, resources) and its objects into objects, detached from
 // the card. Unless positioned, first finds the card element, inside the
-// root if there is one, and refuses anything else with message 1004.
-// Returns whether at least one object was read.
+// root if there is one, and refuses anything else, and a document cut short
+// or damaged, with the message of its problem. Returns whether at least one
+// object was read.
 bool ReadCard(COrvikDoc& card, CXMLReader& reader, bool withDetails, bool positioned,
               COrvikDoc::ObjectList& objects);
 
 // Replaces the design's cards with those of the file: a root with card
-// elements, or a single card element with at least one object. Anything
-// else is refused with message 1004.
-bool ReadDesign(COrvikMultiDoc& design, CXMLReader& reader);
+// elements, or a single card element with at least one object. Shows no
+// message: problem (when given) says why anything else is refused, or, with
+// FileFailure::Damaged after a true result, that the document was cut short
+// or damaged and the design holds only the cards read before the fault.
+bool ReadDesign(COrvikMultiDoc& design, CXMLReader& reader, FileProblem* problem = nullptr);
+
+// Why the document under reader holds no design this version can read: an
+// empty file, a design of a later version (by the version that the comment
+// before the root names), a design cut short before its first card, or
+// something that is not a design.
+FileProblem UnreadableDesignProblem(const CXMLReader& reader);

@@ -31,8 +31,13 @@ bool AutosaveIsNewer(const QString& designPath) {
 }
 
 bool LoadAutosaveCopy(COrvikMultiDoc& design, const QString& designPath) {
-    if (!LoadDesignFile(design, AutosavePath(designPath))) {
+    FileProblem problem;
+    if (!LoadDesignFile(design, AutosavePath(designPath), &problem)) {
         return false;
+    }
+    if (problem) {
+        // A damaged copy stays a recovered copy without a path.
+        return true;
     }
     design.filePath = designPath;
     design.SetModified(true);

@@ -14,7 +14,8 @@ class COrvikMultiDoc;
 bool AutosaveIsNewer(const QString& designPath);
 // Loads the autosave copy of the design at designPath into design. The
 // design then belongs to designPath and is modified: the file itself stays
-// as it is until the user saves.
+// as it is until the user saves. A damaged copy read in part stays a
+// recovered copy without a path (see LoadDesignFile).
 bool LoadAutosaveCopy(COrvikMultiDoc& design, const QString& designPath);
 // Removes the autosave copy of the design at designPath, if any.
 void RemoveAutosaveCopy(const QString& designPath);

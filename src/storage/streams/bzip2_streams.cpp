@@ -99,12 +99,9 @@ std::size_t Bzip2Decompressor::Read(char* buffer, std::size_t count) {
         const int result = BZ2_bzDecompress(&stream_);
         if (result == BZ_STREAM_END) {
             ended_ = true;
-        } else if (result != BZ_OK) {
+        } else if (result != BZ_OK || (inputDone_ && stream_.avail_out == roomBefore)) {
             ended_ = true;
-            error_ = QStringLiteral("The compressed data is damaged.");
-        } else if (inputDone_ && stream_.avail_out == roomBefore) {
-            ended_ = true;
-            error_ = QStringLiteral("The compressed data ends early; the file is cut short.");
+            damaged_ = true;
         }
     }
     return count - stream_.avail_out;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 #include <bzlib.h>
 
 #include <cstddef>
@@ -34,7 +32,7 @@ private:
 };
 
 // libbzip2 decompression from a cipher layer. Damaged or cut data ends the
-// output early and leaves a message in Error().
+// output early and is reported by Damaged().
 class Bzip2Decompressor {
 public:
     explicit Bzip2Decompressor(CipherLayer& source);
@@ -43,7 +41,9 @@ public:
     Bzip2Decompressor& operator=(const Bzip2Decompressor&) = delete;
 
     std::size_t Read(char* buffer, std::size_t count);
-    const QString& Error() const { return error_; }
+    // Whether the data failed its checks or ended before the end of the
+    // bzip2 stream.
+    bool Damaged() const { return damaged_; }
 
 private:
     CipherLayer& source_;
@@ -51,5 +51,5 @@ private:
     std::vector<char> input_;
     bool inputDone_ = false;
     bool ended_ = false;
-    QString error_;
+    bool damaged_ = false;
 };

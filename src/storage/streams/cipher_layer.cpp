@@ -1,5 +1,6 @@
 #include "storage/streams/cipher_layer.h"
 
+#include "storage/streams/archive_write.h"
 #include "storage/streams/file_exception.h"
 
 #include <QIODevice>
@@ -83,10 +84,7 @@ std::size_t CipherLayer::Read(char* buffer, std::size_t count) {
 }
 
 void CipherLayer::WriteToArchive(const char* bytes, std::size_t count) {
-    if (archive_.write(bytes, static_cast<qint64>(count)) != static_cast<qint64>(count)) {
-        throw CFileException(
-            QStringLiteral("The file could not be written: %1").arg(archive_.errorString()));
-    }
+    WriteAllToArchive(archive_, bytes, static_cast<qint64>(count));
 }
 
 bool CipherLayer::Refill() {

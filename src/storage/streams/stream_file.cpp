@@ -1,8 +1,10 @@
 #include "storage/streams/stream_file.h"
 
+#include "storage/streams/archive_write.h"
 #include "storage/streams/bzip2_streams.h"
 #include "storage/streams/cipher_layer.h"
 #include "storage/streams/file_exception.h"
+#include "storage/streams/regular_file.h"
 
 #include <QFile>
 #include <QIODevice>
@@ -18,12 +20,18 @@ constexpr std::int64_t kFirstReadAllSize = 64 * 1024;
 QFile& OpenFile(std::unique_ptr<QFile>& owned, const QString& path,
                 CStreamFile::Direction direction) {
     owned = std::make_unique<QFile>(path);
-    const QIODevice::OpenMode mode = direction == CStreamFile::Direction::Reading
-                                         ? QIODevice::ReadOnly
-                                         : QIODevice::WriteOnly | QIODevice::Truncate;
-    if (!owned->open(mode)) {
+    if (direction == CStreamFile::Direction::Reading) {
+        const FileProblem problem = OpenRegularFileForReading(*owned);
+        if (problem) {
+            throw CFileException(QStringLiteral("%1 could not be opened for reading.").arg(path),
+                                 problem);
+        }
+        return *owned;
+    }
+    if (!owned->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         throw CFileException(
-            QStringLiteral("%1 could not be opened: %2").arg(path, owned->errorString()));
+            QStringLiteral("%1 could not be opened: %2").arg(path, owned->errorString()),
+            {FileFailure::CannotWrite, 0});
     }
     return *owned;
 }
@@ -73,10 +81,7 @@ void CStreamFile::OpenContainer() {
     }
     const bool enciphered = (containerMode_ & 2) != 0;
     const char* magic = enciphered ? kEncipheredMagic : kCompressedMagic;
-    if (archive_.write(magic, 2) != 2) {
-        throw CFileException(
-            QStringLiteral("The file could not be written: %1").arg(archive_.errorString()));
-    }
+    WriteAllToArchive(archive_, magic, 2);
     cipher_ = std::make_unique<CipherLayer>(archive_, CipherLayer::Direction::Writing,
                                             enciphered ? &settings_ : nullptr);
     compressor_ = std::make_unique<Bzip2Compressor>(*cipher_);
@@ -102,8 +107,10 @@ void CStreamFile::Close() {
         const bool flushed = direction_ == Direction::Reading || ownedFile_->flush();
         ownedFile_->close();
         if (!flushed) {
+            const bool full = ownedFile_->error() == QFileDevice::ResourceError;
             throw CFileException(
-                QStringLiteral("The file could not be written: %1").arg(ownedFile_->errorString()));
+                QStringLiteral("The file could not be written: %1").arg(ownedFile_->errorString()),
+                {full ? FileFailure::DiskFull : FileFailure::CannotWrite, 0});
         }
     }
 }
@@ -116,11 +123,7 @@ void CStreamFile::Write(const void* bytes, std::size_t count) {
         compressor_->Write(static_cast<const char*>(bytes), count);
         return;
     }
-    if (archive_.write(static_cast<const char*>(bytes), static_cast<qint64>(count)) !=
-        static_cast<qint64>(count)) {
-        throw CFileException(
-            QStringLiteral("The file could not be written: %1").arg(archive_.errorString()));
-    }
+    WriteAllToArchive(archive_, static_cast<const char*>(bytes), static_cast<qint64>(count));
 }
 
 std::size_t CStreamFile::Read(void* buffer, std::size_t count) {
@@ -156,7 +159,7 @@ QByteArray CStreamFile::ReadAll() {
         }
         total += static_cast<std::int64_t>(got);
         if (total > cap) {
-            error_ = QStringLiteral("The content is larger than the limit of %1 bytes.").arg(cap);
+            tooLarge_ = true;
             return {};
         }
     }
@@ -177,12 +180,12 @@ std::int64_t CStreamFile::Position() const {
     return containerMode_ == kPlain ? archive_.pos() : 0;
 }
 
-QString CStreamFile::LastError() const {
-    if (!error_.isEmpty()) {
-        return error_;
+FileProblem CStreamFile::Problem() const {
+    if (tooLarge_) {
+        return {FileFailure::TooLarge, 0};
     }
-    if (decompressor_) {
-        return decompressor_->Error();
+    if (decompressor_ && decompressor_->Damaged()) {
+        return {FileFailure::Damaged, 0};
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/streams/container_settings.h"
+#include "storage/streams/file_problem.h"
 #include "storage/streams/stream.h"
 
 #include <QString>
@@ -29,7 +30,9 @@ public:
     // it and closes (or commits) it after Close.
     CStreamFile(QIODevice& archive, Direction direction, int containerMode,
                 const ContainerSettings& settings);
-    // Over a file that the stream opens, owns and closes.
+    // Over a file that the stream opens, owns and closes. Only a regular
+    // file is opened for reading; a CFileException says why a file was not
+    // opened.
     CStreamFile(const QString& path, Direction direction, int containerMode,
                 const ContainerSettings& settings);
     ~CStreamFile() override;
@@ -38,14 +41,16 @@ public:
     void Close() override;
     void Write(const void* bytes, std::size_t count) override;
     std::size_t Read(void* buffer, std::size_t count) override;
-    // Stops with a null result and an error beyond the settings' cap.
+    // Stops with a null result and FileFailure::TooLarge beyond the
+    // settings' cap.
     QByteArray ReadAll() override;
     void Seek(std::int64_t position) override;
     std::int64_t Position() const override;
 
     int ContainerMode() const { return containerMode_; }
-    // Why reading ended early or failed; empty when all went well.
-    QString LastError() const;
+    // Why reading ended early (FileFailure::Damaged: what was read is a
+    // part) or failed; none when all went well.
+    FileProblem Problem() const;
 
 private:
     void OpenContainer();
@@ -58,6 +63,6 @@ private:
     std::unique_ptr<CipherLayer> cipher_;
     std::unique_ptr<Bzip2Compressor> compressor_;
     std::unique_ptr<Bzip2Decompressor> decompressor_;
-    QString error_;
+    bool tooLarge_ = false;
     bool closed_ = false;
 };

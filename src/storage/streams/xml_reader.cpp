@@ -21,12 +21,17 @@ pugi::xml_node ElementFrom(pugi::xml_node node) {
 } // namespace
 
 ParsedXml::ParsedXml(QByteArray content) : content_(std::move(content)) {
-    if (!content_.isEmpty()) {
-        // The result is not checked: a damaged document keeps what was parsed.
-        document_.load_buffer_inplace(content_.data(), static_cast<std::size_t>(content_.size()),
-                                      pugi::parse_cdata | pugi::parse_escapes |
-                                          pugi::parse_wconv_attribute,
-                                      pugi::encoding_auto);
+    empty_ = content_.isEmpty();
+    if (!empty_) {
+        // A damaged document keeps what was parsed; the status tells whether
+        // that is all of it. Comments are kept: the one before the root
+        // names the version that wrote the file.
+        const pugi::xml_parse_result result = document_.load_buffer_inplace(
+            content_.data(), static_cast<std::size_t>(content_.size()),
+            pugi::parse_cdata | pugi::parse_escapes | pugi::parse_wconv_attribute |
+                pugi::parse_comments,
+            pugi::encoding_auto);
+        complete_ = static_cast<bool>(result);
     }
 }
 

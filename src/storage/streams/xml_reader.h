@@ -29,10 +29,18 @@ public:
     ParsedXml& operator=(const ParsedXml&) = delete;
 
     const pugi::xml_document& Document() const { return document_; }
+    // Whether the content was empty (zero bytes).
+    bool Empty() const { return empty_; }
+    // Whether the parse reached the end of the root element without an
+    // error. A document cut short or damaged keeps what was parsed before
+    // the fault, and is not complete.
+    bool Complete() const { return complete_; }
 
 private:
     QByteArray content_; // the tree points into it
     pugi::xml_document document_;
+    bool empty_ = true;
+    bool complete_ = false;
 };
 
 // Reads a whole stream into a tree and walks it with an element cursor. Bad
@@ -76,6 +84,9 @@ public:
     // present, else what the caller set; afterwards it is bytes.size(), which
     // is never more than the text can hold.
     void ReadBinaryData(XmlBinaryEncoding encoding, QByteArray& bytes, std::uint32_t& size) const;
+    // The tree walked, for readers that look past the cursor (the comment
+    // before the root, whether the parse was complete).
+    const ParsedXml& Parsed() const { return *parsed_; }
     // The element under the cursor, for readers that keep an element whole;
     // empty when the cursor stands on none.
     pugi::xml_node CurrentElement() const { return onElement_ ? current_ : pugi::xml_node(); }

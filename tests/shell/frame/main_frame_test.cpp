@@ -8,9 +8,12 @@
 #include "shell/services/status_texts.h"
 #include "shell/services/user_messages.h"
 #include "shell/services/version.h"
+#include "storage/streams/stream_file.h"
 #include "support/test_files.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -19,9 +22,12 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -169,20 +175,80 @@ TEST(MainFrame, SavesTheActiveDesignAndOpensItAgain) {
     EXPECT_EQ(frame.ActiveDesignWindow()->Design().CardCount(), 2);
 }
 
-TEST(MainFrame, AnUnreadableFileLeavesANewDesignAndSaysWhy) {
+TEST(MainFrame, AFileThatDoesNotOpenLeavesNoWindowBehind) {
     QTemporaryDir folder;
-    const QString path = WriteTestFile(folder.filePath(QStringLiteral("later.dsn")),
-                                       "<?xml version=\"1.0\"?><NewerDesign/>");
-    RecordedMessages recorded;
+    const QString pipe = folder.filePath(QStringLiteral("pipe.dsn"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const struct {
+        QString path;
+        FileProblem problem;
+    } cases[] = {
+        {WriteTestFile(folder.filePath(QStringLiteral("empty.dsn")), {}), {FileFailure::Empty, 0}},
+        {WriteTestFile(folder.filePath(QStringLiteral("list.dsn")), "姓名,电话\n张三,1\n"),
+         {FileFailure::NotADesign, 0}},
+        {WriteTestFile(folder.filePath(QStringLiteral("cut.dsn")),
+                       "<?xml version=\"1.0\"?><CorvessaSheets><Corvess"),
+         {FileFailure::Damaged, 0}},
+        {folder.filePath(QStringLiteral("missing.dsn")), {FileFailure::CannotOpen, ENOENT}},
+        {pipe, {FileFailure::NotRegularFile, 0}},
+    };
     COrvikRegistry registry;
     CMainFrame frame(registry);
-    frame.OpenFile(path);
-    EXPECT_EQ(recorded.messages, QStringList{UserMessageText(kMessageLaterVersion)});
-    ASSERT_NE(frame.ActiveDesignWindow(), nullptr);
-    const COrvikMultiDoc& design = frame.ActiveDesignWindow()->Design();
-    EXPECT_EQ(design.CardCount(), 1);
-    EXPECT_TRUE(design.FilePath().isEmpty());
-    EXPECT_EQ(frame.MdiArea()->subWindowList().back()->windowTitle(), QStringLiteral("Corvax1"));
+    frame.OnFileNew();
+    for (const auto& [path, problem] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        RecordedMessages recorded;
+        EXPECT_EQ(frame.OpenFile(path), nullptr);
+        EXPECT_EQ(recorded.messages, QStringList{FileProblemMessage(problem, path)});
+        ASSERT_EQ(frame.MdiArea()->subWindowList().size(), 1);
+        EXPECT_EQ(frame.MdiArea()->subWindowList().front()->windowTitle(),
+                  QStringLiteral("Corvax1"));
+    }
+    frame.OnFileNew();
+    EXPECT_EQ(frame.MdiArea()->subWindowList().back()->windowTitle(), QStringLiteral("Corvax2"));
+}
+
+TEST(MainFrame, ADamagedDesignOpensAsARecoveredCopyThatSavesUnderANewName) {
+    QTemporaryDir folder;
+    COrvikRegistry registry;
+    CMainFrame frame(registry);
+    frame.OnFileNew();
+    COrvikMultiDoc& design = frame.ActiveDesignWindow()->Design();
+    design.OnInsertCard();
+    design.OnInsertCard();
+    const QString whole = folder.filePath(QStringLiteral("名片.dsn"));
+    ASSERT_TRUE(frame.SaveActiveDesign(whole));
+    // Cut inside the last card: the design is read up to there.
+    CStreamFile packed(whole, CStreamFile::Direction::Reading, CStreamFile::kPlain,
+                       registry.GetContainerSettings());
+    const QByteArray xml = packed.ReadAll();
+    const QByteArray cut = xml.left(xml.lastIndexOf("<Corvessa>") + 40);
+    const QString path = WriteTestFile(folder.filePath(QStringLiteral("旧.dsn")), cut);
+
+    RecordedMessages recorded;
+    QMdiSubWindow* window = frame.OpenFile(path);
+    ASSERT_NE(window, nullptr);
+    const QString proposed = folder.filePath(QStringLiteral("旧-恢复.dsn"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("旧-恢复.dsn"));
+    const COrvikMultiDoc& recovered = frame.ActiveDesignWindow()->Design();
+    EXPECT_EQ(recovered.CardCount(), 3);
+    EXPECT_TRUE(recovered.FilePath().isEmpty());
+    EXPECT_TRUE(recovered.IsModified());
+    EXPECT_EQ(recorded.messages, QStringList{DamagedDesignRecoveredMessage(path, 3, proposed)});
+
+    // Save asks for a name, proposing the recovered copy's; the damaged file
+    // stays as it is when the question is not answered.
+    QString offered;
+    QTimer::singleShot(0, [&offered] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        offered = dialog->selectedFiles().value(0);
+        dialog->reject();
+    });
+    frame.RouteCommand(kCommandFileSave);
+    EXPECT_EQ(offered, proposed);
+    EXPECT_EQ(ReadTestFile(path), cut);
+    EXPECT_FALSE(QFileInfo::exists(proposed));
 }
 
 TEST(MainFrame, AFileThatCannotBeOpenedIsReportedOnceWithTheReason) {
@@ -197,12 +263,13 @@ TEST(MainFrame, AFileThatCannotBeOpenedIsReportedOnceWithTheReason) {
         frame.OpenFile(missing);
         ASSERT_EQ(recorded.messages.size(), 1) << recorded.messages.join('|').toStdString();
         EXPECT_TRUE(recorded.messages[0].contains(missing));
-        EXPECT_NE(recorded.messages[0], UserMessageText(kMessageLaterVersion));
+        EXPECT_TRUE(recorded.messages[0].contains(QStringLiteral("文件不存在")));
     }
     {
         RecordedMessages recorded;
         frame.OpenFile(garbage);
-        EXPECT_EQ(recorded.messages, QStringList{UserMessageText(kMessageLaterVersion)});
+        EXPECT_EQ(recorded.messages,
+                  QStringList{FileProblemMessage({FileFailure::NotADesign, 0}, garbage)});
     }
 }
 

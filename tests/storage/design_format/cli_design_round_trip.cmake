@@ -23,10 +23,11 @@ expect_same_files("${WORK}/first.xml" "${WORK}/second.xml"
 
 file(WRITE "${WORK}/other.xml" "<?xml version=\"1.0\"?>\r\n<Other/>\r\n")
 run_cli(1 info "${WORK}/other.xml")
-# Message 1004, once: the file is no design of this version.
-string(FIND "${cli_err}" "后来的版本" found)
-if(found EQUAL -1)
-  message(FATAL_ERROR "no reason given for the refusal:\n${cli_err}")
+# Said once: the file is no design (of any version).
+string(FIND "${cli_err}" "不是设计文件" found)
+string(FIND "${cli_err}" "后来的版本" later)
+if(found EQUAL -1 OR NOT later EQUAL -1)
+  message(FATAL_ERROR "not the reason for the refusal:\n${cli_err}")
 endif()
 run_cli(1 resave "${WORK}/missing.dsn" "${WORK}/never.dsn")
 if(EXISTS "${WORK}/never.dsn")

@@ -3,17 +3,25 @@
 #include "document/kind_codes.h"
 #include "objects/kinds/draw_square.h"
 #include "shell/services/busy_indicator.h"
+#include "shell/services/registry.h"
 #include "storage/design_format/design_file.h"
+#include "storage/streams/stream_file.h"
 #include "support/failing_writes.h"
 #include "support/test_files.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
+#include <functional>
+#include <ostream>
+#include <sys/stat.h>
 #include <sys/resource.h>
 
 namespace {
@@ -198,6 +206,13 @@ TEST_P(SaveFaultTest, LeavesTheFileThatWasThereAndSaysSo) {
         fault.path == SaveFault::Path::Autosave ? kMessageNotAutosaved : kMessageNotSaved;
     EXPECT_TRUE(messages.front().first.startsWith(UserMessageText(expected)))
         << messages.front().first.toStdString();
+    // The reason in the user's words: a full disk as such, an error of the
+    // drive with the system's reason.
+    const FileProblem reason = fault.fault == FailingWrites::Fault::DiskFull
+                                   ? FileProblem{FileFailure::DiskFull, ENOSPC}
+                                   : FileProblem{FileFailure::CannotWrite, EIO};
+    EXPECT_TRUE(messages.front().first.endsWith(FileProblemMessage(reason, target)))
+        << messages.front().first.toStdString();
     EXPECT_EQ(messages.front().second, MessageIcon::Warning);
     EXPECT_TRUE(larger.IsModified());
     EXPECT_EQ(larger.filePath, path);
@@ -272,31 +287,199 @@ TEST_F(DesignFileTest, FailedAutosaveShowsMessage1005) {
     EXPECT_TRUE(design.IsModified());
 }
 
-TEST_F(DesignFileTest, UnreadableFileLeavesANewDesignWithoutPath) {
-    const QString garbage = WriteTestFile(PathOf("garbage.dsn"), "no design here");
-    const QString missing = PathOf("missing.dsn");
-    // Each is reported once: what is not a design as message 1004, a file
-    // that cannot be opened as message 1001 with its name and the reason.
-    const struct {
-        QString path;
-        QString messageStart;
-    } cases[] = {{garbage, UserMessageText(kMessageLaterVersion)},
-                 {missing, UserMessageText(kMessageCannotOpen)}};
-    for (const auto& [path, messageStart] : cases) {
-        SCOPED_TRACE(path.toStdString());
-        COrvikMultiDoc design;
-        Fill(design, {QStringLiteral("甲"), QStringLiteral("乙")}, 1);
-        messages.clear();
-        EXPECT_FALSE(LoadDesignFile(design, path));
+// The example design with its card repeated: the cards are named 1 to count.
+QByteArray ExampleWithCards(int count) {
+    const QByteArray example = ReadTestFile(QStringLiteral(CORVESSA_TEST_DATA_DIR "/example_design.xml"));
+    const qsizetype start = example.indexOf("<Corvessa>");
+    const qsizetype end = example.indexOf("</Corvessa>") + qsizetype(sizeof "</Corvessa>") - 1;
+    const QByteArray card = example.mid(start, end - start);
+    QByteArray cards;
+    for (int i = 1; i <= count; ++i) {
+        QByteArray named = card;
+        named.replace("<NAME>名片 1</NAME>", "<NAME>" + QByteArray::number(i) + "</NAME>");
+        cards += named + '\n';
+    }
+    return example.left(start) + cards + example.mid(end);
+}
+
+// The bytes of a design file in a container form.
+QByteArray Packed(const QByteArray& xml, int mode) {
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    {
+        CStreamFile stream(file, CStreamFile::Direction::Writing, mode,
+                           ContainerSettings::BuiltIn());
+        stream.Write(xml.constData(), static_cast<std::size_t>(xml.size()));
+    }
+    return file.data();
+}
+
+QByteArray FlipByte(QByteArray bytes, qsizetype at) {
+    bytes[at] = static_cast<char>(bytes[at] ^ 0x5a);
+    return bytes;
+}
+
+// A file the open path is tried with and what it must give: loaded in part
+// (Damaged), or refused with the one message of its kind.
+struct UnreadableCase {
+    const char* name;
+    std::function<QString(const QString& folder)> make;
+    bool readInPart;
+    FileProblem expected;
+    int cardsInFile = 0; // of a file read in part
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class UnreadableFileTest : public DesignFileTest,
+                           public ::testing::WithParamInterface<UnreadableCase> {};
+
+// Large enough for several bzip2 blocks, so that a cut keeps whole cards.
+constexpr int kManyCards = 1400;
+
+QString Put(const QString& folder, const char* name, const QByteArray& bytes) {
+    return WriteTestFile(folder + QLatin1Char('/') + QLatin1String(name), bytes);
+}
+
+const UnreadableCase kUnreadableCases[] = {
+    {"ZeroLength", [](const QString& f) { return Put(f, "empty.dsn", {}); }, false,
+     {FileFailure::Empty, 0}},
+    {"PlainCutInHalf",
+     [](const QString& f) {
+         const QByteArray xml = ExampleWithCards(20);
+         return Put(f, "cut.dsn", xml.left(xml.size() / 2));
+     },
+     true, {FileFailure::Damaged, 0}, 20},
+    {"PlainCutBeforeTheFirstCard",
+     [](const QString& f) {
+         const QByteArray xml = ExampleWithCards(1);
+         return Put(f, "cut.dsn", xml.left(xml.indexOf("<Corvessa>") + 5));
+     },
+     false, {FileFailure::Damaged, 0}},
+    {"CompressedCutInHalf",
+     [](const QString& f) {
+         const QByteArray packed = Packed(ExampleWithCards(kManyCards), CStreamFile::kCompressed);
+         return Put(f, "cut.dsn", packed.left(packed.size() / 2));
+     },
+     true, {FileFailure::Damaged, 0}, kManyCards},
+    {"EncipheredCutInHalf",
+     [](const QString& f) {
+         const QByteArray packed = Packed(ExampleWithCards(kManyCards), CStreamFile::kEnciphered);
+         return Put(f, "cut.dsn", packed.left(packed.size() / 2));
+     },
+     true, {FileFailure::Damaged, 0}, kManyCards},
+    {"SmallEncipheredCutShort",
+     [](const QString& f) {
+         const QByteArray packed = Packed(ExampleWithCards(3), CStreamFile::kEnciphered);
+         return Put(f, "cut.dsn", packed.left(packed.size() - 40));
+     },
+     false, {FileFailure::Damaged, 0}},
+    {"EncipheredBitFlipped",
+     [](const QString& f) {
+         const QByteArray packed = Packed(ExampleWithCards(kManyCards), CStreamFile::kEnciphered);
+         return Put(f, "flipped.dsn", FlipByte(packed, packed.size() * 3 / 4));
+     },
+     true, {FileFailure::Damaged, 0}, kManyCards},
+    {"ListRenamed",
+     [](const QString& f) { return Put(f, "list.dsn", "姓名,电话\n张三,010-1234\n"); }, false,
+     {FileFailure::NotADesign, 0}},
+    {"ForeignXml",
+     [](const QString& f) {
+         return Put(f, "other.dsn", "<?xml version=\"1.0\"?><html><body/></html>");
+     },
+     false, {FileFailure::NotADesign, 0}},
+    {"LaterVersion",
+     [](const QString& f) {
+         return Put(f, "later.dsn",
+                    "<?xml version=\"1.0\"?>\n<!--This file was written by Corvessa 99.00.00 "
+                    "build x\n-->\n<CorvessaBook><Corvessa2/></CorvessaBook>\n");
+     },
+     false, {FileFailure::LaterVersion, 0}},
+    {"DeviceOfZeros", [](const QString&) { return QStringLiteral("/dev/zero"); }, false,
+     {FileFailure::NotRegularFile, 0}},
+    {"NamedPipe",
+     [](const QString& f) {
+         const QString path = f + QStringLiteral("/pipe.dst");
+         EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+         return path;
+     },
+     false, {FileFailure::NotRegularFile, 0}},
+    {"Folder", [](const QString& f) { return f; }, false, {FileFailure::NotRegularFile, 0}},
+    {"Missing", [](const QString& f) { return f + QStringLiteral("/missing.dsn"); }, false,
+     {FileFailure::CannotOpen, ENOENT}},
+    {"OverTheCap",
+     [](const QString& f) {
+         COrvikRegistry().SetMaxUncompressedSize(4096);
+         return Put(f, "large.dsn", Packed(ExampleWithCards(20), CStreamFile::kEnciphered));
+     },
+     false, {FileFailure::TooLarge, 0}},
+};
+
+TEST_P(UnreadableFileTest, SaysOnceWhatIsWrongAndNeverKeepsThePath) {
+    const UnreadableCase& c = GetParam();
+    const QString path = c.make(folder.path());
+    const QByteArray before = QFileInfo(path).isFile() ? Bytes(path) : QByteArray();
+    COrvikMultiDoc design;
+    Fill(design, {QStringLiteral("甲"), QStringLiteral("乙")}, 1);
+    messages.clear();
+    FileProblem problem;
+    const bool loaded = LoadDesignFile(design, path, &problem);
+    COrvikRegistry().SetMaxUncompressedSize(kDefaultMaxUncompressedSize);
+
+    EXPECT_EQ(loaded, c.readInPart);
+    EXPECT_EQ(problem.kind, c.expected.kind);
+    EXPECT_EQ(problem.systemError, c.expected.systemError);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.front().second, MessageIcon::Warning);
+    EXPECT_TRUE(design.FilePath().isEmpty());
+    if (c.readInPart) {
+        // Some cards, but not all, and the file untouched until saved elsewhere.
+        EXPECT_GT(design.CardCount(), 0);
+        EXPECT_LT(design.CardCount(), c.cardsInFile);
+        EXPECT_EQ(design.CardName(0), QStringLiteral("1"));
+        EXPECT_TRUE(design.IsModified());
+        EXPECT_EQ(design.proposedPath, RecoveredCopyPath(path));
+        EXPECT_TRUE(design.proposedPath.endsWith(QStringLiteral("-恢复.dsn")));
+        EXPECT_EQ(messages.front().first,
+                  DamagedDesignRecoveredMessage(path, design.CardCount(), design.proposedPath));
+    } else {
         EXPECT_EQ(design.CardCount(), 1);
         EXPECT_TRUE(design.Cards().front()->Objects().empty());
-        EXPECT_TRUE(design.FilePath().isEmpty());
         EXPECT_FALSE(design.IsModified());
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_TRUE(messages.front().first.startsWith(messageStart)) << messages.front().first.toStdString();
+        EXPECT_EQ(messages.front().first, FileProblemMessage(c.expected, path));
     }
-    EXPECT_TRUE(messages.front().first.contains(QStringLiteral("missing.dsn")));
-    EXPECT_EQ(Bytes(garbage), QByteArray("no design here"));
+    if (!before.isEmpty()) {
+        EXPECT_EQ(Bytes(path), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, UnreadableFileTest, ::testing::ValuesIn(kUnreadableCases),
+                         [](const ::testing::TestParamInfo<UnreadableCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST_F(DesignFileTest, EachFailureHasItsOwnChineseMessage) {
+    const FileFailure kinds[] = {FileFailure::CannotOpen,   FileFailure::NotRegularFile,
+                                 FileFailure::Empty,        FileFailure::NotADesign,
+                                 FileFailure::Damaged,      FileFailure::TooLarge,
+                                 FileFailure::LaterVersion, FileFailure::DiskFull,
+                                 FileFailure::CannotWrite};
+    QStringList texts;
+    for (const FileFailure kind : kinds) {
+        const QString text = FileProblemMessage({kind, EACCES}, QStringLiteral("/x/名片.dsn"));
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_FALSE(text.isEmpty());
+        EXPECT_FALSE(texts.contains(text));
+        // Nothing but the file's name in Latin letters.
+        QString rest = text;
+        rest.remove(QStringLiteral("/x/名片.dsn"));
+        EXPECT_FALSE(rest.contains(QRegularExpression(QStringLiteral("[A-Za-z]{3,}"))));
+        texts << text;
+    }
+    EXPECT_EQ(FileProblemMessage({FileFailure::LaterVersion, 0}, QString()),
+              UserMessageText(kMessageLaterVersion));
 }
 
 TEST_F(DesignFileTest, ARootWithoutCardsOpensAndSavesWithoutCards) {

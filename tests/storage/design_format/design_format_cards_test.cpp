@@ -39,22 +39,60 @@ TEST_F(DesignFormatTest, ACardWithoutRootNeedsAnObject) {
     EXPECT_EQ(design.CardCount(), 0);
 }
 
-TEST_F(DesignFormatTest, OtherFilesAreRefusedWithMessage1004) {
-    const QByteArray refused[] = {
-        "",
-        "not xml at all",
-        "<?xml version='1.0'?><Sheets><Corvessa/></Sheets>",
-        "<corvessa><NAME>lower case</NAME></corvessa>",
+TEST_F(DesignFormatTest, OtherFilesAreRefusedWithTheirProblem) {
+    const struct {
+        QByteArray xml;
+        FileFailure expected;
+    } refused[] = {
+        {"", FileFailure::Empty},
+        {"not xml at all", FileFailure::NotADesign},
+        {"<?xml version='1.0'?><Sheets><Corvessa/></Sheets>", FileFailure::NotADesign},
+        {"<corvessa><NAME>lower case</NAME></corvessa>", FileFailure::NotADesign},
+        {"<!--This file was written by Corvessa 1.00.00 build a\n-->"
+         "<CorvessaBook/>",
+         FileFailure::NotADesign},
+        {"<!--This file was written by Corvessa 99.00.00 build a\n-->"
+         "<CorvessaBook/>",
+         FileFailure::LaterVersion},
+        {"<?xml version='1.0'?>\n<!--This file was written by Corvessa 1.00.00 build a\n-->"
+         "\n<Corvess",
+         FileFailure::Damaged},
+        {"<CorvessaSheets><Corvess", FileFailure::Damaged},
+        {CardElement("empty", "").chopped(4), FileFailure::Damaged},
     };
-    for (const QByteArray& xml : refused) {
-        messages.clear();
+    EXPECT_EQ(UserMessageText(kMessageLaterVersion).toUtf8(), kLaterVersion);
+    for (const auto& [xml, expected] : refused) {
+        SCOPED_TRACE(xml.constData());
         COrvikMultiDoc design;
-        EXPECT_FALSE(Load(design, xml)) << xml.constData();
-        ASSERT_EQ(messages.size(), 1u) << xml.constData();
-        EXPECT_EQ(messages[0].first.toUtf8(), kLaterVersion);
-        EXPECT_EQ(messages[0].second, MessageIcon::Warning);
-        EXPECT_EQ(UserMessageText(kMessageLaterVersion).toUtf8(), kLaterVersion);
+        CStreamClipboard stream(xml);
+        CXMLReader reader(stream);
+        FileProblem problem;
+        EXPECT_FALSE(ReadDesign(design, reader, &problem));
+        EXPECT_EQ(problem.kind, expected);
+        // The caller, who knows the file, says what is wrong.
+        EXPECT_TRUE(messages.empty());
     }
+}
+
+TEST_F(DesignFormatTest, ADesignCutShortKeepsItsWholeCardsAndSaysSo) {
+    const QByteArray whole = "<CorvessaSheets>" + CardElement("one", kOneRectangle) +
+                             CardElement("two", kOneRectangle) + "</CorvessaSheets>";
+    for (const qsizetype cut : {1, 12, 40}) {
+        SCOPED_TRACE(cut);
+        COrvikMultiDoc design;
+        CStreamClipboard stream(whole.chopped(cut));
+        CXMLReader reader(stream);
+        FileProblem problem;
+        EXPECT_TRUE(ReadDesign(design, reader, &problem));
+        EXPECT_EQ(problem.kind, FileFailure::Damaged);
+        EXPECT_EQ(design.CardCount(), 2);
+    }
+    COrvikMultiDoc design;
+    CStreamClipboard stream(whole);
+    CXMLReader reader(stream);
+    FileProblem problem;
+    EXPECT_TRUE(ReadDesign(design, reader, &problem));
+    EXPECT_FALSE(problem);
 }
 
 struct FragmentCase {
@@ -70,6 +108,9 @@ TEST_F(DesignFormatTest, FragmentsFindTheirCardElement) {
          true},
         {"<CorvessaSheets><Other/></CorvessaSheets>", false},
         {"<Other/>", false},
+        // Half a fragment is not offered.
+        {"<CorvessaSheets>" + CardElement("cut", kOneRectangle), false},
+        {CardElement("cut", kOneRectangle).chopped(3), false},
     };
     for (const FragmentCase& c : cases) {
         messages.clear();

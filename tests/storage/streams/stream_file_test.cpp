@@ -10,8 +10,14 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <bzlib.h>
+#include <cerrno>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <memory>
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -35,11 +41,11 @@ protected:
 
     static QByteArray ReadAllOf(const QString& path,
                                 const ContainerSettings& settings = ContainerSettings::BuiltIn(),
-                                QString* error = nullptr) {
+                                FileProblem* problem = nullptr) {
         CStreamFile stream(path, CStreamFile::Direction::Reading, CStreamFile::kPlain, settings);
         QByteArray content = stream.ReadAll();
-        if (error != nullptr) {
-            *error = stream.LastError();
+        if (problem != nullptr) {
+            *problem = stream.Problem();
         }
         return content;
     }
@@ -69,7 +75,7 @@ TEST_F(StreamFileTest, EachModeHasItsHeaderAndReadsBack) {
                            ContainerSettings::BuiltIn());
         EXPECT_EQ(stream.ContainerMode(), c.readMode);
         EXPECT_EQ(stream.ReadAll(), kXml);
-        EXPECT_TRUE(stream.LastError().isEmpty());
+        EXPECT_FALSE(stream.Problem());
     }
 }
 
@@ -105,7 +111,7 @@ TEST_F(StreamFileTest, ShortOrForeignHeadersAreReadPlain) {
     }
 }
 
-TEST_F(StreamFileTest, TruncatedFilesYieldAPrefixAndAnError) {
+TEST_F(StreamFileTest, TruncatedFilesYieldAPrefixAndAreDamaged) {
     QByteArray content;
     for (int i = 0; content.size() < 2'000'000; ++i) {
         content += "<OBJECT index='" + QByteArray::number(i * 7919 % 100003) + "'/>\r\n";
@@ -118,16 +124,16 @@ TEST_F(StreamFileTest, TruncatedFilesYieldAPrefixAndAnError) {
             SCOPED_TRACE(testing::Message() << "mode " << mode << " cut " << cut);
             const QString cutPath = PathOf("cut.dsn");
             PutFile(cutPath, stored.left(cut));
-            QString error;
-            const QByteArray got = ReadAllOf(cutPath, ContainerSettings::BuiltIn(), &error);
+            FileProblem problem;
+            const QByteArray got = ReadAllOf(cutPath, ContainerSettings::BuiltIn(), &problem);
             EXPECT_LE(got.size(), content.size());
             EXPECT_TRUE(content.startsWith(got));
-            EXPECT_FALSE(error.isEmpty());
+            EXPECT_EQ(problem.kind, FileFailure::Damaged);
         }
     }
 }
 
-TEST_F(StreamFileTest, RandomBytesAfterAHeaderEndEarlyWithAnError) {
+TEST_F(StreamFileTest, RandomBytesAfterAHeaderAreDamaged) {
     auto* random = QRandomGenerator::global();
     for (const char* magic : {"BZ", "BA"}) {
         for (int size : {0, 1, 16, 1000, 100000}) {
@@ -137,10 +143,10 @@ TEST_F(StreamFileTest, RandomBytesAfterAHeaderEndEarlyWithAnError) {
             }
             const QString path = PathOf("random.dsn");
             PutFile(path, bytes);
-            QString error;
-            const QByteArray got = ReadAllOf(path, ContainerSettings::BuiltIn(), &error);
+            FileProblem problem;
+            const QByteArray got = ReadAllOf(path, ContainerSettings::BuiltIn(), &problem);
             EXPECT_TRUE(got.isNull());
-            EXPECT_FALSE(error.isEmpty()) << magic << ' ' << size;
+            EXPECT_EQ(problem.kind, FileFailure::Damaged) << magic << ' ' << size;
         }
     }
 }
@@ -153,13 +159,13 @@ TEST_F(StreamFileTest, ABombStopsAtTheCap) {
     ASSERT_LT(stored.size(), 2000);
     ContainerSettings settings = ContainerSettings::BuiltIn();
     settings.maxUncompressedSize = 1024 * 1024;
-    QString error;
-    EXPECT_TRUE(ReadAllOf(path, settings, &error).isNull());
-    EXPECT_TRUE(error.contains(QStringLiteral("1048576"))) << error.toStdString();
+    FileProblem problem;
+    EXPECT_TRUE(ReadAllOf(path, settings, &problem).isNull());
+    EXPECT_EQ(problem.kind, FileFailure::TooLarge);
 
     settings.maxUncompressedSize = zeros.size();
-    EXPECT_EQ(ReadAllOf(path, settings, &error).size(), zeros.size());
-    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(ReadAllOf(path, settings, &problem).size(), zeros.size());
+    EXPECT_FALSE(problem);
 }
 
 TEST_F(StreamFileTest, TheCapComesFromTheSettingsStore) {
@@ -228,10 +234,48 @@ TEST_F(StreamFileTest, WritesThroughACallersArchive) {
     EXPECT_EQ(reader.ReadAll(), kXml);
 }
 
-TEST_F(StreamFileTest, OpeningAMissingFileThrows) {
-    EXPECT_THROW(CStreamFile(PathOf("no/such/file.dsn"), CStreamFile::Direction::Reading,
-                             CStreamFile::kPlain, ContainerSettings::BuiltIn()),
-                 CFileException);
+// The problem with which opening path for reading fails; none when it opens.
+FileProblem OpeningProblem(const QString& path) {
+    try {
+        CStreamFile stream(path, CStreamFile::Direction::Reading, CStreamFile::kPlain,
+                           ContainerSettings::BuiltIn());
+    } catch (const CFileException& failure) {
+        return failure.Problem();
+    }
+    return {};
+}
+
+TEST_F(StreamFileTest, OnlyRegularFilesAreOpenedForReading) {
+    const QString fifo = PathOf("pipe.dst");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // Should opening wait for a writer, this one comes after a while: the
+    // test then fails instead of hanging.
+    const auto done = std::make_shared<std::atomic<bool>>(false);
+    std::thread([fifo, done] {
+        for (int tenth = 0; tenth < 100 && !*done; ++tenth) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        if (!*done) {
+            QFile writer(fifo);
+            writer.open(QIODevice::WriteOnly);
+        }
+    }).detach();
+    const struct {
+        QString path;
+        FileProblem expected;
+    } cases[] = {
+        {fifo, {FileFailure::NotRegularFile, 0}},
+        {dir_.path(), {FileFailure::NotRegularFile, 0}},
+        {QStringLiteral("/dev/zero"), {FileFailure::NotRegularFile, 0}},
+        {PathOf("no/such/file.dsn"), {FileFailure::CannotOpen, ENOENT}},
+    };
+    for (const auto& [path, expected] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        const FileProblem problem = OpeningProblem(path);
+        EXPECT_EQ(problem.kind, expected.kind);
+        EXPECT_EQ(problem.systemError, expected.systemError);
+    }
+    *done = true;
 }
 
 TEST_F(StreamFileTest, CompressedDataIsStandardBzip2) {
