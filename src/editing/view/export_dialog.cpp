@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr int kLowestScaling = 1;
-constexpr int kHighestScaling = 100;
+constexpr int kLowestScaling = kBitmapScaling.lowest;
+constexpr int kHighestScaling = kBitmapScaling.highest;
 
 } // namespace
 

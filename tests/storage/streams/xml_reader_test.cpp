@@ -291,8 +291,8 @@ TEST_F(XmlReaderTest, WrittenTextsReadBackEqual) {
 }
 
 TEST_F(XmlReaderTest, RawLineBreaksInAttributesReadAsSpaces) {
-    // Files written before line breaks were referenced hold them raw; XML
-    // reads each raw break or tab in an attribute as one space.
+    // XML reads a raw line break or tab in an attribute, as other writers
+    // may leave them, as one space; references keep the character.
     CXMLReader& reader = Load("<T v='a\r\nb\nc\td' w='a&#13;&#10;b'/>");
     QString name;
     ASSERT_TRUE(reader.NextElement(name));
