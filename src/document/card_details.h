@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QString>
+#include "shell/services/registry.h"
 
-class COrvikRegistry;
+#include <QString>
 
 // Page size when the "PageSize" setting is absent or unusable: 297 x 210 mm.
 inline constexpr int kDefaultPageWidth = 1485;
 inline constexpr int kDefaultPageHeight = 1050;
-inline constexpr int kMinRulerDivisions = 1;
-inline constexpr int kMaxRulerDivisions = 26;
+inline constexpr int kMinRulerDivisions = kRulerDivisions.lowest;
+inline constexpr int kMaxRulerDivisions = kRulerDivisions.highest;
 
 // The design details of a card: page, design rulers and the order data that
 // the details dialog edits.

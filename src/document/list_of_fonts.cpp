@@ -41,8 +41,10 @@ void ListOfFonts::ReadBody(CXMLReader& reader) {
     ForEachChildElement(reader, [&](const QString& name) {
         if (name == QLatin1String("HEIGHT")) {
             reader.ReadText(font.lfHeight);
+            font.lfHeight = ClampedFontUnits(font.lfHeight);
         } else if (name == QLatin1String("WIDTH")) {
             reader.ReadText(font.lfWidth);
+            font.lfWidth = ClampedFontUnits(font.lfWidth);
         } else if (name == QLatin1String("WEIGHT")) {
             reader.ReadText(font.lfWeight);
         } else if (name == QLatin1String("ITALIC")) {

@@ -1,4 +1,5 @@
 #include "document/card_options.h"
+#include "render/platform/device_font.h"
 #include "render/platform/font_lookup.h"
 #include "xml_fixture.h"
 
@@ -238,6 +239,36 @@ TEST(CardResources, FontElementRoundTrip) {
                                          "</FONT>\r\n")
                               .arg(QString(31, QLatin1Char('A')))
                               .toUtf8());
+}
+
+TEST(CardResources, FontHeightsAndWidthsFromFilesAreClamped) {
+    const struct {
+        const char* text;
+        std::int32_t expected;
+    } cases[] = {
+        {"-2147483648", -kMostFontUnits},
+        {"2147483647", kMostFontUnits},
+        {"0", 0},
+        {"-30", -30},
+        {"45", 45},
+        {"-1000001", -kMostFontUnits},
+        {"1000000", kMostFontUnits},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        CardOptions options;
+        ReadInto(options.fonts, QStringLiteral("<FONT id='2'><HEIGHT>%1</HEIGHT><WIDTH>%1</WIDTH>"
+                                               "<FACENAME>黑体</FACENAME></FONT>")
+                                    .arg(QLatin1String(text))
+                                    .toUtf8());
+        const LOGFONTW& font = options.fonts.Get(options.fonts.FindLoadId(2)).font;
+        EXPECT_EQ(font.lfHeight, expected);
+        EXPECT_EQ(font.lfWidth, expected);
+        // The font layer builds and measures it without overflow.
+        const DeviceFont device(font);
+        EXPECT_GE(device.CellHeight(), 0);
+        EXPECT_GE(device.AverageCharWidth(), 0);
+    }
 }
 
 struct PictureCase {

@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr int kLowestScaling = 1;
-constexpr int kHighestScaling = 100;
+constexpr int kLowestScaling = kBitmapScaling.lowest;
+constexpr int kHighestScaling = kBitmapScaling.highest;
 // Marks a design in curves beside the design it was made from.
 const QString kCurvesMark = QStringLiteral("-曲线");
 

@@ -38,6 +38,24 @@ bool KnownHeaderSize(std::uint32_t size) {
            std::end(kInfoHeaderSizes);
 }
 
+// Colours as they are, not mixed with the black beneath, and the alpha
+// into the bitmap's plane, as a PNG with transparency is read.
+void CopyWithAlpha(const QImage& picture, DibSection& bitmap) {
+    bitmap.AddAlpha();
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        const auto* source = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        std::uint8_t* colours = bitmap.TopDownRow(y);
+        std::uint8_t* alpha = bitmap.TopDownAlphaRow(y);
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            colours[3 * x] = static_cast<std::uint8_t>(qBlue(source[x]));
+            colours[3 * x + 1] = static_cast<std::uint8_t>(qGreen(source[x]));
+            colours[3 * x + 2] = static_cast<std::uint8_t>(qRed(source[x]));
+            alpha[x] = static_cast<std::uint8_t>(qAlpha(source[x]));
+        }
+    }
+    bitmap.RemoveOpaqueAlpha();
+}
+
 } // namespace
 
 std::unique_ptr<DibSection> ReadBmpFile(const QString& path) {
@@ -91,14 +109,18 @@ std::unique_ptr<DibSection> ReadBmp(QIODevice& file) {
     if (bits.size() != pixelBytes) {
         return ReadError();
     }
-    const QImage picture = DecodeDib(AsBytes(info), AsBytes(bits));
+    const QImage picture = DecodeDib(AsBytes(info), AsBytes(bits), DibAlpha::Keep);
     if (picture.isNull()) {
         return ReadError();
     }
     // Every depth becomes 24 bits, keeping the file's resolution.
     auto bitmap = std::make_unique<DibSection>(static_cast<int>(width), static_cast<int>(height),
                                                header.pixelsPerMetreX, header.pixelsPerMetreY);
-    QPainter painter(&bitmap->Image());
-    painter.drawImage(0, 0, picture);
+    if (picture.hasAlphaChannel()) {
+        CopyWithAlpha(picture, *bitmap);
+    } else {
+        QPainter painter(&bitmap->Image());
+        painter.drawImage(0, 0, picture);
+    }
     return bitmap;
 }

@@ -1,6 +1,7 @@
 // BMP files read into 24-bit images: information headers of 40 bytes and
 // the later 108- and 124-byte forms, which begin with the same 40 bytes, in
-// every depth, with bit fields and RLE8 and RLE4 runs.
+// every depth, with bit fields and RLE8 and RLE4 runs. A 32-bit file whose
+// header has an alpha mask keeps its transparency as the image's alpha plane.
 #pragma once
 
 #include "render/platform/dib_section.h"

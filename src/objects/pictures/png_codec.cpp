@@ -47,7 +47,6 @@ struct PngReadJob {
 // turns out opaque everywhere keeps no plane.
 void SplitAlpha(const std::vector<png_byte>& bgra, DibSection& image) {
     const auto width = static_cast<std::size_t>(image.Width());
-    bool opaque = true;
     image.AddAlpha();
     for (int y = 0; y < image.Height(); ++y) {
         const png_byte* source = bgra.data() + 4 * width * static_cast<std::size_t>(y);
@@ -58,12 +57,9 @@ void SplitAlpha(const std::vector<png_byte>& bgra, DibSection& image) {
             colours[3 * x + 1] = source[4 * x + 1];
             colours[3 * x + 2] = source[4 * x + 2];
             alpha[x] = source[4 * x + 3];
-            opaque = opaque && alpha[x] == 0xFF;
         }
     }
-    if (opaque) {
-        image.RemoveAlpha();
-    }
+    image.RemoveOpaqueAlpha();
 }
 
 // Plain data only between setjmp and any longjmp back to it.
@@ -155,6 +151,7 @@ struct PngWriteJob {
     const DibSection* image = nullptr;
     std::optional<QuantisedImage> quantised;
     std::vector<png_color> palette;
+    // Red, green, blue (and alpha when the image has a plane) of one row.
     std::vector<std::uint8_t> rgbRow;
 };
 
@@ -165,8 +162,12 @@ bool RunPngWrite(PngWriteJob& job, QIODevice& output) {
     const auto width = static_cast<png_uint_32>(job.image->Width());
     const auto height = static_cast<png_uint_32>(job.image->Height());
     png_set_write_fn(job.png, &output, WriteToDevice, FlushDevice);
-    png_set_IHDR(job.png, job.info, width, height, 8,
-                 job.quantised ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+    const bool alpha = job.image->HasAlpha();
+    const int colourType = job.quantised ? PNG_COLOR_TYPE_PALETTE
+                           : alpha       ? PNG_COLOR_TYPE_RGB_ALPHA
+                                         : PNG_COLOR_TYPE_RGB;
+    const std::size_t channels = alpha ? 4 : 3;
+    png_set_IHDR(job.png, job.info, width, height, 8, colourType, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (job.quantised) {
         png_set_PLTE(job.png, job.info, job.palette.data(), static_cast<int>(job.palette.size()));
@@ -178,10 +179,16 @@ bool RunPngWrite(PngWriteJob& job, QIODevice& output) {
             continue;
         }
         const std::uint8_t* bgr = job.image->TopDownRow(static_cast<int>(y));
+        const std::uint8_t* coverage =
+            alpha ? job.image->TopDownAlphaRow(static_cast<int>(y)) : nullptr;
         for (png_uint_32 x = 0; x < width; ++x) {
-            job.rgbRow[3 * x] = bgr[3 * x + 2];
-            job.rgbRow[3 * x + 1] = bgr[3 * x + 1];
-            job.rgbRow[3 * x + 2] = bgr[3 * x];
+            std::uint8_t* rgb = job.rgbRow.data() + channels * x;
+            rgb[0] = bgr[3 * x + 2];
+            rgb[1] = bgr[3 * x + 1];
+            rgb[2] = bgr[3 * x];
+            if (alpha) {
+                rgb[3] = coverage[x];
+            }
         }
         png_write_row(job.png, job.rgbRow.data());
     }
@@ -217,7 +224,8 @@ bool EncodePng(const DibSection& image, bool quantise, QIODevice& output) {
     }
     PngWriteJob job;
     job.image = &image;
-    if (quantise) {
+    // A palette holds no alpha: pictures with a plane keep every sample.
+    if (quantise && !image.HasAlpha()) {
         job.quantised = QuantiseMedianCut(image);
     }
     if (job.quantised) {
@@ -225,7 +233,7 @@ bool EncodePng(const DibSection& image, bool quantise, QIODevice& output) {
             job.palette.push_back({colour.red, colour.green, colour.blue});
         }
     } else {
-        job.rgbRow.resize(static_cast<std::size_t>(image.Width()) * 3);
+        job.rgbRow.resize(static_cast<std::size_t>(image.Width()) * (image.HasAlpha() ? 4 : 3));
     }
     job.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, AbortQuietly, IgnoreWarning);
     if (job.png == nullptr) {

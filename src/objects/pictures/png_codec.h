@@ -17,8 +17,8 @@ class QIODevice;
 // beyond the decoding limit.
 std::unique_ptr<DibSection> DecodePng(const QByteArray& bytes);
 
-// 8 bits a sample, no interlace, rows top-down. Quantised: a 256-entry
-// palette by median cut, for images of at most 2000 x 2000 pixels; larger
-// images and unquantised requests are written as RGB. False when writing
-// fails.
+// 8 bits a sample, no interlace, rows top-down. An image with an alpha
+// plane is written as RGBA, never quantised. Quantised: a 256-entry palette
+// by median cut, for images of at most 2000 x 2000 pixels; larger images and
+// unquantised requests are written as RGB. False when writing fails.
 bool EncodePng(const DibSection& image, bool quantise, QIODevice& output);

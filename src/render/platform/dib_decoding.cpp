@@ -16,6 +16,8 @@ constexpr std::uint32_t kCompressionRle8 = 1;
 constexpr std::uint32_t kCompressionRle4 = 2;
 constexpr std::uint32_t kCompressionBitFields = 3;
 constexpr std::uint32_t kCoreHeaderSize = 40;
+// The alpha mask follows the three colour masks in longer headers.
+constexpr std::size_t kAlphaMaskOffset = 52;
 
 template <typename T> T ReadAt(std::span<const std::uint8_t> bytes, std::size_t offset) {
     return qFromLittleEndian<T>(bytes.data() + offset);
@@ -72,7 +74,8 @@ bool ReadDibHeader(std::span<const std::uint8_t> info, DibHeader& header) {
     return true;
 }
 
-QImage DecodeDib(std::span<const std::uint8_t> info, std::span<const std::uint8_t> bits) {
+QImage DecodeDib(std::span<const std::uint8_t> info, std::span<const std::uint8_t> bits,
+                 DibAlpha alpha) {
     DibHeader header;
     if (!ReadDibHeader(info, header)) {
         return {};
@@ -102,6 +105,7 @@ QImage DecodeDib(std::span<const std::uint8_t> info, std::span<const std::uint8_
     std::uint32_t redMask = depth == 16 ? 0x7C00 : 0xFF0000;
     std::uint32_t greenMask = depth == 16 ? 0x03E0 : 0x00FF00;
     std::uint32_t blueMask = depth == 16 ? 0x001F : 0x0000FF;
+    std::uint32_t alphaMask = 0;
     std::size_t tableOffset = header.headerSize;
     if (bitFields) {
         const std::size_t maskOffset = kCoreHeaderSize;
@@ -111,6 +115,10 @@ QImage DecodeDib(std::span<const std::uint8_t> info, std::span<const std::uint8_
         redMask = ReadAt<std::uint32_t>(info, maskOffset);
         greenMask = ReadAt<std::uint32_t>(info, maskOffset + 4);
         blueMask = ReadAt<std::uint32_t>(info, maskOffset + 8);
+        if (alpha == DibAlpha::Keep && depth == 32 &&
+            header.headerSize >= kAlphaMaskOffset + 4) {
+            alphaMask = ReadAt<std::uint32_t>(info, kAlphaMaskOffset);
+        }
         if (header.headerSize == kCoreHeaderSize) {
             tableOffset += 12;
         }
@@ -128,7 +136,8 @@ QImage DecodeDib(std::span<const std::uint8_t> info, std::span<const std::uint8_
         }
     }
 
-    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+    QImage image(static_cast<int>(width), static_cast<int>(height),
+                 alphaMask != 0 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull()) {
         return {};
     }
@@ -148,6 +157,7 @@ QImage DecodeDib(std::span<const std::uint8_t> info, std::span<const std::uint8_
     const ChannelMask red(redMask);
     const ChannelMask green(greenMask);
     const ChannelMask blue(blueMask);
+    const ChannelMask opacity(alphaMask);
     const bool topDown = header.height < 0;
     for (std::int64_t row = 0; row < height; ++row) {
         const std::uint8_t* source = bits.data() + row * stride;
@@ -174,7 +184,8 @@ QImage DecodeDib(std::span<const std::uint8_t> info, std::span<const std::uint8_
                 break;
             default: {
                 const std::uint32_t pixel = qFromLittleEndian<std::uint32_t>(source + 4 * x);
-                line[x] = qRgb(red.Extract(pixel), green.Extract(pixel), blue.Extract(pixel));
+                line[x] = qRgba(red.Extract(pixel), green.Extract(pixel), blue.Extract(pixel),
+                                alphaMask != 0 ? opacity.Extract(pixel) : 255);
                 break;
             }
             }

@@ -23,8 +23,15 @@ struct DibHeader {
 // False when the bytes are too short for the header they announce.
 bool ReadDibHeader(std::span<const std::uint8_t> info, DibHeader& header);
 
+// What becomes of the alpha mask that headers of 56 bytes and more carry
+// for 32-bit bit fields: metafiles draw their bitmaps opaque, a BMP file's
+// transparency is kept.
+enum class DibAlpha { Ignore, Keep };
+
 // The bitmap as a 32-bit image: 1, 4, 8, 16, 24 and 32 bits a pixel, bit
-// fields, and RLE8 and RLE4 runs. A null image for unsupported forms, sizes
-// beyond the decoding limit, pixel data shorter than the rows need and run
-// lengths that do not fit the image.
-QImage DecodeDib(std::span<const std::uint8_t> info, std::span<const std::uint8_t> bits);
+// fields, and RLE8 and RLE4 runs; with its alpha channel (not premultiplied)
+// when kept and the header has a mask. A null image for unsupported forms,
+// sizes beyond the decoding limit, pixel data shorter than the rows need
+// and run lengths that do not fit the image.
+QImage DecodeDib(std::span<const std::uint8_t> info, std::span<const std::uint8_t> bits,
+                 DibAlpha alpha = DibAlpha::Ignore);

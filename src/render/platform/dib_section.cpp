@@ -1,5 +1,6 @@
 #include "render/platform/dib_section.h"
 
+#include <algorithm>
 #include <utility>
 
 DibSection::DibSection(int width, int height, int pixelsPerMetreX, int pixelsPerMetreY)
@@ -25,6 +26,19 @@ void DibSection::AddAlpha() {
     }
     alpha_ = QImage(Width(), Height(), QImage::Format_Alpha8);
     alpha_.fill(0xFFFFFFFF);
+}
+
+void DibSection::RemoveOpaqueAlpha() {
+    if (!HasAlpha()) {
+        return;
+    }
+    for (int y = 0; y < Height(); ++y) {
+        const std::uint8_t* alpha = TopDownAlphaRow(y);
+        if (std::any_of(alpha, alpha + Width(), [](std::uint8_t a) { return a != 0xFF; })) {
+            return;
+        }
+    }
+    RemoveAlpha();
 }
 
 QImage DibSection::ImageWithAlpha() const {

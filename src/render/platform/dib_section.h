@@ -37,6 +37,8 @@ public:
     // Adds a plane with every pixel opaque; nothing when there is one.
     void AddAlpha();
     void RemoveAlpha() { alpha_ = QImage(); }
+    // Removes the plane when every pixel in it is opaque.
+    void RemoveOpaqueAlpha();
     // One byte a pixel, row 0 the top row; only while HasAlpha().
     std::uint8_t* TopDownAlphaRow(int row) { return alpha_.scanLine(row); }
     const std::uint8_t* TopDownAlphaRow(int row) const { return alpha_.constScanLine(row); }

@@ -2,6 +2,7 @@
 // handle table, selected from it or from the stock objects, and deleted.
 #include "render/platform/emf_playback.h"
 
+#include "render/platform/logfont.h"
 #include "render/platform/qt_colour.h"
 
 #include <QVector>
@@ -29,9 +30,6 @@ constexpr std::uint32_t kPenJoinMiter = 0x2000;
 constexpr std::uint32_t kPenGeometric = 0x00010000;
 
 constexpr std::size_t kLogFontSize = 92;
-// Font heights and widths beyond any real font are cut to this many logical
-// units, which the font layer scales without overflow.
-constexpr std::int32_t kMaxFontUnits = 1'000'000;
 
 QPen PenFromStyle(std::uint32_t style, double width, ScreenColour colour) {
     QPen pen(ToQColor(colour), width);
@@ -160,8 +158,8 @@ void Player::CreateFont(const RecordReader& record) {
     }
     FontObject font;
     LOGFONTW& d = font.description;
-    d.lfHeight = std::clamp(record.I32(12), -kMaxFontUnits, kMaxFontUnits);
-    d.lfWidth = std::clamp(record.I32(16), -kMaxFontUnits, kMaxFontUnits);
+    d.lfHeight = ClampedFontUnits(record.I32(12));
+    d.lfWidth = ClampedFontUnits(record.I32(16));
     d.lfEscapement = record.I32(20);
     d.lfOrientation = record.I32(24);
     d.lfWeight = record.I32(28);

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+std::int32_t ClampedFontUnits(std::int32_t units) {
+    return std::clamp(units, -kMostFontUnits, kMostFontUnits);
+}
+
 QString FaceNameOf(const LOGFONTW& font) {
     const auto end = std::find(font.lfFaceName.begin(), font.lfFaceName.end(), u'\0');
     return QString::fromUtf16(font.lfFaceName.data(), end - font.lfFaceName.begin());

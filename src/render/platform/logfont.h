@@ -27,6 +27,12 @@ struct LOGFONTW {
     std::array<char16_t, kFaceNameCapacity> lfFaceName{};
 };
 
+// Font heights and widths read from a file (a design or a metafile) beyond
+// any real font are cut to this many units in either sign, which the font
+// layer and the drawing context scale without overflow.
+inline constexpr std::int32_t kMostFontUnits = 1'000'000;
+std::int32_t ClampedFontUnits(std::int32_t units);
+
 // The face name up to its terminating zero.
 QString FaceNameOf(const LOGFONTW& font);
 // Stores at most 31 UTF-16 units and the terminating zero.

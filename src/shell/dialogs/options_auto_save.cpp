@@ -13,7 +13,7 @@ COptionsAutoSave::COptionsAutoSave(RestartTimer restart, QWidget* parent)
     check->setObjectName(QStringLiteral("check1061"));
     minutes = new QSpinBox(this);
     minutes->setObjectName(QStringLiteral("spin1063"));
-    minutes->setRange(1, 60);
+    minutes->setRange(1, kAutoSaveMinutes.highest);
     minutes->setSuffix(QStringLiteral(" 分钟"));
     auto* note = new QLabel(
         QStringLiteral("文件将会自动以\".backup\"作为扩展名\n保存在相同文件夹中."), this);

@@ -1,10 +1,10 @@
 #include "shell/services/registry.h"
 
-#include "storage/streams/xml_reader.h"
-
 #include <QHash>
 #include <QSettings>
 
+#include <algorithm>
+#include <cmath>
 #include <mutex>
 
 namespace {
@@ -124,6 +124,8 @@ bool Decode(const QString& text, bool& value) {
 bool Decode(const QString& text, double& value) {
     bool ok = false;
     const double number = text.toDouble(&ok);
+    // NaN would pass every clamp unchanged.
+    ok = ok && !std::isnan(number);
     if (ok) {
         value = number;
     }
@@ -199,6 +201,25 @@ std::optional<Type> Read(const QString& name) {
     return value;
 }
 
+template <typename Type> Type Clamped(Type value, AnySettingValue) {
+    return value;
+}
+template <typename Type> Type Clamped(Type value, SettingRange<Type> range) {
+    return std::clamp(value, range.lowest, range.highest);
+}
+QSize Clamped(QSize value, SettingRange<int> range) {
+    return QSize(Clamped(value.width(), range), Clamped(value.height(), range));
+}
+
+template <typename Type, typename Range>
+std::optional<Type> ReadClamped(const QString& name, Range range) {
+    const std::optional<Type> value = Read<Type>(name);
+    if (!value) {
+        return std::nullopt;
+    }
+    return Clamped(*value, range);
+}
+
 template <typename Type>
 void Write(const QString& name, const Type& value) {
     StoreCopy::Instance().Write(name, Encode(value));
@@ -206,16 +227,16 @@ void Write(const QString& name, const Type& value) {
 
 } // namespace
 
-#define CORVESSA_DEFINE_SETTING(Type, Name, Default)                                               \
+#define CORVESSA_DEFINE_SETTING(Type, Name, Default, Range)                                        \
     Type COrvikRegistry::Get##Name() const {                                                       \
-        return Read<Type>(QStringLiteral(#Name)).value_or(Default);                                \
+        return ReadClamped<Type>(QStringLiteral(#Name), Range).value_or(Default);                  \
     }                                                                                              \
     void COrvikRegistry::Set##Name(Type value) {                                                   \
         Write(QStringLiteral(#Name), value);                                                       \
     }
-#define CORVESSA_DEFINE_OPTIONAL_SETTING(Type, Name)                                               \
+#define CORVESSA_DEFINE_OPTIONAL_SETTING(Type, Name, Range)                                        \
     std::optional<Type> COrvikRegistry::Get##Name() const {                                        \
-        return Read<Type>(QStringLiteral(#Name));                                                  \
+        return ReadClamped<Type>(QStringLiteral(#Name), Range);                                    \
     }                                                                                              \
     void COrvikRegistry::Set##Name(Type value) {                                                   \
         Write(QStringLiteral(#Name), value);                                                       \

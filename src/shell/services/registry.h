@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/streams/container_settings.h"
+#include "storage/streams/xml_reader.h"
 
 #include <QSize>
 #include <QString>
@@ -12,61 +13,87 @@
 // The vendor's web site, used when the setting is absent.
 inline constexpr const char* kDefaultVendorSite = "https://www.corvessa.example";
 
+// The range a numeric setting is clamped to when it is read: a value out of
+// it, which only a hand-edited or hostile store holds, is taken to its
+// nearer end, so that no caller multiplies, recurses or allocates by it
+// unchecked.
+template <typename Type> struct SettingRange {
+    Type lowest;
+    Type highest;
+};
+template <typename Type> constexpr SettingRange<Type> Within(Type lowest, Type highest) {
+    return {lowest, highest};
+}
+// Texts, lists and flags: any value read is kept.
+struct AnySettingValue {};
+
+// The autosave interval in minutes; 0 is off.
+inline constexpr SettingRange<int> kAutoSaveMinutes = Within(0, 60);
+// Guides of a new card, in each direction.
+inline constexpr SettingRange<int> kRulerDivisions = Within(1, 26);
+// The export scale, in per cent.
+inline constexpr SettingRange<int> kBitmapScaling = Within(1, 100);
+
 // The settings table: one row per value, named as in the store, with its C++
-// type and the default a getter gives when the value is absent or
-// unreadable. OPTIONAL rows have no default; their getters give nullopt.
-// Each type has one encoding in the store:
+// type, the default a getter gives when the value is absent or unreadable,
+// and the range it is clamped to (for QSize, each side). OPTIONAL rows have
+// no default; their getters give nullopt. Each type has one encoding in the
+// store:
 //   int          number, decimal (or 0x hexadecimal)
 //   bool         flag, a number read as true when not 0, written 0 or 1
-//   double       real, written "%lg" (six significant digits)
+//   double       real, written "%lg" (six significant digits); NaN unreadable
 //   QString      text as it is
 //   QStringList  items joined by ','; an empty text is an empty list
 //   QSize        "width,height"; unreadable without a ','
 //   std::int64_t a byte count, decimal; unreadable unless above 0
 #define CORVESSA_SETTINGS(SETTING, OPTIONAL)                                                       \
-    OPTIONAL(QSize, PageSize)                                                                      \
-    SETTING(double, PrintScaleFactor, 100.0)                                                       \
-    SETTING(bool, PrintBandW, false)                                                               \
-    SETTING(bool, MdiMaximize, false)                                                              \
-    SETTING(bool, Maximize, false)                                                                 \
-    SETTING(QStringList, Libraries, QStringList())                                                 \
-    SETTING(QString, Info, QString())                                                              \
+    /* Page width and height of new cards, in design units. */                                     \
+    OPTIONAL(QSize, PageSize, Within(10, 100000))                                                  \
+    SETTING(double, PrintScaleFactor, 100.0, Within(1.0, 1000.0))                                  \
+    SETTING(bool, PrintBandW, false, AnySettingValue())                                            \
+    SETTING(bool, MdiMaximize, false, AnySettingValue())                                           \
+    SETTING(bool, Maximize, false, AnySettingValue())                                              \
+    SETTING(QStringList, Libraries, QStringList(), AnySettingValue())                              \
+    SETTING(QString, Info, QString(), AnySettingValue())                                           \
     /* Information files are written in UTF-8 instead of the Chinese code */                       \
     /* page (GBK) that spreadsheets on Windows read. */                                            \
-    SETTING(bool, InfoFilesInUtf8, false)                                                          \
-    SETTING(int, AutoSave, 10)                                                                     \
-    SETTING(bool, ShowDesignRulers, true)                                                          \
-    SETTING(int, HorizRulerSize, 7)                                                                \
-    SETTING(int, VertRulerSize, 5)                                                                 \
-    SETTING(int, ShowGrid, 0)                                                                      \
-    SETTING(int, Units, 0)                                                                         \
-    OPTIONAL(double, Grid)                                                                         \
-    SETTING(bool, AutoSnap, true)                                                                  \
-    SETTING(double, GridSpacingF, 50.0)                                                            \
-    SETTING(bool, GridSnap, true)                                                                  \
-    SETTING(int, BitmapType, 0)                                                                    \
-    SETTING(int, BitmapScaling, 100)                                                               \
-    SETTING(bool, BitmapRotation, false)                                                           \
-    SETTING(bool, BitmapActive, false)                                                             \
-    SETTING(int, PinLength, 30)                                                                    \
-    SETTING(int, PinNumberPos, 0)                                                                  \
-    SETTING(bool, AutoDrag, true)                                                                  \
-    SETTING(bool, AutoJunc, true)                                                                  \
-    SETTING(int, AutoDragRange, 15)                                                                \
-    /* The container's cipher key and second value as hexadecimal text, and */                    \
-    /* the cap on the uncompressed size of a container read. */                                   \
-    SETTING(QString, ContainerKey, QString())                                                      \
-    SETTING(QString, ContainerIV, QString())                                                       \
-    SETTING(std::int64_t, MaxUncompressedSize, kDefaultMaxUncompressedSize)                        \
-    /* How deep the elements of a design may nest; deeper ones are not read. */                   \
-    SETTING(int, MostElementDepth, kDefaultMostElementDepth)                                       \
-    /* The vendor's web site (scheme and host), named in file comments; its */                    \
-    /* pages and the templates of "qvlt://" links are on it. */                                   \
-    SETTING(QString, VendorSite, QString::fromLatin1(kDefaultVendorSite))                          \
-    /* The scheme over which templates of "qvlt://" links are fetched. */                         \
-    SETTING(QString, TemplateDownloadScheme, QStringLiteral("https"))                              \
+    SETTING(bool, InfoFilesInUtf8, false, AnySettingValue())                                       \
+    SETTING(int, AutoSave, 10, kAutoSaveMinutes)                                                   \
+    SETTING(bool, ShowDesignRulers, true, AnySettingValue())                                       \
+    SETTING(int, HorizRulerSize, 7, kRulerDivisions)                                               \
+    SETTING(int, VertRulerSize, 5, kRulerDivisions)                                                \
+    SETTING(int, ShowGrid, 0, Within(0, 1))                                                        \
+    SETTING(int, Units, 0, Within(0, 2))                                                           \
+    OPTIONAL(double, Grid, Within(1.0, 10000.0))                                                   \
+    SETTING(bool, AutoSnap, true, AnySettingValue())                                               \
+    /* In tenths of a design unit. */                                                              \
+    SETTING(double, GridSpacingF, 50.0, Within(1.0, 10000.0))                                      \
+    SETTING(bool, GridSnap, true, AnySettingValue())                                               \
+    SETTING(int, BitmapType, 0, Within(0, 1))                                                      \
+    SETTING(int, BitmapScaling, 100, kBitmapScaling)                                               \
+    SETTING(bool, BitmapRotation, false, AnySettingValue())                                        \
+    SETTING(bool, BitmapActive, false, AnySettingValue())                                          \
+    SETTING(int, PinLength, 30, Within(1, 1000))                                                   \
+    SETTING(int, PinNumberPos, 0, Within(0, 1000))                                                 \
+    SETTING(bool, AutoDrag, true, AnySettingValue())                                               \
+    SETTING(bool, AutoJunc, true, AnySettingValue())                                               \
+    SETTING(int, AutoDragRange, 15, Within(0, 1000))                                               \
+    /* The container's cipher key and second value as hexadecimal text, and */                     \
+    /* the cap on the uncompressed size of a container read. */                                    \
+    SETTING(QString, ContainerKey, QString(), AnySettingValue())                                   \
+    SETTING(QString, ContainerIV, QString(), AnySettingValue())                                    \
+    SETTING(std::int64_t, MaxUncompressedSize, kDefaultMaxUncompressedSize,                        \
+            Within(kLeastMaxUncompressedSize, kMostMaxUncompressedSize))                           \
+    /* How deep the elements of a design may nest; deeper ones are not read. */                    \
+    SETTING(int, MostElementDepth, kDefaultMostElementDepth,                                       \
+            Within(kLeastElementDepthLimit, kMostElementDepthLimit))                               \
+    /* The vendor's web site (scheme and host), named in file comments; its */                     \
+    /* pages and the templates of "qvlt://" links are on it. */                                    \
+    SETTING(QString, VendorSite, QString::fromLatin1(kDefaultVendorSite), AnySettingValue())       \
+    /* The scheme over which templates of "qvlt://" links are fetched. */                          \
+    SETTING(QString, TemplateDownloadScheme, QStringLiteral("https"), AnySettingValue())           \
     /* The main window's bar layout, as the window saves it, in base 64. */                        \
-    SETTING(QString, Settings, QString())
+    SETTING(QString, Settings, QString(), AnySettingValue())
 
 // The program's settings store: every persistent setting is one value in an
 // INI file under the organisation "Corvessa", application "Corvessa", group
@@ -77,10 +104,10 @@ inline constexpr const char* kDefaultVendorSite = "https://www.corvessa.example"
 // its first use.
 class COrvikRegistry {
 public:
-#define CORVESSA_DECLARE_SETTING(Type, Name, Default)                                              \
+#define CORVESSA_DECLARE_SETTING(Type, Name, Default, Range)                                       \
     Type Get##Name() const;                                                                        \
     void Set##Name(Type value);
-#define CORVESSA_DECLARE_OPTIONAL_SETTING(Type, Name)                                              \
+#define CORVESSA_DECLARE_OPTIONAL_SETTING(Type, Name, Range)                                       \
     std::optional<Type> Get##Name() const;                                                         \
     void Set##Name(Type value);
     CORVESSA_SETTINGS(CORVESSA_DECLARE_SETTING, CORVESSA_DECLARE_OPTIONAL_SETTING)

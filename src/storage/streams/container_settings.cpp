@@ -43,7 +43,8 @@ ContainerSettings ContainerSettings::WithOverrides(const QString& keyHex, const 
     settings.key = ParseKey(keyHex).value_or(kBuiltInKey);
     settings.iv = ParseKey(ivHex).value_or(kBuiltInIv);
     if (maxUncompressedSize > 0) {
-        settings.maxUncompressedSize = maxUncompressedSize;
+        settings.maxUncompressedSize =
+            std::clamp(maxUncompressedSize, kLeastMaxUncompressedSize, kMostMaxUncompressedSize);
     }
     return settings;
 }

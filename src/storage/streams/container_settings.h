@@ -7,6 +7,10 @@
 
 // Default cap on a container's uncompressed size: 256 MiB.
 inline constexpr std::int64_t kDefaultMaxUncompressedSize = 256LL * 1024 * 1024;
+// The range a cap is taken into: at least a small design, at most what a
+// read may hold in memory at once (with room for its tree).
+inline constexpr std::int64_t kLeastMaxUncompressedSize = 64LL * 1024;
+inline constexpr std::int64_t kMostMaxUncompressedSize = 1024LL * 1024 * 1024;
 
 using ContainerKeyBytes = std::array<std::uint8_t, 16>;
 
@@ -21,8 +25,8 @@ struct ContainerSettings {
     // The program's own pair and the default cap.
     static ContainerSettings BuiltIn();
     // The built-in values, overridden by a key and second value given as 32
-    // hexadecimal digits each and by a positive cap; values that are not
-    // valid leave the built-in ones.
+    // hexadecimal digits each and by a positive cap, taken into the range
+    // above; values that are not valid leave the built-in ones.
     static ContainerSettings WithOverrides(const QString& keyHex, const QString& ivHex,
                                            std::int64_t maxUncompressedSize);
 };

@@ -4,7 +4,6 @@
 #include "storage/streams/stream.h"
 
 #include <algorithm>
-#include <climits>
 #include <utility>
 
 namespace {
@@ -45,17 +44,18 @@ CXMLReader::CXMLReader(std::shared_ptr<const ParsedXml> parsed) : parsed_(std::m
 
 CXMLReader::~CXMLReader() = default;
 
+void CXMLReader::SetDepthLimit(int levels) {
+    depthLimit_ = std::clamp(levels, kLeastElementDepthLimit, kMostElementDepthLimit);
+}
+
 int CXMLReader::LevelsLeft() const {
-    if (depthLimit_ <= 0) {
-        return INT_MAX;
-    }
     // The document itself is the first level entered; its root is depth 1.
     const int depth = static_cast<int>(entered_.size()) - (onElement_ ? 0 : 1);
     return std::max(0, depthLimit_ - depth);
 }
 
 void CXMLReader::EnterChildren() {
-    const bool tooDeep = depthLimit_ > 0 && static_cast<int>(entered_.size()) >= depthLimit_;
+    const bool tooDeep = static_cast<int>(entered_.size()) >= depthLimit_;
     entered_.push_back(current_);
     current_ = tooDeep ? pugi::xml_node() : ElementFrom(current_.first_child());
     onElement_ = false;

@@ -17,8 +17,14 @@ enum class XmlBinaryEncoding { Base64, Uuencode, Binary };
 
 // Default cap on how deep the elements of a document nest, counted from the
 // root: deeper ones are not read, since every reader above walks nesting
-// (groups in groups) by recursion.
+// (groups in groups) by recursion, and so do copying, drawing, writing and
+// destroying what was read.
 inline constexpr int kDefaultMostElementDepth = 1000;
+// The range a cap is taken into: room for groups in groups on a card, and
+// no deeper than those recursions are known to take on the main thread's
+// stack in a sanitizer build.
+inline constexpr int kLeastElementDepthLimit = 16;
+inline constexpr int kMostElementDepthLimit = 1000;
 
 // A document parsed once into a tree that readers only walk, so that several
 // may read it, one after the other or at the same time.
@@ -58,8 +64,8 @@ public:
 
     // Elements deeper than levels below the root are left out as if the
     // document did not hold them: entering their parent finds no children.
-    // Zero or less reads every level.
-    void SetDepthLimit(int levels) { depthLimit_ = levels; }
+    // Levels are taken into the range above.
+    void SetDepthLimit(int levels);
     // How many levels below the current element may still be read.
     int LevelsLeft() const;
 

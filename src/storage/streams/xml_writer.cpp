@@ -11,10 +11,30 @@ constexpr char kNoOpenTag[] = "XML output error: There is no open tag";
 constexpr char kAttributeAfterContent[] =
     "XML output error: Cannot add attributes after child data";
 
-QByteArray Escaped(const QString& text) {
+// Where a value goes: in an attribute a raw line break or tab would be read
+// back as a space (attribute-value normalisation), so those are written as
+// character references, which survive it.
+enum class EscapeFor { Text, Attribute };
+
+QByteArray Escaped(const QString& text, EscapeFor target) {
     QString out;
     out.reserve(text.size());
     for (QChar c : text) {
+        if (target == EscapeFor::Attribute) {
+            switch (c.unicode()) {
+            case u'\n':
+                out += QLatin1String("&#10;");
+                continue;
+            case u'\r':
+                out += QLatin1String("&#13;");
+                continue;
+            case u'\t':
+                out += QLatin1String("&#9;");
+                continue;
+            default:
+                break;
+            }
+        }
         switch (c.unicode()) {
         case u'"':
             out += QLatin1String("&quot;");
@@ -72,7 +92,7 @@ void CXMLWriter::CloseElement() {
 void CXMLWriter::WriteText(const QString& text) {
     RequireOpenElement();
     CloseStartTag();
-    Emit(Escaped(text));
+    Emit(Escaped(text, EscapeFor::Text));
 }
 
 void CXMLWriter::WriteComment(const QString& text) {
@@ -104,7 +124,7 @@ void CXMLWriter::WriteFormattedAttribute(const char* name, const QString& value)
     Emit(" ");
     Emit(name);
     Emit("='");
-    Emit(Escaped(value));
+    Emit(Escaped(value, EscapeFor::Attribute));
     Emit("'");
 }
 

@@ -24,7 +24,9 @@ public:
     void OpenElement(const char* name);
     void CloseElement();
 
-    // Any value that FormatXmlValue knows; strings are escaped.
+    // Any value that FormatXmlValue knows; strings are escaped, and line
+    // breaks and tabs are written as character references so that they
+    // read back exactly.
     template <typename Value> void WriteAttribute(const char* name, const Value& value) {
         WriteFormattedAttribute(name, FormatXmlValue(value));
     }

@@ -118,6 +118,21 @@ TEST_F(QrCodeTest, TheElementKeepsEveryValueAndMissingOnesTakeTheDefaults) {
     }
 }
 
+TEST_F(QrCodeTest, ATextWithLineBreaksAndTabsIsSavedAndReadBackExactly) {
+    CDrawQrCode& code = AddCode(QrMode::Text);
+    code.text = QStringLiteral("line1\nline2\r\nline3\tend");
+    code.Rebuild();
+    const QByteArray element = ElementBytes(code);
+    EXPECT_FALSE(element.contains("line1\n")) << element.toStdString();
+
+    CDrawQrCode& saved = AddCode(QrMode::Text);
+    ReadFirstElement(saved, element);
+    saved.Rebuild();
+    EXPECT_EQ(saved.text, code.text);
+    EXPECT_EQ(saved.Symbol(), code.Symbol());
+    EXPECT_EQ(DecodeQrPicture(PictureOf(saved, 300, 300)), ZbarOutputFor(code.text));
+}
+
 TEST_F(QrCodeTest, HandlesKeepTheCodeSquare) {
     const struct {
         int handle;

@@ -108,7 +108,6 @@ TEST_F(BmpFileTest, RunLengthAndLaterHeaderFilesImportWithTheirPixels) {
         {"rle8-gimp.bmp", QSize(16, 8), Rle8Index},
         {"rle4-gimp.bmp", QSize(16, 8), Rle4Index},
         {"v5-24-imagemagick.bmp", QSize(8, 4), RgbIndex},
-        {"v5-32-alpha-imagemagick.bmp", QSize(8, 4), RgbIndex},
     };
     for (const BmpCase& c : cases) {
         SCOPED_TRACE(c.file);
@@ -118,6 +117,27 @@ TEST_F(BmpFileTest, RunLengthAndLaterHeaderFilesImportWithTheirPixels) {
     QByteArray unsized = PictureFixture(QStringLiteral("rle8-imagemagick.bmp"));
     qToLittleEndian<quint32>(0, unsized.data() + kImageSize);
     ExpectPixels({"rle8 without its size", QSize(16, 8), Rle8Index}, unsized);
+}
+
+TEST_F(BmpFileTest, AnRgbaFileKeepsItsAlphaAndItsColoursUnquantised) {
+    // rgba-8.png saved as BMP with the 124-byte header and an alpha mask.
+    const std::unique_ptr<CImage> image =
+        Import(PictureFixture(QStringLiteral("v5-32-alpha-imagemagick.bmp")));
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(image->TypeName(), QStringLiteral("PNG"));
+    const DibSection* pixels = image->DibSection();
+    ASSERT_NE(pixels, nullptr);
+    ASSERT_EQ(pixels->Image().size(), QSize(8, 4));
+    ASSERT_TRUE(pixels->HasAlpha());
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const int i = RgbIndex(x, y);
+            EXPECT_EQ(pixels->TopDownAlphaRow(y)[x], FixtureAlpha(i)) << "pixel " << x << ", " << y;
+            EXPECT_EQ(pixels->Image().pixelColor(x, y), FixtureColour(i))
+                << "pixel " << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(BmpFileTest, HeaderOf108BytesImports) {
@@ -221,9 +241,9 @@ TEST_F(BmpFileTest, ChannelMaskOfAll32BitsScalesTheWholePixel) {
         const int y = i / 8;
         const quint64 word =
             qFromLittleEndian<quint32>(bmp.constData() + pixels + ((3 - y) * 8 + x) * 4);
-        const QColor expected =
-            Quantised(QColor(static_cast<int>(word * 255 / 0xFFFFFFFF), FixtureColour(i).green(),
-                             FixtureColour(i).blue()));
+        // With its alpha kept, the picture is not quantised.
+        const QColor expected(static_cast<int>(word * 255 / 0xFFFFFFFF), FixtureColour(i).green(),
+                              FixtureColour(i).blue());
         EXPECT_EQ(image->DibSection()->Image().pixelColor(x, y), expected) << i;
     }
 }

@@ -113,7 +113,10 @@ TEST(OrvikApp, TheAutosaveTimerFollowsTheSetting) {
         std::optional<int> setting;
         int periodMs;
     };
-    const Case cases[] = {{0, 0}, {std::nullopt, 600000}, {1, 60000}, {3, 180000}};
+    // Values out of range are clamped when read: 35 792 minutes in
+    // milliseconds would pass the largest int and wrap the timer's period.
+    const Case cases[] = {{0, 0},      {std::nullopt, 600000}, {1, 60000},
+                          {3, 180000}, {35792, 3600000},       {-1, 0}};
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.periodMs);
         ClearSettingsStore();

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 namespace {
 
 // Each test starts from an empty store (the test main points QSettings at a
@@ -91,6 +94,68 @@ TEST_F(RegistryTest, UnreadableValuesGiveTheirDefaults) {
     EXPECT_EQ(registry.GetAutoSave(), 10);
     EXPECT_DOUBLE_EQ(registry.GetGridSpacingF(), 50.0);
     EXPECT_EQ(registry.GetMaxUncompressedSize(), kDefaultMaxUncompressedSize);
+}
+
+TEST_F(RegistryTest, HostileNumbersAreClampedIntoTheirRanges) {
+    const COrvikRegistry& r = registry;
+    const auto number = [](auto value) { return QString::number(value); };
+    const struct {
+        const char* name;
+        const char* stored;
+        std::function<QString()> read; // the getter's value, as text
+        QString expected;
+    } cases[] = {
+        {"MostElementDepth", "0", [&] { return number(r.GetMostElementDepth()); },
+         number(kLeastElementDepthLimit)},
+        {"MostElementDepth", "-1", [&] { return number(r.GetMostElementDepth()); },
+         number(kLeastElementDepthLimit)},
+        {"MostElementDepth", "100000", [&] { return number(r.GetMostElementDepth()); },
+         number(kMostElementDepthLimit)},
+        {"MostElementDepth", "200", [&] { return number(r.GetMostElementDepth()); }, "200"},
+        {"MaxUncompressedSize", "9223372036854775807",
+         [&] { return number(r.GetMaxUncompressedSize()); }, number(kMostMaxUncompressedSize)},
+        {"MaxUncompressedSize", "1", [&] { return number(r.GetMaxUncompressedSize()); },
+         number(kLeastMaxUncompressedSize)},
+        {"MaxUncompressedSize", "1000000", [&] { return number(r.GetMaxUncompressedSize()); },
+         "1000000"},
+        {"AutoSave", "35792", [&] { return number(r.GetAutoSave()); }, "60"},
+        {"AutoSave", "2147483647", [&] { return number(r.GetAutoSave()); }, "60"},
+        {"AutoSave", "-2147483648", [&] { return number(r.GetAutoSave()); }, "0"},
+        {"AutoSave", "15", [&] { return number(r.GetAutoSave()); }, "15"},
+        {"HorizRulerSize", "-3", [&] { return number(r.GetHorizRulerSize()); }, "1"},
+        {"VertRulerSize", "1000", [&] { return number(r.GetVertRulerSize()); }, "26"},
+        {"ShowGrid", "7", [&] { return number(r.GetShowGrid()); }, "1"},
+        {"Units", "-1", [&] { return number(r.GetUnits()); }, "0"},
+        {"Units", "9", [&] { return number(r.GetUnits()); }, "2"},
+        {"BitmapType", "5", [&] { return number(r.GetBitmapType()); }, "1"},
+        {"BitmapScaling", "0", [&] { return number(r.GetBitmapScaling()); }, "1"},
+        {"BitmapScaling", "100000", [&] { return number(r.GetBitmapScaling()); }, "100"},
+        {"PinLength", "0", [&] { return number(r.GetPinLength()); }, "1"},
+        {"PinNumberPos", "-4", [&] { return number(r.GetPinNumberPos()); }, "0"},
+        {"AutoDragRange", "99999999", [&] { return number(r.GetAutoDragRange()); }, "1000"},
+        {"PrintScaleFactor", "1e308", [&] { return number(r.GetPrintScaleFactor()); }, "1000"},
+        {"PrintScaleFactor", "-inf", [&] { return number(r.GetPrintScaleFactor()); }, "1"},
+        {"PrintScaleFactor", "nan", [&] { return number(r.GetPrintScaleFactor()); }, "100"},
+        {"PrintScaleFactor", "0", [&] { return number(r.GetPrintScaleFactor()); }, "1"},
+        {"GridSpacingF", "0", [&] { return number(r.GetGridSpacingF()); }, "1"},
+        {"GridSpacingF", "inf", [&] { return number(r.GetGridSpacingF()); }, "10000"},
+        {"GridSpacingF", "12.5", [&] { return number(r.GetGridSpacingF()); }, "12.5"},
+        {"Grid", "-7", [&] { return number(r.GetGrid().value_or(-1)); }, "1"},
+        {"PageSize", "0,2147483647",
+         [&] {
+             const QSize size = r.GetPageSize().value_or(QSize());
+             return QStringLiteral("%1,%2").arg(size.width()).arg(size.height());
+         },
+         "10,100000"},
+    };
+    for (const auto& [name, stored, read, expected] : cases) {
+        SCOPED_TRACE(std::string(name) + "=" + stored);
+        WriteRaw(QString::fromLatin1(name), QString::fromLatin1(stored));
+        EXPECT_EQ(read(), expected);
+    }
+    // The container's cap reaches the stream clamped.
+    WriteRaw(QStringLiteral("MaxUncompressedSize"), QStringLiteral("9223372036854775807"));
+    EXPECT_EQ(registry.GetContainerSettings().maxUncompressedSize, kMostMaxUncompressedSize);
 }
 
 TEST_F(RegistryTest, RealsAreStoredWithSixSignificantDigits) {

@@ -1,6 +1,9 @@
 #include "design_format_fixture.h"
 
+#include "render/context/card_renderer.h"
 #include "shell/services/version.h"
+
+#include <climits>
 
 namespace {
 
@@ -68,18 +71,27 @@ TEST_F(DesignFormatTest, ElementsNestedBeyondTheDepthLimitAreLeftOut) {
     COrvikRegistry settings;
     // The root is depth 1, the card 2, the first group 3 and its rectangle 4.
     struct Case {
-        int limit;
+        int setting;
         int groups;
         qsizetype rectanglesKept;
     };
-    // 100 000 levels read whole would overflow the stack of every reader.
-    for (const Case& test : {Case{10, 5, 5}, Case{10, 8, 7},
-                             Case{kDefaultMostElementDepth, 100000, kDefaultMostElementDepth - 3}}) {
-        settings.SetMostElementDepth(test.limit);
+    const int least = kLeastElementDepthLimit;
+    const int most = kMostElementDepthLimit;
+    // 100 000 levels read whole would overflow the stack of every reader;
+    // settings out of range (0 and -1 once meant every level) are clamped.
+    for (const Case& test : {Case{least, least - 6, least - 6}, Case{least, 100, least - 3},
+                             Case{kDefaultMostElementDepth, 100000, kDefaultMostElementDepth - 3},
+                             Case{0, 100000, least - 3}, Case{-1, 100000, least - 3},
+                             Case{100000, 100000, most - 3}, Case{INT_MAX, 100000, most - 3}}) {
+        settings.SetMostElementDepth(test.setting);
         COrvikMultiDoc design;
         ASSERT_TRUE(Load(design, NestedGroups(test.groups))) << test.groups;
-        EXPECT_EQ(Save(design).count("<RECTANGLE"), test.rectanglesKept)
-            << test.limit << " " << test.groups;
+        // Copied and drawn too: each walks the groups by recursion.
+        COrvikMultiDoc copy;
+        ASSERT_TRUE(Load(copy, Save(design)));
+        RenderCardPage(*copy.Card(0), 0.1);
+        EXPECT_EQ(Save(copy).count("<RECTANGLE"), test.rectanglesKept)
+            << test.setting << " " << test.groups;
     }
     settings.Remove(QStringLiteral("MostElementDepth"));
 }

@@ -168,15 +168,29 @@ TEST_F(StreamFileTest, ABombStopsAtTheCap) {
     EXPECT_FALSE(problem);
 }
 
-TEST_F(StreamFileTest, TheCapComesFromTheSettingsStore) {
+TEST_F(StreamFileTest, TheCapComesFromTheSettingsStoreWithinItsRange) {
     const QString path = PathOf("capped.dsn");
-    WriteFile(path, CStreamFile::kCompressed, QByteArray(4096, 'a'));
+    const QByteArray content(2 * kLeastMaxUncompressedSize, 'a');
+    WriteFile(path, CStreamFile::kCompressed, content);
     COrvikRegistry registry;
-    registry.SetMaxUncompressedSize(1000);
-    const ContainerSettings settings = COrvikRegistry().GetContainerSettings();
-    registry.SetMaxUncompressedSize(kDefaultMaxUncompressedSize);
-    EXPECT_EQ(settings.maxUncompressedSize, 1000);
-    EXPECT_TRUE(ReadAllOf(path, settings).isNull());
+    const struct {
+        std::int64_t setting;
+        std::int64_t cap;
+        bool reads;
+    } cases[] = {
+        {1000, kLeastMaxUncompressedSize, false},
+        {3 * kLeastMaxUncompressedSize, 3 * kLeastMaxUncompressedSize, true},
+        // One past this cap would overflow: every file was refused.
+        {INT64_MAX, kMostMaxUncompressedSize, true},
+    };
+    for (const auto& [setting, cap, reads] : cases) {
+        SCOPED_TRACE(setting);
+        registry.SetMaxUncompressedSize(setting);
+        const ContainerSettings settings = COrvikRegistry().GetContainerSettings();
+        EXPECT_EQ(settings.maxUncompressedSize, cap);
+        EXPECT_EQ(ReadAllOf(path, settings), reads ? content : QByteArray());
+    }
+    registry.Remove(QStringLiteral("MaxUncompressedSize"));
 }
 
 TEST_F(StreamFileTest, KeySettingOverridesTheBuiltInPair) {

@@ -247,6 +247,11 @@ TEST_F(XmlReaderTest, WrittenTextsReadBackEqual) {
         QString::fromUtf16(u"\U0001F600 \U00020BB7 \U0001D11E"),
         QStringLiteral("\"quoted\" 'single' & && &amp; <tag> >"),
         QStringLiteral("line\r\nbreak\nand\ttab"),
+        QStringLiteral("line1\nline2\r\nline3"),
+        QStringLiteral("\n\r\t"),
+        QStringLiteral("\r\rlone\rreturns\n\n"),
+        QStringLiteral("  two  spaces\t\tand tabs  "),
+        QStringLiteral("&#10; written as text\n"),
         QStringLiteral("×÷€™ αβγ кириллица"),
     };
     CStreamClipboard stream;
@@ -273,13 +278,9 @@ TEST_F(XmlReaderTest, WrittenTextsReadBackEqual) {
         QString body;
         EXPECT_TRUE(reader.ReadAttribute("v", attribute));
         reader.ReadText(body);
-        EXPECT_EQ(body, text);
-        // Line breaks and tabs in attribute values become single spaces.
-        QString flattened = text;
-        flattened.replace(QStringLiteral("\r\n"), QStringLiteral(" "))
-            .replace(QLatin1Char('\n'), QLatin1Char(' '))
-            .replace(QLatin1Char('\t'), QLatin1Char(' '));
-        EXPECT_EQ(attribute, flattened);
+        // Text of white space only is dropped by the parser; attributes keep it.
+        EXPECT_EQ(body, text.trimmed().isEmpty() ? QString() : text);
+        EXPECT_EQ(attribute, text);
     }
     ASSERT_TRUE(reader.NextElement(name));
     EXPECT_EQ(name, "BASE64");
@@ -287,6 +288,20 @@ TEST_F(XmlReaderTest, WrittenTextsReadBackEqual) {
     std::uint32_t size = 0;
     reader.ReadBinaryData(XmlBinaryEncoding::Base64, bytes, size);
     EXPECT_EQ(bytes, QByteArray("\x00\x01\xfe\xff binary", 11));
+}
+
+TEST_F(XmlReaderTest, RawLineBreaksInAttributesReadAsSpaces) {
+    // XML reads a raw line break or tab in an attribute, as other writers
+    // may leave them, as one space; references keep the character.
+    CXMLReader& reader = Load("<T v='a\r\nb\nc\td' w='a&#13;&#10;b'/>");
+    QString name;
+    ASSERT_TRUE(reader.NextElement(name));
+    QString raw;
+    QString referenced;
+    ASSERT_TRUE(reader.ReadAttribute("v", raw));
+    ASSERT_TRUE(reader.ReadAttribute("w", referenced));
+    EXPECT_EQ(raw, QStringLiteral("a b c d"));
+    EXPECT_EQ(referenced, QStringLiteral("a\r\nb"));
 }
 
 } // namespace

@@ -53,7 +53,8 @@ TEST_F(XmlWriterTest, TextIsEscapedOnce) {
     writer_.WriteText(QStringLiteral("a<b & 'c'"));
     writer_.WriteText(QStringLiteral(" &amp; >"));
     writer_.CloseElement();
-    EXPECT_EQ(Body(), "<T v='&quot;x&quot;\r\n'>a&lt;b &amp; &#039;c&#039; &amp;amp; &gt;</T>\r\n");
+    EXPECT_EQ(Body(),
+              "<T v='&quot;x&quot;&#13;&#10;'>a&lt;b &amp; &#039;c&#039; &amp;amp; &gt;</T>\r\n");
 }
 
 TEST_F(XmlWriterTest, ValueFormats) {
