@@ -2,9 +2,9 @@
 # Hostile inputs against corvessa-cli: damaged, foreign and oversized designs,
 # lists and settings, each run through the command that reaches its fault, one
 # at a time, under a time limit and a memory cap. Prints one markdown table
-# row per attack: the command, its exit status, the first line it printed
-# (standard error, else standard output), what came of it, wall seconds and
-# peak resident memory (GNU time's %e and %M).
+# row per attack: the command, its exit status, what it printed first (two
+# lines of standard error, else the first of standard output), what came of
+# it, wall seconds and peak resident memory (GNU time's %e and %M).
 #
 #   bench/attacks/run_attacks.sh CLI_FOLDER SCRATCH [PATTERN]
 #
@@ -311,15 +311,15 @@ make_inputs() {
 number=0
 work=""      # the current attack's folder, also its working directory
 status=""    # its exit status as shown in the table
-message=""   # the first line it printed
+message=""   # the first line it printed (two from standard error)
 # Settings for the next run, "Name=value" lines; emptied after each run.
 settings=""
 
-cell() { # one table cell: no bars or line breaks, at most 110 characters
+cell() { # one table cell: no bars or line breaks, at most 160 characters
     local text="${1//|/\\|}"
     text="${text//$'\r'/}"
     text="${text//$'\n'/ ⏎ }"
-    [[ ${#text} -gt 110 ]] && text="${text:0:107}..."
+    [[ ${#text} -gt 160 ]] && text="${text:0:157}..."
     printf '%s' "$text"
 }
 
@@ -360,7 +360,7 @@ limited() {
     settings=""
     read -r seconds_used peak_kb < <(tail -n 1 "$work/time")
     peak_mb=$(( ${peak_kb:-0} / 1024 ))
-    message="$(grep -m 1 -v '^[[:space:]]*$' "$work/err")"
+    message="$(grep -m 2 -v '^[[:space:]]*$' "$work/err")"
     [[ -z "$message" ]] && message="$(grep -m 1 -v '^[[:space:]]*$' "$work/out")"
     message="$(shorten "$message")"
     case "$rc" in
@@ -413,9 +413,10 @@ replace_attack() {
     after="$(sha256sum <"$work/in.dsn")"
     local result="IN unchanged"
     if [[ "$before" != "$after" ]]; then
-        result="IN replaced: $(cd "$work" && HOME="$work/home" XDG_CONFIG_HOME="$work/config" \
-            "$cli" info in.dsn 2>/dev/null | head -n 1 | grep -oE '[0-9]+ card\(s\)' ||
-            echo "unreadable") now"
+        local now
+        now="$(cd "$work" && HOME="$work/home" XDG_CONFIG_HOME="$work/config" \
+            "$cli" info in.dsn 2>/dev/null | sed -n '1s/.*: \([0-9]* card(s)\)$/\1/p')"
+        result="IN replaced: ${now:-unreadable} now"
     fi
     row "$name" "$result" resave in.dsn in.dsn
 }
