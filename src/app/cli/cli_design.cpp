@@ -41,13 +41,10 @@ DesignLoad LoadDesign(const QString& path, COrvikMultiDoc& design, QTextStream& 
     for (const QString& text : shown) {
         err << "corvessa-cli: " << text << '\n';
     }
-    if (!loaded) {
-        return {1};
-    }
-    if (problem.kind == FileFailure::Damaged && !AcceptDamagedDesigns()) {
+    if (problem.kind == FileFailure::Damaged && (!loaded || !AcceptDamagedDesigns())) {
         return {kExitDamagedInput};
     }
-    return {};
+    return {loaded ? 0 : 1};
 }
 
 namespace {
