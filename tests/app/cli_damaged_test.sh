@@ -42,7 +42,11 @@ check() { # expected-status message-part command...
   [[ $status -ne 124 ]] || fail "$* hangs"
   [[ $status -eq $expected ]] || fail "$*: status $status, not $expected: $err"
   [[ "$err" == *"$part"* ]] || fail "$*: message '$err' lacks '$part'"
-  [[ "$(printf '%s\n' "$err" | grep -c .)" -eq 1 ]] || fail "$*: more than one message: $err"
+  [[ "$(printf '%s\n' "$err" | grep -c '^corvessa-cli: ')" -eq 1 ]] ||
+    fail "$*: not one message: $err"
+  local words
+  words="$(printf '%s' "$err" | sed 's/“[^”]*”//g; s/corvessa-cli//g; s/--accept-damaged//g')"
+  [[ ! "$words" =~ [A-Za-z]{4,} ]] || fail "$*: not all in Chinese: $err"
   [[ "$err" != *"later version"* && "$err" != *"后来的版本"* ]] || fail "$*: says later version"
   if [[ $expected -ne 0 ]]; then
     ! ls "$work"/out* >/dev/null 2>&1 || fail "$*: a target was written"
@@ -58,6 +62,10 @@ for input in cut.dsn cut-plain.dsn; do
   check 4 "$damaged" "$cli" template "$work/$input" "$work/out.dst"
 done
 check 4 "$damaged" "$cli" unpack "$work/cut.dsn" "$work/out.xml"
+# Damaged before its first card: nothing to use, still status 4.
+head -c 100 "$work/many.dsn" >"$work/stub.dsn"
+check 4 "读不出任何名片" "$cli" info "$work/stub.dsn"
+check 4 "读不出任何名片" "$cli" resave --accept-damaged "$work/stub.dsn" "$work/out.dsn"
 # The same input over itself is left as it was.
 cp "$work/cut.dsn" "$work/again.dsn"
 "$cli" resave "$work/again.dsn" "$work/again.dsn" 2>/dev/null

@@ -41,13 +41,10 @@ DesignLoad LoadDesign(const QString& path, COrvikMultiDoc& design, QTextStream& 
     for (const QString& text : shown) {
         err << "corvessa-cli: " << text << '\n';
     }
-    if (!loaded) {
-        return {1};
-    }
-    if (problem.kind == FileFailure::Damaged && !AcceptDamagedDesigns()) {
+    if (problem.kind == FileFailure::Damaged && (!loaded || !AcceptDamagedDesigns())) {
         return {kExitDamagedInput};
     }
-    return {};
+    return {loaded ? 0 : 1};
 }
 
 namespace {
@@ -125,11 +122,9 @@ int SaveLoadedDesign(COrvikMultiDoc& design, const QString& path, QTextStream& o
         written = WriteToFile(design, path, TextForm::Text, PrintCheck::Skip, &problem);
     }
     if (!written) {
-        err << "corvessa-cli: cannot write " << path;
-        if (!problem.isEmpty()) {
-            err << ": " << problem;
-        }
-        err << '\n';
+        // The reason names the file, in the program's words (a full disk).
+        err << "corvessa-cli: "
+            << (problem.isEmpty() ? QStringLiteral("cannot write ") + path : problem) << '\n';
         return 1;
     }
     design.filePath = path;

@@ -5,8 +5,9 @@
 
 class COrvikMultiDoc;
 
-// The exit status of a command whose input design is damaged and could be
-// read only in part; the part is used only with --accept-damaged.
+// The exit status of a command whose input design is damaged: cut short or
+// failing the checks of its container. What could be read of it is used
+// only with --accept-damaged.
 inline constexpr int kExitDamagedInput = 4;
 
 // Whether commands use what could be read of a damaged input design
@@ -22,8 +23,9 @@ struct DesignLoad {
 };
 
 // Loads path into design. A file that cannot be read is told on err and
-// gives status 1; a damaged one read in part gives kExitDamagedInput unless
-// damaged designs are accepted, when it is told on err and used.
+// gives status 1, or kExitDamagedInput when it is damaged; a damaged one
+// read in part gives kExitDamagedInput unless damaged designs are accepted,
+// when it is told on err and used.
 DesignLoad LoadDesign(const QString& path, COrvikMultiDoc& design, QTextStream& err);
 
 // corvessa-cli info FILE: the design's cards with their objects by kind and

@@ -66,7 +66,7 @@ void PrintHelp(QTextStream& out) {
     out << "\noptions of every command that reads a design:\n  "
         << QString::fromLatin1(kAcceptDamaged).leftJustified(40)
         << "  use what can be read of a damaged design (cut short or failing its checks)\n"
-           "\nexit status 4: the input design is damaged and only part of it could be read;\n"
+           "\nexit status 4: the input design is damaged (cut short or failing its checks);\n"
            "nothing was written (see --accept-damaged)\n";
 }
 

@@ -192,9 +192,10 @@ QMdiSubWindow* CMainFrame::OpenFile(const QString& path) {
     }
     const QString designPath = design->FilePath();
     if (!designPath.isEmpty() && AutosaveIsNewer(designPath) &&
-        AskUserYesNo(QStringLiteral("“%1”有一份比文件更新的自动保存副本，可能是上次没有保存的修改。\n"
-                                    "要打开自动保存的副本吗?文件本身在保存之前不会改变。")
-                         .arg(QDir::toNativeSeparators(designPath))) &&
+        AskUserYesNo(
+            QStringLiteral("“%1”有一份比文件更新的自动保存副本，可能是上次没有保存的修改。\n"
+                           "要打开自动保存的副本吗?文件本身在保存之前不会改变。")
+                .arg(QDir::toNativeSeparators(designPath))) &&
         !LoadAutosaveCopy(*design, designPath) && !OpenDesign(*design, path, ProgramFolder())) {
         // A copy that cannot be read leaves the file's own design.
         return nullptr;
@@ -290,8 +291,10 @@ void CMainFrame::OfferRecovery() {
         if (open) {
             auto design = std::make_unique<COrvikMultiDoc>();
             if (LoadDesignFile(*design, copy)) {
-                // Recovered work has no file yet and is unsaved.
+                // Recovered work has no file yet and is unsaved; a name in
+                // the copies' own folder is not proposed for it.
                 design->filePath.clear();
+                design->proposedPath.clear();
                 design->TemplatePath.clear();
                 design->SetModified(true);
                 ++untitledCount;

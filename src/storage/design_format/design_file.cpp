@@ -4,11 +4,11 @@
 #include "shell/services/busy_indicator.h"
 #include "shell/services/registry.h"
 #include "shell/services/user_messages.h"
-#include "storage/streams/container_file_write.h"
-#include "storage/streams/file_exception.h"
 #include "storage/design_format/design_reader.h"
 #include "storage/design_format/design_writer.h"
 #include "storage/design_format/drawing_converter.h"
+#include "storage/streams/container_file_write.h"
+#include "storage/streams/file_exception.h"
 #include "storage/streams/stream_clipboard.h"
 #include "storage/streams/stream_file.h"
 #include "storage/streams/xml_reader.h"
@@ -103,9 +103,9 @@ bool LoadDesignFile(COrvikMultiDoc& design, const QString& path, FileProblem* pr
         *problem = found;
     }
     if (!loaded) {
-        ShowUserMessage(FileProblemMessage(found ? found : FileProblem{FileFailure::NotADesign, 0},
-                                           path),
-                        MessageIcon::Warning);
+        ShowUserMessage(
+            FileProblemMessage(found ? found : FileProblem{FileFailure::NotADesign, 0}, path),
+            MessageIcon::Warning);
         design.NewDocument();
         return false;
     }

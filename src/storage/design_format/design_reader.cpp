@@ -30,7 +30,8 @@ QString WriterVersion(const pugi::xml_document& document) {
             const QString text = QString::fromUtf8(node.value());
             const qsizetype mark = text.indexOf(QLatin1String(kWriterMark));
             if (mark >= 0) {
-                return text.mid(mark + qsizetype(sizeof kWriterMark) - 1).section(QLatin1Char('\n'), 0, 0);
+                return text.mid(mark + qsizetype(sizeof kWriterMark) - 1)
+                    .section(QLatin1Char('\n'), 0, 0);
             }
         }
     }
@@ -301,7 +302,8 @@ FileProblem UnreadableDesignProblem(const CXMLReader& reader) {
         return {FileFailure::LaterVersion, 0};
     }
     const pugi::xml_node first = parsed.Document().document_element();
-    const bool ours = !version.isEmpty() || QLatin1String(first.name()) == QLatin1String(kRootElement) ||
+    const bool ours = !version.isEmpty() ||
+                      QLatin1String(first.name()) == QLatin1String(kRootElement) ||
                       QLatin1String(first.name()) == QLatin1String(kCardElement);
     if (ours && !parsed.Complete()) {
         return {FileFailure::Damaged, 0};

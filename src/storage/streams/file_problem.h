@@ -22,4 +22,3 @@ struct FileProblem {
 
     explicit operator bool() const { return kind != FileFailure::None; }
 };
-

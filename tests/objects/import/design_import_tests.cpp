@@ -120,9 +120,8 @@ TEST_F(DesignImportTest, DesignIsAddedAsOneSelectedObject) {
 TEST_F(DesignImportTest, MissingDesignShowsMessage1001) {
     EXPECT_FALSE(ImportFile(Card(), PathOf(QStringLiteral("missing.dsn")), folder.path()));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages.front().first,
-              FileProblemMessage({FileFailure::CannotOpen, ENOENT},
-                                 PathOf(QStringLiteral("missing.dsn"))));
+    EXPECT_EQ(messages.front().first, FileProblemMessage({FileFailure::CannotOpen, ENOENT},
+                                                         PathOf(QStringLiteral("missing.dsn"))));
     EXPECT_TRUE(messages.front().first.startsWith(
         QStringLiteral("无法打开选定的文档,请检查文件名和路径名然后再重试.")));
     EXPECT_EQ(messages.front().second, MessageIcon::Warning);

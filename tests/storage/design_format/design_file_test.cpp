@@ -11,8 +11,8 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -21,8 +21,8 @@
 #include <csignal>
 #include <functional>
 #include <ostream>
-#include <sys/stat.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -289,7 +289,8 @@ TEST_F(DesignFileTest, FailedAutosaveShowsMessage1005) {
 
 // The example design with its card repeated: the cards are named 1 to count.
 QByteArray ExampleWithCards(int count) {
-    const QByteArray example = ReadTestFile(QStringLiteral(CORVESSA_TEST_DATA_DIR "/example_design.xml"));
+    const QByteArray example =
+        ReadTestFile(QStringLiteral(CORVESSA_TEST_DATA_DIR "/example_design.xml"));
     const qsizetype start = example.indexOf("<Corvessa>");
     const qsizetype end = example.indexOf("</Corvessa>") + qsizetype(sizeof "</Corvessa>") - 1;
     const QByteArray card = example.mid(start, end - start);
@@ -344,60 +345,77 @@ QString Put(const QString& folder, const char* name, const QByteArray& bytes) {
 }
 
 const UnreadableCase kUnreadableCases[] = {
-    {"ZeroLength", [](const QString& f) { return Put(f, "empty.dsn", {}); }, false,
+    {"ZeroLength",
+     [](const QString& f) { return Put(f, "empty.dsn", {}); },
+     false,
      {FileFailure::Empty, 0}},
     {"PlainCutInHalf",
      [](const QString& f) {
          const QByteArray xml = ExampleWithCards(20);
          return Put(f, "cut.dsn", xml.left(xml.size() / 2));
      },
-     true, {FileFailure::Damaged, 0}, 20},
+     true,
+     {FileFailure::Damaged, 0},
+     20},
     {"PlainCutBeforeTheFirstCard",
      [](const QString& f) {
          const QByteArray xml = ExampleWithCards(1);
          return Put(f, "cut.dsn", xml.left(xml.indexOf("<Corvessa>") + 5));
      },
-     false, {FileFailure::Damaged, 0}},
+     false,
+     {FileFailure::Damaged, 0}},
     {"CompressedCutInHalf",
      [](const QString& f) {
          const QByteArray packed = Packed(ExampleWithCards(kManyCards), CStreamFile::kCompressed);
          return Put(f, "cut.dsn", packed.left(packed.size() / 2));
      },
-     true, {FileFailure::Damaged, 0}, kManyCards},
+     true,
+     {FileFailure::Damaged, 0},
+     kManyCards},
     {"EncipheredCutInHalf",
      [](const QString& f) {
          const QByteArray packed = Packed(ExampleWithCards(kManyCards), CStreamFile::kEnciphered);
          return Put(f, "cut.dsn", packed.left(packed.size() / 2));
      },
-     true, {FileFailure::Damaged, 0}, kManyCards},
+     true,
+     {FileFailure::Damaged, 0},
+     kManyCards},
     {"SmallEncipheredCutShort",
      [](const QString& f) {
          const QByteArray packed = Packed(ExampleWithCards(3), CStreamFile::kEnciphered);
          return Put(f, "cut.dsn", packed.left(packed.size() - 40));
      },
-     false, {FileFailure::Damaged, 0}},
+     false,
+     {FileFailure::Damaged, 0}},
     {"EncipheredBitFlipped",
      [](const QString& f) {
          const QByteArray packed = Packed(ExampleWithCards(kManyCards), CStreamFile::kEnciphered);
          return Put(f, "flipped.dsn", FlipByte(packed, packed.size() * 3 / 4));
      },
-     true, {FileFailure::Damaged, 0}, kManyCards},
+     true,
+     {FileFailure::Damaged, 0},
+     kManyCards},
     {"ListRenamed",
-     [](const QString& f) { return Put(f, "list.dsn", "姓名,电话\n张三,010-1234\n"); }, false,
+     [](const QString& f) { return Put(f, "list.dsn", "姓名,电话\n张三,010-1234\n"); },
+     false,
      {FileFailure::NotADesign, 0}},
     {"ForeignXml",
      [](const QString& f) {
          return Put(f, "other.dsn", "<?xml version=\"1.0\"?><html><body/></html>");
      },
-     false, {FileFailure::NotADesign, 0}},
+     false,
+     {FileFailure::NotADesign, 0}},
     {"LaterVersion",
      [](const QString& f) {
          return Put(f, "later.dsn",
                     "<?xml version=\"1.0\"?>\n<!--This file was written by Corvessa 99.00.00 "
                     "build x\n-->\n<CorvessaBook><Corvessa2/></CorvessaBook>\n");
      },
-     false, {FileFailure::LaterVersion, 0}},
-    {"DeviceOfZeros", [](const QString&) { return QStringLiteral("/dev/zero"); }, false,
+     false,
+     {FileFailure::LaterVersion, 0}},
+    {"DeviceOfZeros",
+     [](const QString&) { return QStringLiteral("/dev/zero"); },
+     false,
      {FileFailure::NotRegularFile, 0}},
     {"NamedPipe",
      [](const QString& f) {
@@ -405,16 +423,20 @@ const UnreadableCase kUnreadableCases[] = {
          EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
          return path;
      },
-     false, {FileFailure::NotRegularFile, 0}},
+     false,
+     {FileFailure::NotRegularFile, 0}},
     {"Folder", [](const QString& f) { return f; }, false, {FileFailure::NotRegularFile, 0}},
-    {"Missing", [](const QString& f) { return f + QStringLiteral("/missing.dsn"); }, false,
+    {"Missing",
+     [](const QString& f) { return f + QStringLiteral("/missing.dsn"); },
+     false,
      {FileFailure::CannotOpen, ENOENT}},
     {"OverTheCap",
      [](const QString& f) {
          COrvikRegistry().SetMaxUncompressedSize(4096);
          return Put(f, "large.dsn", Packed(ExampleWithCards(20), CStreamFile::kEnciphered));
      },
-     false, {FileFailure::TooLarge, 0}},
+     false,
+     {FileFailure::TooLarge, 0}},
 };
 
 TEST_P(UnreadableFileTest, SaysOnceWhatIsWrongAndNeverKeepsThePath) {
@@ -461,11 +483,10 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, UnreadableFileTest, ::testing::ValuesIn(kUnr
                          });
 
 TEST_F(DesignFileTest, EachFailureHasItsOwnChineseMessage) {
-    const FileFailure kinds[] = {FileFailure::CannotOpen,   FileFailure::NotRegularFile,
-                                 FileFailure::Empty,        FileFailure::NotADesign,
-                                 FileFailure::Damaged,      FileFailure::TooLarge,
-                                 FileFailure::LaterVersion, FileFailure::DiskFull,
-                                 FileFailure::CannotWrite};
+    const FileFailure kinds[] = {
+        FileFailure::CannotOpen,   FileFailure::NotRegularFile, FileFailure::Empty,
+        FileFailure::NotADesign,   FileFailure::Damaged,        FileFailure::TooLarge,
+        FileFailure::LaterVersion, FileFailure::DiskFull,       FileFailure::CannotWrite};
     QStringList texts;
     for (const FileFailure kind : kinds) {
         const QString text = FileProblemMessage({kind, EACCES}, QStringLiteral("/x/名片.dsn"));
