@@ -99,7 +99,8 @@ bool RunJpegRead(JpegJob& job, const QByteArray& bytes) {
     if (!DecodedSizeAllowed(job.info.image_width, job.info.image_height)) {
         return false;
     }
-    job.size = QSize(static_cast<int>(job.info.image_width), static_cast<int>(job.info.image_height));
+    job.size =
+        QSize(static_cast<int>(job.info.image_width), static_cast<int>(job.info.image_height));
     if (job.sizeOnly) {
         return true;
     }

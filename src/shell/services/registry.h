@@ -91,10 +91,10 @@ inline constexpr SettingRange<int> kMostDesignMegapixels = Within(1, 4000);
     /* How deep the elements of a design may nest; deeper ones are not read. */                    \
     SETTING(int, MostElementDepth, kDefaultMostElementDepth,                                       \
             Within(kLeastElementDepthLimit, kMostElementDepthLimit))                               \
-    /* What one design read from a file may hold, so that a small file */                       \
+    /* What one design read from a file may hold, so that a small file */                          \
     /* cannot make reading, drawing or writing it take minutes and */                              \
     /* gigabytes: objects on all its cards (members of groups included), */                        \
-    /* characters in the longest text of one object, and millions of pixels */                    \
+    /* characters in the longest text of one object, and millions of pixels */                     \
     /* of its different pictures decoded. A design past one is not read. */                        \
     SETTING(int, MostDesignObjects, 300'000, kMostDesignObjects)                                   \
     SETTING(int, MostTextLength, 1'000'000, kMostTextLength)                                       \

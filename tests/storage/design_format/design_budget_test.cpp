@@ -5,7 +5,6 @@
 #include <QBuffer>
 #include <QImage>
 
-
 namespace {
 
 // The budgets of the tests, set in the private settings store and taken
@@ -102,8 +101,9 @@ TEST_F(DesignBudgetTest, DesignPastABudgetIsNotReadAtAll) {
         {"a text of the budget's characters", Design({Card(Text(chinese))}), FileFailure::None},
         {"a text one character longer", Design({Card(Text(chinese + QLatin1Char('x')))}),
          FileFailure::TextTooLong},
-        {"a long name", Design({Card("<RECTANGLE name='" + QByteArray(1001, 'n') +
-                                     "' a='1,1' b='2,2' style='0' fill='0'/>")}),
+        {"a long name",
+         Design({Card("<RECTANGLE name='" + QByteArray(1001, 'n') +
+                      "' a='1,1' b='2,2' style='0' fill='0'/>")}),
          FileFailure::TextTooLong},
         {"one picture on three cards",
          Design({PictureCard(red), PictureCard(red), PictureCard(red)}), FileFailure::None},
