@@ -465,7 +465,8 @@ TEST_F(DesignFileTest, EachFailureHasItsOwnChineseMessage) {
                                  FileFailure::Empty,        FileFailure::NotADesign,
                                  FileFailure::Damaged,      FileFailure::TooLarge,
                                  FileFailure::LaterVersion, FileFailure::DiskFull,
-                                 FileFailure::CannotWrite};
+                                 FileFailure::CannotWrite,  FileFailure::TooManyObjects,
+                                 FileFailure::TextTooLong,  FileFailure::TooManyPixels};
     QStringList texts;
     for (const FileFailure kind : kinds) {
         const QString text = FileProblemMessage({kind, EACCES}, QStringLiteral("/x/名片.dsn"));
