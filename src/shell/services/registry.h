@@ -96,7 +96,7 @@ inline constexpr SettingRange<int> kMostDesignMegapixels = Within(1, 4000);
     /* gigabytes: objects on all its cards (members of groups included), */                        \
     /* characters in the longest text of one object, and millions of pixels */                     \
     /* of its different pictures decoded. A design past one is not read. */                        \
-    SETTING(int, MostDesignObjects, 300'000, kMostDesignObjects)                                   \
+    SETTING(int, MostDesignObjects, 200'000, kMostDesignObjects)                                   \
     SETTING(int, MostTextLength, 1'000'000, kMostTextLength)                                       \
     SETTING(int, MostDesignMegapixels, 200, kMostDesignMegapixels)                                 \
     /* The vendor's web site (scheme and host), named in file comments; its */                     \
