@@ -23,6 +23,10 @@ std::unique_ptr<::DibSection> CImage::RenderToBitmap(int width, int height) cons
     return bitmap;
 }
 
+std::int64_t CImage::DecodedPixelCount() const {
+    return 0;
+}
+
 const std::vector<std::uint8_t>* CImage::CmykPixels() const {
     return nullptr;
 }

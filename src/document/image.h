@@ -40,6 +40,11 @@ public:
     virtual const ::DibSection* DibSection() const = 0;
     // The picture drawn over a white image of the given size.
     virtual std::unique_ptr<::DibSection> RenderToBitmap(int width, int height) const;
+    // How many pixels the decoded image holds, read from the encoded header
+    // without decoding; 0 for a picture not decoded into pixels (a
+    // metafile) and for one whose header cannot be read or is beyond the
+    // decoding limit.
+    virtual std::int64_t DecodedPixelCount() const;
     // The decoded CMYK samples of a CMYK JPEG, 4 bytes a pixel, rows
     // bottom-up; null for every other picture.
     virtual const std::vector<std::uint8_t>* CmykPixels() const;

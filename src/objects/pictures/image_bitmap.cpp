@@ -48,6 +48,14 @@ QSize CImageBitmap::PixelSize() const {
     return QSize(decoded_->Width(), decoded_->Height());
 }
 
+std::int64_t CImageBitmap::DecodedPixelCount() const {
+    if (decoded_) {
+        return std::int64_t{decoded_->Width()} * decoded_->Height();
+    }
+    const QSize size = DecodedSize(bytes_);
+    return std::int64_t{size.width()} * size.height();
+}
+
 const ::DibSection* CImageBitmap::DibSection() const {
     return EnsureDecoded() ? decoded_.get() : nullptr;
 }

@@ -18,10 +18,14 @@ public:
     QSize PixelSize() const override;
     const ::DibSection* DibSection() const override;
     const QByteArray& Bytes() const override { return bytes_; }
+    std::int64_t DecodedPixelCount() const override;
 
     // Decodes the bytes into a 24-bit image; none when they cannot be decoded
     // (a failure is remembered and never retried).
     virtual std::unique_ptr<::DibSection> Decode(const QByteArray& bytes) const = 0;
+    // The size Decode gives, from the header alone; empty when it gives none
+    // for the header's sake.
+    virtual QSize DecodedSize(const QByteArray& bytes) const = 0;
 
 private:
     // Decodes on first use; false when there is no image to show.

@@ -6,6 +6,10 @@ QString CImageJpeg::TypeName() const {
     return QStringLiteral("JPEG");
 }
 
+QSize CImageJpeg::DecodedSize(const QByteArray& bytes) const {
+    return JpegDecodedSize(bytes);
+}
+
 std::unique_ptr<::DibSection> CImageJpeg::Decode(const QByteArray& bytes) const {
     std::optional<DecodedJpeg> decoded = DecodeJpeg(bytes);
     if (!decoded) {

@@ -10,6 +10,7 @@ class CImageJpeg : public CImageBitmap {
 public:
     QString TypeName() const override;
     std::unique_ptr<::DibSection> Decode(const QByteArray& bytes) const override;
+    QSize DecodedSize(const QByteArray& bytes) const override;
     const std::vector<std::uint8_t>* CmykPixels() const override;
 
 private:

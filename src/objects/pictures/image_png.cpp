@@ -9,6 +9,10 @@ QString CImagePNG::TypeName() const {
     return QStringLiteral("PNG");
 }
 
+QSize CImagePNG::DecodedSize(const QByteArray& bytes) const {
+    return PngDecodedSize(bytes);
+}
+
 std::unique_ptr<::DibSection> CImagePNG::Decode(const QByteArray& bytes) const {
     return DecodePng(bytes);
 }

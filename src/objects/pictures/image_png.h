@@ -10,6 +10,7 @@ class CImagePNG : public CImageBitmap {
 public:
     QString TypeName() const override;
     std::unique_ptr<::DibSection> Decode(const QByteArray& bytes) const override;
+    QSize DecodedSize(const QByteArray& bytes) const override;
 
     // Reads a BMP file and keeps it as quantised PNG bytes. Failures are
     // shown to the user ("Unable to open image file", "Read error").

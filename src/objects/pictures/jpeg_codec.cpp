@@ -45,6 +45,9 @@ struct JpegJob {
     std::vector<std::uint8_t> rgb;
     // From the ICC profile a CMYK JPEG carries, when it carries a usable one.
     ColourTransform embeddedProfile;
+    // Set to stop after the header, which gives size.
+    bool sizeOnly = false;
+    QSize size;
 };
 
 // The ICC profile that the JPEG's APP2 markers hold; empty without one.
@@ -95,6 +98,11 @@ bool RunJpegRead(JpegJob& job, const QByteArray& bytes) {
     jpeg_read_header(&job.info, TRUE);
     if (!DecodedSizeAllowed(job.info.image_width, job.info.image_height)) {
         return false;
+    }
+    job.size =
+        QSize(static_cast<int>(job.info.image_width), static_cast<int>(job.info.image_height));
+    if (job.sizeOnly) {
+        return true;
     }
     const bool cmyk =
         job.info.jpeg_color_space == JCS_CMYK || job.info.jpeg_color_space == JCS_YCCK;
@@ -152,20 +160,30 @@ bool RunJpegRead(JpegJob& job, const QByteArray& bytes) {
     return true;
 }
 
-} // namespace
-
-std::optional<DecodedJpeg> DecodeJpeg(const QByteArray& bytes) {
+bool ReadJpeg(JpegJob& job, const QByteArray& bytes) {
     if (bytes.isEmpty()) {
-        return std::nullopt;
+        return false;
     }
-    JpegJob job;
     job.info.err = jpeg_std_error(&job.error.manager);
     job.error.manager.error_exit = AbortDecoding;
     job.error.manager.output_message = IgnoreMessage;
     const bool ok = RunJpegRead(job, bytes);
     jpeg_destroy_decompress(&job.info);
-    if (!ok) {
+    return ok;
+}
+
+} // namespace
+
+std::optional<DecodedJpeg> DecodeJpeg(const QByteArray& bytes) {
+    JpegJob job;
+    if (!ReadJpeg(job, bytes)) {
         return std::nullopt;
     }
     return std::move(job.result);
+}
+
+QSize JpegDecodedSize(const QByteArray& bytes) {
+    JpegJob job;
+    job.sizeOnly = true;
+    return ReadJpeg(job, bytes) ? job.size : QSize();
 }

@@ -4,6 +4,7 @@
 #include "render/platform/dib_section.h"
 
 #include <QByteArray>
+#include <QSize>
 
 #include <cstdint>
 #include <memory>
@@ -22,3 +23,6 @@ struct DecodedJpeg {
 // copy is the same either way. None on any libjpeg error or for a picture
 // beyond the decoding limit.
 std::optional<DecodedJpeg> DecodeJpeg(const QByteArray& bytes);
+// The size DecodeJpeg gives, read from the header alone; empty when the
+// header cannot be read or is beyond the decoding limit.
+QSize JpegDecodedSize(const QByteArray& bytes);

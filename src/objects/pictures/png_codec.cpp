@@ -41,6 +41,9 @@ struct PngReadJob {
     std::vector<png_bytep> rows;
     // Blue, green, red, alpha rows of a picture with transparency.
     std::vector<png_byte> withAlpha;
+    // Set to stop after the header, which gives size.
+    bool sizeOnly = false;
+    QSize size;
 };
 
 // Colours into the image's rows and alpha into its plane; a picture that
@@ -78,6 +81,10 @@ bool RunPngRead(PngReadJob& job) {
                  nullptr);
     if (!DecodedSizeAllowed(width, height)) {
         return false;
+    }
+    job.size = QSize(static_cast<int>(width), static_cast<int>(height));
+    if (job.sizeOnly) {
+        return true;
     }
     if (depth == 16) {
         png_set_strip_16(job.png);
@@ -203,19 +210,29 @@ void IgnoreWarning(png_structp, png_const_charp) {}
     png_longjmp(png, 1);
 }
 
-} // namespace
-
-std::unique_ptr<DibSection> DecodePng(const QByteArray& bytes) {
-    PngReadJob job;
+bool ReadPng(PngReadJob& job, const QByteArray& bytes) {
     job.reader.bytes = &bytes;
     job.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, AbortQuietly, IgnoreWarning);
     if (job.png == nullptr) {
-        return nullptr;
+        return false;
     }
     job.info = png_create_info_struct(job.png);
     const bool ok = job.info != nullptr && RunPngRead(job);
     png_destroy_read_struct(&job.png, job.info != nullptr ? &job.info : nullptr, nullptr);
-    return ok ? std::move(job.image) : nullptr;
+    return ok;
+}
+
+} // namespace
+
+std::unique_ptr<DibSection> DecodePng(const QByteArray& bytes) {
+    PngReadJob job;
+    return ReadPng(job, bytes) ? std::move(job.image) : nullptr;
+}
+
+QSize PngDecodedSize(const QByteArray& bytes) {
+    PngReadJob job;
+    job.sizeOnly = true;
+    return ReadPng(job, bytes) ? job.size : QSize();
 }
 
 bool EncodePng(const DibSection& image, bool quantise, QIODevice& output) {

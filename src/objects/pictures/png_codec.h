@@ -5,6 +5,7 @@
 #include "render/platform/dib_section.h"
 
 #include <QByteArray>
+#include <QSize>
 
 #include <memory>
 
@@ -16,6 +17,9 @@ class QIODevice;
 // unless every pixel is opaque. None on any libpng error or for a picture
 // beyond the decoding limit.
 std::unique_ptr<DibSection> DecodePng(const QByteArray& bytes);
+// The size DecodePng gives, read from the header alone; empty when the
+// header cannot be read or is beyond the decoding limit.
+QSize PngDecodedSize(const QByteArray& bytes);
 
 // 8 bits a sample, no interlace, rows top-down. An image with an alpha
 // plane is written as RGBA, never quantised. Quantised: a 256-entry palette

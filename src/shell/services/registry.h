@@ -33,6 +33,10 @@ inline constexpr SettingRange<int> kAutoSaveMinutes = Within(0, 60);
 inline constexpr SettingRange<int> kRulerDivisions = Within(1, 26);
 // The export scale, in per cent.
 inline constexpr SettingRange<int> kBitmapScaling = Within(1, 100);
+// What one design read from a file may hold (see the rows below).
+inline constexpr SettingRange<int> kMostDesignObjects = Within(1000, 10'000'000);
+inline constexpr SettingRange<int> kMostTextLength = Within(1000, 100'000'000);
+inline constexpr SettingRange<int> kMostDesignMegapixels = Within(1, 4000);
 
 // The settings table: one row per value, named as in the store, with its C++
 // type, the default a getter gives when the value is absent or unreadable,
@@ -87,6 +91,14 @@ inline constexpr SettingRange<int> kBitmapScaling = Within(1, 100);
     /* How deep the elements of a design may nest; deeper ones are not read. */                    \
     SETTING(int, MostElementDepth, kDefaultMostElementDepth,                                       \
             Within(kLeastElementDepthLimit, kMostElementDepthLimit))                               \
+    /* What one design read from a file may hold, so that a small file */                          \
+    /* cannot make reading, drawing or writing it take minutes and */                              \
+    /* gigabytes: objects on all its cards (members of groups included), */                        \
+    /* characters in the longest text of one object, and millions of pixels */                     \
+    /* of its different pictures decoded. A design past one is not read. */                        \
+    SETTING(int, MostDesignObjects, 200'000, kMostDesignObjects)                                   \
+    SETTING(int, MostTextLength, 1'000'000, kMostTextLength)                                       \
+    SETTING(int, MostDesignMegapixels, 200, kMostDesignMegapixels)                                 \
     /* The vendor's web site (scheme and host), named in file comments; its */                     \
     /* pages and the templates of "qvlt://" links are on it. */                                    \
     SETTING(QString, VendorSite, QString::fromLatin1(kDefaultVendorSite), AnySettingValue())       \

@@ -1,5 +1,7 @@
 #include "shell/services/user_messages.h"
 
+#include "shell/services/registry.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
@@ -166,6 +168,18 @@ QString FileProblemMessage(const FileProblem& problem, const QString& path) {
         return QStringLiteral("%1超过了允许的大小，没有读取。").arg(file);
     case FileFailure::LaterVersion:
         return UserMessageText(kMessageLaterVersion);
+    case FileFailure::TooManyObjects:
+        return QStringLiteral("%1中的对象超过了一个设计允许的 %2 个，没有读取。")
+            .arg(file)
+            .arg(COrvikRegistry().GetMostDesignObjects());
+    case FileFailure::TextTooLong:
+        return QStringLiteral("%1中有一段文字超过了允许的 %2 个字符，没有读取。")
+            .arg(file)
+            .arg(COrvikRegistry().GetMostTextLength());
+    case FileFailure::TooManyPixels:
+        return QStringLiteral("%1中的图像一共超过了一个设计允许的 %2 百万像素，没有读取。")
+            .arg(file)
+            .arg(COrvikRegistry().GetMostDesignMegapixels());
     case FileFailure::DiskFull:
         return QStringLiteral("磁盘已满，%1没有写完。原来的文件没有改变；请腾出空间后再保存。")
             .arg(file);

@@ -6,6 +6,7 @@
 #include "shell/services/registry.h"
 #include "shell/services/user_messages.h"
 #include "shell/services/version.h"
+#include "storage/design_format/design_budget.h"
 #include "storage/design_format/design_elements.h"
 #include "storage/streams/resource_reading.h"
 #include "storage/streams/xml_reader.h"
@@ -194,9 +195,11 @@ bool IsConvertedDrawing(const QString& path) {
     return lower.endsWith(QLatin1String(".cdr~.dsn")) || lower.endsWith(QLatin1String(".ai~.dsn"));
 }
 
-// Reads one card element of a design into a new card; null when the card
-// has no objects and refuseEmpty is set.
-bool ReadDesignCard(COrvikMultiDoc& design, CXMLReader& reader, bool refuseEmpty) {
+// Reads one card element of a design into a new card, its pictures counted
+// against the budget (over says when they pass it); false when the card has
+// no objects and refuseEmpty is set.
+bool ReadDesignCard(COrvikMultiDoc& design, CXMLReader& reader, bool refuseEmpty,
+                    DesignBudget& budget, FileProblem& over) {
     std::unique_ptr<COrvikDoc> card = design.MakeCard();
     COrvikDoc::ObjectList objects;
     const bool anyObject = ReadCard(*card, reader, true, true, objects);
@@ -204,6 +207,7 @@ bool ReadDesignCard(COrvikMultiDoc& design, CXMLReader& reader, bool refuseEmpty
         return false;
     }
     COrvikDoc& added = design.AppendCard(std::move(card));
+    over = budget.AddPictures(added.options.metaFiles);
     added.AppendWithoutRecord(std::move(objects));
     added.DeselectAll();
     if (IsConvertedDrawing(design.filePath)) {
@@ -240,6 +244,10 @@ bool ReadCard(COrvikDoc& card, CXMLReader& reader, bool withDetails, bool positi
                 ShowProblem({FileFailure::Damaged, 0});
                 return false;
             }
+            if (const FileProblem over = DesignBudget().CheckObjectsAndTexts(reader.Parsed())) {
+                ShowProblem(over);
+                return false;
+            }
         }
         ReadCardElement(card, reader, withDetails, objects);
         if (enteredRoot) {
@@ -257,24 +265,34 @@ bool ReadDesign(COrvikMultiDoc& design, CXMLReader& reader, FileProblem* problem
     const bool read = [&] {
         reader.SetDepthLimit(COrvikRegistry().GetMostElementDepth());
         design.RemoveAllCards();
+        // A design past a budget is not read at all: a part of it would be
+        // saved over the whole.
+        DesignBudget budget;
+        if ((found = budget.CheckObjectsAndTexts(reader.Parsed()))) {
+            return false;
+        }
         QString name;
         if (!reader.NextElement(name)) {
             found = UnreadableDesignProblem(reader);
             return false;
         }
         if (name == QLatin1String(kCardElement)) {
-            if (!ReadDesignCard(design, reader, true)) {
+            if (!ReadDesignCard(design, reader, true, budget, found)) {
                 found = UnreadableDesignProblem(reader);
                 return false;
             }
         } else if (name == QLatin1String(kRootElement)) {
             ForEachChildElement(reader, [&](const QString& child) {
-                if (child == QLatin1String(kCardElement)) {
-                    ReadDesignCard(design, reader, false);
+                if (!found && child == QLatin1String(kCardElement)) {
+                    ReadDesignCard(design, reader, false, budget, found);
                 }
             });
         } else {
             found = UnreadableDesignProblem(reader);
+            return false;
+        }
+        if (found) {
+            design.RemoveAllCards();
             return false;
         }
         if (!reader.Parsed().Complete()) {

@@ -10,8 +10,9 @@ class CXMLReader;
 // without details, resources) and its objects into objects, detached from
 // the card. Unless positioned, first finds the card element, inside the
 // root if there is one, and refuses anything else, and a document cut short
-// or damaged, with the message of its problem. Returns whether at least one
-// object was read.
+// or damaged, or past a budget of what a design may hold (objects and
+// texts, see DesignBudget), with the message of its problem. Returns
+// whether at least one object was read.
 bool ReadCard(COrvikDoc& card, CXMLReader& reader, bool withDetails, bool positioned,
               COrvikDoc::ObjectList& objects);
 
@@ -19,7 +20,9 @@ bool ReadCard(COrvikDoc& card, CXMLReader& reader, bool withDetails, bool positi
 // elements, or a single card element with at least one object. Shows no
 // message: problem (when given) says why anything else is refused, or, with
 // FileFailure::Damaged after a true result, that the document was cut short
-// or damaged and the design holds only the cards read before the fault.
+// or damaged and the design holds only the cards read before the fault. A
+// design past a budget of what a design may hold (DesignBudget) is not read
+// at all: the result is false, with no card, and problem says which budget.
 bool ReadDesign(COrvikMultiDoc& design, CXMLReader& reader, FileProblem* problem = nullptr);
 
 // Why the document under reader holds no design this version can read: an

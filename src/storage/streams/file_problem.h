@@ -11,6 +11,11 @@ enum class FileFailure {
     Damaged,        // cut short or damaged: what came before may have been read
     TooLarge,       // beyond the cap on a design's uncompressed size
     LaterVersion,   // a design written by a later version of the program
+    // Past a budget of what one design may hold (the settings
+    // MostDesignObjects, MostTextLength, MostDesignMegapixels):
+    TooManyObjects, // objects on all its cards
+    TextTooLong,    // characters of one object's text
+    TooManyPixels,  // pixels of its pictures decoded
     DiskFull,       // writing found no room
     CannotWrite,    // writing failed otherwise; systemError says why
 };

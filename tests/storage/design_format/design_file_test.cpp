@@ -483,10 +483,12 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, UnreadableFileTest, ::testing::ValuesIn(kUnr
                          });
 
 TEST_F(DesignFileTest, EachFailureHasItsOwnChineseMessage) {
-    const FileFailure kinds[] = {
-        FileFailure::CannotOpen,   FileFailure::NotRegularFile, FileFailure::Empty,
-        FileFailure::NotADesign,   FileFailure::Damaged,        FileFailure::TooLarge,
-        FileFailure::LaterVersion, FileFailure::DiskFull,       FileFailure::CannotWrite};
+    const FileFailure kinds[] = {FileFailure::CannotOpen,   FileFailure::NotRegularFile,
+                                 FileFailure::Empty,        FileFailure::NotADesign,
+                                 FileFailure::Damaged,      FileFailure::TooLarge,
+                                 FileFailure::LaterVersion, FileFailure::DiskFull,
+                                 FileFailure::CannotWrite,  FileFailure::TooManyObjects,
+                                 FileFailure::TextTooLong,  FileFailure::TooManyPixels};
     QStringList texts;
     for (const FileFailure kind : kinds) {
         const QString text = FileProblemMessage({kind, EACCES}, QStringLiteral("/x/名片.dsn"));

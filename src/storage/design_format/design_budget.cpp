@@ -1,0 +1,107 @@
+#include "storage/design_format/design_budget.h"
+
+#include "document/image.h"
+#include "document/list_of_meta_files.h"
+#include "document/object_kind_table.h"
+#include "shell/services/registry.h"
+#include "storage/streams/xml_reader.h"
+
+#include <pugixml.hpp>
+
+#include <cstring>
+
+namespace {
+
+constexpr std::int64_t kPixelsInMegapixel = 1'000'000;
+
+// Characters of UTF-8 text, counted without converting it: every byte but
+// those that continue a character.
+std::int64_t CharacterCount(const char* text) {
+    std::int64_t count = 0;
+    for (const char* walk = text; *walk != '\0'; ++walk) {
+        count += (static_cast<unsigned char>(*walk) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return count;
+}
+
+bool IsObjectElement(const pugi::xml_node& node) {
+    return node.type() == pugi::node_element && FindObjectKind(QUtf8StringView(node.name()));
+}
+
+// Walks the whole tree without recursion, stopping at the first budget passed.
+class ObjectCounter : public pugi::xml_tree_walker {
+public:
+    ObjectCounter(std::int64_t mostObjects, std::int64_t mostTextLength)
+        : mostObjects_(mostObjects), mostTextLength_(mostTextLength) {}
+
+    bool for_each(pugi::xml_node& node) override {
+        if (IsObjectElement(node)) {
+            if (++objects_ > mostObjects_) {
+                found = {FileFailure::TooManyObjects, 0};
+                return false;
+            }
+            for (const pugi::xml_attribute& attribute : node.attributes()) {
+                if (!WithinTextLength(attribute.value())) {
+                    return false;
+                }
+            }
+        } else if ((node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) &&
+                   IsObjectElement(node.parent())) {
+            return WithinTextLength(node.value());
+        }
+        return true;
+    }
+
+    FileProblem found;
+
+private:
+    bool WithinTextLength(const char* text) {
+        // Most values are short: their bytes bound their characters.
+        if (static_cast<std::int64_t>(std::strlen(text)) > mostTextLength_ &&
+            CharacterCount(text) > mostTextLength_) {
+            found = {FileFailure::TextTooLong, 0};
+            return false;
+        }
+        return true;
+    }
+
+    std::int64_t mostObjects_;
+    std::int64_t mostTextLength_;
+    std::int64_t objects_ = 0;
+};
+
+} // namespace
+
+DesignBudget::DesignBudget() {
+    const COrvikRegistry settings;
+    mostObjects_ = settings.GetMostDesignObjects();
+    mostTextLength_ = settings.GetMostTextLength();
+    mostPixels_ = settings.GetMostDesignMegapixels() * kPixelsInMegapixel;
+}
+
+FileProblem DesignBudget::CheckObjectsAndTexts(const ParsedXml& parsed) const {
+    ObjectCounter counter(mostObjects_, mostTextLength_);
+    pugi::xml_node document = parsed.Document();
+    document.traverse(counter);
+    return counter.found;
+}
+
+FileProblem DesignBudget::AddPictures(ListOfMetaFiles& pictures) {
+    for (CDocResource* walk = &pictures; walk != nullptr; walk = walk->next.get()) {
+        auto& entry = static_cast<ListOfMetaFiles&>(*walk);
+        if (!entry.image) {
+            continue;
+        }
+        const auto known = counted_.constFind(entry.bytes);
+        if (known != counted_.cend() && known.value()->TypeName() == entry.image->TypeName()) {
+            entry.image = known.value();
+            continue;
+        }
+        counted_.insert(entry.bytes, entry.image);
+        pixels_ += entry.image->DecodedPixelCount();
+        if (pixels_ > mostPixels_) {
+            return {FileFailure::TooManyPixels, 0};
+        }
+    }
+    return {};
+}
