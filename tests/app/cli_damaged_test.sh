@@ -90,4 +90,11 @@ cards=$("$cli" info "$work/part.dsn" | sed -n 's/.*: \([0-9]*\) card(s)/\1/p')
 printf '姓名,模板\n,\n甲,%s\n' "$work/pipe.dsn" >"$work/batch.csv"
 timeout 20 "$cli" batch --csv "$work/batch.csv" -o "$work/batch.dsn" >/dev/null 2>"$work/err.txt"
 [[ $? -ne 124 ]] || fail "the batch waits on a pipe"
+# A list that is itself a pipe is refused at once, with the one message.
+mkfifo "$work/list.csv"
+timeout 20 "$cli" batch --csv "$work/list.csv" -o "$work/batch.dsn" >/dev/null 2>"$work/err.txt"
+status=$?
+[[ $status -ne 124 ]] || fail "the batch waits on a list that is a pipe"
+[[ $status -eq 1 ]] || fail "a list that is a pipe: status $status"
+grep -q "不是普通文件" "$work/err.txt" || fail "a list that is a pipe: $(cat "$work/err.txt")"
 echo "ok"

@@ -9,6 +9,7 @@
 #include "shell/frame/program_folders.h"
 #include "shell/services/user_messages.h"
 #include "storage/design_format/design_file.h"
+#include "storage/streams/file_exception.h"
 
 #include <QFileInfo>
 
@@ -72,6 +73,9 @@ int RunBatch(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         report = BatchFromList(design, request.list, {TemplateFolder(), {}});
     } catch (const BatchError& failure) {
         err << "corvessa-cli: " << request.list << ": " << failure.Message() << '\n';
+        return 1;
+    } catch (const CFileException& failure) {
+        err << "corvessa-cli: " << FileProblemMessage(failure.Problem(), request.list) << '\n';
         return 1;
     }
     if (!report.ran) {

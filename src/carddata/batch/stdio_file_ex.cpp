@@ -3,15 +3,24 @@
 #include "carddata/batch/batch_error.h"
 #include "shell/services/user_messages.h"
 #include "storage/streams/file_exception.h"
+#include "storage/streams/regular_file.h"
+
+#include <cerrno>
 
 namespace {
 
 constexpr qint64 kPieceBytes = 64 * 1024;
 
-[[noreturn]] void Fail(const QFile& file, const char* what) {
+[[noreturn]] void Fail(const QFile& file, const char* what, FileProblem problem) {
     throw CFileException(
         QStringLiteral("%1 could not be %2: %3")
-            .arg(file.fileName(), QString::fromLatin1(what), file.errorString()));
+            .arg(file.fileName(), QString::fromLatin1(what), file.errorString()),
+        problem);
+}
+
+// The problem of a system call that just failed on the file.
+FileProblem LastProblem(FileFailure kind) {
+    return {errno == ENOSPC ? FileFailure::DiskFull : kind, errno};
 }
 
 } // namespace
@@ -20,12 +29,13 @@ CStdioFileEx::CStdioFileEx(const QString& path, Mode mode, TextCodePage textCode
     : file(path), codePage(textCodePage) {
     if (mode == Mode::Write) {
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            Fail(file, "created");
+            Fail(file, "created", LastProblem(FileFailure::CannotWrite));
         }
         return;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        Fail(file, "opened");
+    // Only a regular file: a named pipe would wait for a writer for ever.
+    if (const FileProblem problem = OpenRegularFileForReading(file)) {
+        Fail(file, "opened", problem);
     }
     ReadMore();
     const TextFileStart mark = ByteOrderMark(buffer);
@@ -44,7 +54,7 @@ CStdioFileEx::CStdioFileEx(const QString& path, Mode mode, TextCodePage textCode
     }
     buffer.clear();
     if (!file.seek(0)) {
-        Fail(file, "read");
+        Fail(file, "read", LastProblem(FileFailure::CannotOpen));
     }
 }
 
@@ -53,7 +63,7 @@ CStdioFileEx::~CStdioFileEx() = default;
 QByteArray CStdioFileEx::ReadPiece() {
     QByteArray piece = file.read(kPieceBytes);
     if (file.error() != QFileDevice::NoError) {
-        Fail(file, "read");
+        Fail(file, "read", LastProblem(FileFailure::CannotOpen));
     }
     return piece;
 }
@@ -129,7 +139,7 @@ bool CStdioFileEx::ReadString(QString& line) {
 void CStdioFileEx::WriteString(const QString& text) {
     const QByteArray bytes = EncodeText(text, codePage);
     if (file.write(bytes) != bytes.size()) {
-        Fail(file, "written");
+        Fail(file, "written", LastProblem(FileFailure::CannotWrite));
     }
 }
 
@@ -138,7 +148,7 @@ void CStdioFileEx::Close() {
         return;
     }
     if (file.isWritable() && !file.flush()) {
-        Fail(file, "written");
+        Fail(file, "written", LastProblem(FileFailure::CannotWrite));
     }
     file.close();
 }

@@ -104,7 +104,7 @@ void CInfoCommands::GenerateInfoFile(const QString& path) {
         WriteInfoFile(path, map, labels,
                       settings.GetInfoFilesInUtf8() ? TextCodePage::Utf8 : TextCodePage::Gbk);
     } catch (const CFileException& failure) {
-        ShowUserMessage(QString::fromStdString(failure.what()), MessageIcon::Error);
+        ShowUserMessage(FileProblemMessage(failure.Problem(), path), MessageIcon::Error);
     }
 }
 
@@ -117,7 +117,7 @@ bool CInfoCommands::ApplyInfoFile(COrvikMultiDoc& design, const QString& path) {
                              }};
         report = BatchFromList(design, path, options);
     } catch (const CFileException& failure) {
-        ShowUserMessage(QString::fromStdString(failure.what()), MessageIcon::Error);
+        ShowUserMessage(FileProblemMessage(failure.Problem(), path), MessageIcon::Error);
         return false;
     } catch (const BatchError& failure) {
         ShowUserMessage(failure.Message(), MessageIcon::Error);

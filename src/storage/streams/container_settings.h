@@ -7,9 +7,11 @@
 
 // Default cap on a container's uncompressed size: 256 MiB.
 inline constexpr std::int64_t kDefaultMaxUncompressedSize = 256LL * 1024 * 1024;
-// The range a cap is taken into: at least a small design, at most what a
-// read may hold in memory at once (with room for its tree).
-inline constexpr std::int64_t kLeastMaxUncompressedSize = 64LL * 1024;
+// The range a cap is taken into: above nothing (a cap of 0 or less would
+// refuse every design), at most what a read may hold in memory at once (with
+// room for its tree). Small caps stay as set, so that a tight one can guard
+// a batch of small templates.
+inline constexpr std::int64_t kLeastMaxUncompressedSize = 1024;
 inline constexpr std::int64_t kMostMaxUncompressedSize = 1024LL * 1024 * 1024;
 
 using ContainerKeyBytes = std::array<std::uint8_t, 16>;
