@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # A design past a budget of what one design may hold (objects, the length of
 # one text, the pixels of its pictures) is refused by every command that
-# reads it: one message says which budget, the status is not zero and no
-# target is written. The budgets are small settings here.
+# reads it: one message says which budget and how to read it anyway, the
+# status is not zero and no target is written. With --accept-large it is read
+# whole (it may be the user's own large work), and a batch that saves a
+# design past the budget of objects says so. The budgets are small settings
+# here.
 set -uo pipefail
 cli="$1"
 design_xml="$2"
@@ -65,7 +68,34 @@ for case in "objects:对象超过了一个设计允许的 1000 个" "text:超过
   check "$part" "$cli" render "$input" -o "$work/out.png"
   check "$part" "$cli" pdf "$input" -o "$work/out.pdf"
   check "$part" "$cli" export-curves "$input" -o "$work/out.dsn"
+  check "--accept-large" "$cli" info "$input"
 done
+# --accept-large reads it whole and writes the target.
+for case in "objects:2 card(s):objects: 401" "text:1 card(s):objects: 1" \
+            "pixels:2 card(s):objects: 1"; do
+  IFS=: read -r name cards objects <<<"$case"
+  rm -f "$work/out"*
+  "$cli" resave --accept-large "$work/$name.dsn" "$work/out.dsn" >/dev/null 2>"$work/err.txt" ||
+    fail "resave --accept-large $name: $(cat "$work/err.txt")"
+  info="$("$cli" info --accept-large "$work/out.dsn" 2>&1)" || fail "info --accept-large: $info"
+  [[ "$info" == *": $cards"* ]] || fail "$name: not every card: $info"
+  [[ "$info" == *"$objects"* ]] || fail "$name: objects lost: $info"
+  "$cli" render --accept-large "$work/$name.dsn" -o "$work/out.png" >/dev/null 2>&1 ||
+    fail "render --accept-large $name"
+  [[ -s "$work/out.png" ]] || fail "render --accept-large $name wrote nothing"
+done
+[[ "$("$cli" --help)" == *"--accept-large"* ]] || fail "--help does not tell --accept-large"
+
+# A batch saves what it built past the budget of objects, and says how it is
+# read again: 501 cards of two rectangles.
+"$cli" pack "$design_xml" "$work/two.dst" >/dev/null || fail "pack the template"
+{ printf '姓名,盒数\n,\n'; seq 1 501 | sed 's/$/,1/'; } >"$work/many.csv"
+"$cli" batch --csv "$work/many.csv" --template "$work/two.dst" -o "$work/many.dsn" \
+  >/dev/null 2>"$work/err.txt" || fail "batch past the budget: $(cat "$work/err.txt")"
+grep -q "对象超过了一个设计允许的 1000 个.*--accept-large" "$work/err.txt" ||
+  fail "the batch does not warn: $(cat "$work/err.txt")"
+info="$("$cli" info --accept-large "$work/many.dsn" 2>&1)" || fail "the batch's design: $info"
+[[ "$info" == *": 501 card(s)"* ]] || fail "the batch's design has not every card"
 # A design refused over itself stays as it was.
 cp "$work/objects.dsn" "$work/again.dsn"
 "$cli" resave "$work/again.dsn" "$work/again.dsn" 2>/dev/null && fail "resave IN IN past a budget"

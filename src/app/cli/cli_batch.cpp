@@ -8,6 +8,7 @@
 #include "document/multi_card_document.h"
 #include "shell/frame/program_folders.h"
 #include "shell/services/user_messages.h"
+#include "storage/design_format/design_budget.h"
 #include "storage/design_format/design_file.h"
 #include "storage/streams/file_exception.h"
 
@@ -118,5 +119,10 @@ int RunBatch(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     }
     out << "added " << report.cardsAdded << " card(s); saved " << design.CardCount()
         << " card(s) to " << request.output << '\n';
+    // The design was built here, so it is saved; reading it again needs the
+    // user's consent.
+    if (const FileProblem over = DesignBudget().CheckObjects(design)) {
+        err << "corvessa-cli: " << SavedPastBudgetWarning(over, request.output) << '\n';
+    }
     return status;
 }

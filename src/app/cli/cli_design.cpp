@@ -3,6 +3,7 @@
 #include "document/multi_card_document.h"
 #include "shell/services/template_edit_mode.h"
 #include "shell/services/user_messages.h"
+#include "storage/design_format/design_budget.h"
 #include "storage/design_format/design_file.h"
 
 #include <map>
@@ -10,8 +11,17 @@
 namespace {
 
 bool acceptDamaged = false;
+bool acceptLarge = false;
 
 } // namespace
+
+void SetAcceptLargeDesigns(bool accept) {
+    acceptLarge = accept;
+}
+
+bool AcceptLargeDesigns() {
+    return acceptLarge;
+}
 
 void SetAcceptDamagedDesigns(bool accept) {
     acceptDamaged = accept;
@@ -29,7 +39,11 @@ DesignLoad LoadDesign(const QString& path, COrvikMultiDoc& design, QTextStream& 
     {
         const ScopedUserMessageHandler collect(
             [&shown](const QString& text, MessageIcon) { shown << text; });
-        loaded = LoadDesignFile(design, path, &problem);
+        loaded = LoadDesignFile(design, path, &problem,
+                                AcceptLargeDesigns() ? PastBudget::Read : PastBudget::Refuse);
+    }
+    if (!loaded && IsPastBudget(problem)) {
+        shown = QStringList{PastBudgetRefusedMessage(problem, path)};
     }
     if (loaded && problem.kind == FileFailure::Damaged) {
         // The program's message speaks of a copy opened in a window; the

@@ -14,6 +14,10 @@ inline constexpr int kExitDamagedInput = 4;
 // (--accept-damaged, which the tool takes before any command's arguments).
 void SetAcceptDamagedDesigns(bool accept);
 bool AcceptDamagedDesigns();
+// Whether commands read an input design past a budget of what a design may
+// hold (--accept-large, taken as --accept-damaged is).
+void SetAcceptLargeDesigns(bool accept);
+bool AcceptLargeDesigns();
 
 // How loading a command's input went: true when the design can be used;
 // else the exit status the command ends with.
@@ -25,7 +29,9 @@ struct DesignLoad {
 // Loads path into design. A file that cannot be read is told on err and
 // gives status 1, or kExitDamagedInput when it is damaged; a damaged one
 // read in part gives kExitDamagedInput unless damaged designs are accepted,
-// when it is told on err and used.
+// when it is told on err and used. A design past a budget gives status 1,
+// with a message that names --accept-large, unless large designs are
+// accepted.
 DesignLoad LoadDesign(const QString& path, COrvikMultiDoc& design, QTextStream& err);
 
 // corvessa-cli info FILE: the design's cards with their objects by kind and

@@ -21,6 +21,7 @@
 namespace {
 
 constexpr char kAcceptDamaged[] = "--accept-damaged";
+constexpr char kAcceptLarge[] = "--accept-large";
 
 int RunVersion(const QStringList&, QTextStream& out, QTextStream&) {
     out << "corvessa-cli " << VersionText() << '\n';
@@ -65,7 +66,9 @@ void PrintHelp(QTextStream& out) {
     out << "  " << QStringLiteral("--help").leftJustified(40) << "  show this list\n";
     out << "\noptions of every command that reads a design:\n  "
         << QString::fromLatin1(kAcceptDamaged).leftJustified(40)
-        << "  use what can be read of a damaged design (cut short or failing its checks)\n"
+        << "  use what can be read of a damaged design (cut short or failing its checks)\n  "
+        << QString::fromLatin1(kAcceptLarge).leftJustified(40)
+        << "  read a design past a budget of objects, text length or picture pixels\n"
            "\nexit status 4: the input design is damaged (cut short or failing its checks);\n"
            "nothing was written (see --accept-damaged)\n";
 }
@@ -101,6 +104,7 @@ int main(int argc, char** argv) {
         if (arguments[1] == QLatin1String(command.name)) {
             QStringList commandArguments = arguments.mid(2);
             SetAcceptDamagedDesigns(commandArguments.removeAll(QLatin1String(kAcceptDamaged)) > 0);
+            SetAcceptLargeDesigns(commandArguments.removeAll(QLatin1String(kAcceptLarge)) > 0);
             const int status = RunCommand(command, commandArguments, out, err);
             // Closing designs leaves their grid in the settings.
             COrvikRegistry::Sync();

@@ -52,6 +52,27 @@ QString Quoted(const QString& path) {
                           : QStringLiteral("“%1”").arg(QDir::toNativeSeparators(path));
 }
 
+// Which budget the design at path passes, without an ending.
+QString PastBudgetText(const FileProblem& problem, const QString& path) {
+    const QString file = Quoted(path);
+    switch (problem.kind) {
+    case FileFailure::TooManyObjects:
+        return QStringLiteral("%1中的对象超过了一个设计允许的 %2 个")
+            .arg(file)
+            .arg(COrvikRegistry().GetMostDesignObjects());
+    case FileFailure::TextTooLong:
+        return QStringLiteral("%1中有一段文字超过了允许的 %2 个字符")
+            .arg(file)
+            .arg(COrvikRegistry().GetMostTextLength());
+    case FileFailure::TooManyPixels:
+        return QStringLiteral("%1中的图像一共超过了一个设计允许的 %2 百万像素")
+            .arg(file)
+            .arg(COrvikRegistry().GetMostDesignMegapixels());
+    default:
+        return QString();
+    }
+}
+
 } // namespace
 
 void ShowUserMessage(const QString& text, MessageIcon icon) {
@@ -169,17 +190,9 @@ QString FileProblemMessage(const FileProblem& problem, const QString& path) {
     case FileFailure::LaterVersion:
         return UserMessageText(kMessageLaterVersion);
     case FileFailure::TooManyObjects:
-        return QStringLiteral("%1中的对象超过了一个设计允许的 %2 个，没有读取。")
-            .arg(file)
-            .arg(COrvikRegistry().GetMostDesignObjects());
     case FileFailure::TextTooLong:
-        return QStringLiteral("%1中有一段文字超过了允许的 %2 个字符，没有读取。")
-            .arg(file)
-            .arg(COrvikRegistry().GetMostTextLength());
     case FileFailure::TooManyPixels:
-        return QStringLiteral("%1中的图像一共超过了一个设计允许的 %2 百万像素，没有读取。")
-            .arg(file)
-            .arg(COrvikRegistry().GetMostDesignMegapixels());
+        return PastBudgetText(problem, path) + QStringLiteral("，没有读取。");
     case FileFailure::DiskFull:
         return QStringLiteral("磁盘已满，%1没有写完。原来的文件没有改变；请腾出空间后再保存。")
             .arg(file);
@@ -206,4 +219,20 @@ QString DamagedDesignRecoveredMessage(const QString& path, int cardsRead,
 QString DamagedDesignRefusedMessage(const QString& path, int cardsRead) {
     return DamagedDesignReadInPartMessage(path, cardsRead) +
            QStringLiteral("没有写入任何文件；要使用读出的部分，请加上 --accept-damaged。");
+}
+
+QString OpenPastBudgetQuestion(const FileProblem& problem, const QString& path) {
+    return PastBudgetText(problem, path) +
+           QStringLiteral("。\n打开它可能要很长时间，并占用很多内存。仍然要打开它吗?");
+}
+
+QString PastBudgetRefusedMessage(const FileProblem& problem, const QString& path) {
+    return FileProblemMessage(problem, path) +
+           QStringLiteral(
+               "要仍然读取它（可能要很长时间，并占用很多内存），请加上 --accept-large。");
+}
+
+QString SavedPastBudgetWarning(const FileProblem& problem, const QString& path) {
+    return PastBudgetText(problem, path) +
+           QStringLiteral("：程序打开它时会先询问，命令行工具读取它时要加上 --accept-large。");
 }

@@ -75,3 +75,11 @@ QString DamagedDesignRecoveredMessage(const QString& path, int cardsRead,
 // The same in the command-line tool, which refuses the part unless told to
 // use it, and says how.
 QString DamagedDesignRefusedMessage(const QString& path, int cardsRead);
+
+// A design past a budget of what a design may hold (objects, the length of
+// one text, the pixels of its pictures): the question before the program
+// opens it anyway, the command-line tool's refusal, which says how to read
+// it anyway, and the warning after the tool saved one it built (a batch).
+QString OpenPastBudgetQuestion(const FileProblem& problem, const QString& path);
+QString PastBudgetRefusedMessage(const FileProblem& problem, const QString& path);
+QString SavedPastBudgetWarning(const FileProblem& problem, const QString& path);

@@ -1,7 +1,9 @@
 #include "storage/design_format/design_budget.h"
 
+#include "document/draw_group.h"
 #include "document/image.h"
 #include "document/list_of_meta_files.h"
+#include "document/multi_card_document.h"
 #include "document/object_kind_table.h"
 #include "shell/services/registry.h"
 #include "storage/streams/xml_reader.h"
@@ -9,6 +11,7 @@
 #include <pugixml.hpp>
 
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -70,9 +73,29 @@ private:
     std::int64_t objects_ = 0;
 };
 
+std::int64_t ObjectCount(const std::vector<std::unique_ptr<CDrawingObject>>& objects) {
+    std::int64_t count = 0;
+    for (const std::unique_ptr<CDrawingObject>& object : objects) {
+        ++count;
+        if (const auto* group = dynamic_cast<const CDrawGroupBase*>(object.get())) {
+            count += ObjectCount(group->Members());
+        }
+    }
+    return count;
+}
+
 } // namespace
 
-DesignBudget::DesignBudget() {
+bool IsPastBudget(const FileProblem& problem) {
+    return problem.kind == FileFailure::TooManyObjects ||
+           problem.kind == FileFailure::TextTooLong || problem.kind == FileFailure::TooManyPixels;
+}
+
+DesignBudget::DesignBudget(Budgets budgets) {
+    if (budgets == Budgets::Lifted) {
+        mostObjects_ = mostTextLength_ = mostPixels_ = std::numeric_limits<std::int64_t>::max();
+        return;
+    }
     const COrvikRegistry settings;
     mostObjects_ = settings.GetMostDesignObjects();
     mostTextLength_ = settings.GetMostTextLength();
@@ -104,4 +127,12 @@ FileProblem DesignBudget::AddPictures(ListOfMetaFiles& pictures) {
         }
     }
     return {};
+}
+
+FileProblem DesignBudget::CheckObjects(const COrvikMultiDoc& design) const {
+    std::int64_t objects = 0;
+    for (const std::unique_ptr<COrvikDoc>& card : design.Cards()) {
+        objects += ObjectCount(card->Objects());
+    }
+    return objects > mostObjects_ ? FileProblem{FileFailure::TooManyObjects, 0} : FileProblem{};
 }

@@ -14,13 +14,22 @@
 #include <memory>
 
 class CImage;
+class COrvikMultiDoc;
 class ListOfMetaFiles;
 class ParsedXml;
 
+// Whether a design is read within the budgets, or without them: a design
+// passes them only when its user chose to open it anyway (it may be their
+// own large work).
+enum class Budgets { Kept, Lifted };
+
+// Whether problem is a budget passed.
+bool IsPastBudget(const FileProblem& problem);
+
 class DesignBudget {
 public:
-    // The budgets of the settings store.
-    DesignBudget();
+    // The budgets of the settings store, or none when lifted.
+    explicit DesignBudget(Budgets budgets = Budgets::Kept);
 
     // Counts the object elements of the parsed document, at any depth, and
     // measures their own attribute values and character data, before any
@@ -32,6 +41,11 @@ public:
     // cards made from one template decode their logo once. The problem when
     // the pictures counted so far are past the budget.
     FileProblem AddPictures(ListOfMetaFiles& pictures);
+
+    // The objects of design, in groups too, against the budget: a design
+    // built here (a batch) that passes it is read again only when its user
+    // agrees.
+    FileProblem CheckObjects(const COrvikMultiDoc& design) const;
 
 private:
     std::int64_t mostObjects_;

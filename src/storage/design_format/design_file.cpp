@@ -4,6 +4,7 @@
 #include "shell/services/busy_indicator.h"
 #include "shell/services/registry.h"
 #include "shell/services/user_messages.h"
+#include "storage/design_format/design_budget.h"
 #include "storage/design_format/design_reader.h"
 #include "storage/design_format/design_writer.h"
 #include "storage/design_format/drawing_converter.h"
@@ -64,7 +65,8 @@ namespace {
 
 // Reads the design at path into design; problem says why that failed, or
 // that what was read is a part.
-bool ReadDesignFile(COrvikMultiDoc& design, const QString& path, FileProblem& problem) {
+bool ReadDesignFile(COrvikMultiDoc& design, const QString& path, Budgets budgets,
+                    FileProblem& problem) {
     try {
         CStreamFile file(path, CStreamFile::Direction::Reading, CStreamFile::kPlain,
                          COrvikRegistry().GetContainerSettings());
@@ -75,7 +77,7 @@ bool ReadDesignFile(COrvikMultiDoc& design, const QString& path, FileProblem& pr
             return false;
         }
         CXMLReader reader(content);
-        const bool read = ReadDesign(design, reader, &problem);
+        const bool read = ReadDesign(design, reader, &problem, budgets);
         if (container) {
             // The container failed its checks: a document that parsed to its
             // end is still only the part before the fault.
@@ -92,15 +94,29 @@ bool ReadDesignFile(COrvikMultiDoc& design, const QString& path, FileProblem& pr
 
 } // namespace
 
-bool LoadDesignFile(COrvikMultiDoc& design, const QString& path, FileProblem* problem) {
+bool LoadDesignFile(COrvikMultiDoc& design, const QString& path, FileProblem* problem,
+                    PastBudget pastBudget) {
     // The reader looks at the path to move converted drawings to the origin.
     design.filePath = path;
     design.proposedPath.clear();
     const BusyScope busy;
     FileProblem found;
-    const bool loaded = ReadDesignFile(design, path, found);
+    bool loaded = ReadDesignFile(
+        design, path, pastBudget == PastBudget::Read ? Budgets::Lifted : Budgets::Kept, found);
+    bool declined = false;
+    if (IsPastBudget(found) && pastBudget == PastBudget::Ask) {
+        declined = !AskUserYesNo(OpenPastBudgetQuestion(found, path));
+        if (!declined) {
+            loaded = ReadDesignFile(design, path, Budgets::Lifted, found);
+        }
+    }
     if (problem != nullptr) {
         *problem = found;
+    }
+    if (declined) {
+        // The question said why; there is nothing more to tell.
+        design.NewDocument();
+        return false;
     }
     if (!loaded) {
         ShowUserMessage(

@@ -39,7 +39,13 @@ bool SaveDesignFile(COrvikMultiDoc& design, const QString& path);
 // those cards as a recovered copy: modified, without a path, proposing
 // RecoveredCopyPath(path) for saving; the result is then true and problem
 // (when given) FileFailure::Damaged.
-bool LoadDesignFile(COrvikMultiDoc& design, const QString& path, FileProblem* problem = nullptr);
+// A design past a budget of what a design may hold (DesignBudget) may be the
+// user's own large work: pastBudget says whether the user is asked to open
+// it anyway (default No, and No shows nothing more), whether it is refused
+// with the budget's message, or read without the budgets.
+enum class PastBudget { Ask, Refuse, Read };
+bool LoadDesignFile(COrvikMultiDoc& design, const QString& path, FileProblem* problem = nullptr,
+                    PastBudget pastBudget = PastBudget::Ask);
 
 // The name proposed for saving what was recovered from the damaged design
 // at path: "NAME-恢复.dsn" beside it.

@@ -260,14 +260,14 @@ bool ReadCard(COrvikDoc& card, CXMLReader& reader, bool withDetails, bool positi
     return !objects.empty();
 }
 
-bool ReadDesign(COrvikMultiDoc& design, CXMLReader& reader, FileProblem* problem) {
+bool ReadDesign(COrvikMultiDoc& design, CXMLReader& reader, FileProblem* problem, Budgets budgets) {
     FileProblem found;
     const bool read = [&] {
         reader.SetDepthLimit(COrvikRegistry().GetMostElementDepth());
         design.RemoveAllCards();
         // A design past a budget is not read at all: a part of it would be
         // saved over the whole.
-        DesignBudget budget;
+        DesignBudget budget(budgets);
         if ((found = budget.CheckObjectsAndTexts(reader.Parsed()))) {
             return false;
         }

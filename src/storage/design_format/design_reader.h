@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/card_document.h"
+#include "storage/design_format/design_budget.h"
 #include "storage/streams/file_problem.h"
 
 class COrvikMultiDoc;
@@ -22,8 +23,10 @@ bool ReadCard(COrvikDoc& card, CXMLReader& reader, bool withDetails, bool positi
 // FileFailure::Damaged after a true result, that the document was cut short
 // or damaged and the design holds only the cards read before the fault. A
 // design past a budget of what a design may hold (DesignBudget) is not read
-// at all: the result is false, with no card, and problem says which budget.
-bool ReadDesign(COrvikMultiDoc& design, CXMLReader& reader, FileProblem* problem = nullptr);
+// at all: the result is false, with no card, and problem says which budget;
+// with the budgets lifted it is read whole.
+bool ReadDesign(COrvikMultiDoc& design, CXMLReader& reader, FileProblem* problem = nullptr,
+                Budgets budgets = Budgets::Kept);
 
 // Why the document under reader holds no design this version can read: an
 // empty file, a design of a later version (by the version that the comment

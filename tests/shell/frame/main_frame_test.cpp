@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -249,6 +250,55 @@ TEST(MainFrame, ADamagedDesignOpensAsARecoveredCopyThatSavesUnderANewName) {
     EXPECT_EQ(offered, proposed);
     EXPECT_EQ(ReadTestFile(path), cut);
     EXPECT_FALSE(QFileInfo::exists(proposed));
+}
+
+// A design past a budget may be its user's own large work: the program asks
+// before opening it; No opens nothing and leaves no window, Yes opens every
+// card.
+TEST(MainFrame, ADesignPastABudgetOpensOnlyWhenTheUserSaysYes) {
+    QTemporaryDir folder;
+    // 1 200 objects on three cards, past a budget of 1 000.
+    const QByteArray card =
+        "<Corvessa>" +
+        QByteArray("<RECTANGLE name='' a='1,1' b='2,2' style='0' fill='0'/>").repeated(400) +
+        "</Corvessa>";
+    const QString path =
+        WriteTestFile(folder.filePath(QStringLiteral("大批.dsn")),
+                      "<CorvessaSheets>" + card + card + card + "</CorvessaSheets>");
+    COrvikRegistry registry;
+    registry.SetMostDesignObjects(1000);
+    const auto restore =
+        qScopeGuard([&registry] { registry.Remove(QStringLiteral("MostDesignObjects")); });
+    CMainFrame frame(registry);
+    frame.OnFileNew();
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        QStringList asked;
+        const ScopedUserQuestionHandler answer{[&asked, yes](const QString& text) {
+            asked << text;
+            return yes;
+        }};
+        RecordedMessages recorded;
+        QMdiSubWindow* window = frame.OpenFile(path);
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_TRUE(asked[0].contains(QStringLiteral("对象超过了一个设计允许的 1000 个")));
+        EXPECT_TRUE(asked[0].contains(QStringLiteral("仍然要打开它吗")));
+        EXPECT_TRUE(recorded.messages.isEmpty()) << recorded.messages.join('|').toStdString();
+        if (!yes) {
+            EXPECT_EQ(window, nullptr);
+            EXPECT_EQ(frame.MdiArea()->subWindowList().size(), 1);
+            continue;
+        }
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("大批.dsn"));
+        const COrvikMultiDoc& design = frame.ActiveDesignWindow()->Design();
+        EXPECT_EQ(design.FilePath(), path);
+        EXPECT_FALSE(design.IsModified());
+        ASSERT_EQ(design.CardCount(), 3);
+        for (const std::unique_ptr<COrvikDoc>& each : design.Cards()) {
+            EXPECT_EQ(each->Objects().size(), 400u);
+        }
+    }
 }
 
 TEST(MainFrame, AFileThatCannotBeOpenedIsReportedOnceWithTheReason) {
