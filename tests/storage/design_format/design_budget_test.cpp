@@ -1,6 +1,7 @@
 #include "design_format_fixture.h"
 
 #include "document/list_of_meta_files.h"
+#include "storage/design_format/design_budget.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -25,10 +26,11 @@ protected:
         }
     }
 
-    static bool Read(COrvikMultiDoc& design, const QByteArray& xml, FileProblem& problem) {
+    static bool Read(COrvikMultiDoc& design, const QByteArray& xml, FileProblem& problem,
+                     Budgets budgets = Budgets::Kept) {
         CStreamClipboard stream(xml);
         CXMLReader reader(stream);
-        return ReadDesign(design, reader, &problem);
+        return ReadDesign(design, reader, &problem, budgets);
     }
 };
 
@@ -122,6 +124,25 @@ TEST_F(DesignBudgetTest, DesignPastABudgetIsNotReadAtAll) {
         }
         EXPECT_TRUE(messages.empty());
     }
+}
+
+// With the budgets lifted a design past them is read whole; counted in
+// memory, as a batch builds one, its objects (the group and its members)
+// pass the budget as they do in the file.
+TEST_F(DesignBudgetTest, LiftedBudgetsReadTheWholeDesign) {
+    const QByteArray xml =
+        Design({Card(Rectangles(10) + "<GROUP name=''>" + Rectangles(990) + "</GROUP>"),
+                PictureCard(Png(1000, 600, Qt::red)), PictureCard(Png(1000, 600, Qt::blue))});
+    COrvikMultiDoc design;
+    FileProblem problem;
+    ASSERT_TRUE(Read(design, xml, problem, Budgets::Lifted));
+    EXPECT_FALSE(problem);
+    ASSERT_EQ(design.CardCount(), 3);
+    EXPECT_EQ(design.Cards()[0]->Objects().size(), 11u);
+    EXPECT_EQ(DesignBudget().CheckObjects(design).kind, FileFailure::TooManyObjects);
+    EXPECT_FALSE(DesignBudget(Budgets::Lifted).CheckObjects(design));
+    design.Cards()[0]->TakeAllWithoutRecord();
+    EXPECT_FALSE(DesignBudget().CheckObjects(design));
 }
 
 // Cards showing one picture share its image, so it is decoded once.
