@@ -9,6 +9,7 @@
 #include "shell/frame/autosave_timer.h"
 #include "shell/frame/child_frame.h"
 #include "shell/frame/command_line.h"
+#include "shell/frame/file_dialogs.h"
 #include "shell/frame/first_run.h"
 #include "shell/frame/help_commands.h"
 #include "shell/frame/main_frame.h"
@@ -160,6 +161,7 @@ bool COrvikApp::InitInstance(const QStringList& givenArguments) {
                                     }});
     frame->resize(1280, 800);
     InstallMessageBoxes(frame.get());
+    InstallFileDialogs(frame.get());
     failureRescue.emplace([this](const char*) { RescueWork(); });
     if (!CarryOutCommandLine(options)) {
         return false;
