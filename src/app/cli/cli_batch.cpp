@@ -5,8 +5,8 @@
 #include "app/cli/cli_pdf.h"
 #include "carddata/batch/batch_error.h"
 #include "carddata/batch/batch_list.h"
+#include "carddata/templates/data_folders.h"
 #include "document/multi_card_document.h"
-#include "shell/frame/program_folders.h"
 #include "shell/services/user_messages.h"
 #include "storage/design_format/design_file.h"
 

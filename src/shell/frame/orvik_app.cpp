@@ -1,6 +1,7 @@
 #include "shell/frame/orvik_app.h"
 
 #include "carddata/info/info_labels.h"
+#include "carddata/templates/data_folders.h"
 #include "carddata/weblinks/template_link_download.h"
 #include "document/command_ids.h"
 #include "editing/panels/edit_dlg_text_edit.h"
@@ -14,7 +15,6 @@
 #include "shell/frame/help_commands.h"
 #include "shell/frame/main_frame.h"
 #include "shell/frame/message_boxes.h"
-#include "shell/frame/program_folders.h"
 #include "shell/services/program_folder.h"
 #include "shell/services/registry.h"
 #include "shell/services/template_edit_mode.h"
