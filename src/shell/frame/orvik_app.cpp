@@ -15,11 +15,9 @@
 #include "shell/frame/help_commands.h"
 #include "shell/frame/main_frame.h"
 #include "shell/frame/message_boxes.h"
-#include "shell/services/program_folder.h"
 #include "shell/services/registry.h"
 #include "shell/services/template_edit_mode.h"
 #include "shell/services/user_messages.h"
-#include "shell/startup/program_start.h"
 #include "storage/design_format/template_thumbnail.h"
 
 #include <QApplication>
@@ -100,11 +98,7 @@ COrvikApp::~COrvikApp() {
     COrvikRegistry::Sync();
 }
 
-int COrvikApp::Main(int argc, char** argv) {
-    ProgramFiles files;
-    files.rememberedColours = RememberedColoursFile();
-    const std::unique_ptr<QCoreApplication> application =
-        StartProgram(argc, argv, ApplicationKind::Windows, files);
+int COrvikApp::Run() {
     // The desktop finds the window's icon and name through the desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("corvessa"));
     const ScopedUrlOpener desktop(OpenUrlOnDesktop);

@@ -42,9 +42,10 @@ public:
     COrvikApp(const COrvikApp&) = delete;
     COrvikApp& operator=(const COrvikApp&) = delete;
 
-    // The program: the shared start-up, the application's steps, the event
-    // loop. Returns the process's exit status.
-    static int Main(int argc, char** argv);
+    // The program once the shared start-up made the Qt application: the
+    // application's steps and the event loop. Returns the process's exit
+    // status.
+    static int Run();
 
     // The steps once the Qt application exists: the template link, the
     // settings store (with the first-run work), the main frame, the command
