@@ -1,7 +1,7 @@
 #pragma once
 
 #include "carddata/info/info_map.h"
-#include "shell/startup/program_application.h"
+#include "shell/services/event_failures.h"
 
 #include <QString>
 #include <QStringList>
@@ -90,5 +90,5 @@ private:
     bool firstRun = false;
     bool rescuing = false;
     // Installed once the main frame exists; goes before the frame does.
-    std::optional<ScopedFailureHandler> failureRescue;
+    std::optional<ScopedEventFailureHandler> failureRescue;
 };
