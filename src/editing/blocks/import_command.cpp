@@ -2,10 +2,9 @@
 
 #include "editing/blocks/block_import.h"
 #include "objects/import/design_import.h"
+#include "shell/services/file_choice.h"
 #include "shell/services/file_filter.h"
 #include "storage/design_format/drawing_converter.h"
-
-#include <QFileDialog>
 
 QString ImportDialogFilter(const QString& programFolder) {
     return DialogFilter(ImportFilter(ConverterAvailable(programFolder)));
@@ -21,13 +20,11 @@ bool ImportAndCarry(COrvikDoc& card, const QString& path, const QString& program
     return true;
 }
 
-void RunImportCommand(COrvikDoc& card, QWidget* parent, const QString& programFolder) {
-    QFileDialog dialog(parent);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(ImportDialogFilter(programFolder));
-    dialog.setDefaultSuffix(QStringLiteral("dsn"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+void RunImportCommand(COrvikDoc& card, const QString& programFolder) {
+    const QString path = ChooseFile(
+        {FileChoiceMode::Open, ImportDialogFilter(programFolder), QStringLiteral("dsn")});
+    if (path.isEmpty()) {
         return;
     }
-    ImportAndCarry(card, dialog.selectedFiles().front(), programFolder);
+    ImportAndCarry(card, path, programFolder);
 }

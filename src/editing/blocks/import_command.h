@@ -3,7 +3,6 @@
 #include <QString>
 
 class COrvikDoc;
-class QWidget;
 
 // The import command (107): a design, a converted drawing or a picture read
 // into the card, then carried by a new import tool until a click places it.
@@ -15,6 +14,6 @@ QString ImportDialogFilter(const QString& programFolder);
 // was added.
 bool ImportAndCarry(COrvikDoc& card, const QString& path, const QString& programFolder);
 
-// Asks for the file with a dialog owned by parent, then imports and carries
-// it. Cancel does nothing.
-void RunImportCommand(COrvikDoc& card, QWidget* parent, const QString& programFolder);
+// Asks the user for the file (ChooseFile), then imports and carries it.
+// Cancel does nothing.
+void RunImportCommand(COrvikDoc& card, const QString& programFolder);

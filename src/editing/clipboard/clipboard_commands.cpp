@@ -52,7 +52,7 @@ bool CopyAndPaste(COrvikDoc& card, QClipboard& clipboard) {
     return CopySelection(card, clipboard) && PasteFromClipboard(card, clipboard);
 }
 
-bool RunClipboardCommand(COrvikDoc& card, int commandId, QWidget* parent) {
+bool RunClipboardCommand(COrvikDoc& card, int commandId) {
     QClipboard& clipboard = *QGuiApplication::clipboard();
     switch (commandId) {
     case kCommandCopy:
@@ -68,7 +68,7 @@ bool RunClipboardCommand(COrvikDoc& card, int commandId, QWidget* parent) {
         CopyAndPaste(card, clipboard);
         return true;
     case kCommandCopyTo:
-        RunCopyToCommand(card, parent);
+        RunCopyToCommand(card);
         return true;
     default:
         return false;

@@ -2,7 +2,6 @@
 
 class COrvikDoc;
 class QClipboard;
-class QWidget;
 struct CommandState;
 
 // The clipboard commands of a design view: copy (530), cut (532), paste
@@ -19,8 +18,7 @@ bool PasteFromClipboard(COrvikDoc& card, const QClipboard& clipboard);
 // Copies, then pastes the copy to be carried.
 bool CopyAndPaste(COrvikDoc& card, QClipboard& clipboard);
 
-// Carries out a clipboard command by its id, dialogs owned by parent; false
-// for other ids.
-bool RunClipboardCommand(COrvikDoc& card, int commandId, QWidget* parent);
+// Carries out a clipboard command by its id; false for other ids.
+bool RunClipboardCommand(COrvikDoc& card, int commandId);
 // The enabled state of a clipboard command; false for other ids.
 bool UpdateClipboardCommand(const COrvikDoc& card, int commandId, CommandState& state);

@@ -2,6 +2,7 @@
 
 #include "document/card_document.h"
 #include "shell/services/busy_indicator.h"
+#include "shell/services/file_choice.h"
 #include "shell/services/file_filter.h"
 #include "shell/services/registry.h"
 #include "shell/services/user_messages.h"
@@ -9,8 +10,6 @@
 #include "storage/streams/container_file_write.h"
 #include "storage/streams/stream_file.h"
 #include "storage/streams/xml_writer.h"
-
-#include <QFileDialog>
 
 #include <vector>
 
@@ -43,23 +42,21 @@ bool SaveSelectionAs(COrvikDoc& card, const QString& path) {
     return written;
 }
 
-bool RunCopyToCommand(COrvikDoc& card, QWidget* parent) {
+bool RunCopyToCommand(COrvikDoc& card) {
     if (card.SelectionCount() == 0) {
         return false;
     }
     // The dialog may repaint and so touch the card; the selection is kept
     // through it.
     const std::vector<CDrawingObject*> selection = card.Selection();
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(DialogFilter(kCopyToFilter));
-    dialog.setDefaultSuffix(QStringLiteral("dsn"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    const QString path =
+        ChooseFile({FileChoiceMode::Save, DialogFilter(kCopyToFilter), QStringLiteral("dsn")});
+    if (path.isEmpty()) {
         return false;
     }
     card.DeselectAll();
     for (CDrawingObject* object : selection) {
         card.Select(object);
     }
-    return SaveSelectionAs(card, dialog.selectedFiles().front());
+    return SaveSelectionAs(card, path);
 }

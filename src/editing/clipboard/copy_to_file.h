@@ -3,7 +3,6 @@
 #include <QString>
 
 class COrvikDoc;
-class QWidget;
 
 // Writes the selected objects as one card with its details to path, in the
 // enciphered container. The design's modified flag stays as it is: the
@@ -11,6 +10,6 @@ class QWidget;
 // file could not be written.
 bool SaveSelectionAs(COrvikDoc& card, const QString& path);
 
-// The copy-to command: asks for the file with a dialog owned by parent, then
-// writes the selection; false on cancel or failure.
-bool RunCopyToCommand(COrvikDoc& card, QWidget* parent);
+// The copy-to command: asks the user for the file (ChooseFile), then writes
+// the selection; false on cancel or failure.
+bool RunCopyToCommand(COrvikDoc& card);

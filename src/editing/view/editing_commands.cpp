@@ -11,7 +11,6 @@
 #include "editing/blocks/block_rotate.h"
 #include "editing/blocks/import_command.h"
 #include "editing/clipboard/clipboard_commands.h"
-#include "editing/view/orvik_view.h"
 #include "shell/services/program_folder.h"
 
 #include <memory>
@@ -38,7 +37,7 @@ std::unique_ptr<CDrawingObject> MakeBlockTool(COrvikDoc& card, int commandId) {
 
 } // namespace
 
-bool RunEditingCommand(COrvikView& view, COrvikDoc& card, int commandId) {
+bool RunEditingCommand(COrvikDoc& card, int commandId) {
     if (IsBlockToolCommand(commandId)) {
         card.SetCurrentTool(MakeBlockTool(card, commandId));
         return true;
@@ -46,14 +45,14 @@ bool RunEditingCommand(COrvikView& view, COrvikDoc& card, int commandId) {
     if (commandId == kCommandImport) {
         card.SetCurrentTool(MakeEditTool(card));
         card.DeselectAll();
-        RunImportCommand(card, &view, ProgramFolder());
+        RunImportCommand(card, ProgramFolder());
         return true;
     }
     if (RunArrangeCommand(card, commandId)) {
         card.RefreshAll();
         return true;
     }
-    return RunClipboardCommand(card, commandId, &view);
+    return RunClipboardCommand(card, commandId);
 }
 
 bool UpdateEditingCommand(const COrvikDoc& card, int commandId, CommandState& state) {

@@ -101,7 +101,7 @@ bool COrvikView::OnCommand(int commandId) {
         PassToTool(commandId);
         return true;
     }
-    if (RunEditingCommand(*this, *card, commandId)) {
+    if (RunEditingCommand(*card, commandId)) {
         return true;
     }
     switch (commandId) {

@@ -139,7 +139,7 @@ std::unique_ptr<QMenu> CChildFrame::MakeCardMenu() {
         CommandState state;
         state.enabled = UpdateCommand(id, state) && state.enabled;
         action->setEnabled(state.enabled);
-        connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        connect(action, &QAction::triggered, this, [this, command = id] { OnCommand(command); });
     }
     return menu;
 }

@@ -7,9 +7,9 @@
 #include "carddata/info/apply_info.h"
 #include "carddata/info/info_map.h"
 #include "carddata/template_bar/dlg_temp_list.h"
+#include "carddata/templates/data_folders.h"
 #include "document/command_ids.h"
 #include "editing/panels/dlg_set_pos.h"
-#include "shell/frame/program_folders.h"
 
 #include <QAction>
 #include <QDockWidget>

@@ -1,7 +1,7 @@
 #include "shell/frame/help_commands.h"
 
 #include "carddata/weblinks/vendor_pages.h"
-#include "shell/frame/program_folders.h"
+#include "shell/services/program_folder.h"
 #include "shell/services/registry.h"
 #include "shell/services/user_messages.h"
 

@@ -1,6 +1,6 @@
 #include "shell/frame/icon_theme.h"
 
-#include "shell/frame/program_folders.h"
+#include "shell/services/program_folder.h"
 
 #include <QStandardPaths>
 #include <QStringList>

@@ -1,6 +1,7 @@
 #include "shell/frame/orvik_app.h"
 
 #include "carddata/info/info_labels.h"
+#include "carddata/templates/data_folders.h"
 #include "carddata/weblinks/template_link_download.h"
 #include "document/command_ids.h"
 #include "editing/panels/edit_dlg_text_edit.h"
@@ -9,16 +10,14 @@
 #include "shell/frame/autosave_timer.h"
 #include "shell/frame/child_frame.h"
 #include "shell/frame/command_line.h"
+#include "shell/frame/file_dialogs.h"
 #include "shell/frame/first_run.h"
 #include "shell/frame/help_commands.h"
 #include "shell/frame/main_frame.h"
 #include "shell/frame/message_boxes.h"
-#include "shell/frame/program_folders.h"
-#include "shell/services/program_folder.h"
 #include "shell/services/registry.h"
 #include "shell/services/template_edit_mode.h"
 #include "shell/services/user_messages.h"
-#include "shell/startup/program_start.h"
 #include "storage/design_format/template_thumbnail.h"
 
 #include <QApplication>
@@ -99,11 +98,7 @@ COrvikApp::~COrvikApp() {
     COrvikRegistry::Sync();
 }
 
-int COrvikApp::Main(int argc, char** argv) {
-    ProgramFiles files;
-    files.rememberedColours = RememberedColoursFile();
-    const std::unique_ptr<QCoreApplication> application =
-        StartProgram(argc, argv, ApplicationKind::Windows, files);
+int COrvikApp::Run() {
     // The desktop finds the window's icon and name through the desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("corvessa"));
     const ScopedUrlOpener desktop(OpenUrlOnDesktop);
@@ -160,6 +155,7 @@ bool COrvikApp::InitInstance(const QStringList& givenArguments) {
                                     }});
     frame->resize(1280, 800);
     InstallMessageBoxes(frame.get());
+    InstallFileDialogs(frame.get());
     failureRescue.emplace([this](const char*) { RescueWork(); });
     if (!CarryOutCommandLine(options)) {
         return false;

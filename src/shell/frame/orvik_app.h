@@ -1,7 +1,7 @@
 #pragma once
 
 #include "carddata/info/info_map.h"
-#include "shell/startup/program_application.h"
+#include "shell/services/event_failures.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,9 +42,10 @@ public:
     COrvikApp(const COrvikApp&) = delete;
     COrvikApp& operator=(const COrvikApp&) = delete;
 
-    // The program: the shared start-up, the application's steps, the event
-    // loop. Returns the process's exit status.
-    static int Main(int argc, char** argv);
+    // The program once the shared start-up made the Qt application: the
+    // application's steps and the event loop. Returns the process's exit
+    // status.
+    static int Run();
 
     // The steps once the Qt application exists: the template link, the
     // settings store (with the first-run work), the main frame, the command
@@ -89,5 +90,5 @@ private:
     bool firstRun = false;
     bool rescuing = false;
     // Installed once the main frame exists; goes before the frame does.
-    std::optional<ScopedFailureHandler> failureRescue;
+    std::optional<ScopedEventFailureHandler> failureRescue;
 };

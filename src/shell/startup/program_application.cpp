@@ -1,33 +1,21 @@
 #include "shell/startup/program_application.h"
 
+#include "shell/services/event_failures.h"
+
 #include <exception>
-#include <utility>
-
-namespace {
-
-ProgramApplication::FailureHandler& CurrentHandler() {
-    static ProgramApplication::FailureHandler handler;
-    return handler;
-}
-
-} // namespace
 
 ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool ProgramApplication::notify(QObject* receiver, QEvent* event) {
-    if (!CurrentHandler()) {
+    if (!CurrentEventFailureHandler()) {
         return QApplication::notify(receiver, event);
     }
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& failure) {
-        CurrentHandler()(failure.what());
+        CurrentEventFailureHandler()(failure.what());
     } catch (...) {
-        CurrentHandler()("");
+        CurrentEventFailureHandler()("");
     }
     return false;
-}
-
-ProgramApplication::FailureHandler ProgramApplication::SetFailureHandler(FailureHandler handler) {
-    return std::exchange(CurrentHandler(), std::move(handler));
 }

@@ -16,6 +16,7 @@
 #include "editing/blocks/block_rotate.h"
 #include "editing/blocks/import_command.h"
 #include "objects/kinds/draw_square.h"
+#include "shell/services/file_choice.h"
 #include "storage/design_format/design_file.h"
 
 #include <QTemporaryDir>
@@ -351,6 +352,37 @@ TEST_F(BlockToolTest, ImportOfOneObjectPlacesItselfAndOfTwoObjectsOneGroup) {
         target.StepBack();
         ASSERT_EQ(target.Objects().size(), 1u) << "one undo takes back the placed import";
         EXPECT_EQ(target.Objects()[0]->KindCode(), kKindEllipse) << "and nothing before it";
+    }
+}
+
+TEST_F(BlockToolTest, TheImportCommandAsksForADesignToOpenAndCarriesIt) {
+    QTemporaryDir folder;
+    const QString programFolder = folder.path() + QLatin1Char('/');
+    COrvikMultiDoc source;
+    source.NewDocument();
+    auto rectangle = std::make_unique<CDrawSquare>(source.ActiveCard(), kKindRectangle);
+    rectangle->cornerA = DesignPoint{10, 10};
+    rectangle->cornerB = DesignPoint{60, 40};
+    source.ActiveCard()->Add(std::move(rectangle));
+    const QString path = folder.filePath(QStringLiteral("part.dsn"));
+    ASSERT_TRUE(SaveDesignFile(source, path));
+
+    for (const QString& answer : {QString(), path}) {
+        SCOPED_TRACE(answer.toStdString());
+        std::vector<FileChoice> asked;
+        const ScopedFileChooser chooser([&](const FileChoice& choice) {
+            asked.push_back(choice);
+            return answer;
+        });
+        COrvikDoc target(&owner);
+        RunImportCommand(target, programFolder);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].mode, FileChoiceMode::Open);
+        EXPECT_EQ(asked[0].filter, ImportDialogFilter(programFolder));
+        EXPECT_EQ(asked[0].defaultSuffix, QStringLiteral("dsn"));
+        EXPECT_EQ(target.Objects().size(), answer.isEmpty() ? 0u : 1u);
+        EXPECT_EQ(dynamic_cast<CDrawBlockImport*>(target.CurrentTool()) != nullptr,
+                  !answer.isEmpty());
     }
 }
 

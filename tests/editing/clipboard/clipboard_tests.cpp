@@ -23,6 +23,7 @@
 #include "objects/kinds/draw_text.h"
 #include "render/output/card_png_export.h"
 #include "render/platform/logfont.h"
+#include "shell/services/file_choice.h"
 #include "shell/services/user_messages.h"
 #include "storage/design_format/design_file.h"
 
@@ -294,6 +295,38 @@ TEST_F(ClipboardTest, CopyToFileWritesTheSelectionAndKeepsTheModifiedFlag) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].first, UserMessageText(kMessageNotSaved));
     EXPECT_EQ(messages[0].second, MessageIcon::Warning);
+}
+
+TEST_F(ClipboardTest, CopyToAsksForAFileToSaveAndWritesTheSelectionThere) {
+    FillCard(Card());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("part.dsn"));
+    std::vector<FileChoice> asked;
+    QString answer;
+    const ScopedFileChooser chooser([&](const FileChoice& choice) {
+        asked.push_back(choice);
+        return answer;
+    });
+
+    EXPECT_FALSE(RunCopyToCommand(Card()));
+    EXPECT_TRUE(asked.empty()) << "nothing selected: nothing is asked";
+
+    Card().Select(Card().Objects()[0].get());
+    EXPECT_TRUE(RunClipboardCommand(Card(), kCommandCopyTo));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].mode, FileChoiceMode::Save);
+    EXPECT_EQ(asked[0].defaultSuffix, QStringLiteral("dsn"));
+    EXPECT_TRUE(asked[0].filter.contains(QStringLiteral("*.dst"))) << asked[0].filter.toStdString();
+    EXPECT_FALSE(QFile::exists(path)) << "cancelled";
+
+    answer = path;
+    EXPECT_TRUE(RunCopyToCommand(Card()));
+    COrvikMultiDoc loaded;
+    ASSERT_TRUE(LoadDesignFile(loaded, path));
+    ASSERT_EQ(loaded.ActiveCard()->Objects().size(), 1u);
+    EXPECT_EQ(loaded.ActiveCard()->Objects()[0]->KindCode(),
+              Card().Objects()[0]->KindCode());
+    EXPECT_TRUE(Card().IsSelected(Card().Objects()[0].get())) << "the selection is kept";
 }
 
 class CopyToFileFaultTest : public ClipboardTest,

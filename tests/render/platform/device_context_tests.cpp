@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr ScreenColour kWhite{0x00FFFFFF};
 constexpr ScreenColour kBlack{0x00000000};
 constexpr ScreenColour kRed{0x000000FF};
 constexpr ScreenColour kBlue{0x00FF0000};

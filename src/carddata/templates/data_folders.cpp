@@ -1,4 +1,4 @@
-#include "shell/frame/program_folders.h"
+#include "carddata/templates/data_folders.h"
 
 #include <QDir>
 #include <QFile>
