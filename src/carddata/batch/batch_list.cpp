@@ -44,13 +44,16 @@ bool ReadHead(CCSVFile& file, QStringList& keys, QStringList& prefixes) {
 
 // The records of the file, read through once so that every line is known to
 // be readable before a card is built.
+// Counts the records, stopping with BatchError at the first one past
+// kMostBatchRecords, before any card is built.
 int CountRecords(const QString& path, QStringList& keys, QStringList& prefixes, bool& headRead) {
     CCSVFile file(path, false);
     headRead = ReadHead(file, keys, prefixes);
     int records = 0;
-    for (QStringList values; headRead && records < std::numeric_limits<int>::max() &&
-                             file.ReadRow(values, 0, false);) {
-        ++records;
+    for (QStringList values; headRead && file.ReadRow(values, 0, false);) {
+        if (++records > kMostBatchRecords) {
+            throw BatchError(BatchTooManyRecordsMessage(kMostBatchRecords));
+        }
     }
     return records;
 }

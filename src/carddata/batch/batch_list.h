@@ -41,6 +41,11 @@ struct BatchReport {
     QString whyNoCard;
 };
 
+// The most records one batch builds: every record becomes a card kept in
+// the design, so a list of millions of short lines would otherwise take
+// minutes and gigabytes before anything is shown.
+inline constexpr int kMostBatchRecords = 10000;
+
 // Adds one card per record of the information file at path to design, each
 // built from its template and filled with the record, named after "姓名"
 // and given the box count of "盒数"; then orders all cards by box count and
@@ -53,8 +58,9 @@ struct BatchReport {
 // the cards built so far stay and are ordered as after a whole batch.
 // The file is read twice, line by line, and only the cards built are kept.
 // Raises CFileException when the file cannot be read, and BatchError when it
-// breaks a limit of CCSVFile or its templates together unpack to more than a
-// design file may; the design is then unchanged.
+// breaks a limit of CCSVFile, holds more than kMostBatchRecords records or
+// its templates together unpack to more than a design file may; the design
+// is then unchanged.
 BatchReport BatchFromList(COrvikMultiDoc& design, const QString& path,
                           const BatchOptions& options);
 

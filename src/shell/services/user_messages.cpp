@@ -160,6 +160,11 @@ QString BatchTemplatesTooLargeMessage(std::int64_t capBytes) {
         .arg(SizeText(capBytes));
 }
 
+QString BatchTooManyRecordsMessage(int limitRecords) {
+    return QStringLiteral("信息文件的记录太多（一次最多 %1 条），没有生成名片。请把它分成几个文件。")
+        .arg(limitRecords);
+}
+
 QString BatchWithoutRecordsMessage() {
     return QStringLiteral("信息文件里没有记录（第 3 行起每行一条），没有生成名片。");
 }

@@ -58,6 +58,7 @@ QString UserMessageText(int id);
 QString InfoFileLineTooLongMessage(int line, int limitBytes);
 QString InfoFileTooManyColumnsMessage(int line, int limitColumns);
 QString BatchTemplatesTooLargeMessage(std::int64_t capBytes);
+QString BatchTooManyRecordsMessage(int limitRecords);
 // Why a batch made no card.
 QString BatchWithoutRecordsMessage();
 QString BatchWithoutTemplateMessage();

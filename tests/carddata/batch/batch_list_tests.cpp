@@ -265,6 +265,10 @@ TEST_F(BatchListTest, AListPastALimitChangesNothing) {
         wide += ",c" + QByteArray::number(column);
     }
     const QByteArray longLine(CStdioFileEx::kMaxLineBytes, 'x');
+    QByteArray manyRecords = "姓名,模板\n,\n";
+    for (int record = 0; record <= kMostBatchRecords; ++record) {
+        manyRecords += "甲,gold\n";
+    }
     const struct {
         const char* what;
         QByteArray list;
@@ -276,6 +280,7 @@ TEST_F(BatchListTest, AListPastALimitChangesNothing) {
          InfoFileTooManyColumnsMessage(1, CCSVFile::kMaxColumns)},
         {"a line too long", "姓名,模板\n,\n甲,gold\n乙," + longLine + "\n",
          InfoFileLineTooLongMessage(4, CStdioFileEx::kMaxLineBytes)},
+        {"one record too many", manyRecords, BatchTooManyRecordsMessage(kMostBatchRecords)},
     };
     for (const auto& [what, list, message] : cases) {
         SCOPED_TRACE(what);
