@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <type_traits>
 
@@ -48,9 +49,12 @@ QFont BaseFont(const LOGFONTW& description) {
 
 // A positive height asks for the whole cell (ascent + descent), a negative
 // one for the character height (the em size).
+// Heights come scaled from files and zooms, so they may reach the ends of
+// int: the arithmetic is done in double and the result kept within int.
 int EmPixelSize(const QFont& base, int height) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
     if (height < 0) {
-        return std::max(1, -height);
+        return height == std::numeric_limits<int>::min() ? kLargest : std::max(1, -height);
     }
     const int cell = height == 0 ? kDefaultCellHeight : height;
     QFont reference(base);
@@ -60,7 +64,8 @@ int EmPixelSize(const QFont& base, int height) {
     if (referenceCell <= 0.0) {
         return cell;
     }
-    return std::max(1, static_cast<int>(std::lround(cell * kReferencePixelSize / referenceCell)));
+    const double pixels = std::round(static_cast<double>(cell) * kReferencePixelSize / referenceCell);
+    return static_cast<int>(std::clamp(pixels, 1.0, static_cast<double>(kLargest)));
 }
 
 // The weighted average advance, in pixels, of the lowercase Latin letters

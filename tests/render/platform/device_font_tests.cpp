@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -33,6 +34,16 @@ TEST(DeviceFont, NegativeHeightIsTheCharacterHeight) {
     const DeviceFont font(Description(QStringLiteral("Arial"), -40));
     EXPECT_EQ(QFontInfo(font.Font()).pixelSize(), 40);
     EXPECT_GT(font.CellHeight(), 40);
+}
+
+// A height read from a file at its limit and then zoomed reaches millions
+// of pixels; the ends of int must build a font too.
+TEST(DeviceFont, HeightsAtTheEndsOfIntBuildAFont) {
+    for (const int height : {5'000'000, -5'000'000, std::numeric_limits<int>::max(),
+                             std::numeric_limits<int>::min()}) {
+        const DeviceFont font(Description(QStringLiteral("Arial"), height));
+        EXPECT_GE(font.Font().pixelSize(), 1) << height;
+    }
 }
 
 TEST(DeviceFont, PositiveHeightIsTheCellHeight) {
