@@ -14,8 +14,8 @@
 #         -P scripts/check_layers.cmake
 #
 # A file's library is the listed folder that holds it; an included header's
-# library is the listed folder of its path ("document/card_document.h" lies
-# in document). Includes in angle brackets are third-party: they are checked
+# library is the listed folder of its path ("model/document/card_document.h" lies
+# in model/document). Includes in angle brackets are third-party: they are checked
 # only for widget headers, found by name in QT_HEADERS_DIR.
 cmake_minimum_required(VERSION 3.25)
 

@@ -4,12 +4,12 @@
 // new cards of a design, in the same run.
 #include "carddata/batch/batch_list.h"
 #include "common/benchmark_main.h"
-#include "document/kind_codes.h"
-#include "document/multi_card_document.h"
+#include "model/design_format/design_file.h"
+#include "model/document/kind_codes.h"
+#include "model/document/multi_card_document.h"
 #include "objects/import/design_import.h"
 #include "objects/kinds/draw_square.h"
 #include "objects/kinds/draw_text.h"
-#include "storage/design_format/design_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -7,7 +7,7 @@
 // shows that memory does not grow with the rows.
 #include "carddata/batch/batch_list.h"
 #include "common/benchmark_main.h"
-#include "document/multi_card_document.h"
+#include "model/document/multi_card_document.h"
 
 #include <QFile>
 #include <QTemporaryDir>

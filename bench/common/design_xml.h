@@ -1,10 +1,10 @@
 // The XML that a design's file holds inside its container.
 #pragma once
 
-#include "document/multi_card_document.h"
-#include "storage/design_format/design_writer.h"
-#include "storage/streams/stream_clipboard.h"
-#include "storage/streams/xml_writer.h"
+#include "base/streams/stream_clipboard.h"
+#include "base/streams/xml_writer.h"
+#include "model/design_format/design_writer.h"
+#include "model/document/multi_card_document.h"
 
 #include <QByteArray>
 

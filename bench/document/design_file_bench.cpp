@@ -2,14 +2,14 @@
 // 2-megapixel JPEG photos, against bzip2 compressing and decompressing the
 // same XML alone in the same run. Peak memory is measured in a child process
 // per step, so that each step's peak is its own.
-#include "document/kind_codes.h"
-#include "document/multi_card_document.h"
-#include "objects/kinds/draw_meta_file.h"
-#include "objects/kinds/draw_square.h"
-#include "storage/design_format/design_file.h"
+#include "common/benchmark_main.h"
 #include "common/bzip2_alone.h"
 #include "common/design_xml.h"
-#include "common/benchmark_main.h"
+#include "model/design_format/design_file.h"
+#include "model/document/kind_codes.h"
+#include "model/document/multi_card_document.h"
+#include "objects/kinds/draw_meta_file.h"
+#include "objects/kinds/draw_square.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -5,16 +5,16 @@
 //
 // With CORVESSA_BENCH_DESIGN set to a path, the design file is also written
 // there and kept, so that the command-line tool can be timed on it.
-#include "document/kind_codes.h"
-#include "document/multi_card_document.h"
+#include "base/colour/colour_service.h"
+#include "common/benchmark_main.h"
+#include "common/bzip2_alone.h"
+#include "common/design_xml.h"
+#include "model/design_format/design_file.h"
+#include "model/document/kind_codes.h"
+#include "model/document/multi_card_document.h"
 #include "objects/kinds/draw_line.h"
 #include "objects/kinds/draw_square.h"
 #include "objects/kinds/draw_text.h"
-#include "render/colour/colour_service.h"
-#include "storage/design_format/design_file.h"
-#include "common/bzip2_alone.h"
-#include "common/design_xml.h"
-#include "common/benchmark_main.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -10,12 +10,12 @@
 // every iteration starts from the same card.
 #include "support/sample_card.h"
 
-#include "document/card_document.h"
-#include "document/kind_codes.h"
-#include "document/multi_card_document.h"
-#include "editing/tools/object_pick.h"
-#include "editing/view/orvik_view.h"
 #include "common/benchmark_main.h"
+#include "editing/tools/object_pick.h"
+#include "model/document/card_document.h"
+#include "model/document/kind_codes.h"
+#include "model/document/multi_card_document.h"
+#include "ui/view/orvik_view.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 // Converts 1 000 000 distinct CMYK values to screen colours one by one, as
 // objects do when they read their colours, and in one batch call, in the same
 // run. The "ratio" counter is one-by-one time over batch time.
-#include "render/colour/colour_service.h"
+#include "base/colour/colour_service.h"
 
 #include <benchmark/benchmark.h>
 

@@ -12,8 +12,10 @@
 // reducing it onto the window, the floor under any repaint.
 #include "support/sample_card.h"
 
-#include "document/card_document.h"
-#include "document/kind_codes.h"
+#include "base/graphics/device_context.h"
+#include "common/benchmark_main.h"
+#include "model/document/card_document.h"
+#include "model/document/kind_codes.h"
 #include "objects/kinds/draw_line.h"
 #include "objects/kinds/draw_polygon.h"
 #include "objects/kinds/draw_square.h"
@@ -21,8 +23,6 @@
 #include "objects/kinds/text_geometry.h"
 #include "render/context/context.h"
 #include "render/context/design_frame.h"
-#include "render/platform/device_context.h"
-#include "common/benchmark_main.h"
 
 #include <QBrush>
 #include <QColor>

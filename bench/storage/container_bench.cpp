@@ -1,10 +1,10 @@
 // Writes and reads back a design-sized XML through the enciphered container
 // and, in the same run, through libbzip2 alone at the same settings. The
 // "ratio" counter is container time over bzip2 time.
-#include "storage/streams/container_settings.h"
-#include "storage/streams/stream_clipboard.h"
-#include "storage/streams/stream_file.h"
-#include "storage/streams/xml_writer.h"
+#include "base/streams/container_settings.h"
+#include "base/streams/stream_clipboard.h"
+#include "base/streams/stream_file.h"
+#include "base/streams/xml_writer.h"
 #include "common/bzip2_alone.h"
 
 #include <QBuffer>

@@ -3,14 +3,14 @@
 // seed so that every run draws the same card.
 #include "support/sample_card.h"
 
-#include "document/card_document.h"
-#include "document/kind_codes.h"
+#include "base/colour/colour_service.h"
+#include "model/document/card_document.h"
+#include "model/document/kind_codes.h"
 #include "objects/kinds/draw_line.h"
 #include "objects/kinds/draw_polygon.h"
 #include "objects/kinds/draw_square.h"
 #include "objects/kinds/draw_text.h"
 #include "objects/kinds/text_geometry.h"
-#include "render/colour/colour_service.h"
 #include "render/context/context.h"
 
 #include <array>

@@ -1,14 +1,14 @@
 // Feeds arbitrary bytes to the batch as a list: the bytes become the list
 // file, and each record is built into a card from its template and filled
 // with the record. The reader alone is the csv target's, many times faster.
+#include "base/services/user_messages.h"
 #include "carddata/batch/batch_error.h"
 #include "carddata/batch/batch_list.h"
-#include "document/kind_codes.h"
-#include "document/multi_card_document.h"
+#include "model/design_format/design_file.h"
+#include "model/document/kind_codes.h"
+#include "model/document/multi_card_document.h"
 #include "objects/kinds/draw_square.h"
 #include "objects/kinds/draw_text.h"
-#include "shell/services/user_messages.h"
-#include "storage/design_format/design_file.h"
 #include "support/test_program.h"
 
 #include <QDir>

@@ -3,16 +3,16 @@
 // chooses which, the rest is the file. Whatever was read is then written
 // back and every card drawn, since a reader that keeps a broken object only
 // moves the fault to the next save or repaint.
-#include "document/card_document.h"
-#include "document/multi_card_document.h"
+#include "base/services/user_messages.h"
+#include "base/streams/container_settings.h"
+#include "base/streams/stream_file.h"
+#include "base/streams/xml_reader.h"
+#include "base/streams/xml_writer.h"
+#include "model/design_format/design_reader.h"
+#include "model/design_format/design_writer.h"
+#include "model/document/card_document.h"
+#include "model/document/multi_card_document.h"
 #include "render/context/card_renderer.h"
-#include "shell/services/user_messages.h"
-#include "storage/design_format/design_reader.h"
-#include "storage/design_format/design_writer.h"
-#include "storage/streams/container_settings.h"
-#include "storage/streams/stream_file.h"
-#include "storage/streams/xml_reader.h"
-#include "storage/streams/xml_writer.h"
 #include "support/test_program.h"
 
 #include <QBuffer>

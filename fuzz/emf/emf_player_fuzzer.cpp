@@ -2,8 +2,8 @@
 // them: onto a picture drawn at twice the size shown, with the player told
 // so. Whether the bytes play or are refused, nothing may read or write
 // outside them or the picture.
-#include "render/platform/emf_player.h"
-#include "render/platform/font_map.h"
+#include "base/graphics/emf_player.h"
+#include "base/graphics/font_map.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

@@ -2,8 +2,8 @@
 // command line, and checks what it lets through: only the vendor's site in
 // the download scheme, and a file name that keeps the download inside the
 // template folder.
+#include "base/services/registry.h"
 #include "carddata/weblinks/template_link.h"
-#include "shell/services/registry.h"
 #include "support/test_program.h"
 
 #include <QDir>

@@ -3,12 +3,12 @@
 // PNG (every colour type, with its alpha plane made drawable), 2 a JPEG
 // (decoded, its EXIF orientation read and turned upright, and the turned
 // bytes decoded again; CMYK JPEGs with their own ICC profile go through it).
-#include "objects/pictures/bmp_reading.h"
-#include "objects/pictures/jpeg_codec.h"
-#include "objects/pictures/jpeg_orientation.h"
-#include "objects/pictures/png_codec.h"
-#include "render/colour/colour_service.h"
-#include "shell/services/user_messages.h"
+#include "base/colour/colour_service.h"
+#include "base/services/user_messages.h"
+#include "model/pictures/bmp_reading.h"
+#include "model/pictures/jpeg_codec.h"
+#include "model/pictures/jpeg_orientation.h"
+#include "model/pictures/png_codec.h"
 
 #include <QBuffer>
 #include <QByteArray>

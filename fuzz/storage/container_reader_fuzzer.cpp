@@ -2,9 +2,9 @@
 // byte of 1 or 2 (mod 3) packs the rest as "BA" or "BZ" first and checks that
 // it reads back unchanged, so that the reader also sees XML that made it
 // through the cipher and the decompressor; other inputs are files as found.
-#include "storage/streams/container_settings.h"
-#include "storage/streams/stream_file.h"
-#include "storage/streams/xml_reader.h"
+#include "base/streams/container_settings.h"
+#include "base/streams/stream_file.h"
+#include "base/streams/xml_reader.h"
 
 #include <QBuffer>
 #include <QByteArray>

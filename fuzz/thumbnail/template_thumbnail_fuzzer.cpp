@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the template thumbnail reader as the template bar
 // reads a template file: the root element, the first thumbnail element, its
 // picture decoded as PNG or JPEG and stretched over the thumbnail size.
+#include "base/services/user_messages.h"
 #include "carddata/templates/template_thumbnail.h"
-#include "shell/services/user_messages.h"
 #include "support/test_program.h"
 
 #include <QFile>

@@ -1,11 +1,11 @@
 // Cards, texts and template files for the card data tests.
 #pragma once
 
-#include "document/kind_codes.h"
-#include "document/multi_card_document.h"
+#include "model/design_format/design_file.h"
+#include "model/document/kind_codes.h"
+#include "model/document/multi_card_document.h"
 #include "objects/kinds/draw_square.h"
 #include "objects/kinds/draw_text.h"
-#include "storage/design_format/design_file.h"
 
 #include <QString>
 #include <QStringList>

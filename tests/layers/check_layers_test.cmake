@@ -158,13 +158,13 @@ set(copy "${WORK_DIR}/real")
 file(REMOVE_RECURSE "${copy}")
 file(COPY "${REAL_SOURCE_DIR}/" DESTINATION "${copy}")
 expect_check_with("copy of src/" "${copy}" "${REAL_QT_HEADERS_DIR}" "")
-file(READ "${copy}/render/colour/cmyk_colour.h" sound_header)
-file(APPEND "${copy}/render/colour/cmyk_colour.h" "#include \"app/cli/cli_command.h\"\n")
+file(READ "${copy}/base/colour/cmyk_colour.h" sound_header)
+file(APPEND "${copy}/base/colour/cmyk_colour.h" "#include \"app/cli/cli_command.h\"\n")
 expect_check_with("copy of src/ with an upward include" "${copy}" "${REAL_QT_HEADERS_DIR}"
-  "render/colour/cmyk_colour.h: render/colour includes \"app/cli/cli_command.h\" of app/cli, a higher layer")
-file(WRITE "${copy}/render/colour/cmyk_colour.h" "${sound_header}#include <QMessageBox>\n")
+  "base/colour/cmyk_colour.h: base/colour includes \"app/cli/cli_command.h\" of app/cli, a higher layer")
+file(WRITE "${copy}/base/colour/cmyk_colour.h" "${sound_header}#include <QMessageBox>\n")
 expect_check_with("copy of src/ with a message box in the colour library" "${copy}"
   "${REAL_QT_HEADERS_DIR}"
-  "render/colour/cmyk_colour.h: render/colour includes the widget header <QMessageBox>")
+  "base/colour/cmyk_colour.h: base/colour includes the widget header <QMessageBox>")
 
 file(REMOVE_RECURSE "${tree}" "${copy}" "${qt}")

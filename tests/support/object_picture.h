@@ -1,10 +1,10 @@
 // Objects drawn into pictures, and the probes that look at the pixels.
 #pragma once
 
-#include "document/design_transform.h"
-#include "document/drawing_object.h"
+#include "base/graphics/device_context.h"
+#include "model/document/design_transform.h"
+#include "model/document/drawing_object.h"
 #include "render/context/context.h"
-#include "render/platform/device_context.h"
 
 #include <QColor>
 #include <QImage>

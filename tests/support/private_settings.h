@@ -1,7 +1,7 @@
 // Keeps tests and benchmarks away from the user's own settings and data.
 #pragma once
 
-#include "shell/services/registry.h"
+#include "base/services/registry.h"
 
 #include <QSettings>
 #include <QStandardPaths>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/card_owner.h"
+#include "model/document/card_owner.h"
 
 #include <QString>
 

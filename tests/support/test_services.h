@@ -3,8 +3,8 @@
 // define CORVESSA_FONT_MAP_FILE and CORVESSA_PROFILE_DIR.
 #pragma once
 
-#include "render/colour/colour_service.h"
-#include "shell/startup/program_start.h"
+#include "app/startup/program_start.h"
+#include "base/colour/colour_service.h"
 
 #include <memory>
 

@@ -3,14 +3,14 @@
 #include "app/cli/cli_arguments.h"
 #include "app/cli/cli_design.h"
 #include "app/cli/cli_pdf.h"
+#include "base/services/user_messages.h"
+#include "base/streams/file_exception.h"
 #include "carddata/batch/batch_error.h"
 #include "carddata/batch/batch_list.h"
 #include "carddata/templates/data_folders.h"
-#include "document/multi_card_document.h"
-#include "shell/services/user_messages.h"
-#include "storage/design_format/design_budget.h"
-#include "storage/design_format/design_file.h"
-#include "storage/streams/file_exception.h"
+#include "model/design_format/design_budget.h"
+#include "model/design_format/design_file.h"
+#include "model/document/multi_card_document.h"
 
 #include <QFileInfo>
 

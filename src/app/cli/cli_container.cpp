@@ -1,11 +1,11 @@
 #include "app/cli/cli_container.h"
 
 #include "app/cli/cli_design.h"
-#include "shell/services/registry.h"
-#include "shell/services/user_messages.h"
-#include "storage/streams/container_file_write.h"
-#include "storage/streams/file_exception.h"
-#include "storage/streams/stream_file.h"
+#include "base/services/registry.h"
+#include "base/services/user_messages.h"
+#include "base/streams/container_file_write.h"
+#include "base/streams/file_exception.h"
+#include "base/streams/stream_file.h"
 
 #include <QFile>
 

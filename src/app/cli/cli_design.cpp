@@ -1,10 +1,10 @@
 #include "app/cli/cli_design.h"
 
-#include "document/multi_card_document.h"
-#include "shell/services/template_edit_mode.h"
-#include "shell/services/user_messages.h"
-#include "storage/design_format/design_budget.h"
-#include "storage/design_format/design_file.h"
+#include "base/services/template_edit_mode.h"
+#include "base/services/user_messages.h"
+#include "model/design_format/design_budget.h"
+#include "model/design_format/design_file.h"
+#include "model/document/multi_card_document.h"
 
 #include <map>
 

@@ -7,10 +7,10 @@
 #include "app/cli/cli_output.h"
 #include "app/cli/cli_pdf.h"
 #include "app/cli/cli_render.h"
-#include "shell/services/program_folder.h"
-#include "shell/services/registry.h"
-#include "shell/services/version.h"
-#include "shell/startup/program_start.h"
+#include "app/startup/program_start.h"
+#include "base/services/program_folder.h"
+#include "base/services/registry.h"
+#include "base/services/version.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

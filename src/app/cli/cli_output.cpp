@@ -2,14 +2,14 @@
 
 #include "app/cli/cli_arguments.h"
 #include "app/cli/cli_design.h"
-#include "document/card_document.h"
-#include "document/design_geometry.h"
-#include "document/multi_card_document.h"
+#include "base/services/same_file.h"
+#include "base/services/user_messages.h"
+#include "model/design_format/design_file.h"
+#include "model/document/card_document.h"
+#include "model/document/design_geometry.h"
+#include "model/document/multi_card_document.h"
 #include "render/output/card_png_export.h"
 #include "render/output/print_sheets.h"
-#include "shell/services/same_file.h"
-#include "shell/services/user_messages.h"
-#include "storage/design_format/design_file.h"
 
 #include <QFileInfo>
 #include <QPageLayout>

@@ -1,7 +1,7 @@
 #include "app/cli/cli_pdf.h"
 
 #include "app/cli/cli_design.h"
-#include "document/multi_card_document.h"
+#include "model/document/multi_card_document.h"
 
 #include <QFileInfo>
 

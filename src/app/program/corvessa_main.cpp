@@ -1,8 +1,8 @@
 // The Corvessa design program: the start-up every executable shares, then
 // the application on the Qt application it made.
-#include "shell/frame/orvik_app.h"
-#include "shell/services/program_folder.h"
-#include "shell/startup/program_start.h"
+#include "app/startup/program_start.h"
+#include "base/services/program_folder.h"
+#include "ui/frame/orvik_app.h"
 
 #include <QCoreApplication>
 

@@ -1,18 +1,18 @@
 #include "carddata/batch/batch_list.h"
 
+#include "base/services/busy_indicator.h"
+#include "base/services/registry.h"
+#include "base/services/user_messages.h"
+#include "base/streams/stream_clipboard.h"
+#include "base/streams/xml_writer.h"
 #include "carddata/batch/batch_error.h"
 #include "carddata/batch/csv_file.h"
 #include "carddata/batch/template_cache.h"
 #include "carddata/info/apply_info.h"
 #include "carddata/info/info_map.h"
-#include "document/multi_card_document.h"
-#include "shell/services/busy_indicator.h"
-#include "shell/services/registry.h"
-#include "shell/services/user_messages.h"
-#include "storage/design_format/design_file.h"
-#include "storage/design_format/design_writer.h"
-#include "storage/streams/stream_clipboard.h"
-#include "storage/streams/xml_writer.h"
+#include "model/design_format/design_file.h"
+#include "model/design_format/design_writer.h"
+#include "model/document/multi_card_document.h"
 
 #include <QDir>
 #include <QFileInfo>

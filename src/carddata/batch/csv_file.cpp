@@ -1,7 +1,7 @@
 #include "carddata/batch/csv_file.h"
 
+#include "base/services/user_messages.h"
 #include "carddata/batch/batch_error.h"
-#include "shell/services/user_messages.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "carddata/batch/stdio_file_ex.h"
 
+#include "base/services/user_messages.h"
+#include "base/streams/file_exception.h"
+#include "base/streams/regular_file.h"
 #include "carddata/batch/batch_error.h"
-#include "shell/services/user_messages.h"
-#include "storage/streams/file_exception.h"
-#include "storage/streams/regular_file.h"
 
 #include <cerrno>
 

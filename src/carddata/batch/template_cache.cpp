@@ -1,8 +1,8 @@
 #include "carddata/batch/template_cache.h"
 
+#include "base/services/user_messages.h"
 #include "carddata/batch/batch_error.h"
 #include "objects/import/design_import.h"
-#include "shell/services/user_messages.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/card_document.h"
-#include "storage/streams/xml_reader.h"
+#include "base/streams/xml_reader.h"
+#include "model/document/card_document.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "carddata/info/apply_info.h"
 
 #include "carddata/info/info_map.h"
-#include "document/field_dependents.h"
-#include "document/kind_codes.h"
+#include "model/document/field_dependents.h"
+#include "model/document/kind_codes.h"
 #include "objects/kinds/draw_text.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/card_document.h"
+#include "model/document/card_document.h"
 
 class InfoMap;
 

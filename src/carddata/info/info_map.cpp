@@ -1,7 +1,7 @@
 #include "carddata/info/info_map.h"
 
+#include "base/services/registry.h"
 #include "carddata/info/info_labels.h"
-#include "shell/services/registry.h"
 
 #include <QStringList>
 

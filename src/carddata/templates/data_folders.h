@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/services/program_folder.h"
+#include "base/services/program_folder.h"
 
 #include <QString>
 

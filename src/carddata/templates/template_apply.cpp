@@ -1,8 +1,8 @@
 #include "carddata/templates/template_apply.h"
 
-#include "document/multi_card_document.h"
+#include "base/services/busy_indicator.h"
+#include "model/document/multi_card_document.h"
 #include "objects/import/design_import.h"
-#include "shell/services/busy_indicator.h"
 
 void AppendTemplateObjects(COrvikDoc& card, COrvikDoc::ObjectList objects) {
     card.StartUndoLevel();

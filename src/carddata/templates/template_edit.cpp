@@ -1,7 +1,7 @@
 #include "carddata/templates/template_edit.h"
 
-#include "document/card_document.h"
-#include "shell/services/template_edit_mode.h"
+#include "base/services/template_edit_mode.h"
+#include "model/document/card_document.h"
 
 void ToggleTemplateEditMode(COrvikDoc& card) {
     SetTemplateEditMode(!TemplateEditMode());

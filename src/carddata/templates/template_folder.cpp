@@ -1,6 +1,6 @@
 #include "carddata/templates/template_folder.h"
 
-#include "shell/services/user_messages.h"
+#include "base/services/user_messages.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "carddata/templates/template_thumbnail.h"
 
-#include "document/image_factory.h"
-#include "render/platform/dib_section.h"
-#include "shell/services/registry.h"
-#include "storage/design_format/design_elements.h"
-#include "storage/streams/resource_reading.h"
-#include "storage/streams/stream_file.h"
-#include "storage/streams/xml_reader.h"
+#include "base/graphics/dib_section.h"
+#include "base/services/registry.h"
+#include "base/streams/resource_reading.h"
+#include "base/streams/stream_file.h"
+#include "base/streams/xml_reader.h"
+#include "model/design_format/design_elements.h"
+#include "model/document/image_factory.h"
 
 #include <exception>
 #include <memory>

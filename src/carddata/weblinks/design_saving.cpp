@@ -1,10 +1,10 @@
 #include "carddata/weblinks/design_saving.h"
 
+#include "base/services/template_edit_mode.h"
+#include "base/services/url_opener.h"
+#include "base/services/user_messages.h"
 #include "carddata/weblinks/vendor_pages.h"
-#include "shell/services/template_edit_mode.h"
-#include "shell/services/url_opener.h"
-#include "shell/services/user_messages.h"
-#include "storage/design_format/design_file.h"
+#include "model/design_format/design_file.h"
 
 QString DesignSavePath(const QString& path) {
     if (IsTemplatePath(path) || path.toLower().endsWith(QLatin1String(".dsn"))) {

@@ -1,7 +1,7 @@
 #include "carddata/weblinks/file_download.h"
 
-#include "storage/streams/container_file_write.h"
-#include "storage/streams/stream_file.h"
+#include "base/streams/container_file_write.h"
+#include "base/streams/stream_file.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>

@@ -1,6 +1,6 @@
 #include "carddata/weblinks/template_link.h"
 
-#include "shell/services/registry.h"
+#include "base/services/registry.h"
 
 #include <algorithm>
 

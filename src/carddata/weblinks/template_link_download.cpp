@@ -1,7 +1,7 @@
 #include "carddata/weblinks/template_link_download.h"
 
+#include "base/services/user_messages.h"
 #include "carddata/weblinks/template_link.h"
-#include "shell/services/user_messages.h"
 
 #include <QDir>
 #include <QFileInfo>

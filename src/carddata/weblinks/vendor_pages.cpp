@@ -1,6 +1,6 @@
 #include "carddata/weblinks/vendor_pages.h"
 
-#include "shell/services/registry.h"
+#include "base/services/registry.h"
 
 namespace {
 

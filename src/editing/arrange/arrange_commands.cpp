@@ -1,9 +1,9 @@
 #include "editing/arrange/arrange_commands.h"
 
-#include "document/card_document.h"
-#include "document/command_ids.h"
-#include "document/command_target.h"
-#include "document/kind_codes.h"
+#include "model/document/card_document.h"
+#include "model/document/command_ids.h"
+#include "model/document/command_target.h"
+#include "model/document/kind_codes.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "editing/blocks/block_import.h"
 
-#include "document/card_document.h"
-#include "document/command_ids.h"
-#include "document/edit_item.h"
+#include "model/document/card_document.h"
+#include "model/document/command_ids.h"
+#include "model/document/edit_item.h"
 #include "objects/kinds/grid_snap.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/drawing_object.h"
+#include "model/document/drawing_object.h"
 
 // Places objects that were just added to the card and selected (imported,
 // pasted or an inserted picture): the bottom-right corner of the selection,

@@ -1,8 +1,8 @@
 #include "editing/blocks/block_move.h"
 
-#include "document/card_document.h"
-#include "document/command_ids.h"
-#include "document/handle_codes.h"
+#include "model/document/card_document.h"
+#include "model/document/command_ids.h"
+#include "model/document/handle_codes.h"
 
 CDrawBlockMove::CDrawBlockMove(COrvikDoc* owningCard) : CDrawBlockTool(owningCard) {}
 

@@ -1,10 +1,10 @@
 #include "editing/blocks/block_rotate.h"
 
-#include "document/card_document.h"
-#include "document/command_ids.h"
-#include "document/handle_codes.h"
-#include "document/kind_codes.h"
-#include "document/property_panels.h"
+#include "model/document/card_document.h"
+#include "model/document/command_ids.h"
+#include "model/document/handle_codes.h"
+#include "model/document/kind_codes.h"
+#include "model/document/property_panels.h"
 #include "objects/kinds/grid_snap.h"
 
 CDrawBlockRotate::CDrawBlockRotate(COrvikDoc* owningCard) : CDrawBlockTool(owningCard) {}

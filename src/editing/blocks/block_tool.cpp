@@ -1,8 +1,8 @@
 #include "editing/blocks/block_tool.h"
 
-#include "document/card_document.h"
-#include "document/edit_item.h"
 #include "editing/tools/band.h"
+#include "model/document/card_document.h"
+#include "model/document/edit_item.h"
 
 CDrawBlockTool::CDrawBlockTool(COrvikDoc* owningCard) : CDrawingObject(owningCard) {
     awaitingFirstPoint = true;

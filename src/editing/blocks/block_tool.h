@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/drawing_object.h"
+#include "model/document/drawing_object.h"
 
 // What the move, drag, duplicate and rotate tools share: choosing a block.
 // The first click opens a box at its point, the pointer stretches it, and the

@@ -1,10 +1,10 @@
 #include "editing/blocks/import_command.h"
 
+#include "base/services/file_choice.h"
+#include "base/services/file_filter.h"
 #include "editing/blocks/block_import.h"
+#include "model/design_format/drawing_converter.h"
 #include "objects/import/design_import.h"
-#include "shell/services/file_choice.h"
-#include "shell/services/file_filter.h"
-#include "storage/design_format/drawing_converter.h"
 
 QString ImportDialogFilter(const QString& programFolder) {
     return DialogFilter(ImportFilter(ConverterAvailable(programFolder)));

@@ -1,13 +1,13 @@
 #include "editing/clipboard/clipboard_commands.h"
 
-#include "document/card_document.h"
-#include "document/command_ids.h"
-#include "document/command_target.h"
-#include "document/kind_codes.h"
 #include "editing/clipboard/copy_data.h"
 #include "editing/clipboard/copy_to_file.h"
 #include "editing/clipboard/paste.h"
 #include "editing/tools/edit_tool.h"
+#include "model/document/card_document.h"
+#include "model/document/command_ids.h"
+#include "model/document/command_target.h"
+#include "model/document/kind_codes.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,12 +1,12 @@
 #include "editing/clipboard/copy_data.h"
 
-#include "document/card_document.h"
+#include "base/services/user_messages.h"
+#include "base/streams/stream_clipboard.h"
+#include "base/streams/xml_writer.h"
 #include "editing/clipboard/clipboard_formats.h"
 #include "editing/clipboard/copy_pictures.h"
-#include "shell/services/user_messages.h"
-#include "storage/design_format/design_writer.h"
-#include "storage/streams/stream_clipboard.h"
-#include "storage/streams/xml_writer.h"
+#include "model/design_format/design_writer.h"
+#include "model/document/card_document.h"
 
 #include <QBuffer>
 #include <QMimeData>

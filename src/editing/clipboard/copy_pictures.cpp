@@ -1,11 +1,11 @@
 #include "editing/clipboard/copy_pictures.h"
 
-#include "document/card_document.h"
-#include "document/design_transform.h"
+#include "base/graphics/device_context.h"
+#include "base/graphics/vector_recording.h"
+#include "model/document/card_document.h"
+#include "model/document/design_transform.h"
 #include "render/context/context.h"
 #include "render/output/card_png_export.h"
-#include "render/platform/device_context.h"
-#include "render/platform/vector_recording.h"
 
 #include <QSize>
 

@@ -1,15 +1,15 @@
 #include "editing/clipboard/copy_to_file.h"
 
-#include "document/card_document.h"
-#include "shell/services/busy_indicator.h"
-#include "shell/services/file_choice.h"
-#include "shell/services/file_filter.h"
-#include "shell/services/registry.h"
-#include "shell/services/user_messages.h"
-#include "storage/design_format/design_writer.h"
-#include "storage/streams/container_file_write.h"
-#include "storage/streams/stream_file.h"
-#include "storage/streams/xml_writer.h"
+#include "base/services/busy_indicator.h"
+#include "base/services/file_choice.h"
+#include "base/services/file_filter.h"
+#include "base/services/registry.h"
+#include "base/services/user_messages.h"
+#include "base/streams/container_file_write.h"
+#include "base/streams/stream_file.h"
+#include "base/streams/xml_writer.h"
+#include "model/design_format/design_writer.h"
+#include "model/document/card_document.h"
 
 #include <vector>
 

@@ -1,15 +1,15 @@
 #include "editing/clipboard/paste.h"
 
-#include "document/card_document.h"
-#include "document/edit_item.h"
+#include "base/graphics/dib_section.h"
+#include "base/graphics/enhanced_metafile.h"
+#include "base/services/user_messages.h"
+#include "base/streams/stream_clipboard.h"
 #include "editing/blocks/block_import.h"
 #include "editing/clipboard/clipboard_formats.h"
+#include "model/document/card_document.h"
+#include "model/document/edit_item.h"
 #include "objects/import/design_import.h"
 #include "objects/kinds/draw_meta_file.h"
-#include "render/platform/dib_section.h"
-#include "render/platform/enhanced_metafile.h"
-#include "shell/services/user_messages.h"
-#include "storage/streams/stream_clipboard.h"
 
 #include <QImage>
 #include <QMimeData>

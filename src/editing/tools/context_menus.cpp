@@ -1,6 +1,6 @@
 #include "editing/tools/context_menus.h"
 
-#include "document/command_ids.h"
+#include "model/document/command_ids.h"
 
 namespace {
 

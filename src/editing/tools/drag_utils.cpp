@@ -1,6 +1,6 @@
 #include "editing/tools/drag_utils.h"
 
-#include "document/card_document.h"
+#include "model/document/card_document.h"
 
 void CDragUtils::Start(DesignPoint) {
     recorded = false;

@@ -1,10 +1,10 @@
 #include "editing/tools/edit_tool.h"
 
-#include "document/card_document.h"
-#include "document/command_ids.h"
-#include "document/handle_codes.h"
 #include "editing/tools/band.h"
 #include "editing/tools/object_pick.h"
+#include "model/document/card_document.h"
+#include "model/document/command_ids.h"
+#include "model/document/handle_codes.h"
 
 #include <cmath>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/edit_item.h"
 #include "editing/tools/drag_utils.h"
+#include "model/document/edit_item.h"
 
 // The select-and-edit tool: selects by click, Ctrl-click and rubber band
 // (the band selects what it touches), moves the selection by dragging,

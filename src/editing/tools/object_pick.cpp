@@ -1,6 +1,6 @@
 #include "editing/tools/object_pick.h"
 
-#include "document/card_document.h"
+#include "model/document/card_document.h"
 
 CDrawingObject* ObjectUnderPoint(const COrvikDoc& card, DesignPoint p) {
     CDrawingObject* nearest = nullptr;

@@ -1,7 +1,7 @@
 #include "editing/tools/zoom_tool.h"
 
-#include "document/command_ids.h"
-#include "document/handle_codes.h"
+#include "model/document/command_ids.h"
+#include "model/document/handle_codes.h"
 
 #include <utility>
 

@@ -1,15 +1,15 @@
 #include "objects/import/design_import.h"
 
+#include "base/services/registry.h"
+#include "base/services/user_messages.h"
+#include "base/streams/file_exception.h"
+#include "base/streams/stream_clipboard.h"
+#include "base/streams/stream_file.h"
+#include "base/streams/xml_reader.h"
+#include "model/design_format/design_reader.h"
+#include "model/design_format/drawing_converter.h"
 #include "objects/kinds/draw_group.h"
 #include "objects/kinds/draw_meta_file.h"
-#include "shell/services/registry.h"
-#include "shell/services/user_messages.h"
-#include "storage/design_format/design_reader.h"
-#include "storage/design_format/drawing_converter.h"
-#include "storage/streams/file_exception.h"
-#include "storage/streams/stream_clipboard.h"
-#include "storage/streams/stream_file.h"
-#include "storage/streams/xml_reader.h"
 
 #include <QFile>
 

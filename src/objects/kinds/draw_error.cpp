@@ -1,9 +1,9 @@
 #include "objects/kinds/draw_error.h"
 
-#include "document/card_document.h"
-#include "document/kind_codes.h"
+#include "base/graphics/logfont.h"
+#include "model/document/card_document.h"
+#include "model/document/kind_codes.h"
 #include "render/context/context.h"
-#include "render/platform/logfont.h"
 
 namespace {
 

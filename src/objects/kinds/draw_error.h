@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/drawing_object.h"
+#include "model/document/drawing_object.h"
 
 // A marker that find puts over each object whose text matched, showing the
 // hit's running number in the results list. Drawn, never saved, and removed

@@ -1,6 +1,6 @@
 #include "objects/kinds/draw_group.h"
 
-#include "document/handle_codes.h"
+#include "model/document/handle_codes.h"
 #include "objects/kinds/resize_frame_hit.h"
 #include "render/context/context.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/draw_group.h"
+#include "model/document/draw_group.h"
 
 // A group on a card: the card's part of it with the selection frame around
 // the members and the resize frame whose handles scale them all.

@@ -1,17 +1,17 @@
 #include "objects/kinds/draw_line.h"
 
-#include "document/card_document.h"
-#include "document/command_ids.h"
-#include "document/handle_codes.h"
-#include "document/kind_codes.h"
-#include "document/object_kind_table.h"
-#include "document/property_panels.h"
+#include "base/streams/xml_reader.h"
+#include "base/streams/xml_writer.h"
+#include "model/document/card_document.h"
+#include "model/document/command_ids.h"
+#include "model/document/handle_codes.h"
+#include "model/document/kind_codes.h"
+#include "model/document/object_kind_table.h"
+#include "model/document/property_panels.h"
 #include "objects/kinds/grid_snap.h"
 #include "objects/kinds/line_utils.h"
 #include "objects/kinds/style_defaults.h"
 #include "render/context/context.h"
-#include "storage/streams/xml_reader.h"
-#include "storage/streams/xml_writer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/drawing_object.h"
+#include "model/document/drawing_object.h"
 
 #include <cstdint>
 #include <memory>

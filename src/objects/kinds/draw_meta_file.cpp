@@ -1,16 +1,16 @@
 #include "objects/kinds/draw_meta_file.h"
 
-#include "document/card_document.h"
-#include "document/image.h"
-#include "document/kind_codes.h"
-#include "document/list_of_meta_files.h"
-#include "document/object_kind_table.h"
-#include "objects/pictures/create_image.h"
-#include "objects/pictures/image_metafile.h"
-#include "objects/pictures/image_png.h"
+#include "base/streams/xml_reader.h"
+#include "base/streams/xml_writer.h"
+#include "model/document/card_document.h"
+#include "model/document/image.h"
+#include "model/document/kind_codes.h"
+#include "model/document/list_of_meta_files.h"
+#include "model/document/object_kind_table.h"
+#include "model/pictures/create_image.h"
+#include "model/pictures/image_metafile.h"
+#include "model/pictures/image_png.h"
 #include "render/context/context.h"
-#include "storage/streams/xml_reader.h"
-#include "storage/streams/xml_writer.h"
 
 #include <cstdlib>
 

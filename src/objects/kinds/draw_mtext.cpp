@@ -1,11 +1,11 @@
 #include "objects/kinds/draw_mtext.h"
 
-#include "document/kind_codes.h"
-#include "document/object_kind_table.h"
-#include "document/property_panels.h"
+#include "base/streams/xml_reader.h"
+#include "base/streams/xml_writer.h"
+#include "model/document/kind_codes.h"
+#include "model/document/object_kind_table.h"
+#include "model/document/property_panels.h"
 #include "objects/kinds/style_defaults.h"
-#include "storage/streams/xml_reader.h"
-#include "storage/streams/xml_writer.h"
 
 #include <QStringList>
 

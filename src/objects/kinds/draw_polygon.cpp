@@ -2,9 +2,9 @@
 // copying and turning.
 #include "objects/kinds/draw_polygon.h"
 
-#include "document/card_document.h"
-#include "document/kind_codes.h"
-#include "document/object_kind_table.h"
+#include "model/document/card_document.h"
+#include "model/document/kind_codes.h"
+#include "model/document/object_kind_table.h"
 #include "objects/kinds/line_utils.h"
 #include "objects/kinds/style_defaults.h"
 

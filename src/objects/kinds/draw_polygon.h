@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/drawing_object.h"
+#include "model/document/drawing_object.h"
 #include "objects/kinds/polygon_geometry.h"
 
 #include <cstdint>

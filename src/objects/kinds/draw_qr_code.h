@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/colour/cmyk_colour.h"
+#include "base/colour/screen_colour.h"
 #include "objects/kinds/draw_rect_outline.h"
 #include "objects/kinds/qr_content.h"
 #include "objects/kinds/qr_symbol.h"
-#include "render/colour/cmyk_colour.h"
-#include "render/colour/screen_colour.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "objects/kinds/draw_rect_outline.h"
 
-#include "document/card_document.h"
-#include "document/handle_codes.h"
+#include "model/document/card_document.h"
+#include "model/document/handle_codes.h"
 #include "objects/kinds/resize_frame_hit.h"
 #include "render/context/context.h"
 

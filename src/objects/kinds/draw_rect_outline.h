@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/drawing_object.h"
+#include "model/document/drawing_object.h"
 
 // Handle behaviour shared by the box-shaped kinds (texts, rectangles,
 // ellipses, pictures): a resize frame around the normalised box, whose

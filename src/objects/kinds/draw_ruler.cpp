@@ -1,15 +1,15 @@
 #include "objects/kinds/draw_ruler.h"
 
-#include "document/card_document.h"
-#include "document/command_ids.h"
-#include "document/handle_codes.h"
-#include "document/kind_codes.h"
-#include "document/object_kind_table.h"
+#include "base/colour/screen_colour.h"
+#include "base/streams/xml_reader.h"
+#include "base/streams/xml_writer.h"
+#include "model/document/card_document.h"
+#include "model/document/command_ids.h"
+#include "model/document/handle_codes.h"
+#include "model/document/kind_codes.h"
+#include "model/document/object_kind_table.h"
 #include "objects/kinds/text_geometry.h"
-#include "render/colour/screen_colour.h"
 #include "render/context/context.h"
-#include "storage/streams/xml_reader.h"
-#include "storage/streams/xml_writer.h"
 
 #include <cmath>
 #include <memory>

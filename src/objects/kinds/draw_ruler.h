@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/drawing_object.h"
+#include "model/document/drawing_object.h"
 
 // A guide line of a card: a horizontal line at cornerA.y or a vertical one
 // at cornerA.x, drawn across the whole device from its edge to 150 units

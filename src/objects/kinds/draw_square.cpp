@@ -1,15 +1,15 @@
 #include "objects/kinds/draw_square.h"
 
-#include "document/card_document.h"
-#include "document/edit_item.h"
-#include "document/kind_codes.h"
-#include "document/object_kind_table.h"
-#include "document/property_panels.h"
+#include "base/streams/xml_reader.h"
+#include "base/streams/xml_writer.h"
+#include "model/document/card_document.h"
+#include "model/document/edit_item.h"
+#include "model/document/kind_codes.h"
+#include "model/document/object_kind_table.h"
+#include "model/document/property_panels.h"
 #include "objects/kinds/line_utils.h"
 #include "objects/kinds/style_defaults.h"
 #include "render/context/context.h"
-#include "storage/streams/xml_reader.h"
-#include "storage/streams/xml_writer.h"
 
 #include <algorithm>
 #include <array>

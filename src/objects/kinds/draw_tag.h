@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/drawing_object.h"
+#include "model/document/drawing_object.h"
 
 // An invisible named text record at a point that a design may carry: never
 // drawn, never taken by selection by area, without handles.

@@ -1,18 +1,18 @@
 #include "objects/kinds/draw_text.h"
 
-#include "document/card_document.h"
-#include "document/edit_item.h"
-#include "document/handle_codes.h"
-#include "document/object_kind_table.h"
-#include "document/property_panels.h"
+#include "base/colour/colour_service.h"
+#include "base/streams/xml_reader.h"
+#include "base/streams/xml_writer.h"
+#include "model/document/card_document.h"
+#include "model/document/edit_item.h"
+#include "model/document/handle_codes.h"
+#include "model/document/object_kind_table.h"
+#include "model/document/property_panels.h"
 #include "objects/kinds/draw_polygon.h"
 #include "objects/kinds/draw_text_info.h"
 #include "objects/kinds/style_defaults.h"
-#include "render/colour/colour_service.h"
 #include "render/context/context.h"
 #include "render/context/text_measure.h"
-#include "storage/streams/xml_reader.h"
-#include "storage/streams/xml_writer.h"
 
 namespace {
 

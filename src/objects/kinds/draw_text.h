@@ -1,11 +1,11 @@
 #pragma once
 
-#include "document/kind_codes.h"
+#include "base/colour/cmyk_colour.h"
+#include "base/colour/screen_colour.h"
+#include "base/graphics/logfont.h"
+#include "model/document/kind_codes.h"
 #include "objects/kinds/draw_rect_outline.h"
 #include "objects/kinds/text_geometry.h"
-#include "render/colour/cmyk_colour.h"
-#include "render/colour/screen_colour.h"
-#include "render/platform/logfont.h"
 
 #include <QString>
 

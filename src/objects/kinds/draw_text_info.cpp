@@ -1,9 +1,9 @@
 #include "objects/kinds/draw_text_info.h"
 
-#include "document/kind_codes.h"
-#include "document/object_kind_table.h"
-#include "storage/streams/xml_reader.h"
-#include "storage/streams/xml_writer.h"
+#include "base/streams/xml_reader.h"
+#include "base/streams/xml_writer.h"
+#include "model/document/kind_codes.h"
+#include "model/document/object_kind_table.h"
 
 CDrawTextInfo::CDrawTextInfo(COrvikDoc* owningCard) : CDrawingObject(owningCard) {}
 

@@ -1,6 +1,6 @@
 #include "objects/kinds/grid_snap.h"
 
-#include "document/card_document.h"
+#include "model/document/card_document.h"
 
 #include <cmath>
 

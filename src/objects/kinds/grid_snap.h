@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/design_geometry.h"
+#include "model/document/design_geometry.h"
 
 struct CardGrid;
 

@@ -1,8 +1,8 @@
 #include "objects/kinds/inert_object.h"
 
-#include "document/card_document.h"
-#include "document/object_kind_table.h"
-#include "storage/design_format/design_elements.h"
+#include "model/design_format/design_elements.h"
+#include "model/document/card_document.h"
+#include "model/document/object_kind_table.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/drawing_object.h"
-#include "storage/streams/xml_element_tree.h"
+#include "base/streams/xml_element_tree.h"
+#include "model/document/drawing_object.h"
 
 // An object element that this program keeps but does not draw: the
 // schematic elements and kinds without a class of their own. It

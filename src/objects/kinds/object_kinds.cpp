@@ -1,10 +1,11 @@
 #include "objects/kinds/object_kinds.h"
 
-#include "document/field_dependents.h"
-#include "document/image_factory.h"
-#include "document/kind_codes.h"
-#include "document/object_factory.h"
-#include "document/object_outline.h"
+#include "model/document/field_dependents.h"
+#include "model/document/image_factory.h"
+#include "model/document/kind_codes.h"
+#include "model/document/object_factory.h"
+#include "model/document/object_outline.h"
+#include "model/pictures/create_image.h"
 #include "objects/kinds/draw_group.h"
 #include "objects/kinds/draw_line.h"
 #include "objects/kinds/draw_meta_file.h"
@@ -17,7 +18,6 @@
 #include "objects/kinds/draw_text.h"
 #include "objects/kinds/draw_text_info.h"
 #include "objects/kinds/inert_object.h"
-#include "objects/pictures/create_image.h"
 
 #include <memory>
 

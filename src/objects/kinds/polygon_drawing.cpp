@@ -2,7 +2,7 @@
 // tool draws, and the selection frame with its vertex marks.
 #include "objects/kinds/draw_polygon.h"
 
-#include "document/card_document.h"
+#include "model/document/card_document.h"
 #include "render/context/context.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // node commands of its context menu.
 #include "objects/kinds/draw_polygon.h"
 
-#include "document/command_ids.h"
-#include "document/handle_codes.h"
+#include "model/document/command_ids.h"
+#include "model/document/handle_codes.h"
 #include "objects/kinds/resize_frame_hit.h"
 
 #include <cmath>

@@ -2,11 +2,11 @@
 // vertex.
 #include "objects/kinds/draw_polygon.h"
 
-#include "document/card_document.h"
-#include "document/object_kind_table.h"
-#include "storage/streams/resource_reading.h"
-#include "storage/streams/xml_reader.h"
-#include "storage/streams/xml_writer.h"
+#include "base/streams/resource_reading.h"
+#include "base/streams/xml_reader.h"
+#include "base/streams/xml_writer.h"
+#include "model/document/card_document.h"
+#include "model/document/object_kind_table.h"
 
 void CDrawPolygon::WriteElement(CXMLWriter& writer, TextForm) {
     writer.OpenElement(ObjectKindOf(kKindPolygon).element);

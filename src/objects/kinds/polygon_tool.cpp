@@ -2,10 +2,10 @@
 // a vertex, a double click (or "close shape") stores it on the card.
 #include "objects/kinds/draw_polygon.h"
 
-#include "document/card_document.h"
-#include "document/edit_item.h"
-#include "document/kind_codes.h"
-#include "document/property_panels.h"
+#include "model/document/card_document.h"
+#include "model/document/edit_item.h"
+#include "model/document/kind_codes.h"
+#include "model/document/property_panels.h"
 #include "objects/kinds/style_defaults.h"
 
 #include <cmath>

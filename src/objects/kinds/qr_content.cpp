@@ -1,7 +1,7 @@
 #include "objects/kinds/qr_content.h"
 
-#include "document/card_document.h"
-#include "document/kind_codes.h"
+#include "model/document/card_document.h"
+#include "model/document/kind_codes.h"
 #include "objects/kinds/draw_text.h"
 
 #include <array>

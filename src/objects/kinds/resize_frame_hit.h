@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/design_geometry.h"
+#include "model/document/design_geometry.h"
 
 // Width of the square handles of a resize frame, in the units of the box.
 inline constexpr int kResizeHandleSize = 4;

@@ -1,6 +1,6 @@
 #include "objects/kinds/style_defaults.h"
 
-#include "document/card_document.h"
+#include "model/document/card_document.h"
 
 #include <map>
 

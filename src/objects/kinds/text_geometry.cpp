@@ -1,6 +1,6 @@
 #include "objects/kinds/text_geometry.h"
 
-#include "document/kind_codes.h"
+#include "model/document/kind_codes.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/design_geometry.h"
+#include "model/document/design_geometry.h"
 
 // Text directions of a single-line text.
 inline constexpr int kTextUp = 0;      // turned a quarter turn, reading bottom to top

@@ -3,10 +3,10 @@
 #include "objects/kinds/draw_polygon.h"
 #include "objects/kinds/draw_text.h"
 
-#include "document/card_document.h"
-#include "document/design_transform.h"
-#include "document/list_of_fill_styles.h"
-#include "document/list_of_styles.h"
+#include "model/document/card_document.h"
+#include "model/document/design_transform.h"
+#include "model/document/list_of_fill_styles.h"
+#include "model/document/list_of_styles.h"
 #include "render/context/context.h"
 
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "render/context/card_renderer.h"
 
-#include "document/card_document.h"
-#include "document/design_transform.h"
+#include "base/graphics/device_context.h"
+#include "model/document/card_document.h"
+#include "model/document/design_transform.h"
 #include "render/context/context.h"
 #include "render/context/design_frame.h"
-#include "render/platform/device_context.h"
 
 #include <QColor>
 #include <QSize>

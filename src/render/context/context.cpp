@@ -1,6 +1,6 @@
 #include "render/context/context.h"
 
-#include "render/platform/typed_path.h"
+#include "base/graphics/typed_path.h"
 
 #include <QChar>
 #include <QImage>

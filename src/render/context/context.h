@@ -3,17 +3,17 @@
 // one paint, and lays text out at its print-resolution proportions.
 #pragma once
 
-#include "document/design_geometry.h"
-#include "document/design_transform.h"
-#include "document/list_of_fill_styles.h"
-#include "document/list_of_styles.h"
-#include "render/colour/cmyk_colour.h"
-#include "render/colour/screen_colour.h"
-#include "render/platform/brush.h"
-#include "render/platform/device_context.h"
-#include "render/platform/device_font.h"
-#include "render/platform/logfont.h"
-#include "render/platform/pen.h"
+#include "base/colour/cmyk_colour.h"
+#include "base/colour/screen_colour.h"
+#include "base/graphics/brush.h"
+#include "base/graphics/device_context.h"
+#include "base/graphics/device_font.h"
+#include "base/graphics/logfont.h"
+#include "base/graphics/pen.h"
+#include "model/document/design_geometry.h"
+#include "model/document/design_transform.h"
+#include "model/document/list_of_fill_styles.h"
+#include "model/document/list_of_styles.h"
 
 #include <QPoint>
 #include <QString>

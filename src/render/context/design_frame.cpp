@@ -1,6 +1,6 @@
 #include "render/context/design_frame.h"
 
-#include "document/card_document.h"
+#include "model/document/card_document.h"
 #include "render/context/context.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "render/context/text_measure.h"
 
-#include "document/card_document.h"
+#include "model/document/card_document.h"
 #include "render/context/context.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // Measuring texts in a card's fonts.
 #pragma once
 
-#include "document/design_geometry.h"
+#include "model/document/design_geometry.h"
 
 #include <QString>
 

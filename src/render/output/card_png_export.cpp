@@ -1,13 +1,13 @@
 #include "render/output/card_png_export.h"
 
-#include "document/card_document.h"
-#include "document/design_transform.h"
-#include "objects/pictures/png_codec.h"
+#include "base/graphics/device_context.h"
+#include "base/streams/container_file_write.h"
+#include "base/streams/stream_file.h"
+#include "model/document/card_document.h"
+#include "model/document/design_transform.h"
+#include "model/pictures/png_codec.h"
 #include "render/context/context.h"
 #include "render/context/design_frame.h"
-#include "render/platform/device_context.h"
-#include "storage/streams/container_file_write.h"
-#include "storage/streams/stream_file.h"
 
 #include <QBuffer>
 #include <QTransform>

@@ -2,8 +2,8 @@
 // a scaling of the design's 127 pixels to the inch.
 #pragma once
 
-#include "document/design_geometry.h"
-#include "render/platform/dib_section.h"
+#include "base/graphics/dib_section.h"
+#include "model/document/design_geometry.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // at which a page fits on one sheet and the printer's zoom.
 #pragma once
 
-#include "document/design_geometry.h"
+#include "model/document/design_geometry.h"
 
 // A printer's page in millimetres as it is oriented for the job.
 struct PrinterPaper {

@@ -1,11 +1,11 @@
 #include "render/output/print_sheets.h"
 
-#include "document/card_document.h"
-#include "document/design_transform.h"
-#include "document/multi_card_document.h"
+#include "base/graphics/device_context.h"
+#include "model/document/card_document.h"
+#include "model/document/design_transform.h"
+#include "model/document/multi_card_document.h"
 #include "render/context/context.h"
 #include "render/context/design_frame.h"
-#include "render/platform/device_context.h"
 
 #include <QPagedPaintDevice>
 

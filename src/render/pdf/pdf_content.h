@@ -3,7 +3,7 @@
 // written again.
 #pragma once
 
-#include "render/colour/cmyk_colour.h"
+#include "base/colour/cmyk_colour.h"
 
 #include <QByteArray>
 

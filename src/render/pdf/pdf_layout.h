@@ -2,7 +2,7 @@
 // their trim and bleed boxes, and the grid of a sheet of many cards.
 #pragma once
 
-#include "document/design_geometry.h"
+#include "model/document/design_geometry.h"
 
 #include <QPointF>
 #include <QString>

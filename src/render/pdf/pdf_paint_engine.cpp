@@ -1,6 +1,6 @@
 #include "render/pdf/pdf_paint_engine.h"
 
-#include "render/colour/colour_service.h"
+#include "base/colour/colour_service.h"
 #include "render/pdf/pdf_resources.h"
 
 #include <QGlyphRun>

@@ -4,8 +4,8 @@
 // through the shared colour service's CMYK profile.
 #pragma once
 
+#include "base/graphics/ink_paint_engine.h"
 #include "render/pdf/pdf_content.h"
-#include "render/platform/ink_paint_engine.h"
 
 #include <QGlyphRun>
 #include <QList>

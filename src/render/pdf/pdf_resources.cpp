@@ -1,6 +1,6 @@
 #include "render/pdf/pdf_resources.h"
 
-#include "render/colour/colour_service.h"
+#include "base/colour/colour_service.h"
 #include "render/pdf/pdf_content.h"
 #include "render/pdf/pdf_embedded_font.h"
 

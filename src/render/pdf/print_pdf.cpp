@@ -1,14 +1,14 @@
 #include "render/pdf/print_pdf.h"
 
-#include "document/card_document.h"
-#include "document/multi_card_document.h"
+#include "base/graphics/device_context.h"
+#include "base/graphics/ink_paint_engine.h"
+#include "base/streams/container_file_write.h"
+#include "base/streams/stream_file.h"
+#include "model/document/card_document.h"
+#include "model/document/multi_card_document.h"
 #include "render/context/context.h"
 #include "render/pdf/pdf_paint_device.h"
 #include "render/pdf/print_pdf_document.h"
-#include "render/platform/device_context.h"
-#include "render/platform/ink_paint_engine.h"
-#include "storage/streams/container_file_write.h"
-#include "storage/streams/stream_file.h"
 
 #include <podofo/podofo.h>
 

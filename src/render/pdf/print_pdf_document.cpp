@@ -1,8 +1,8 @@
 #include "render/pdf/print_pdf_document.h"
 
-#include "render/colour/colour_service.h"
+#include "base/colour/colour_service.h"
+#include "base/services/version.h"
 #include "render/pdf/pdf_paint_device.h"
-#include "shell/services/version.h"
 
 #include <podofo/podofo.h>
 

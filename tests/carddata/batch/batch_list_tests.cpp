@@ -1,11 +1,11 @@
-#include "carddata/card_fixture.h"
+#include "base/services/registry.h"
+#include "base/services/user_messages.h"
+#include "base/streams/file_exception.h"
 #include "carddata/batch/batch_error.h"
 #include "carddata/batch/batch_list.h"
 #include "carddata/batch/csv_file.h"
+#include "carddata/card_fixture.h"
 #include "objects/import/design_import.h"
-#include "shell/services/registry.h"
-#include "shell/services/user_messages.h"
-#include "storage/streams/file_exception.h"
 #include "support/test_files.h"
 
 #include <QDir>

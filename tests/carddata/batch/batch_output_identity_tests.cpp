@@ -2,18 +2,18 @@
 // undo records; what it saves and prints must be byte for byte what the
 // same cards give when each is made the ordinary way: a new card, the
 // template loaded from its file, the record applied through ApplyTemplate.
+#include "base/streams/stream_clipboard.h"
+#include "base/streams/xml_reader.h"
+#include "base/streams/xml_writer.h"
 #include "carddata/batch/batch_list.h"
 #include "carddata/info/apply_info.h"
 #include "carddata/info/info_map.h"
-#include "document/multi_card_document.h"
+#include "model/design_format/design_file.h"
+#include "model/design_format/design_reader.h"
+#include "model/design_format/design_writer.h"
+#include "model/document/multi_card_document.h"
 #include "objects/import/design_import.h"
 #include "render/pdf/print_pdf.h"
-#include "storage/design_format/design_file.h"
-#include "storage/design_format/design_reader.h"
-#include "storage/design_format/design_writer.h"
-#include "storage/streams/stream_clipboard.h"
-#include "storage/streams/xml_reader.h"
-#include "storage/streams/xml_writer.h"
 #include "support/test_files.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
+#include "base/services/user_messages.h"
+#include "base/streams/file_exception.h"
 #include "carddata/batch/batch_error.h"
 #include "carddata/batch/csv_file.h"
-#include "shell/services/user_messages.h"
-#include "storage/streams/file_exception.h"
 #include "support/test_files.h"
 
 #include <QTemporaryDir>

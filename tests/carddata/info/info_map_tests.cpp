@@ -1,7 +1,7 @@
+#include "base/services/registry.h"
 #include "carddata/info/info_form.h"
 #include "carddata/info/info_labels.h"
 #include "carddata/info/info_map.h"
-#include "shell/services/registry.h"
 #include "support/empty_settings_store.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
+#include "base/services/template_edit_mode.h"
+#include "base/services/user_messages.h"
 #include "carddata/template_files.h"
 #include "carddata/templates/template_apply.h"
 #include "carddata/templates/template_edit.h"
 #include "carddata/templates/template_folder.h"
 #include "carddata/templates/template_pages.h"
 #include "carddata/templates/template_thumbnail.h"
-#include "document/multi_card_document.h"
-#include "shell/services/template_edit_mode.h"
-#include "shell/services/user_messages.h"
-#include "storage/design_format/design_file.h"
+#include "model/design_format/design_file.h"
+#include "model/document/multi_card_document.h"
 
 #include <QTemporaryDir>
 

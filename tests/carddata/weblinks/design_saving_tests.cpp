@@ -1,10 +1,10 @@
+#include "base/services/template_edit_mode.h"
+#include "base/services/url_opener.h"
+#include "base/services/user_messages.h"
 #include "carddata/weblinks/design_saving.h"
 #include "carddata/weblinks/vendor_pages.h"
 #include "carddata/weblinks/vendor_settings.h"
-#include "document/multi_card_document.h"
-#include "shell/services/template_edit_mode.h"
-#include "shell/services/url_opener.h"
-#include "shell/services/user_messages.h"
+#include "model/document/multi_card_document.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
-#include "carddata/template_bar/dlg_temp_list.h"
+#include "base/services/user_messages.h"
 #include "carddata/template_files.h"
 #include "carddata/weblinks/loopback_http_server.h"
 #include "carddata/weblinks/template_link_download.h"
 #include "carddata/weblinks/vendor_settings.h"
-#include "shell/services/user_messages.h"
 #include "support/failing_writes.h"
+#include "ui/template_bar/dlg_temp_list.h"
 
 #include <QListWidget>
 #include <QMap>

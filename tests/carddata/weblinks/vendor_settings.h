@@ -2,7 +2,7 @@
 // as long as it lives, then removes both settings again.
 #pragma once
 
-#include "shell/services/registry.h"
+#include "base/services/registry.h"
 
 class VendorSettings {
 public:

@@ -2,11 +2,11 @@
 // without a window.
 #include "support/recording_owner.h"
 
-#include "document/card_document.h"
-#include "document/command_ids.h"
-#include "document/command_target.h"
-#include "document/kind_codes.h"
 #include "editing/arrange/arrange_commands.h"
+#include "model/document/card_document.h"
+#include "model/document/command_ids.h"
+#include "model/document/command_target.h"
+#include "model/document/kind_codes.h"
 #include "objects/kinds/draw_square.h"
 #include "objects/kinds/draw_text.h"
 #include "render/context/card_renderer.h"

@@ -3,21 +3,21 @@
 // selection and undo history.
 #include "support/recording_owner.h"
 
-#include "document/card_document.h"
-#include "document/command_ids.h"
-#include "document/handle_codes.h"
-#include "document/kind_codes.h"
-#include "document/multi_card_document.h"
-#include "document/property_panels.h"
+#include "base/services/file_choice.h"
 #include "editing/blocks/block_drag.h"
 #include "editing/blocks/block_dup.h"
 #include "editing/blocks/block_import.h"
 #include "editing/blocks/block_move.h"
 #include "editing/blocks/block_rotate.h"
 #include "editing/blocks/import_command.h"
+#include "model/design_format/design_file.h"
+#include "model/document/card_document.h"
+#include "model/document/command_ids.h"
+#include "model/document/handle_codes.h"
+#include "model/document/kind_codes.h"
+#include "model/document/multi_card_document.h"
+#include "model/document/property_panels.h"
 #include "objects/kinds/draw_square.h"
-#include "shell/services/file_choice.h"
-#include "storage/design_format/design_file.h"
 
 #include <QTemporaryDir>
 

@@ -1,12 +1,12 @@
 #include "support/recording_owner.h"
 
-#include "document/card_document.h"
-#include "document/command_ids.h"
-#include "document/handle_codes.h"
-#include "document/kind_codes.h"
 #include "editing/tools/context_menus.h"
 #include "editing/tools/edit_tool.h"
 #include "editing/tools/object_pick.h"
+#include "model/document/card_document.h"
+#include "model/document/command_ids.h"
+#include "model/document/handle_codes.h"
+#include "model/document/kind_codes.h"
 #include "objects/kinds/draw_line.h"
 #include "objects/kinds/draw_square.h"
 

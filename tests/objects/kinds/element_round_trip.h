@@ -1,9 +1,9 @@
 #pragma once
 
-#include "document/drawing_object.h"
-#include "storage/streams/stream_clipboard.h"
-#include "storage/streams/xml_reader.h"
-#include "storage/streams/xml_writer.h"
+#include "base/streams/stream_clipboard.h"
+#include "base/streams/xml_reader.h"
+#include "base/streams/xml_writer.h"
+#include "model/document/drawing_object.h"
 
 #include <QByteArray>
 #include <QString>

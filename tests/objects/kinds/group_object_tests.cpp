@@ -1,9 +1,14 @@
 #include "element_round_trip.h"
 #include "support/recording_owner.h"
 
-#include "document/card_document.h"
-#include "document/handle_codes.h"
-#include "document/kind_codes.h"
+#include "base/streams/stream_clipboard.h"
+#include "base/streams/xml_reader.h"
+#include "base/streams/xml_writer.h"
+#include "model/design_format/design_reader.h"
+#include "model/design_format/design_writer.h"
+#include "model/document/card_document.h"
+#include "model/document/handle_codes.h"
+#include "model/document/kind_codes.h"
 #include "objects/kinds/draw_group.h"
 #include "objects/kinds/draw_mtext.h"
 #include "objects/kinds/draw_ruler.h"
@@ -11,11 +16,6 @@
 #include "objects/kinds/draw_tag.h"
 #include "objects/kinds/draw_text.h"
 #include "render/context/context.h"
-#include "storage/design_format/design_reader.h"
-#include "storage/design_format/design_writer.h"
-#include "storage/streams/stream_clipboard.h"
-#include "storage/streams/xml_reader.h"
-#include "storage/streams/xml_writer.h"
 
 #include <gtest/gtest.h>
 

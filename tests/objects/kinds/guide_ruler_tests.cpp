@@ -1,14 +1,14 @@
 #include "element_round_trip.h"
 #include "support/recording_owner.h"
 
-#include "document/card_document.h"
-#include "document/command_ids.h"
-#include "document/handle_codes.h"
-#include "document/kind_codes.h"
+#include "base/graphics/device_context.h"
+#include "model/document/card_document.h"
+#include "model/document/command_ids.h"
+#include "model/document/handle_codes.h"
+#include "model/document/kind_codes.h"
 #include "objects/kinds/draw_ruler.h"
 #include "render/context/card_renderer.h"
 #include "render/context/context.h"
-#include "render/platform/device_context.h"
 
 #include <QImage>
 

@@ -2,10 +2,10 @@
 #include "support/object_picture.h"
 #include "support/recording_owner.h"
 
-#include "document/card_document.h"
-#include "document/command_ids.h"
-#include "document/handle_codes.h"
-#include "document/kind_codes.h"
+#include "model/document/card_document.h"
+#include "model/document/command_ids.h"
+#include "model/document/handle_codes.h"
+#include "model/document/kind_codes.h"
 #include "objects/kinds/draw_line.h"
 
 #include <gtest/gtest.h>

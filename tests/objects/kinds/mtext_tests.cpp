@@ -1,8 +1,8 @@
 #include "element_round_trip.h"
 #include "support/recording_owner.h"
 
-#include "document/card_document.h"
-#include "document/kind_codes.h"
+#include "model/document/card_document.h"
+#include "model/document/kind_codes.h"
 #include "objects/kinds/draw_mtext.h"
 #include "objects/kinds/draw_text.h"
 

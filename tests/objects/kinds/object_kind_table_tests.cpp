@@ -1,9 +1,9 @@
 #include "element_round_trip.h"
 #include "support/recording_owner.h"
 
-#include "document/card_document.h"
-#include "document/object_factory.h"
-#include "document/object_kind_table.h"
+#include "model/document/card_document.h"
+#include "model/document/object_factory.h"
+#include "model/document/object_kind_table.h"
 #include "objects/kinds/inert_object.h"
 
 #include <QSet>

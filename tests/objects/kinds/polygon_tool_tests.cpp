@@ -1,8 +1,8 @@
 #include "support/recording_owner.h"
 
-#include "document/card_document.h"
-#include "document/command_ids.h"
-#include "document/kind_codes.h"
+#include "model/document/card_document.h"
+#include "model/document/command_ids.h"
+#include "model/document/kind_codes.h"
 #include "objects/kinds/draw_polygon.h"
 
 #include <gtest/gtest.h>

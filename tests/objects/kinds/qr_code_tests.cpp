@@ -6,10 +6,10 @@
 #include "support/qr_decoding.h"
 #include "support/recording_owner.h"
 
-#include "document/card_document.h"
-#include "document/field_dependents.h"
-#include "document/handle_codes.h"
-#include "document/kind_codes.h"
+#include "model/document/card_document.h"
+#include "model/document/field_dependents.h"
+#include "model/document/handle_codes.h"
+#include "model/document/kind_codes.h"
 #include "objects/kinds/draw_qr_code.h"
 #include "objects/kinds/draw_text.h"
 

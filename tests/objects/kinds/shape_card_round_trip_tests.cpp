@@ -1,15 +1,15 @@
 #include "support/recording_owner.h"
 
-#include "document/card_document.h"
-#include "document/kind_codes.h"
+#include "base/streams/stream_clipboard.h"
+#include "base/streams/xml_reader.h"
+#include "base/streams/xml_writer.h"
+#include "model/design_format/design_reader.h"
+#include "model/design_format/design_writer.h"
+#include "model/document/card_document.h"
+#include "model/document/kind_codes.h"
 #include "objects/kinds/draw_line.h"
 #include "objects/kinds/draw_polygon.h"
 #include "objects/kinds/draw_square.h"
-#include "storage/design_format/design_reader.h"
-#include "storage/design_format/design_writer.h"
-#include "storage/streams/stream_clipboard.h"
-#include "storage/streams/xml_reader.h"
-#include "storage/streams/xml_writer.h"
 
 #include <gtest/gtest.h>
 

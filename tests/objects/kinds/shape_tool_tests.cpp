@@ -2,8 +2,8 @@
 #include "support/object_picture.h"
 #include "support/recording_owner.h"
 
-#include "document/card_document.h"
-#include "document/kind_codes.h"
+#include "model/document/card_document.h"
+#include "model/document/kind_codes.h"
 #include "objects/kinds/draw_square.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "document/kind_codes.h"
+#include "model/document/kind_codes.h"
 #include "objects/kinds/text_geometry.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "support/recording_owner.h"
 
-#include "document/card_document.h"
-#include "document/handle_codes.h"
+#include "model/document/card_document.h"
+#include "model/document/handle_codes.h"
 #include "objects/kinds/draw_text.h"
 
 #include <gtest/gtest.h>

@@ -1,16 +1,16 @@
 #include "element_round_trip.h"
 
-#include "document/card_document.h"
-#include "document/design_transform.h"
-#include "document/kind_codes.h"
-#include "document/multi_card_document.h"
+#include "base/graphics/device_context.h"
+#include "model/design_format/design_file.h"
+#include "model/document/card_document.h"
+#include "model/document/design_transform.h"
+#include "model/document/kind_codes.h"
+#include "model/document/multi_card_document.h"
 #include "objects/kinds/draw_mtext.h"
 #include "objects/kinds/draw_polygon.h"
 #include "objects/kinds/draw_square.h"
 #include "objects/kinds/draw_text.h"
 #include "render/context/context.h"
-#include "render/platform/device_context.h"
-#include "storage/design_format/design_file.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,11 +1,11 @@
-#include "document/card_document.h"
-#include "document/kind_codes.h"
+#include "base/graphics/device_context.h"
+#include "base/streams/stream_clipboard.h"
+#include "base/streams/xml_writer.h"
+#include "model/design_format/design_writer.h"
+#include "model/document/card_document.h"
+#include "model/document/kind_codes.h"
 #include "objects/kinds/draw_text.h"
 #include "render/context/context.h"
-#include "render/platform/device_context.h"
-#include "storage/design_format/design_writer.h"
-#include "storage/streams/stream_clipboard.h"
-#include "storage/streams/xml_writer.h"
 
 #include <QImage>
 #include <QRawFont>

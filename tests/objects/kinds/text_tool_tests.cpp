@@ -1,6 +1,6 @@
-#include "document/card_document.h"
-#include "document/command_ids.h"
-#include "document/kind_codes.h"
+#include "model/document/card_document.h"
+#include "model/document/command_ids.h"
+#include "model/document/kind_codes.h"
 #include "objects/kinds/draw_polygon.h"
 #include "objects/kinds/draw_text.h"
 

@@ -2,8 +2,8 @@
 // text with overbars, checked on a small picture.
 #include "render/context/context.h"
 
-#include "render/platform/device_context.h"
-#include "render/platform/device_font.h"
+#include "base/graphics/device_context.h"
+#include "base/graphics/device_font.h"
 
 #include <QColor>
 #include <QImage>

@@ -2,9 +2,9 @@
 #include "render/context/design_frame.h"
 #include "render/context/text_measure.h"
 
-#include "document/card_document.h"
+#include "base/graphics/device_context.h"
+#include "model/document/card_document.h"
 #include "render/context/context.h"
-#include "render/platform/device_context.h"
 
 #include <QImage>
 #include <QPoint>

@@ -1,10 +1,10 @@
 #include "render/output/card_png_export.h"
 
-#include "document/card_document.h"
-#include "document/kind_codes.h"
+#include "model/document/card_document.h"
+#include "model/document/kind_codes.h"
+#include "model/pictures/png_codec.h"
 #include "objects/kinds/draw_square.h"
 #include "objects/kinds/draw_text.h"
-#include "objects/pictures/png_codec.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "render/output/print_sheets.h"
 
-#include "document/card_document.h"
-#include "document/kind_codes.h"
-#include "document/multi_card_document.h"
+#include "model/document/card_document.h"
+#include "model/document/kind_codes.h"
+#include "model/document/multi_card_document.h"
 #include "objects/kinds/draw_square.h"
 #include "objects/kinds/draw_text.h"
 

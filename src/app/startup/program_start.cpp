@@ -1,0 +1,62 @@
+#include "app/startup/program_start.h"
+
+#include "app/startup/program_application.h"
+#include "base/colour/colour_service.h"
+#include "base/graphics/font_map.h"
+#include "base/services/program_folder.h"
+#include "carddata/info/vcard.h"
+#include "editing/tools/edit_tool.h"
+#include "model/design_format/template_thumbnail.h"
+#include "objects/kinds/object_kinds.h"
+#include "objects/kinds/qr_content.h"
+#include "render/output/card_png_export.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+
+#include <cstdlib>
+
+namespace {
+
+// Half the export size, in 256 colours.
+constexpr PngExportOptions kThumbnailExport{.scalingPercent = 50, .palette = true};
+
+} // namespace
+
+std::unique_ptr<QCoreApplication> StartProgram(int& argc, char** argv, ApplicationKind kind,
+                                               const ProgramFiles& files) {
+    const QString dataFolder = DataFolder();
+    // Every card's default styles need the screen colours of their inks.
+    // Unless an earlier run kept them, the transform builds while the
+    // application and its fonts start; else it builds when a colour new to
+    // the file first needs it, and leaves the cores to the work.
+    auto colours = std::make_unique<ColourService>(
+        files.profileFolder.isEmpty() ? dataFolder : files.profileFolder, files.rememberedColours);
+    if (!colours->RemembersColours()) {
+        colours->BuildSoon(ColourService::kCmykToRgb);
+    }
+    ColourService::Install(std::move(colours));
+    LoadFontMap(
+        files.fontMap.empty()
+            ? std::filesystem::path((dataFolder + QLatin1String(kFontMapFileName)).toStdString())
+            : files.fontMap);
+    std::unique_ptr<QCoreApplication> application;
+    if (kind == ApplicationKind::Windows) {
+        application = std::make_unique<ProgramApplication>(argc, argv);
+    } else {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    QCoreApplication::setOrganizationName(QStringLiteral("Corvessa"));
+    QCoreApplication::setApplicationName(QStringLiteral("Corvessa"));
+    RegisterObjectKinds();
+    SetVCardMaker(BuildVCard);
+    InstallEditTool();
+    SetThumbnailPainter([](const COrvikDoc& card) {
+        QByteArray picture;
+        QBuffer output(&picture);
+        output.open(QIODevice::WriteOnly);
+        return WriteCardPng(card, kThumbnailExport, output) ? picture : QByteArray();
+    });
+    return application;
+}

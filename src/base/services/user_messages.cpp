@@ -1,0 +1,243 @@
+#include "base/services/user_messages.h"
+
+#include "base/services/registry.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <cerrno>
+#include <cstring>
+
+#include <utility>
+
+namespace {
+
+UserMessageHandler& CurrentHandler() {
+    static UserMessageHandler handler;
+    return handler;
+}
+
+UserQuestionHandler& CurrentQuestionHandler() {
+    static UserQuestionHandler handler;
+    return handler;
+}
+
+// The system's reason for errno error, in words the user reads.
+QString SystemReason(int error) {
+    switch (error) {
+    case ENOENT:
+        return QStringLiteral("文件不存在");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("没有访问这个文件的权限");
+    case EISDIR:
+        return QStringLiteral("这是一个文件夹");
+    case EIO:
+        return QStringLiteral("读写设备时出错");
+    case ENOSPC:
+        return QStringLiteral("磁盘已满");
+    case EROFS:
+        return QStringLiteral("文件系统是只读的");
+    case 0:
+        return QStringLiteral("原因不明");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+// The file's name in quotes; "这个文件" where the reader knows no name.
+QString Quoted(const QString& path) {
+    return path.isEmpty() ? QStringLiteral("这个文件")
+                          : QStringLiteral("“%1”").arg(QDir::toNativeSeparators(path));
+}
+
+// Which budget the design at path passes, without an ending.
+QString PastBudgetText(const FileProblem& problem, const QString& path) {
+    const QString file = Quoted(path);
+    switch (problem.kind) {
+    case FileFailure::TooManyObjects:
+        return QStringLiteral("%1中的对象超过了一个设计允许的 %2 个")
+            .arg(file)
+            .arg(COrvikRegistry().GetMostDesignObjects());
+    case FileFailure::TextTooLong:
+        return QStringLiteral("%1中有一段文字超过了允许的 %2 个字符")
+            .arg(file)
+            .arg(COrvikRegistry().GetMostTextLength());
+    case FileFailure::TooManyPixels:
+        return QStringLiteral("%1中的图像一共超过了一个设计允许的 %2 百万像素")
+            .arg(file)
+            .arg(COrvikRegistry().GetMostDesignMegapixels());
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
+void ShowUserMessage(const QString& text, MessageIcon icon) {
+    const UserMessageHandler& handler = CurrentHandler();
+    if (handler) {
+        handler(text, icon);
+        return;
+    }
+    QTextStream(stderr) << text << '\n';
+}
+
+UserMessageHandler SetUserMessageHandler(UserMessageHandler handler) {
+    return std::exchange(CurrentHandler(), std::move(handler));
+}
+
+bool AskUserYesNo(const QString& text) {
+    const UserQuestionHandler& handler = CurrentQuestionHandler();
+    if (handler) {
+        return handler(text);
+    }
+    QTextStream(stderr) << text << '\n';
+    return false;
+}
+
+UserQuestionHandler SetUserQuestionHandler(UserQuestionHandler handler) {
+    return std::exchange(CurrentQuestionHandler(), std::move(handler));
+}
+
+QString UserMessageText(int id) {
+    switch (id) {
+    case kMessageCannotOpen:
+        return QStringLiteral("无法打开选定的文档,请检查文件名和路径名然后再重试.");
+    case kMessageNotSaved:
+        return QStringLiteral("设计没有被保存. 请检查文件名和路径名，然后重试.");
+    case kMessageLaterVersion:
+        return QStringLiteral(
+            "已选的设计是芮朔印刷后来的版本.  你必须用芮朔印刷后来的版本去载入到这个设计.");
+    case kMessageNotAutosaved:
+        return QStringLiteral("这个设计没有被自动保存.");
+    case kMessageNotFound:
+        return QStringLiteral("没有找到字符串.");
+    case kMessageDeleteCard:
+        return QStringLiteral("你确定要删除这张名片吗?\n警告:这个不能撤销.");
+    case kMessageReplaceFile:
+        return QStringLiteral("“%1”已经存在。要替换它吗?");
+    case kMessageCurvesOverDesign:
+        return QStringLiteral("转曲文件不能写在设计本身上：转曲以后文字不能再编辑。请另选一个文件名。");
+    case kMessageCommandFailed:
+        return QStringLiteral("刚才的操作出错，没有完成。修改过的设计已经写入自动保存副本；"
+                              "请检查设计并保存。");
+    default:
+        return QString();
+    }
+}
+
+namespace {
+
+// Sizes in whole MB (rounded up) or KB, as a user reads them.
+QString SizeText(std::int64_t bytes) {
+    constexpr std::int64_t kKilobyte = 1024;
+    constexpr std::int64_t kMegabyte = 1024 * kKilobyte;
+    if (bytes >= kMegabyte) {
+        return QStringLiteral("%1 MB").arg((bytes + kMegabyte - 1) / kMegabyte);
+    }
+    return QStringLiteral("%1 KB").arg((bytes + kKilobyte - 1) / kKilobyte);
+}
+
+} // namespace
+
+QString InfoFileLineTooLongMessage(int line, int limitBytes) {
+    return QStringLiteral("信息文件第 %1 行太长（一行最多 %2），无法读取。没有生成名片。")
+        .arg(line)
+        .arg(SizeText(limitBytes));
+}
+
+QString InfoFileTooManyColumnsMessage(int line, int limitColumns) {
+    return QStringLiteral("信息文件第 %1 行的列数太多（最多 %2 列），无法读取。没有生成名片。")
+        .arg(line)
+        .arg(limitColumns);
+}
+
+QString BatchTemplatesTooLargeMessage(std::int64_t capBytes) {
+    return QStringLiteral("信息文件用到的模板解开后一共超过了允许的大小（%1），"
+                          "批量生成已停止，没有加入名片。")
+        .arg(SizeText(capBytes));
+}
+
+QString BatchTooManyRecordsMessage(int limitRecords) {
+    return QStringLiteral("信息文件的记录太多（一次最多 %1 条），没有生成名片。请把它分成几个文件。")
+        .arg(limitRecords);
+}
+
+QString BatchWithoutRecordsMessage() {
+    return QStringLiteral("信息文件里没有记录（第 3 行起每行一条），没有生成名片。");
+}
+
+QString BatchWithoutTemplateMessage() {
+    return QStringLiteral("信息文件没有给出模板（“模板”列），当前设计也没有可以用作模板的名片，"
+                          "没有生成名片。请在“模板”列写上模板，或者先打开或做好一张名片。");
+}
+
+QString FileProblemMessage(const FileProblem& problem, const QString& path) {
+    const QString file = Quoted(path);
+    switch (problem.kind) {
+    case FileFailure::None:
+        return QString();
+    case FileFailure::CannotOpen:
+        return UserMessageText(kMessageCannotOpen) +
+               QStringLiteral("\n\n%1：%2。").arg(file, SystemReason(problem.systemError));
+    case FileFailure::NotRegularFile:
+        return QStringLiteral("无法读取%1：它不是普通文件（而是文件夹、设备或管道）。").arg(file);
+    case FileFailure::Empty:
+        return QStringLiteral("%1是空文件（0 字节），不是设计文件。").arg(file);
+    case FileFailure::NotADesign:
+        return QStringLiteral("%1不是设计文件。").arg(file);
+    case FileFailure::Damaged:
+        return QStringLiteral("%1已损坏或被截断，读不出任何名片。").arg(file);
+    case FileFailure::TooLarge:
+        return QStringLiteral("%1超过了允许的大小，没有读取。").arg(file);
+    case FileFailure::LaterVersion:
+        return UserMessageText(kMessageLaterVersion);
+    case FileFailure::TooManyObjects:
+    case FileFailure::TextTooLong:
+    case FileFailure::TooManyPixels:
+        return PastBudgetText(problem, path) + QStringLiteral("，没有读取。");
+    case FileFailure::DiskFull:
+        return QStringLiteral("磁盘已满，%1没有写完。原来的文件没有改变；请腾出空间后再保存。")
+            .arg(file);
+    case FileFailure::CannotWrite:
+        return QStringLiteral("无法写入%1：%2。").arg(file, SystemReason(problem.systemError));
+    }
+    return QString();
+}
+
+QString DamagedDesignReadInPartMessage(const QString& path, int cardsRead) {
+    return QStringLiteral("%1已损坏或被截断，只读出了其中的一部分（%2 张名片）。")
+        .arg(Quoted(path))
+        .arg(cardsRead);
+}
+
+QString DamagedDesignRecoveredMessage(const QString& path, int cardsRead,
+                                      const QString& proposedPath) {
+    return DamagedDesignReadInPartMessage(path, cardsRead) +
+           QStringLiteral("\n读出的部分作为恢复的副本打开，原文件不会被改写；"
+                          "保存时请另取文件名（建议“%1”）。")
+               .arg(QFileInfo(proposedPath).fileName());
+}
+
+QString DamagedDesignRefusedMessage(const QString& path, int cardsRead) {
+    return DamagedDesignReadInPartMessage(path, cardsRead) +
+           QStringLiteral("没有写入任何文件；要使用读出的部分，请加上 --accept-damaged。");
+}
+
+QString OpenPastBudgetQuestion(const FileProblem& problem, const QString& path) {
+    return PastBudgetText(problem, path) +
+           QStringLiteral("。\n打开它可能要很长时间，并占用很多内存。仍然要打开它吗?");
+}
+
+QString PastBudgetRefusedMessage(const FileProblem& problem, const QString& path) {
+    return FileProblemMessage(problem, path) +
+           QStringLiteral(
+               "要仍然读取它（可能要很长时间，并占用很多内存），请加上 --accept-large。");
+}
+
+QString SavedPastBudgetWarning(const FileProblem& problem, const QString& path) {
+    return PastBudgetText(problem, path) +
+           QStringLiteral("：程序打开它时会先询问，命令行工具读取它时要加上 --accept-large。");
+}

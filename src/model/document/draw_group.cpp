@@ -1,0 +1,183 @@
+#include "model/document/draw_group.h"
+
+#include "base/streams/resource_reading.h"
+#include "base/streams/xml_reader.h"
+#include "base/streams/xml_writer.h"
+#include "model/document/card_document.h"
+#include "model/document/handle_codes.h"
+#include "model/document/kind_codes.h"
+#include "model/document/object_factory.h"
+#include "model/document/object_kind_table.h"
+
+#include <QString>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kGroupMargin = 10;
+
+double ScaleFactor(double delta, double extent) {
+    return extent == 0.0 ? 1.0 : delta / extent;
+}
+
+bool IsLeftSide(int handle) {
+    return handle == kHandleTopLeft || handle == kHandleBottomLeft || handle == kHandleLeft;
+}
+bool IsRightSide(int handle) {
+    return handle == kHandleTopRight || handle == kHandleBottomRight || handle == kHandleRight;
+}
+bool IsTopSide(int handle) {
+    return handle == kHandleTopLeft || handle == kHandleTopRight || handle == kHandleTop;
+}
+bool IsBottomSide(int handle) {
+    return handle == kHandleBottomRight || handle == kHandleBottomLeft || handle == kHandleBottom;
+}
+
+} // namespace
+
+CDrawGroupBase::CDrawGroupBase(COrvikDoc* owningCard) : CDrawingObject(owningCard) {}
+
+CDrawGroupBase::CDrawGroupBase(const CDrawGroupBase& other) : CDrawingObject(other) {
+    for (const std::unique_ptr<CDrawingObject>& member : other.members) {
+        if (std::unique_ptr<CDrawingObject> copy = member->Duplicate(false)) {
+            members.push_back(std::move(copy));
+        }
+    }
+}
+
+CDrawGroupBase::~CDrawGroupBase() = default;
+
+void CDrawGroupBase::WriteElement(CXMLWriter& writer, TextForm texts) {
+    writer.OpenElement(ObjectKindOf(kKindGroup).element);
+    writer.WriteAttribute("name", name);
+    for (const std::unique_ptr<CDrawingObject>& member : members) {
+        member->WriteElement(writer, texts);
+    }
+    writer.CloseElement();
+}
+
+void CDrawGroupBase::ReadElement(CXMLReader& reader) {
+    reader.ReadAttribute("name", name);
+    ForEachChildElement(reader, [&](const QString& element) {
+        const ObjectKindFacts* kind = FindObjectKind(element);
+        if (kind == nullptr || !kind->inGroup) {
+            return;
+        }
+        if (std::unique_ptr<CDrawingObject> member = MakeObjectForElement(element, document)) {
+            member->ReadElement(reader);
+            members.push_back(std::move(member));
+        }
+    });
+    RecomputeBox();
+}
+
+int CDrawGroupBase::CheckPrintQuality(QString& warnings) {
+    int count = 0;
+    for (const std::unique_ptr<CDrawingObject>& member : members) {
+        count += member->CheckPrintQuality(warnings);
+    }
+    return count;
+}
+
+QString CDrawGroupBase::KindName() {
+    return ObjectKindName(kKindGroup);
+}
+
+int CDrawGroupBase::KindCode() {
+    return kKindGroup;
+}
+
+void CDrawGroupBase::MarkUsedResources(TextForm texts) {
+    for (const std::unique_ptr<CDrawingObject>& member : members) {
+        member->MarkUsedResources(texts);
+    }
+}
+
+void CDrawGroupBase::Invalidate(bool erase) {
+    if (document != nullptr) {
+        document->RepaintArea(Box(), RepaintEraseIf(erase), kGroupMargin);
+    }
+}
+
+void CDrawGroupBase::Draw(CContext& context, ObjectDrawMode mode) {
+    for (const std::unique_ptr<CDrawingObject>& member : members) {
+        member->Draw(context, mode);
+    }
+}
+
+void CDrawGroupBase::Shift(double dx, double dy) {
+    for (const std::unique_ptr<CDrawingObject>& member : members) {
+        member->Shift(dx, dy);
+    }
+    RecomputeBox();
+}
+
+void CDrawGroupBase::DragHandle(int handle, double dx, double dy, PointerModifiers modifiers) {
+    Invalidate(true);
+    const double x1 = cornerA.x;
+    const double y1 = cornerA.y;
+    const double x2 = cornerB.x;
+    const double y2 = cornerB.y;
+    const double sx = ScaleFactor(dx, x2 - x1);
+    const double sy = ScaleFactor(dy, y2 - y1);
+    for (const std::unique_ptr<CDrawingObject>& member : members) {
+        if (handle == kHandleInside || handle == kHandleMove) {
+            member->DragHandle(handle, dx, dy, modifiers);
+            continue;
+        }
+        double shiftX = 0.0;
+        if (IsLeftSide(handle)) {
+            shiftX = -sx * (member->cornerB.x - x2);
+        } else if (IsRightSide(handle)) {
+            shiftX = sx * (member->cornerA.x - x1);
+        }
+        double shiftY = 0.0;
+        if (IsTopSide(handle)) {
+            shiftY = -sy * (member->cornerB.y - y2);
+        } else if (IsBottomSide(handle)) {
+            shiftY = sy * (member->cornerA.y - y1);
+        }
+        member->Shift(shiftX, shiftY);
+        member->DragHandle(handle, sx * (member->cornerB.x - member->cornerA.x),
+                           sy * (member->cornerB.y - member->cornerA.y), modifiers);
+    }
+    RecomputeBox();
+    Invalidate(true);
+}
+
+std::unique_ptr<CDrawingObject> CDrawGroupBase::Duplicate(bool add) {
+    return DeliverCopy(std::make_unique<CDrawGroupBase>(*this), add);
+}
+
+void CDrawGroupBase::RecomputeBox() {
+    if (members.empty()) {
+        cornerA = DesignPoint{};
+        cornerB = DesignPoint{};
+        return;
+    }
+    DesignRect box = members.front()->Box().Normalised();
+    for (const std::unique_ptr<CDrawingObject>& member : members) {
+        const DesignRect m = member->Box().Normalised();
+        box.x1 = std::min(box.x1, m.x1);
+        box.y1 = std::min(box.y1, m.y1);
+        box.x2 = std::max(box.x2, m.x2);
+        box.y2 = std::max(box.y2, m.y2);
+    }
+    cornerA = DesignPoint{box.x1, box.y1};
+    cornerB = DesignPoint{box.x2, box.y2};
+}
+
+void CDrawGroupBase::AddMember(std::unique_ptr<CDrawingObject> member) {
+    if (member) {
+        members.push_back(std::move(member));
+    }
+}
+
+std::unique_ptr<CDrawGroupBase> MakeGroup(COrvikDoc* card) {
+    std::unique_ptr<CDrawingObject> made = MakeObjectOfKind(kKindGroup, card);
+    if (dynamic_cast<CDrawGroupBase*>(made.get()) != nullptr) {
+        return std::unique_ptr<CDrawGroupBase>(static_cast<CDrawGroupBase*>(made.release()));
+    }
+    return std::make_unique<CDrawGroupBase>(card);
+}

@@ -1,0 +1,251 @@
+#include "model/document/drawing_object.h"
+
+#include "model/document/card_document.h"
+#include "model/document/command_ids.h"
+#include "model/document/handle_codes.h"
+#include "model/document/kind_codes.h"
+
+#include <QDataStream>
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+// Extents below this count as a point.
+constexpr double kDegenerateExtent = 0.001;
+constexpr double kNotNear = 100.0;
+
+DesignPoint ReadLegacyPoint(QDataStream& stream) {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    stream >> x >> y;
+    return DesignPoint{static_cast<double>(x), static_cast<double>(y)};
+}
+
+DesignPoint TurnPoint(DesignPoint p, DesignPoint centre, int direction) {
+    const double x = p.x - centre.x;
+    const double y = p.y - centre.y;
+    switch (direction) {
+    case kTurnRight:
+        return DesignPoint{y + centre.x, -x + centre.y};
+    case kTurnLeft:
+        return DesignPoint{-y + centre.x, x + centre.y};
+    case kTurnMirror:
+        return DesignPoint{-x + centre.x, y + centre.y};
+    default:
+        return p;
+    }
+}
+
+} // namespace
+
+CDrawingObject::~CDrawingObject() = default;
+
+void CDrawingObject::ReadLegacyStream(QDataStream& stream) {
+    const QDataStream::ByteOrder previous = stream.byteOrder();
+    stream.setByteOrder(QDataStream::LittleEndian);
+    cornerA = ReadLegacyPoint(stream);
+    cornerB = ReadLegacyPoint(stream);
+    stream.setByteOrder(previous);
+}
+
+void CDrawingObject::WriteElement(CXMLWriter&, TextForm) {}
+
+void CDrawingObject::ReadElement(CXMLReader&) {}
+
+int CDrawingObject::WriteCdrRecords(QDataStream&) {
+    return 0;
+}
+
+int CDrawingObject::CheckPrintQuality(QString&) {
+    return 0;
+}
+
+void CDrawingObject::BeginConnections(int&) {}
+
+bool CDrawingObject::NextConnection(int&) {
+    return false;
+}
+
+double CDrawingObject::DistanceTo(DesignPoint p) {
+    return TouchesBox(DesignRect(p, p)) ? 0.0 : kNotNear;
+}
+
+bool CDrawingObject::TouchesBox(const DesignRect& box) {
+    const double x1 = cornerA.x;
+    const double y1 = cornerA.y;
+    const double x2 = cornerB.x;
+    const double y2 = cornerB.y;
+    if (box.x1 > x1 && box.x1 >= x2) {
+        return false;
+    }
+    if (box.x2 < x1 && box.x2 <= x2) {
+        return false;
+    }
+    if (box.y1 > y1 && box.y1 >= y2) {
+        return false;
+    }
+    if (box.y2 < y1 && box.y2 <= y2) {
+        return false;
+    }
+    return true;
+}
+
+bool CDrawingObject::HasPropertyPanel() {
+    return false;
+}
+
+QString CDrawingObject::KindName() {
+    return QStringLiteral("??");
+}
+
+int CDrawingObject::KindCode() {
+    return kKindPlain;
+}
+
+void CDrawingObject::MarkUsedResources(TextForm) {}
+
+QString CDrawingObject::MatchText(const QString&) {
+    return QString();
+}
+
+void CDrawingObject::StartEditing(bool) {}
+
+void CDrawingObject::StopEditing() {
+    Invalidate(true);
+}
+
+void CDrawingObject::UpdateStatusBar() {
+    if (document == nullptr) {
+        return;
+    }
+    document->SetStatusText(
+        0, document->FormatPoint(cornerA.x, cornerA.y) + QStringLiteral(", ") +
+               document->FormatPoint(cornerB.x - cornerA.x, cornerB.y - cornerA.y));
+    QString selected = QStringLiteral("选中%1个对象").arg(document->SelectionCount());
+    if (CDrawingObject* sole = document->SoleSelection()) {
+        selected += QStringLiteral(",%1,%2").arg(sole->KindName(), sole->name);
+    }
+    document->SetStatusText(1, selected);
+}
+
+void CDrawingObject::Invalidate(bool erase) {
+    if (document == nullptr) {
+        return;
+    }
+    if (std::abs(cornerB.x - cornerA.x) >= kDegenerateExtent ||
+        std::abs(cornerB.y - cornerA.y) >= kDegenerateExtent) {
+        document->RepaintArea(Box(), RepaintEraseIf(erase), 0);
+    }
+}
+
+void CDrawingObject::Draw(CContext&, ObjectDrawMode) {}
+
+void CDrawingObject::DrawSelectionFrame(CContext&, bool) {}
+
+void CDrawingObject::Shift(double dx, double dy) {
+    cornerA.x += dx;
+    cornerB.x += dx;
+    cornerA.y += dy;
+    cornerB.y += dy;
+}
+
+void CDrawingObject::Resize(double width, double height) {
+    const int horizontal = cornerA.x > cornerB.x ? kHandleLeft : kHandleRight;
+    DragHandle(horizontal, (cornerA.x - cornerB.x) + width, 0.0, PointerModifiers{});
+    const int vertical = cornerA.y > cornerB.y ? kHandleTop : kHandleBottom;
+    DragHandle(vertical, 0.0, (cornerA.y - cornerB.y) + height, PointerModifiers{});
+}
+
+void CDrawingObject::OnPointerMove(DesignPoint p, DesignPoint, PointerModifiers) {
+    if (awaitingFirstPoint) {
+        return;
+    }
+    Invalidate(true);
+    cornerB = p;
+    Invalidate(true);
+}
+
+void CDrawingObject::OnLeftDown(DesignPoint p, DesignPoint, PointerModifiers) {
+    if (document != nullptr) {
+        document->StartUndoLevel();
+    }
+    cornerB = p;
+    if (awaitingFirstPoint) {
+        cornerA = p;
+        cornerB = p;
+        awaitingFirstPoint = false;
+        Invalidate(true);
+        return;
+    }
+    Invalidate(true);
+    Duplicate(true);
+    cornerA = cornerB;
+}
+
+void CDrawingObject::OnLeftDoubleClick(DesignPoint, DesignPoint, PointerModifiers) {}
+
+bool CDrawingObject::OnRightDown(DesignPoint, DesignPoint, PointerModifiers) {
+    Invalidate(true);
+    return false;
+}
+
+void CDrawingObject::OnLeftUp(DesignPoint, PointerModifiers) {}
+
+void CDrawingObject::OnRightUp(DesignPoint, DesignPoint, PointerModifiers) {}
+
+bool CDrawingObject::AllowsAspectLock() {
+    return true;
+}
+
+void CDrawingObject::OnContextCommand(DesignPoint, int) {}
+
+void CDrawingObject::CloseShape(DesignPoint) {}
+
+int CDrawingObject::ContextMenuId() {
+    return kGeneralContextMenu;
+}
+
+int CDrawingObject::HandleAt(DesignPoint) {
+    return kHandleNone;
+}
+
+void CDrawingObject::DragHandle(int, double, double, PointerModifiers) {}
+
+int CDrawingObject::ToolCursorAt(DesignPoint) {
+    return kHandleNone;
+}
+
+int CDrawingObject::EditCursorAt(DesignPoint p) {
+    return TouchesBox(DesignRect(p, p)) ? kHandleMove : kHandleNone;
+}
+
+void CDrawingObject::TakeCurrentDefaults() {}
+
+std::unique_ptr<CDrawingObject> CDrawingObject::Duplicate(bool) {
+    return nullptr;
+}
+
+void CDrawingObject::Turn(DesignPoint centre, int direction) {
+    cornerA = TurnPoint(cornerA, centre, direction);
+    cornerB = TurnPoint(cornerB, centre, direction);
+}
+
+bool CDrawingObject::IsGuideRuler() {
+    return false;
+}
+
+int CDrawingObject::ToolCommandId() {
+    return kNoToolCommand;
+}
+
+std::unique_ptr<CDrawingObject> CDrawingObject::DeliverCopy(std::unique_ptr<CDrawingObject> copy,
+                                                            bool add) {
+    awaitingFirstPoint = true;
+    if (add && document != nullptr) {
+        document->Add(std::move(copy));
+        return nullptr;
+    }
+    return copy;
+}

@@ -1,0 +1,28 @@
+// PNG reading into 24-bit images (with their transparency) and writing from
+// them, through libpng.
+#pragma once
+
+#include "base/graphics/dib_section.h"
+
+#include <QByteArray>
+#include <QSize>
+
+#include <memory>
+
+class QIODevice;
+
+// Every colour type and bit depth: 16-bit samples reduced to 8, palette and
+// grey expanded to colour, screen gamma 2.2 against the file's gamma. An
+// alpha channel or a transparency chunk becomes the image's alpha plane
+// unless every pixel is opaque. None on any libpng error or for a picture
+// beyond the decoding limit.
+std::unique_ptr<DibSection> DecodePng(const QByteArray& bytes);
+// The size DecodePng gives, read from the header alone; empty when the
+// header cannot be read or is beyond the decoding limit.
+QSize PngDecodedSize(const QByteArray& bytes);
+
+// 8 bits a sample, no interlace, rows top-down. An image with an alpha
+// plane is written as RGBA, never quantised. Quantised: a 256-entry palette
+// by median cut, for images of at most 2000 x 2000 pixels; larger images and
+// unquantised requests are written as RGB. False when writing fails.
+bool EncodePng(const DibSection& image, bool quantise, QIODevice& output);

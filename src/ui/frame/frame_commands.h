@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+// One command of the main window's menus, toolbars and keys: its id
+// (model/document/command_ids.h), its menu text, the name of its icon in the icon
+// theme (empty for none) and its keys, separated by ';' in portable form.
+struct FrameCommand {
+    int id;
+    QString text;
+    QString icon;
+    QString keys;
+};
+
+// Every command the main window offers, once each.
+const std::vector<FrameCommand>& FrameCommands();
+// The command with id; null for an id the main window does not offer.
+const FrameCommand* FindFrameCommand(int id);
+
+// A toolbar: its resource id, its toggle command, its window title and its
+// buttons (0 marks a separator).
+struct FrameToolBar {
+    int resourceId;
+    int toggleCommand;
+    QString title;
+    std::vector<int> buttons;
+};
+
+// The five toolbars in the order they line up, left to right.
+const std::vector<FrameToolBar>& FrameToolBars();
+
+// A menu of the menu bar: its title and its items (0 marks a separator, a
+// negative id one of the submenus below).
+struct FrameMenu {
+    QString title;
+    std::vector<int> items;
+};
+
+const std::vector<FrameMenu>& FrameMenus();
+
+// A submenu: the negative id that places it in a menu, its title and items.
+struct FrameSubMenu {
+    int id;
+    QString title;
+    std::vector<int> items;
+};
+
+inline constexpr int kAlignSubMenu = -1;
+
+const std::vector<FrameSubMenu>& FrameSubMenus();

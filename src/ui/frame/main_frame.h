@@ -1,0 +1,159 @@
+#pragma once
+
+#include "base/services/busy_indicator.h"
+#include "base/services/status_texts.h"
+#include "model/document/command_target.h"
+#include "ui/frame/child_frame.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QMap>
+
+#include <memory>
+
+class AutosaveTimer;
+class CInfoCommands;
+class InfoLabelTables;
+class InfoMap;
+class CDlgTempList;
+class CDlgSetPos;
+class CEditToolbar;
+class COrvikRegistry;
+class COrvikView;
+struct TextPanelEnvironment;
+class QAction;
+class QDockWidget;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QTimer;
+class QToolBar;
+
+// The main window: menus, five toolbars, the position display bar and the
+// position and size bar, the status bar with six panes, the template bar and
+// the MDI area with the design windows. Every command of a menu, a toolbar
+// button or a key goes to the active design window first (its view, then the
+// window itself) and only then to the main window; a command nobody takes is
+// shown disabled.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit CMainFrame(COrvikRegistry& registry, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    QMdiArea* MdiArea() const { return mdiArea; }
+    CChildFrame* ActiveDesignWindow() const;
+    QList<CChildFrame*> DesignWindows() const;
+    // How new design windows make their view (tests put their own in).
+    void SetDesignViewFactory(DesignViewFactory factory);
+
+    // Command 57600: opens a new empty design window "Corvax" and a number.
+    QMdiSubWindow* OnFileNew();
+    // Opens a design file in a new window (a drawing goes through the
+    // converter when there is one). A file that cannot be read opens no
+    // window (null); a damaged one read in part opens as a recovered copy
+    // without a path, titled with the name that saving proposes.
+    QMdiSubWindow* OpenFile(const QString& path);
+    // Shows a design window in the MDI area, maximized when the last resized
+    // design window was.
+    QMdiSubWindow* AddDesignWindow(std::unique_ptr<CChildFrame> window);
+    // Saves the active design to path; ".dsn" is added to names that end in
+    // neither ".dsn" nor ".dst", and a ".dst" name switches template edit
+    // mode on. A successful save is followed by the order message and the
+    // vendor's order page. Returns whether the file was written.
+    bool SaveActiveDesign(const QString& path);
+    // Command 57664: the about box.
+    void OnAppAbout();
+    // The information commands work on map and labels, which outlive the
+    // frame; until this is called they are disabled.
+    void UsePersonalInfo(InfoMap& map, InfoLabelTables& labels);
+    CInfoCommands* InfoCommands() const { return infoCommands.get(); }
+
+    // Carries out a command: the active design window first, then the frame.
+    // Returns whether anyone took it.
+    bool RouteCommand(int commandId);
+    // The state the command's menu item and button show now.
+    CommandState StateOf(int commandId);
+    // Brings every command's enabled state and check mark up to date.
+    void UpdateCommandStates();
+    // The action of a command; null for one the main window does not offer.
+    QAction* CommandAction(int commandId) const;
+    // A toolbar by its resource id (128, 131, 133, 135, 154) or one of the
+    // two dialog bars (550, 153); null for another id.
+    QToolBar* Bar(int resourceId) const;
+    QDockWidget* TemplateBar() const { return templateBar; }
+    CDlgTempList* TemplateList() const { return templateList; }
+    // The floating window of the property panels; it keeps its place
+    // relative to the main window's top-right corner.
+    CEditToolbar* PropertyPanelHost() const { return propertyHost.get(); }
+    // What the text panel asks of the application.
+    void SetTextPanelEnvironment(const TextPanelEnvironment& environment);
+    // The position and size bar inside bar 153.
+    CDlgSetPos* PositionBar() const { return positionBar; }
+    // The view of the active design window; null without one.
+    COrvikView* ActiveView() const;
+    // The status bar's panes in order: message, two plain panes, CAP, NUM,
+    // SCRL.
+    QList<QLabel*> StatusPanes() const { return statusPanes; }
+    QLabel* PointerPositionText() const { return pointerPosition; }
+
+    AutosaveTimer& Autosave() const { return *autosave; }
+    // Writes the autosave copy of every open design that has a file and is
+    // modified.
+    void AutosaveAll();
+    // Offers to open the copies of unsaved designs that a crashed session
+    // left; the copies are removed either way.
+    void OfferRecovery();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildActions();
+    void BuildMenus();
+    void BuildBars();
+    void BuildStatusBar();
+    void UpdateCaption();
+    void FollowTopRightCorner();
+    bool OnFrameCommand(int commandId);
+    bool UpdateFrameCommand(int commandId, CommandState& state);
+    bool AskToSave(CChildFrame& window);
+    // Removes the copies of a design that is closing: its recovery copy, and
+    // its autosave copy when it closes without unsaved changes.
+    void RemoveCopiesOf(CChildFrame& window);
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void ToggleBar(int resourceId);
+
+    COrvikRegistry& registry;
+    QMdiArea* mdiArea = nullptr;
+    QMap<int, QAction*> actions;
+    QMap<int, QToolBar*> bars;
+    QMap<int, int> barOfToggle;
+    QDockWidget* templateBar = nullptr;
+    CDlgTempList* templateList = nullptr;
+    std::unique_ptr<CEditToolbar> propertyHost;
+    CDlgSetPos* positionBar = nullptr;
+    QList<QLabel*> statusPanes;
+    QLabel* pointerPosition = nullptr;
+    AutosaveTimer* autosave = nullptr;
+    QTimer* idleUpdate = nullptr;
+    DesignViewFactory makeView = MakeDesignView;
+    QPoint lastTopRight;
+    bool topRightKnown = false;
+    bool hostPlaced = false;
+    int untitledCount = 0;
+    int windowCount = 0;
+    std::unique_ptr<ScopedStatusTextHandler> statusHandler;
+    std::unique_ptr<CInfoCommands> infoCommands;
+    // Loading and saving show the wait cursor while the frame lives.
+    ScopedBusyHandler waitCursor;
+};

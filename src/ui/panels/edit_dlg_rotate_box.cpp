@@ -1,0 +1,41 @@
+#include "ui/panels/edit_dlg_rotate_box.h"
+
+#include "model/document/command_ids.h"
+#include "model/document/drawing_object.h"
+#include "model/document/kind_codes.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+CEditDlgRotateBox::CEditDlgRotateBox(CEditToolbar& panelHost) : CEditDlg(panelHost) {
+    auto* layout = new QHBoxLayout(this);
+    const struct {
+        int command;
+        const char* text;
+        int direction;
+    } buttons[] = {{kCommandTurnBlockLeft, "<<", kTurnLeft},
+                   {kCommandTurnBlockRight, ">>", kTurnRight},
+                   {kCommandMirrorBlock, "镜面", kTurnMirror}};
+    for (const auto& entry : buttons) {
+        auto* button = new QPushButton(QString::fromUtf8(entry.text), this);
+        button->setObjectName(QStringLiteral("button%1").arg(entry.command));
+        layout->addWidget(button);
+        const int command = entry.command;
+        const int direction = entry.direction;
+        connect(button, &QPushButton::clicked, this,
+                [this, command, direction] { Turn(command, direction); });
+    }
+}
+
+QPushButton* CEditDlgRotateBox::Button(int commandId) const {
+    return findChild<QPushButton*>(QStringLiteral("button%1").arg(commandId));
+}
+
+void CEditDlgRotateBox::Turn(int commandId, int direction) {
+    if (object != nullptr) {
+        object->Invalidate(true);
+        object->OnContextCommand(object->cornerA, commandId);
+        object->Invalidate(true);
+    }
+    Q_EMIT TurnRequested(direction);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "model/document/property_panels.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <map>
+
+class CEditDlg;
+class CEditDlgNoTool;
+class CEditDlgTextEdit;
+class CEditDlgLine;
+class CEditDlgPolygon;
+class CEditDlgDrawLineEdit;
+class CEditDlgDrawPolyEdit;
+class CEditDlgRotateBox;
+class CEditDlgQrCode;
+struct TextPanelEnvironment;
+
+// The panel host "工具": a floating tool window of the main window that the
+// user cannot close, always showing exactly one panel, sized to it. It makes
+// one panel of each kind when it is made and is what the objects open their
+// panels through while it is installed.
+class CEditToolbar : public QWidget, public PropertyPanels {
+    Q_OBJECT
+public:
+    // Installed as the objects' panels.
+    CEditToolbar(QWidget* owner, const TextPanelEnvironment& environment);
+
+    // Puts the window 340 pixels left of the owner's right edge and 80
+    // pixels below its top.
+    void PlaceBesideOwner();
+    ~CEditToolbar() override;
+
+    // Shows panel (null: the empty panel) at the top-left of the window,
+    // which takes exactly the panel's size without moving.
+    void ShowPanel(CEditDlg* panel);
+    CEditDlg* CurrentPanel() const { return current; }
+    CEditDlg* Panel(PanelKind kind) const;
+    CEditDlgNoTool* EmptyPanel() const { return emptyPanel; }
+    CEditDlgTextEdit* TextPanel() const { return textPanel; }
+    CEditDlgLine* LinePanel() const { return linePanel; }
+    CEditDlgPolygon* ShapePanel() const { return shapePanel; }
+    CEditDlgDrawLineEdit* LineDrawingPanel() const { return lineDrawingPanel; }
+    CEditDlgDrawPolyEdit* PolygonDrawingPanel() const { return polygonDrawingPanel; }
+    CEditDlgRotateBox* RotatePanel() const { return rotatePanel; }
+    CEditDlgQrCode* QrCodePanel() const { return qrCodePanel; }
+
+    void OpenPanel(PanelKind kind, COrvikDoc& card, CDrawingObject& object) override;
+    void ClosePanel(PanelKind kind) override;
+    bool StandardAppearance() const override;
+    void SetStandardAppearance(bool standard) override;
+
+    // The field-name box follows template edit mode: the text panel, when
+    // it is the one shown, is closed and opened again on its object.
+    void ReloadTextPanel();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    CEditDlgNoTool* emptyPanel = nullptr;
+    CEditDlgTextEdit* textPanel = nullptr;
+    CEditDlgLine* linePanel = nullptr;
+    CEditDlgPolygon* shapePanel = nullptr;
+    CEditDlgDrawLineEdit* lineDrawingPanel = nullptr;
+    CEditDlgDrawPolyEdit* polygonDrawingPanel = nullptr;
+    CEditDlgRotateBox* rotatePanel = nullptr;
+    CEditDlgQrCode* qrCodePanel = nullptr;
+    CEditDlg* current = nullptr;
+    PropertyPanels* replaced = nullptr;
+};

@@ -1,0 +1,255 @@
+// The commands that the design view carries out for the frame.
+#include "base/services/user_messages.h"
+#include "editing/blocks/block_import.h"
+#include "editing/tools/zoom_tool.h"
+#include "model/document/card_document.h"
+#include "model/document/command_ids.h"
+#include "model/document/edit_item.h"
+#include "model/document/kind_codes.h"
+#include "objects/import/design_import.h"
+#include "objects/kinds/draw_meta_file.h"
+#include "objects/kinds/draw_polygon.h"
+#include "objects/kinds/draw_qr_code.h"
+#include "objects/kinds/draw_ruler.h"
+#include "objects/kinds/draw_square.h"
+#include "objects/kinds/draw_text.h"
+#include "ui/view/editing_commands.h"
+#include "ui/view/find_box.h"
+#include "ui/view/find_text.h"
+#include "ui/view/orvik_view.h"
+
+#include <QFileDialog>
+#include <QPrinter>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+constexpr std::array kToolCommands = {kCommandEditTool,      kCommandTextTool,
+                                      kCommandRectangleTool, kCommandEllipseTool,
+                                      kCommandPolygonTool,   kCommandArcTool,
+                                      kCommandZoomTool,      kCommandHorizontalRulerTool,
+                                      kCommandVerticalRulerTool, kCommandQrCodeTool};
+
+// Commands that the current tool carries out at the last pointer position.
+constexpr std::array kToolContextCommands = {
+    kCommandDelete,       kCommandMakeHorizontal, kCommandMakeVertical,
+    kCommandCurveIn,      kCommandCurveOut,       kCommandStraightEdge,
+    kCommandAddVertex,    kCommandDeleteVertex};
+
+template <std::size_t N> bool IsOneOf(int commandId, const std::array<int, N>& commands) {
+    for (const int command : commands) {
+        if (command == commandId) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::unique_ptr<CDrawingObject> MakeTool(COrvikView& view, COrvikDoc& card, int commandId) {
+    switch (commandId) {
+    case kCommandZoomTool:
+        return std::make_unique<CDrawCentre>(&card, [&view](int zoomCommand) {
+            QMetaObject::invokeMethod(
+                &view, [&view, zoomCommand] { view.OnCommand(zoomCommand); }, Qt::QueuedConnection);
+        });
+    case kCommandTextTool:
+        return std::make_unique<CDrawText>(&card, kKindText);
+    case kCommandRectangleTool:
+        return std::make_unique<CDrawSquare>(&card, kKindRectangle);
+    case kCommandEllipseTool:
+        return std::make_unique<CDrawSquare>(&card, kKindEllipse);
+    case kCommandQrCodeTool:
+        return std::make_unique<CDrawQrCode>(&card);
+    case kCommandPolygonTool: {
+        auto polygon = std::make_unique<CDrawPolygon>(&card);
+        polygon->drawingChoice = kDrawFree;
+        return polygon;
+    }
+    case kCommandHorizontalRulerTool:
+        return std::make_unique<CDrawRuler>(&card, 1);
+    case kCommandVerticalRulerTool:
+        return std::make_unique<CDrawRuler>(&card, 0);
+    case kCommandArcTool: {
+        auto arc = std::make_unique<CDrawPolygon>(&card);
+        arc->drawingChoice = kDrawCurveOut;
+        return arc;
+    }
+    default:
+        return MakeEditTool(card);
+    }
+}
+
+const QString kPictureFilter = QStringLiteral(
+    "Image files (*.png *.emf *.bmp *.jpeg *.jpe *.jpg);;Portable network graphic (*.png);;"
+    "JPEG (*.jpeg *.jpg *.jpe);;Windows bitmaps (*.bmp *.dib);;Enhanced metafile (*.emf);;"
+    "All files (*)");
+
+} // namespace
+
+bool COrvikView::OnCommand(int commandId) {
+    COrvikDoc* card = Card();
+    if (card == nullptr) {
+        return false;
+    }
+    if (IsOneOf(commandId, kToolCommands) || commandId == kCommandCancelDrawing) {
+        SetTool(commandId);
+        return true;
+    }
+    if (IsOneOf(commandId, kToolContextCommands)) {
+        PassToTool(commandId);
+        return true;
+    }
+    if (RunEditingCommand(*card, commandId)) {
+        return true;
+    }
+    switch (commandId) {
+    case kCommandUndo:
+        Undo();
+        return true;
+    case kCommandRedo:
+        Redo();
+        return true;
+    case kCommandCloseShape:
+        if (CDrawingObject* tool = card->CurrentTool()) {
+            tool->CloseShape(lastSnapped);
+        }
+        return true;
+    case kCommandSnapToGrid:
+        card->grid.snap = !card->grid.snap;
+        return true;
+    case kCommandZoomIn:
+        ZoomIn();
+        return true;
+    case kCommandZoomOut:
+        ZoomOut();
+        return true;
+    case kCommandInsertPicture:
+        InsertPicture();
+        return true;
+    case kCommandFind:
+        Find();
+        return true;
+    case kCommandExportPicture:
+        ExportPicture();
+        return true;
+    case kCommandPrint:
+    case kCommandPrintDirect:
+    case kCommandPrintPreview: {
+        QPrinter printer(QPrinter::HighResolution);
+        PrintWith(printer, commandId);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool COrvikView::UpdateCommand(int commandId, CommandState& state) {
+    COrvikDoc* card = Card();
+    if (card == nullptr) {
+        return false;
+    }
+    state = CommandState{};
+    if (IsOneOf(commandId, kToolCommands)) {
+        CDrawingObject* tool = card->CurrentTool();
+        state.checked = tool != nullptr && tool->ToolCommandId() == commandId;
+        return true;
+    }
+    if (IsOneOf(commandId, kToolContextCommands) || commandId == kCommandCancelDrawing ||
+        commandId == kCommandCloseShape || commandId == kCommandZoomIn ||
+        commandId == kCommandZoomOut || commandId == kCommandInsertPicture ||
+        commandId == kCommandFind || commandId == kCommandExportPicture ||
+        commandId == kCommandPrint || commandId == kCommandPrintDirect ||
+        commandId == kCommandPrintPreview) {
+        return true;
+    }
+    if (UpdateEditingCommand(*card, commandId, state)) {
+        return true;
+    }
+    switch (commandId) {
+    case kCommandUndo:
+        state.enabled = card->UndoLevelIndex() > 0;
+        return true;
+    case kCommandRedo:
+        state.enabled = card->CanStepForward();
+        return true;
+    case kCommandSnapToGrid:
+        state.checked = card->grid.snap;
+        return true;
+    case kCommandConvertToCurves:
+        state.enabled = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void COrvikView::SetTool(int commandId) {
+    if (COrvikDoc* card = Card()) {
+        card->SetCurrentTool(MakeTool(*this, *card, commandId));
+    }
+}
+
+void COrvikView::PassToTool(int commandId) {
+    COrvikDoc* card = Card();
+    if (CDrawingObject* tool = card != nullptr ? card->CurrentTool() : nullptr) {
+        tool->OnContextCommand(lastSnapped, commandId);
+    }
+}
+
+void COrvikView::Undo() {
+    MakeEditToolCurrent();
+    if (COrvikDoc* card = Card()) {
+        card->StepBack();
+        card->RefreshAll();
+    }
+}
+
+void COrvikView::Redo() {
+    MakeEditToolCurrent();
+    if (COrvikDoc* card = Card()) {
+        card->StepForward();
+        card->RefreshAll();
+    }
+}
+
+void COrvikView::InsertPicture() {
+    MakeEditToolCurrent();
+    COrvikDoc* card = Card();
+    const QString path =
+        QFileDialog::getOpenFileName(this, QString(), QString(), kPictureFilter);
+    if (card == nullptr || path.isEmpty()) {
+        return;
+    }
+    auto inserted = std::make_unique<CDrawMetaFile>(card);
+    if (!inserted->SetImageFromFile(path)) {
+        return;
+    }
+    inserted->SizeToImage();
+    card->StartUndoLevel();
+    ::InsertPicture(*card, std::move(inserted));
+    StartImportTool(*card);
+    card->RefreshAll();
+}
+
+void COrvikView::Find() {
+    MakeEditToolCurrent();
+    CDlgFindBox dialog(this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    if (findResults == nullptr) {
+        findResults = new FindResultsList(this); // a tool window owned by the view
+    }
+    findResults->clear();
+    const QStringList lines = FindText(design, dialog.Text());
+    if (lines.isEmpty()) {
+        ShowUserMessage(UserMessageText(kMessageNotFound), MessageIcon::Information);
+        findResults->close();
+        return;
+    }
+    findResults->addItems(lines);
+    findResults->show();
+}
