@@ -2,9 +2,7 @@
 
 #include "model/design_format/design_budget.h"
 #include "model/document/list_of_meta_files.h"
-
-#include <QBuffer>
-#include <QImage>
+#include "support/picture_files.h"
 
 namespace {
 
@@ -48,17 +46,6 @@ QByteArray Text(const QString& text) {
            text.toUtf8() + "</TEXT>";
 }
 
-// A PNG of width x height pixels in one colour.
-QByteArray Png(int width, int height, Qt::GlobalColor colour) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 // A card showing one picture.
 QByteArray PictureCard(const QByteArray& png) {
     return "<Corvessa><IMAGE id='5' type='PNG'><BASE64 size='" + QByteArray::number(png.size()) +
@@ -88,8 +75,8 @@ struct BudgetCase {
 // groups, in characters rather than bytes, and each picture once however
 // many cards show it. A design past one is not read at all.
 TEST_F(DesignBudgetTest, DesignPastABudgetIsNotReadAtAll) {
-    const QByteArray red = Png(1000, 600, Qt::red);
-    const QByteArray blue = Png(1000, 600, Qt::blue);
+    const QByteArray red = MakePng(1000, 600, PngKind::Rgb, Qt::red);
+    const QByteArray blue = MakePng(1000, 600, PngKind::Rgb, Qt::blue);
     const QString chinese = QString(1000, QChar(0x540D));
     const std::vector<BudgetCase> cases = {
         {"objects at the budget", Design({Card(Rectangles(600)), Card(Rectangles(400))}),
@@ -132,7 +119,8 @@ TEST_F(DesignBudgetTest, DesignPastABudgetIsNotReadAtAll) {
 TEST_F(DesignBudgetTest, LiftedBudgetsReadTheWholeDesign) {
     const QByteArray xml =
         Design({Card(Rectangles(10) + "<GROUP name=''>" + Rectangles(990) + "</GROUP>"),
-                PictureCard(Png(1000, 600, Qt::red)), PictureCard(Png(1000, 600, Qt::blue))});
+                PictureCard(MakePng(1000, 600, PngKind::Rgb, Qt::red)),
+                PictureCard(MakePng(1000, 600, PngKind::Rgb, Qt::blue))});
     COrvikMultiDoc design;
     FileProblem problem;
     ASSERT_TRUE(Read(design, xml, problem, Budgets::Lifted));
@@ -147,7 +135,7 @@ TEST_F(DesignBudgetTest, LiftedBudgetsReadTheWholeDesign) {
 
 // Cards showing one picture share its image, so it is decoded once.
 TEST_F(DesignBudgetTest, OnePictureOnManyCardsIsOneImage) {
-    const QByteArray red = Png(1000, 600, Qt::red);
+    const QByteArray red = MakePng(1000, 600, PngKind::Rgb, Qt::red);
     COrvikMultiDoc design;
     FileProblem problem;
     ASSERT_TRUE(Read(design, Design({PictureCard(red), PictureCard(red)}), problem));
