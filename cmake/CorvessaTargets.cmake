@@ -17,17 +17,19 @@ function(corvessa_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# corvessa_test_suite(NAME SOURCES ... [DEPS ...]): one GoogleTest executable
-# per layer; every test case becomes a CTest test.
+# corvessa_test_suite(NAME SOURCES ... [DEPS ...] [ENVIRONMENT ...]): one
+# GoogleTest executable per layer; every test case becomes a CTest test, run
+# with the given environment variables added.
 function(corvessa_test_suite name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   corvessa_apply_defaults(${name})
   target_link_libraries(${name} PRIVATE corvessa_test_main ${ARG_DEPS})
+  set(environment QT_QPA_PLATFORM=offscreen ${CORVESSA_TEST_ENVIRONMENT} ${ARG_ENVIRONMENT})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${CORVESSA_TEST_ENVIRONMENT}"
+    PROPERTIES ENVIRONMENT "${environment}"
                LABELS "${name}")
 endfunction()
 

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config git
-  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
+  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 qt6-translations-l10n
   liblcms2-dev libbz2-dev libpng-dev libjpeg-dev libturbojpeg0-dev zlib1g-dev libpugixml-dev
   libssl-dev libfontconfig-dev libfreetype-dev libharfbuzz-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,6 +1,7 @@
 #include "app/startup/program_start.h"
 
 #include "app/startup/program_application.h"
+#include "app/startup/qt_translations.h"
 #include "base/colour/colour_service.h"
 #include "base/graphics/font_map.h"
 #include "base/services/program_folder.h"
@@ -49,6 +50,7 @@ std::unique_ptr<QCoreApplication> StartProgram(int& argc, char** argv, Applicati
     }
     QCoreApplication::setOrganizationName(QStringLiteral("Corvessa"));
     QCoreApplication::setApplicationName(QStringLiteral("Corvessa"));
+    InstallQtTranslations();
     RegisterObjectKinds();
     SetVCardMaker(BuildVCard);
     InstallEditTool();

@@ -26,8 +26,9 @@ struct ProgramFiles {
 // and the benchmarks, in the order it needs: the font map, before the
 // application object so that the painter's font lookups see it; the
 // application, named "Corvessa" so that its settings and data folders are the
-// program's; the shared colour service; the object kinds with their element
-// readers; the complete edit tool for every card. The caller keeps the
+// program's; Qt's Chinese texts (app/startup/qt_translations.h); the shared
+// colour service; the object kinds with their element readers; the complete
+// edit tool for every card. The caller keeps the
 // application for as long as it runs.
 std::unique_ptr<QCoreApplication> StartProgram(int& argc, char** argv, ApplicationKind kind,
                                                const ProgramFiles& files = {});
