@@ -169,7 +169,7 @@ void CEditDlgTextEdit::FillControls() {
                                                                    : kRadioUp;
     radios.value(checkedDirection)->setChecked(true);
 
-    // An entry marking a face that is not installed belongs to one text only.
+    // An entry of a face that is not installed belongs to one text only.
     for (int entry = fontList->count() - 1; entry >= 0; --entry) {
         if (fontList->itemText(entry) != fontList->FaceAt(entry)) {
             fontList->removeItem(entry);
@@ -180,7 +180,7 @@ void CEditDlgTextEdit::FillControls() {
     const QString face = FaceNameOf(font);
     int faceEntry = fontList->FindFace(face);
     if (faceEntry < 0) {
-        faceEntry = fontList->InsertMissingFace(face);
+        faceEntry = fontList->InsertUnlistedFace(face);
     }
     fontList->setCurrentIndex(faceEntry);
 

@@ -1,5 +1,7 @@
 #include "ui/panels/font_preview_combo.h"
 
+#include "base/graphics/font_lookup.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPainter>
@@ -166,10 +168,16 @@ int CFontPreviewCombo::FindFace(const QString& face) const {
     return -1;
 }
 
-int CFontPreviewCombo::InsertMissingFace(const QString& face) {
-    insertItem(0, face + kMissingSuffix);
+int CFontPreviewCombo::InsertUnlistedFace(const QString& face) {
+    const FontResolution drawnWith = ResolveFontFace(face);
+    if (drawnWith.isFallback) {
+        insertItem(0, face + kMissingSuffix);
+        setItemData(0, 0, kTypeRole);
+    } else {
+        insertItem(0, QStringLiteral("%1 → %2").arg(face, drawnWith.family));
+        setItemData(0, QFontDatabase::isScalable(drawnWith.family) ? kTrueTypeBit : 0, kTypeRole);
+    }
     setItemData(0, face, kFaceRole);
-    setItemData(0, 0, kTypeRole);
     return 0;
 }
 

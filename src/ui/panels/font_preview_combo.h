@@ -7,8 +7,10 @@
 // The font list of the text panel: the installed faces, sorted, each drawn
 // by its preview style (0: the name in its own face, 1: the name in the
 // list's font, 2: name then sample, 3: sample then name, 4: sample only),
-// with a mark before scalable faces. A face that is not installed is shown
-// with "(无)" after it; FaceAt gives every entry's face without it.
+// with a mark before scalable faces. A face that is not installed but that
+// the font map maps is shown with the face it draws with ("黑体 → Noto Sans
+// CJK SC"); one that is neither is shown with "(无)" after it. FaceAt gives
+// every entry's face without either.
 class CFontPreviewCombo : public QComboBox {
     Q_OBJECT
 public:
@@ -32,8 +34,9 @@ public:
     int AddFace(const QString& face, int typeBits);
     // The entry whose face equals face, ignoring case; -1 when none.
     int FindFace(const QString& face) const;
-    // Puts face, marked as missing, first; its index (0).
-    int InsertMissingFace(const QString& face);
+    // Puts a face that the list lacks first, with the face it draws with when
+    // the font map maps it, else marked as missing; its index (0).
+    int InsertUnlistedFace(const QString& face);
     QString FaceAt(int entry) const;
     // The preview font of a face, from the cache when it is there.
     QFont PreviewFont(const QString& face) const;

@@ -175,6 +175,28 @@ TEST_F(PanelTest, AFaceThatIsNotInstalledIsShownFirstWithTheMissingMark) {
     EXPECT_EQ(font.lfWeight, 700);
 }
 
+TEST_F(PanelTest, AFaceThatTheFontMapMapsIsShownWithTheFaceItDrawsWith) {
+    const struct {
+        const char* face;
+        const char* shown;
+    } cases[] = {{"黑体", "黑体 → Noto Sans CJK SC"},
+                 {"宋体", "宋体 → Noto Serif CJK SC"},
+                 {"Arial", "Arial → Liberation Sans"}};
+    for (const auto& c : cases) {
+        CDrawText& text = AddText(QString::fromUtf8(c.face), -16);
+        ClickOn(text);
+        CFontPreviewCombo* list = host.TextPanel()->FontList();
+        ASSERT_EQ(list->FaceAt(list->currentIndex()), QString::fromUtf8(c.face));
+        EXPECT_EQ(list->currentText().toStdString(), c.shown);
+        EXPECT_TRUE(list->itemData(list->currentIndex(), CFontPreviewCombo::kTypeRole).toInt() &
+                    CFontPreviewCombo::kTrueTypeBit)
+            << c.face << " is drawn with a scalable face";
+        EXPECT_EQ(list->findText(QString::fromUtf8(c.face) + QStringLiteral("(无)")), -1);
+        Click(DesignPoint{900, 260});
+        Card().Delete(&text);
+    }
+}
+
 TEST_F(PanelTest, SizesTypedOrChosenBecomeTheCurrentFontOfTheKind) {
     CDrawText& text = AddText(QStringLiteral("DejaVu Sans"), -16);
     ClickOn(text);
