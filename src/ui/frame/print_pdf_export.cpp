@@ -18,7 +18,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
+
+// Wide enough that a usual path shows whole; the path field grows with a
+// longer suggested path up to the widest one it may take.
+constexpr int kMinimumWidth = 480;
+constexpr int kWidestPathField = 720;
+// The field's frame and margins around its text.
+constexpr int kFieldPadding = 16;
 
 // The sheet sizes offered by name; the last entry takes width and height.
 const char* const kSheetNames[] = {"A4", "A3", "SRA3"};
@@ -30,11 +39,14 @@ constexpr double kMaxSheetMm = 2000.0;
 
 CDlgPrintPdf::CDlgPrintPdf(const QString& fileName, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("导出印刷PDF"));
+    setMinimumWidth(kMinimumWidth);
     auto* layout = new QVBoxLayout(this);
 
     auto* fileRow = new QHBoxLayout;
     file_ = new QLineEdit(fileName, this);
     file_->setObjectName(QStringLiteral("file"));
+    file_->setMinimumWidth(std::min(
+        file_->fontMetrics().horizontalAdvance(fileName) + kFieldPadding, kWidestPathField));
     auto* browse = new QPushButton(QStringLiteral("浏览..."), this);
     connect(browse, &QPushButton::clicked, this, [this] { Browse(); });
     fileRow->addWidget(file_, 1);
@@ -106,7 +118,7 @@ void CDlgPrintPdf::UpdateEnabled() {
 
 void CDlgPrintPdf::Browse() {
     const QString chosen = QFileDialog::getSaveFileName(this, windowTitle(), file_->text(),
-                                                        QStringLiteral("PDF (*.pdf)"));
+                                                        QStringLiteral("PDF 文件 (*.pdf)"));
     if (!chosen.isEmpty()) {
         file_->setText(chosen);
     }

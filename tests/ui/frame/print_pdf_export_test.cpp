@@ -108,3 +108,31 @@ TEST(PrintPdfExport, TheDialogChecksBecomeTheWriterOptions) {
     EXPECT_TRUE(options->wholePages);
     EXPECT_FALSE(options->sheet.has_value());
 }
+
+TEST(PrintPdfExport, TheDialogShowsTheWholePathAndChineseButtons) {
+    for (const QString& path :
+         {QStringLiteral("cards.pdf"),
+          QStringLiteral(
+              "/home/designer/名片设计/二〇二六年/客户资料/张三的名片（正面与背面）印刷版.pdf")}) {
+        CDlgPrintPdf dialog(path, nullptr);
+        dialog.show();
+        EXPECT_GE(dialog.width(), 480);
+        // A field scrolls a path that does not fit when it draws the caret
+        // at the end, which then lies less than the path's width from where
+        // the caret at the start was drawn.
+        QLineEdit* file = Child<QLineEdit>(dialog, "file");
+        const auto caretAt = [file](int position) {
+            file->setCursorPosition(position);
+            file->grab();
+            return file->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        };
+        const int start = caretAt(0);
+        const int end = caretAt(static_cast<int>(path.size()));
+        EXPECT_GE(end - start, file->fontMetrics().horizontalAdvance(path)) << path.toStdString();
+
+        const auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        EXPECT_EQ(buttons->button(QDialogButtonBox::Ok)->text().toStdString(), "确定");
+        EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text().toStdString(), "取消");
+    }
+}
