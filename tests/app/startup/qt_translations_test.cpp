@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -64,4 +66,10 @@ TEST(QtTranslations, AFileDialogHasChineseLabelsAndButtons) {
     ASSERT_NE(buttons, nullptr);
     EXPECT_EQ(Shown(buttons->button(QDialogButtonBox::Open)->text()), "打开");
     EXPECT_EQ(Shown(buttons->button(QDialogButtonBox::Cancel)->text()), "取消");
+}
+
+TEST(QtTranslations, ThePrintPreviewHasAChineseTitle) {
+    QPrinter printer;
+    const QPrintPreviewDialog preview(&printer);
+    EXPECT_EQ(preview.windowTitle().toStdString(), "打印预览");
 }
