@@ -241,3 +241,23 @@ QString SavedPastBudgetWarning(const FileProblem& problem, const QString& path) 
     return PastBudgetText(problem, path) +
            QStringLiteral("：程序打开它时会先询问，命令行工具读取它时要加上 --accept-large。");
 }
+
+QString NoCardToPrintProblem() {
+    return QStringLiteral("没有可印刷的名片");
+}
+
+QString CardLargerThanSheetProblem() {
+    return QStringLiteral("名片比纸张大，放不下");
+}
+
+QString NoPictureAtScalingProblem() {
+    return QStringLiteral("按这个缩放比例，名片的图片是空的");
+}
+
+QString StartOptionWithoutFileMessage(const QString& option) {
+    return QStringLiteral("%1 后面要写文件名").arg(option);
+}
+
+QString UnknownStartOptionMessage(const QString& option) {
+    return QStringLiteral("不认识的选项 %1").arg(option);
+}

@@ -84,3 +84,14 @@ QString DamagedDesignRefusedMessage(const QString& path, int cardsRead);
 QString OpenPastBudgetQuestion(const FileProblem& problem, const QString& path);
 QString PastBudgetRefusedMessage(const FileProblem& problem, const QString& path);
 QString SavedPastBudgetWarning(const FileProblem& problem, const QString& path);
+
+// Why an export wrote nothing: a print PDF of no card, a card larger than the
+// chosen sheet, a picture that the chosen scaling makes empty.
+QString NoCardToPrintProblem();
+QString CardLargerThanSheetProblem();
+QString NoPictureAtScalingProblem();
+
+// The program's command line: an option that takes a file name came last; an
+// option the program does not know.
+QString StartOptionWithoutFileMessage(const QString& option);
+QString UnknownStartOptionMessage(const QString& option);

@@ -1,6 +1,7 @@
 #include "render/output/card_png_export.h"
 
 #include "base/graphics/device_context.h"
+#include "base/services/user_messages.h"
 #include "base/streams/container_file_write.h"
 #include "base/streams/stream_file.h"
 #include "model/document/card_document.h"
@@ -117,7 +118,7 @@ bool SaveExportPicture(const DibSection& picture, const QString& path, bool pale
         },
         &reason);
     if (!pictured) {
-        reason = QStringLiteral("the card gives no picture at this scaling");
+        reason = NoPictureAtScalingProblem();
     }
     if (problem != nullptr) {
         *problem = reason;

@@ -2,6 +2,7 @@
 
 #include "base/graphics/device_context.h"
 #include "base/graphics/ink_paint_engine.h"
+#include "base/services/user_messages.h"
 #include "base/streams/container_file_write.h"
 #include "base/streams/stream_file.h"
 #include "model/document/card_document.h"
@@ -218,7 +219,7 @@ QByteArray MakePrintPdf(std::span<const COrvikDoc* const> cards, const PdfPrintO
                         const PdfProgress& progress, PdfWriteReport& report) {
     report = {};
     if (cards.empty()) {
-        report.problem = QStringLiteral("no card to print");
+        report.problem = NoCardToPrintProblem();
         return {};
     }
     const int total = static_cast<int>(cards.size());
@@ -241,7 +242,7 @@ QByteArray MakePrintPdf(std::span<const COrvikDoc* const> cards, const PdfPrintO
                 ImposeSheet(*options.sheet, bleed.width(), bleed.height(), options.gapMm,
                             options.cropMarks ? kSheetMarginMm : 0.0);
             if (grid.PerSheet() == 0) {
-                report.problem = QStringLiteral("the card does not fit on the sheet");
+                report.problem = CardLargerThanSheetProblem();
                 return {};
             }
             const int perSheet = grid.PerSheet();

@@ -1,5 +1,7 @@
 #include "ui/frame/command_line.h"
 
+#include "base/services/user_messages.h"
+
 StartOptions ParseStartOptions(const QStringList& arguments, QString* error) {
     StartOptions options;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -7,13 +9,13 @@ StartOptions ParseStartOptions(const QStringList& arguments, QString* error) {
         if (argument == QStringLiteral("--screenshot") || argument == QStringLiteral("/p") ||
             argument == QStringLiteral("-p")) {
             if (i + 1 >= arguments.size()) {
-                *error = QStringLiteral("%1 needs a file name").arg(argument);
+                *error = StartOptionWithoutFileMessage(argument);
                 return options;
             }
             (argument == QStringLiteral("--screenshot") ? options.screenshotPath
                                                         : options.printPath) = arguments[++i];
         } else if (argument.startsWith(QStringLiteral("--"))) {
-            *error = QStringLiteral("unknown option %1").arg(argument);
+            *error = UnknownStartOptionMessage(argument);
             return options;
         } else {
             options.files.append(argument);

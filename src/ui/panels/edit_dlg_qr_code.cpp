@@ -25,8 +25,8 @@ CEditDlgQrCode::CEditDlgQrCode(CEditToolbar& panelHost) : CEditDlg(panelHost) {
     levelBox = new QComboBox(this);
     levelBox->setObjectName(QStringLiteral("qrLevel"));
     // In the order of QrLevel.
-    levelBox->addItems({QStringLiteral("L (7%)"), QStringLiteral("M (15%)"),
-                        QStringLiteral("Q (25%)"), QStringLiteral("H (30%)")});
+    levelBox->addItems({QStringLiteral("低 L (7%)"), QStringLiteral("中 M (15%)"),
+                        QStringLiteral("较高 Q (25%)"), QStringLiteral("高 H (30%)")});
     colourButton = new QPushButton(QStringLiteral("颜色"), this);
     colourButton->setObjectName(QStringLiteral("qrColour"));
     message = new QLabel(this);

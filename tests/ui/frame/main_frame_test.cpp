@@ -41,7 +41,6 @@ QStringList MenuTitles(const CMainFrame& frame) {
     return titles;
 }
 
-
 } // namespace
 
 TEST(MainFrame, MenusReadInChinese) {
@@ -116,7 +115,7 @@ TEST(StartOptions, ParsesScreenshotAndFilesAndRejectsUnknownOptions) {
     EXPECT_EQ(options.files, QStringList{QStringLiteral("a.dsn")});
 
     ParseStartOptions({QStringLiteral("corvessa"), QStringLiteral("--screenshot")}, &error);
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error.toStdString(), "--screenshot 后面要写文件名");
     error.clear();
     options = ParseStartOptions(
         {QStringLiteral("corvessa"), QStringLiteral("/p"), QStringLiteral("b.dsn")}, &error);
@@ -125,7 +124,7 @@ TEST(StartOptions, ParsesScreenshotAndFilesAndRejectsUnknownOptions) {
     EXPECT_TRUE(options.files.isEmpty());
     error.clear();
     ParseStartOptions({QStringLiteral("corvessa"), QStringLiteral("--bogus")}, &error);
-    EXPECT_TRUE(error.contains(QStringLiteral("--bogus")));
+    EXPECT_EQ(error.toStdString(), "不认识的选项 --bogus");
 }
 
 TEST(AboutBox, ShowsProgramNameAndVersionText) {

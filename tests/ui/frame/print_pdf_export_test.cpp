@@ -1,7 +1,9 @@
 #include "base/services/registry.h"
 #include "base/services/user_messages.h"
+#include "model/document/card_document.h"
 #include "model/document/command_ids.h"
 #include "model/document/multi_card_document.h"
+#include "render/pdf/pdf_layout.h"
 #include "ui/frame/main_frame.h"
 #include "ui/frame/print_pdf_export.h"
 
@@ -135,4 +137,24 @@ TEST(PrintPdfExport, TheDialogShowsTheWholePathAndChineseButtons) {
         EXPECT_EQ(buttons->button(QDialogButtonBox::Ok)->text().toStdString(), "确定");
         EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text().toStdString(), "取消");
     }
+}
+
+TEST(PrintPdfExport, AnExportThatWritesNothingSaysWhyInChinese) {
+    COrvikMultiDoc design;
+    COrvikDoc& card = design.AppendNewCard();
+    card.details.pageWidth = 960;
+    card.details.pageHeight = 280;
+    PdfPrintOptions options;
+    options.sheet = ParseSheetSize(QStringLiteral("20x20"));
+    ASSERT_TRUE(options.sheet.has_value());
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("cards.pdf"));
+    QStringList messages;
+    const ScopedUserMessageHandler record(
+        [&messages](const QString& text, MessageIcon) { messages << text; });
+
+    EXPECT_FALSE(WritePrintPdfWithProgress(nullptr, design, path, options));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.front().toStdString(),
+              QStringLiteral("无法导出 %1：名片比纸张大，放不下").arg(path).toStdString());
 }

@@ -92,6 +92,7 @@ TEST_F(QrCodePanelTest, PanelChangesApplyAtOnceAndUndoOneByOne) {
     EXPECT_EQ(code->Content(), QStringLiteral("tel:+86"));
     ChooseEntry(panel->LevelBox(), static_cast<int>(QrLevel::Q));
     EXPECT_EQ(code->level, QrLevel::Q);
+    EXPECT_EQ(panel->LevelBox()->currentText().toStdString(), "较高 Q (25%)");
     EXPECT_TRUE(panel->Message()->isHidden());
 
     view->OnCommand(kCommandUndo);
