@@ -38,3 +38,24 @@ endfunction()
 set(CORVESSA_TEST_ENVIRONMENT
   "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+
+# corvessa_copy_manual(TARGET FOLDER): the manual's pages and style sheet go
+# to FOLDER/manual before TARGET is built, so that the help command of a
+# program that was not installed finds them beside it (DataFolder()). Its
+# pictures are made for the package only (packaging/CMakeLists.txt).
+function(corvessa_copy_manual target folder)
+  file(GLOB pages CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/docs/manual/*.html ${PROJECT_SOURCE_DIR}/docs/manual/*.css)
+  set(copies)
+  foreach(page ${pages})
+    get_filename_component(name ${page} NAME)
+    list(APPEND copies ${folder}/manual/${name})
+  endforeach()
+  add_custom_command(OUTPUT ${copies}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}/manual
+    COMMAND ${CMAKE_COMMAND} -E copy ${pages} ${folder}/manual
+    DEPENDS ${pages}
+    COMMENT "Copying the manual to ${folder}/manual")
+  add_custom_target(${target}_manual DEPENDS ${copies})
+  add_dependencies(${target} ${target}_manual)
+endfunction()

@@ -31,24 +31,23 @@ UserQuestionHandler SetUserQuestionHandler(UserQuestionHandler handler);
 using ScopedUserMessageHandler = ScopedHandler<UserMessageHandler, &SetUserMessageHandler>;
 using ScopedUserQuestionHandler = ScopedHandler<UserQuestionHandler, &SetUserQuestionHandler>;
 
-// Message 1001: a design or a file picked for import cannot be opened.
+// A design or a file picked for import cannot be opened.
 inline constexpr int kMessageCannotOpen = 1001;
-// Message 1003: a design or a copy of it was not saved.
+// A design or a copy of it was not saved.
 inline constexpr int kMessageNotSaved = 1003;
-// Message 1004: the design was made by a later version of the program.
+// The design was made by a later version of the program.
 inline constexpr int kMessageLaterVersion = 1004;
-// Message 1005: an autosave copy could not be written.
+// An autosave copy could not be written.
 inline constexpr int kMessageNotAutosaved = 1005;
-// Message 1023: find matched nothing.
+// Find matched nothing.
 inline constexpr int kMessageNotFound = 1023;
-// Message 1115: the question before a card is deleted.
+// The question before a card is deleted.
 inline constexpr int kMessageDeleteCard = 1115;
-// Message 2911: the question before a file is replaced ("%1": its path).
+// The question before a file is replaced ("%1": its path).
 inline constexpr int kMessageReplaceFile = 2911;
-// Message 2912: a design in curves is not written over the design it is made
-// from.
+// A design in curves is not written over the design it is made from.
 inline constexpr int kMessageCurvesOverDesign = 2912;
-// Message 2913: a command failed unexpectedly; the program goes on.
+// A command failed unexpectedly; the program goes on.
 inline constexpr int kMessageCommandFailed = 2913;
 // The text of a numbered message; empty for an unknown number.
 QString UserMessageText(int id);

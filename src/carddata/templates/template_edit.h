@@ -2,7 +2,7 @@
 
 class COrvikDoc;
 
-// Command 32888 on the card shown in the active design view: template edit
+// kCommandTemplateEditMode on the card shown in the active design view: template edit
 // mode is inverted (what shows the mode hears of it first), then every
 // unnamed object of that card is named "_tmpl" when the mode is now on, or
 // every "_tmpl" object of it loses its name when the mode is now off. The

@@ -4,7 +4,7 @@
 
 class COrvikDoc;
 
-// The import command (107): a design, a converted drawing or a picture read
+// The import command (kCommandImport): a design, a converted drawing or a picture read
 // into the card, then carried by a new import tool until a click places it.
 
 // The open-dialog filter of the import command, in the dialogs' form.

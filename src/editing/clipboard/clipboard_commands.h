@@ -4,10 +4,11 @@ class COrvikDoc;
 class QClipboard;
 struct CommandState;
 
-// The clipboard commands of a design view: copy (530), cut (532), paste
-// (531), copy-paste (32843) and copy to a file (32846). Copy, cut and
-// copy-paste act only while the edit tool is current, so that a text being
-// typed into a placing tool is not taken away from under it.
+// The clipboard commands of a design view: copy, cut, paste, copy-paste and
+// copy to a file (kCommandCopy, kCommandCut, kCommandPaste, kCommandCopyPaste,
+// kCommandCopyTo). Copy, cut and copy-paste act only while the edit tool is
+// current, so that a text being typed into a placing tool is not taken away
+// from under it.
 
 // Copies the selection, or the whole card when nothing is selected; false,
 // with the clipboard untouched, when another tool is current.

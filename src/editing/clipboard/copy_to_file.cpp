@@ -22,7 +22,7 @@ const QString kCopyToFilter = QStringLiteral(
 
 bool SaveSelectionAs(COrvikDoc& card, const QString& path) {
     bool written = false;
-    QString problem; // message 1003 says it for the user
+    QString problem; // kMessageNotSaved says it for the user
     {
         const BusyScope busy;
         card.options.ClearAllUsed();

@@ -6,7 +6,7 @@ class COrvikDoc;
 
 // Writes the selected objects as one card with its details to path, in the
 // enciphered container. The design's modified flag stays as it is: the
-// design itself was not saved. Says message 1003 and returns false when the
+// design itself was not saved. Says kMessageNotSaved and returns false when the
 // file could not be written.
 bool SaveSelectionAs(COrvikDoc& card, const QString& path);
 

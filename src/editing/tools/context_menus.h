@@ -11,6 +11,6 @@ struct ContextMenuItem {
     std::vector<ContextMenuItem> items;
 };
 
-// The items of the edit tool's context menus by menu id (136 general, 137
-// polygons, 141 lines); the general menu for any other id.
+// The items of the edit tool's context menus by menu id (kGeneralContextMenu,
+// kPolygonContextMenu, kLineContextMenu); the general menu for any other id.
 const std::vector<ContextMenuItem>& ContextMenuItems(int menuId);

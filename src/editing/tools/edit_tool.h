@@ -21,7 +21,7 @@ public:
     void OnLeftUp(DesignPoint p, PointerModifiers modifiers) override;
     // Selects at the point and asks for the selection's context menu.
     bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
-    // 32782 deletes the selection; others go to the sole selected object
+    // kCommandDelete deletes the selection; others go to the sole selected object
     // while it is open for editing.
     void OnContextCommand(DesignPoint p, int commandId) override;
     int ToolCursorAt(DesignPoint p) override;

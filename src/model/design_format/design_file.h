@@ -27,7 +27,7 @@ QString NotWrittenMessage(int messageId, const QString& problem);
 // The save command: texts as text, the print-quality warnings first, the
 // design written under path (a template gets its thumbnail). On success the
 // design keeps path and is no longer modified; on failure it keeps its
-// earlier path and the failure is shown to the user as message 1003 with its
+// earlier path and the failure is shown to the user as kMessageNotSaved with its
 // reason.
 bool SaveDesignFile(COrvikMultiDoc& design, const QString& path);
 
@@ -54,8 +54,8 @@ QString RecoveredCopyPath(const QString& path);
 // Where the autosave copy of a design stored at designPath goes.
 QString AutosavePath(const QString& designPath);
 // Writes the autosave copy of a design that has a path, leaving its
-// modified flag as it is; message 1005 with the reason when that fails. Returns whether a
-// copy was written.
+// modified flag as it is; kMessageNotAutosaved with the reason when that
+// fails. Returns whether a copy was written.
 bool Autosave(COrvikMultiDoc& design);
 
 // Whether path names a template (".dst", in any case); the caller switches

@@ -113,9 +113,6 @@ inline constexpr int kCommandApplyInfoFile = 32892;
 inline constexpr int kCommandGenerateInfoFile = 32894;
 
 // The remaining tool and arrange commands of the toolbars and keys.
-inline constexpr int kCommandJunctionTool = 32773; // schematic heritage, with 32785
-inline constexpr int kCommandPowerTool = 32774;
-inline constexpr int kCommandNoConnectTool = 32785;
 inline constexpr int kCommandMoveBlock = 162;
 inline constexpr int kCommandDragBlock = 163;
 inline constexpr int kCommandDuplicateBlock = 166;

@@ -80,7 +80,7 @@ public:
     void SortCards(const std::function<bool(const COrvikDoc&, const COrvikDoc&)>& before);
 
     // The card commands. Insert adds a card named after the new count behind
-    // the active one; delete asks message 1115 first and cannot be undone;
+    // the active one; delete asks kMessageDeleteCard first and cannot be undone;
     // rename ignores an empty name.
     void OnInsertCard();
     bool CanDeleteCard() const;

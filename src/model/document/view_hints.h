@@ -9,8 +9,8 @@ inline constexpr int kHintRepaintAreaNoErase = 102; // with a doc_invalidrect
 inline constexpr int kHintRefreshCursor = 103;
 inline constexpr int kHintRefreshLayout = 104;
 
-// The area that a view repaints for hints 101 and 102: the rectangle grown by
-// margin design units.
+// The area that a view repaints for kHintRepaintAreaErase and
+// kHintRepaintAreaNoErase: the rectangle grown by margin design units.
 struct doc_invalidrect {
     DesignRect area;
     int margin = 0;

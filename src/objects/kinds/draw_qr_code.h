@@ -10,7 +10,7 @@
 
 #include <memory>
 
-// A QR code (kind 145) in the box cornerA to cornerB: a square of modules in
+// A QR code (kKindQrCode) in the box cornerA to cornerB: a square of modules in
 // one CMYK colour with a light quiet zone around it, centred in the box
 // when the box is not square. Its content is a contact card of the card's
 // fields, fixed text or the text of one field. The symbol is encoded when

@@ -7,9 +7,10 @@
 
 struct ObjectKindFacts;
 
-// A rectangle (kind 136) or ellipse (kind 135) filling the box cornerA to
-// cornerB, outlined in one of the card's line styles and optionally filled
-// with one of its fill styles. As a tool it places one shape per activation.
+// A rectangle (kKindRectangle) or ellipse (kKindEllipse) filling the box
+// cornerA to cornerB, outlined in one of the card's line styles and optionally
+// filled with one of its fill styles. As a tool it places one shape per
+// activation.
 class CDrawSquare : public CDrawRectOutline {
 public:
     // Takes the card's current line and fill style for the kind and waits

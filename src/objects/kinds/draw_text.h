@@ -22,7 +22,7 @@ class CDrawPolygon;
 // name is the key by which personal information fills it.
 class CDrawText : public CDrawRectOutline {
 public:
-    // kindCode: 137 text, 138 label, 139 bus name.
+    // kindCode: kKindText, kKindLabel or kKindBusName.
     explicit CDrawText(COrvikDoc* owningCard, int kindCode = kKindText);
     ~CDrawText() override;
 

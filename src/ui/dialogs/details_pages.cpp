@@ -39,7 +39,7 @@ CDetailsPropertyPage1::CDetailsPropertyPage1(COrvikDoc& detailsCard, QWidget* pa
         edits.insert(field.id, edit);
     }
     showDetails = new QCheckBox(QStringLiteral("显示细节"), this);
-    showDetails->setObjectName(QStringLiteral("check283"));
+    showDetails->setObjectName(QStringLiteral("showDetailsCheck"));
     showDetails->setChecked(card.details.showDetails);
     layout->addRow(showDetails);
 }
@@ -54,11 +54,11 @@ void CDetailsPropertyPage1::OnOK() {
 CDetailsPropertyPage2::CDetailsPropertyPage2(COrvikDoc& guidesCard, QWidget* parent)
     : CPropertyPage(parent), card(guidesCard) {
     showGuides = new QCheckBox(QStringLiteral("显示设计辅助线"), this);
-    showGuides->setObjectName(QStringLiteral("check1028"));
+    showGuides->setObjectName(QStringLiteral("showGuidesCheck"));
     horizontal = new QLineEdit(this);
-    horizontal->setObjectName(QStringLiteral("edit1066"));
+    horizontal->setObjectName(QStringLiteral("horizontalGuidesEdit"));
     vertical = new QLineEdit(this);
-    vertical->setObjectName(QStringLiteral("edit1067"));
+    vertical->setObjectName(QStringLiteral("verticalGuidesEdit"));
     auto* layout = new QFormLayout(this);
     layout->addRow(showGuides);
     layout->addRow(QStringLiteral("水平辅助线从1到"), horizontal);

@@ -83,7 +83,7 @@ CDlgColours::CDlgColours(const ColourSet& initial, QWidget* parent)
         connect(button, &QPushButton::clicked, this, [this, key] { ChooseFor(key); });
     }
     defaults = new QPushButton(QStringLiteral("设置默认状态"), this);
-    defaults->setObjectName(QStringLiteral("button1056"));
+    defaults->setObjectName(QStringLiteral("defaultColoursButton"));
     connect(defaults, &QPushButton::clicked, this, &CDlgColours::ResetToBuiltIn);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);

@@ -85,11 +85,11 @@ CDlgPageSizeBox::CDlgPageSizeBox(QSize initial, const QSizeF& printerPage, QWidg
     connect(orientations, &QButtonGroup::idClicked, this, &CDlgPageSizeBox::OrientationChosen);
 
     widthEdit = new QLineEdit(this);
-    widthEdit->setObjectName(QStringLiteral("edit243"));
+    widthEdit->setObjectName(QStringLiteral("pageWidthEdit"));
     heightEdit = new QLineEdit(this);
-    heightEdit->setObjectName(QStringLiteral("edit246"));
+    heightEdit->setObjectName(QStringLiteral("pageHeightEdit"));
     printerButton = new QPushButton(QStringLiteral("打印机设定"), this);
-    printerButton->setObjectName(QStringLiteral("button219"));
+    printerButton->setObjectName(QStringLiteral("printerSetupButton"));
     connect(printerButton, &QPushButton::clicked, this, &CDlgPageSizeBox::ChoosePrinter);
     connect(widthEdit, &QLineEdit::textChanged, this, &CDlgPageSizeBox::EditsChanged);
     connect(heightEdit, &QLineEdit::textChanged, this, &CDlgPageSizeBox::EditsChanged);

@@ -10,7 +10,7 @@
 CDlgRenameSheet::CDlgRenameSheet(const QString& name, QWidget* parent)
     : QDialog(parent), edit(new QLineEdit(this)) {
     setWindowTitle(QStringLiteral("重命名名片"));
-    edit->setObjectName(QStringLiteral("edit1065"));
+    edit->setObjectName(QStringLiteral("cardNameEdit"));
     edit->setMaxLength(kMaxNameLength);
     edit->setText(name);
     edit->setMinimumWidth(240);

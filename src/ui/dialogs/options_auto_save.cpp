@@ -10,9 +10,9 @@
 COptionsAutoSave::COptionsAutoSave(RestartTimer restart, QWidget* parent)
     : CPropertyPage(parent), restartTimer(std::move(restart)) {
     check = new QCheckBox(QStringLiteral("自动保存 每"), this);
-    check->setObjectName(QStringLiteral("check1061"));
+    check->setObjectName(QStringLiteral("autosaveCheck"));
     minutes = new QSpinBox(this);
-    minutes->setObjectName(QStringLiteral("spin1063"));
+    minutes->setObjectName(QStringLiteral("autosaveMinutesSpin"));
     minutes->setRange(1, kAutoSaveMinutes.highest);
     minutes->setSuffix(QStringLiteral(" 分钟"));
     auto* note = new QLabel(

@@ -32,9 +32,9 @@ COptionsGrid::COptionsGrid(COrvikDoc& gridCard, QWidget* parent)
         return button;
     };
     showGrid = new QCheckBox(QStringLiteral("显示网格"), this);
-    showGrid->setObjectName(QStringLiteral("check1232"));
+    showGrid->setObjectName(QStringLiteral("showGridCheck"));
     snap = new QCheckBox(QStringLiteral("对齐网格"), this);
-    snap->setObjectName(QStringLiteral("check1240"));
+    snap->setObjectName(QStringLiteral("snapToGridCheck"));
 
     auto* spacingGroup = new QGroupBox(QStringLiteral("网格间隔"), this);
     auto* spacingLayout = new QGridLayout(spacingGroup);
@@ -48,10 +48,10 @@ COptionsGrid::COptionsGrid(COrvikDoc& gridCard, QWidget* parent)
         spacingLayout->addWidget(button, row++, 0, 1, 2);
     }
     spacingEdit = new QLineEdit(spacingGroup);
-    spacingEdit->setObjectName(QStringLiteral("edit1239"));
+    spacingEdit->setObjectName(QStringLiteral("gridSpacingEdit"));
     spacingEdit->setFixedWidth(80);
     unitLabel = new QLabel(spacingGroup);
-    unitLabel->setObjectName(QStringLiteral("static1259"));
+    unitLabel->setObjectName(QStringLiteral("gridUnitLabel"));
     spacingLayout->addWidget(spacingEdit, row, 0);
     spacingLayout->addWidget(unitLabel, row, 1);
 

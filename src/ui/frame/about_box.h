@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-// Dialog 100: the program's name and its version text.
+// The program's name and its version text, in a dialog.
 class CAboutBox : public QDialog {
     Q_OBJECT
 public:

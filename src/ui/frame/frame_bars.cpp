@@ -34,6 +34,8 @@ QList<QKeySequence> KeysOf(const FrameCommand& command) {
 
 QToolBar* MakeBar(QMainWindow* frame, int resourceId, const QString& title) {
     auto* bar = new QToolBar(title, frame);
+    // The bars' names key their places in the saved window layout, so they
+    // stay as users' settings hold them.
     bar->setObjectName(QStringLiteral("bar%1").arg(resourceId));
     bar->setIconSize(QSize(22, 22));
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -111,7 +113,7 @@ void CMainFrame::BuildBars() {
     barOfToggle.insert(kCommandTogglePositionBar, 153);
 
     templateBar = new QDockWidget(QStringLiteral("模板"), this);
-    templateBar->setObjectName(QStringLiteral("bar150"));
+    templateBar->setObjectName(QStringLiteral("bar150")); // named as the bars are
     // A template from the bar keeps its own texts where the card has no
     // field of the same name.
     templateList = new CDlgTempList(

@@ -20,8 +20,7 @@ QUrl SupportMailUrl(const COrvikRegistry& registry) {
     return QUrl(QStringLiteral("mailto:support@%1").arg(host));
 }
 
-void OpenHelpFile() {
-    const QString path = HelpFilePath();
+void OpenHelpFile(const QString& path) {
     if (!QFileInfo(path).isFile()) {
         ShowUserMessage(QStringLiteral("帮助文件 %1 没有安装.").arg(path),
                         MessageIcon::Information);

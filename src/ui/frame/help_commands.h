@@ -17,8 +17,9 @@ QString HelpFilePath();
 // A mail link to the support address at the vendor's domain.
 QUrl SupportMailUrl(const COrvikRegistry& registry);
 
-// Opens the help file in the browser, or says that it is not installed.
-void OpenHelpFile();
+// Opens the help file at path (HelpFilePath() for the help command and F1)
+// in the browser, or says that it is not installed.
+void OpenHelpFile(const QString& path);
 
 // The desktop's browser and mail program, for the running program.
 bool OpenUrlOnDesktop(const QUrl& url);

@@ -412,7 +412,7 @@ bool CMainFrame::OnFrameCommand(int commandId) {
         OnAppAbout();
         return true;
     case kCommandHelp:
-        OpenHelpFile();
+        OpenHelpFile(HelpFilePath());
         return true;
     case kCommandWebSite:
         OpenUrl(VendorHomePage(registry));

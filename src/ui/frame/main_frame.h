@@ -48,7 +48,7 @@ public:
     // How new design windows make their view (tests put their own in).
     void SetDesignViewFactory(DesignViewFactory factory);
 
-    // Command 57600: opens a new empty design window "Corvax" and a number.
+    // kCommandFileNew: opens a new empty design window "Corvax" and a number.
     QMdiSubWindow* OnFileNew();
     // Opens a design file in a new window (a drawing goes through the
     // converter when there is one). A file that cannot be read opens no
@@ -63,7 +63,7 @@ public:
     // mode on. A successful save is followed by the order message and the
     // vendor's order page. Returns whether the file was written.
     bool SaveActiveDesign(const QString& path);
-    // Command 57664: the about box.
+    // kCommandAppAbout: the about box.
     void OnAppAbout();
     // The information commands work on map and labels, which outlive the
     // frame; until this is called they are disabled.

@@ -12,15 +12,17 @@ class InfoLabelTables;
 class InfoMap;
 class QWidget;
 
-// The commands of the menu "信息(&I)" for the active design: 32886 the
-// information dialog, 32894 generate an information file, 32890 apply the
-// current information, 32892 apply an information file. Each is enabled
-// only while a design is active.
+// The commands of the menu "信息(&I)" for the active design: the information
+// dialog (kCommandPersonalInfo), generate an information file
+// (kCommandGenerateInfoFile), apply the current information
+// (kCommandApplyCurrentInfo) and apply an information file
+// (kCommandApplyInfoFile). Each is enabled only while a design is active.
 class CInfoCommands : public CommandTarget {
 public:
     using ActiveDesign = std::function<COrvikMultiDoc*()>;
 
-    // The file dialogs of 32894 and 32892; tests put their own in. An empty
+    // The file dialogs of generating and applying an information file; tests
+    // put their own in. An empty
     // answer is a cancelled dialog.
     struct FileDialogs {
         std::function<QString(QWidget* parent)> saveInfoFile;
@@ -35,12 +37,12 @@ public:
 
     void SetFileDialogs(FileDialogs dialogs);
 
-    // 32886: on OK the map, the custom labels and the "Info" setting take the
+    // kCommandPersonalInfo: on OK the map, the custom labels and the "Info" setting take the
     // dialog's values. Returns whether OK was pressed.
     bool OnPersonalInfo();
-    // 32894 with the file the save dialog gave.
+    // kCommandGenerateInfoFile with the file the save dialog gave.
     void GenerateInfoFile(const QString& path);
-    // 32892 with the file the open dialog gave: the batch with its progress
+    // kCommandApplyInfoFile with the file the open dialog gave: the batch with its progress
     // dialog; the records whose template could not be read are told at the
     // end, and so is why a batch made no card. A list that breaks a limit,
     // or whose templates are too large together, is told and changes

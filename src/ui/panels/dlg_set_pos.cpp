@@ -22,6 +22,7 @@ constexpr const char* kZoomEntries[] = {"25%", "50%", "100%", "200%", "400%", "8
 
 CDlgSetPos::CDlgSetPos(ActiveView view, QWidget* parent)
     : QToolBar(QStringLiteral("位置"), parent), activeView(std::move(view)) {
+    // Named as the frame's other bars, whose names key the saved window layout.
     setObjectName(QStringLiteral("bar153"));
     const auto addBox = [this](const QString& label, int id) {
         auto* caption = new QLabel(label, this);
@@ -42,13 +43,13 @@ CDlgSetPos::CDlgSetPos(ActiveView view, QWidget* parent)
     unit->setContentsMargins(2, 0, 4, 0);
     addWidget(unit);
     aspectLock = new QToolButton(this);
-    aspectLock->setObjectName(QStringLiteral("check1584"));
+    aspectLock->setObjectName(QStringLiteral("keepAspectButton"));
     aspectLock->setText(QStringLiteral("L"));
     aspectLock->setCheckable(true);
     aspectLock->setToolTip(QStringLiteral("保持比例"));
     addWidget(aspectLock);
     zoomBox = new QComboBox(this);
-    zoomBox->setObjectName(QStringLiteral("box1559"));
+    zoomBox->setObjectName(QStringLiteral("zoomBox"));
     zoomBox->setEditable(true);
     zoomBox->setInsertPolicy(QComboBox::NoInsert);
     for (const char* entry : kZoomEntries) {

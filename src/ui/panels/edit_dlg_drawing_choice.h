@@ -32,14 +32,14 @@ private:
     QMap<int, QRadioButton*> radios;
 };
 
-// Dialog 549, the line tool: free, 45° or 90°; 90° at first.
+// The panel of the line tool: free, 45° or 90°; 90° at first.
 class CEditDlgDrawLineEdit : public CEditDlgDrawChoice {
     Q_OBJECT
 public:
     explicit CEditDlgDrawLineEdit(CEditToolbar& host);
 };
 
-// Dialog 1547, the polygon tool: free, 45°, 90°, bent in or bent out; free
+// The panel of the polygon tool: free, 45°, 90°, bent in or bent out; free
 // at first.
 class CEditDlgDrawPolyEdit : public CEditDlgDrawChoice {
     Q_OBJECT

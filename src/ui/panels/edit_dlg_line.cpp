@@ -18,7 +18,7 @@
 CEditDlgLine::CEditDlgLine(CEditToolbar& panelHost) : CEditDlg(panelHost) {
     auto* group = new QGroupBox(QStringLiteral("线条样式"), this);
     colourButton = new QPushButton(QStringLiteral("颜色"), group);
-    colourButton->setObjectName(QStringLiteral("button1013"));
+    colourButton->setObjectName(QStringLiteral("lineColourButton"));
     widthBox = MakeWidthBox(group);
     styleList = MakeLineStyleList(group);
     auto* grid = new QGridLayout(group);
@@ -27,9 +27,9 @@ CEditDlgLine::CEditDlgLine(CEditToolbar& panelHost) : CEditDlg(panelHost) {
     grid->addWidget(widthBox, 1, 0);
     grid->addWidget(new QLabel(QStringLiteral("Pt"), group), 1, 1);
     standardCheck = new QCheckBox(QStringLiteral("使用标准外观"), this);
-    standardCheck->setObjectName(QStringLiteral("check1552"));
+    standardCheck->setObjectName(QStringLiteral("standardLookCheck"));
     wholeNetCheck = new QCheckBox(QStringLiteral("改变整个网络风格"), this);
-    wholeNetCheck->setObjectName(QStringLiteral("check1551"));
+    wholeNetCheck->setObjectName(QStringLiteral("wholeNetStyleCheck"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addWidget(standardCheck);

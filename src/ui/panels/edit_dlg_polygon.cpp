@@ -19,7 +19,7 @@
 CEditDlgPolygon::CEditDlgPolygon(CEditToolbar& panelHost) : CEditDlg(panelHost) {
     auto* lineGroup = new QGroupBox(QStringLiteral("线条样式"), this);
     lineColourButton = new QPushButton(QStringLiteral("颜色"), lineGroup);
-    lineColourButton->setObjectName(QStringLiteral("button1013"));
+    lineColourButton->setObjectName(QStringLiteral("lineColourButton"));
     widthBox = MakeWidthBox(lineGroup);
     styleList = MakeLineStyleList(lineGroup);
     auto* lineGrid = new QGridLayout(lineGroup);
@@ -29,9 +29,9 @@ CEditDlgPolygon::CEditDlgPolygon(CEditToolbar& panelHost) : CEditDlg(panelHost) 
     lineGrid->addWidget(new QLabel(QStringLiteral("Pt"), lineGroup), 1, 1);
 
     fillCheck = new QCheckBox(QStringLiteral("填充"), this);
-    fillCheck->setObjectName(QStringLiteral("check1018"));
+    fillCheck->setObjectName(QStringLiteral("fillCheck"));
     fillColourButton = new QPushButton(QStringLiteral("颜色"), this);
-    fillColourButton->setObjectName(QStringLiteral("button1020"));
+    fillColourButton->setObjectName(QStringLiteral("fillColourButton"));
     patternList = MakeFillPatternList(this);
     auto* fillGrid = new QGridLayout;
     fillGrid->addWidget(fillCheck, 0, 0);

@@ -6,8 +6,9 @@ class QPushButton;
 
 // The rotate panel of the block-rotate tool: "<<" turns the block one way
 // (direction 3), ">>" the other (2), "镜面" mirrors it (4). Each button
-// repaints the tool, passes its command (292, 293, 284) to the tool's
-// context commands and repaints again; it also announces the direction.
+// repaints the tool, passes its command (kCommandTurnBlockLeft,
+// kCommandTurnBlockRight, kCommandMirrorBlock) to the tool's context commands
+// and repaints again; it also announces the direction.
 class CEditDlgRotateBox : public CEditDlg {
     Q_OBJECT
 public:

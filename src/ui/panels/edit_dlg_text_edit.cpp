@@ -39,25 +39,25 @@ CEditDlgTextEdit::CEditDlgTextEdit(CEditToolbar& panelHost, TextPanelEnvironment
 
 void CEditDlgTextEdit::BuildControls() {
     caption = new QLabel(QStringLiteral("文字"), this);
-    caption->setObjectName(QStringLiteral("static207"));
+    caption->setObjectName(QStringLiteral("textCaption"));
     textEdit = new QLineEdit(this);
-    textEdit->setObjectName(QStringLiteral("edit400"));
+    textEdit->setObjectName(QStringLiteral("textEdit"));
     textEdit->setMinimumWidth(160);
     fontButton = new QPushButton(QStringLiteral("字体"), this);
-    fontButton->setObjectName(QStringLiteral("button1022"));
+    fontButton->setObjectName(QStringLiteral("fontButton"));
     colourButton = new QPushButton(QStringLiteral("颜色"), this);
-    colourButton->setObjectName(QStringLiteral("button1014"));
+    colourButton->setObjectName(QStringLiteral("textColourButton"));
     spacingEdit = new QLineEdit(this);
-    spacingEdit->setObjectName(QStringLiteral("edit1560"));
+    spacingEdit->setObjectName(QStringLiteral("letterSpacingEdit"));
     spacingEdit->setFixedWidth(60);
     fieldNameBox = new QComboBox(this);
-    fieldNameBox->setObjectName(QStringLiteral("box1559"));
+    fieldNameBox->setObjectName(QStringLiteral("fieldNameBox"));
     fieldNameBox->setEditable(true);
     fieldNameBox->setInsertPolicy(QComboBox::NoInsert);
     fontList = new CFontPreviewCombo(this);
-    fontList->setObjectName(QStringLiteral("list1578"));
+    fontList->setObjectName(QStringLiteral("fontList"));
     sizeBox = new QComboBox(this);
-    sizeBox->setObjectName(QStringLiteral("box1579"));
+    sizeBox->setObjectName(QStringLiteral("fontSizeBox"));
     sizeBox->setEditable(true);
     sizeBox->setInsertPolicy(QComboBox::NoInsert);
     for (const char* size : kSizes) {

@@ -32,7 +32,7 @@ QIcon LineSample(int style) {
 
 QComboBox* MakeWidthBox(QWidget* parent) {
     auto* box = new QComboBox(parent);
-    box->setObjectName(QStringLiteral("box1000"));
+    box->setObjectName(QStringLiteral("lineWidthBox"));
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     for (const char* width : kWidths) {
@@ -49,7 +49,7 @@ QString SelectedWidthText(const QComboBox* box) {
 
 QComboBox* MakeLineStyleList(QWidget* parent) {
     auto* list = new QComboBox(parent);
-    list->setObjectName(QStringLiteral("list1269"));
+    list->setObjectName(QStringLiteral("lineStyleList"));
     list->setIconSize(kSampleSize);
     for (int style = 0; style < kLineStyleCount; ++style) {
         list->addItem(LineSample(style), QString(QChar(u'a' + style)));
@@ -59,7 +59,7 @@ QComboBox* MakeLineStyleList(QWidget* parent) {
 
 QComboBox* MakeFillPatternList(QWidget* parent) {
     auto* list = new QComboBox(parent);
-    list->setObjectName(QStringLiteral("list1017"));
+    list->setObjectName(QStringLiteral("fillPatternList"));
     for (const char* pattern : kFillPatterns) {
         list->addItem(QString::fromLatin1(pattern));
     }

@@ -30,9 +30,9 @@ CDlgTempList::CDlgTempList(QString folder, ActiveDesign activeDesign, TemplateMe
                            QWidget* parent)
     : QWidget(parent), folder(std::move(folder)), activeDesign(std::move(activeDesign)),
       merge(std::move(merge)) {
-    setObjectName(QStringLiteral("templateList150"));
+    setObjectName(QStringLiteral("templateList"));
     list = new QListWidget(this);
-    list->setObjectName(QStringLiteral("list1577"));
+    list->setObjectName(QStringLiteral("templateThumbnails"));
     list->setViewMode(QListView::IconMode);
     list->setFlow(QListView::LeftToRight);
     list->setWrapping(false);
@@ -42,9 +42,9 @@ CDlgTempList::CDlgTempList(QString folder, ActiveDesign activeDesign, TemplateMe
     list->setFixedHeight(kTemplateThumbnailSize.height() + kNameHeight);
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     previous = new QPushButton(QStringLiteral("<"), this);
-    previous->setObjectName(QStringLiteral("button1575"));
+    previous->setObjectName(QStringLiteral("previousTemplatesButton"));
     next = new QPushButton(QStringLiteral(">"), this);
-    next->setObjectName(QStringLiteral("button1576"));
+    next->setObjectName(QStringLiteral("nextTemplatesButton"));
     for (QPushButton* button : {previous, next}) {
         button->setFixedWidth(28);
         button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);

@@ -21,8 +21,8 @@ class QPushButton;
 // it), "<" and ">" to page through them, ">" on the last page opening the
 // vendor's template page. A double click or "应用模板" applies the selected
 // template to the active design's current card, "删除模板" deletes it.
-// It also takes the template commands of the main window: refresh (32919)
-// and template edit mode (32888).
+// It also takes the template commands of the main window: refresh
+// (kCommandRefreshTemplates) and template edit mode (kCommandTemplateEditMode).
 class CDlgTempList : public QWidget, public CommandTarget {
     Q_OBJECT
 public:

@@ -82,15 +82,16 @@ Q_SIGNALS:
     void PointerPositionChanged(const QString& text);
     // The zoom as "%d%%", for the zoom box.
     void ZoomTextChanged(const QString& text);
-    // The design's cards or their names changed (hint 104): reload the tabs.
+    // The design's cards or their names changed (kHintRefreshLayout): reload the tabs.
     void CardTabsChanged();
 
 public:
-    // Command 32850: the export dialog, then the current card as a PNG
+    // kCommandExportPicture: the export dialog, then the current card as a PNG
     // picture or the whole design with its texts as curves.
     void ExportPicture();
-    // Print (57607, with the program's print dialog), print direct (57608,
-    // the default printer) or print preview (57609) on printer. False when
+    // Print (kCommandPrint, with the program's print dialog), print direct
+    // (kCommandPrintDirect, the default printer) or print preview
+    // (kCommandPrintPreview) on printer. False when
     // the job did not start (cancelled, or nothing to print).
     bool PrintWith(QPrinter& printer, int commandId);
 

@@ -66,7 +66,10 @@ TEST(ApplyTemplateTest, CardFieldBeatsMapValueBeatsTemplateText) {
 
 TEST(ApplyTemplateTest, ArtworkIsReplacedAndTheCardsObjectsEndOnTop) {
     COrvikDoc card;
-    CDrawingObject* oldArtwork = AddRectangle(card, QStringLiteral("_tmpl"));
+    // The old artwork is known by its place, where no other object lies: a
+    // freed object's address may be taken by the next one made.
+    constexpr double kOldArtworkX = 500;
+    AddRectangle(card, QStringLiteral("_tmpl"), kOldArtworkX);
     AddText(card, QStringLiteral("_tmpl"), QStringLiteral("old slogan"));
     AddRectangle(card, QString());                                  // the user's own
     AddText(card, QStringLiteral("姓名"), QStringLiteral("A"));     // a carried field
@@ -90,7 +93,7 @@ TEST(ApplyTemplateTest, ArtworkIsReplacedAndTheCardsObjectsEndOnTop) {
                            QStringLiteral("姓名=A"), QStringLiteral("备注=kept")}))
         << ObjectNames(card).join(QLatin1Char('|')).toStdString();
     for (const auto& object : card.Objects()) {
-        EXPECT_NE(object.get(), oldArtwork);
+        EXPECT_NE(object->Box().x1, kOldArtworkX) << "the old artwork is gone";
         EXPECT_EQ(object->document, &card);
     }
     // The copies are the card's; the template's objects stay the caller's.

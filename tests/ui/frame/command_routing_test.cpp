@@ -1,15 +1,21 @@
 #include "base/services/registry.h"
+#include "base/services/url_opener.h"
+#include "base/services/user_messages.h"
 #include "model/document/command_ids.h"
 #include "ui/frame/fake_view.h"
 #include "ui/frame/frame_commands.h"
+#include "ui/frame/help_commands.h"
 #include "ui/frame/main_frame.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QToolBar>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -164,15 +170,6 @@ TEST_F(RoutingFixture, AcceleratorsSendTheirCommandsToTheView) {
         {Qt::Key_Delete, Qt::ShiftModifier, kCommandCut},
         {Qt::Key_Escape, Qt::NoModifier, kCommandEditTool},
         {Qt::Key_F6, Qt::NoModifier, kCommandTogglePositionBar},
-        {Qt::Key_F1, Qt::NoModifier, kCommandLabelTool},
-        {Qt::Key_F2, Qt::NoModifier, kCommandWireTool},
-        {Qt::Key_F3, Qt::NoModifier, kCommandJunctionTool},
-        {Qt::Key_F4, Qt::NoModifier, kCommandPowerTool},
-        {Qt::Key_F5, Qt::NoModifier, kCommandNoConnectTool},
-        {Qt::Key_F7, Qt::NoModifier, kCommandBusNameTool},
-        {Qt::Key_F8, Qt::NoModifier, kCommandBusEntryOtherWayTool},
-        {Qt::Key_F9, Qt::NoModifier, kCommandBusEntryTool},
-        {Qt::Key_F10, Qt::NoModifier, kCommandBusTool},
         {Qt::Key_Insert, Qt::ControlModifier, kCommandCopy},
         {Qt::Key_Insert, Qt::ShiftModifier, kCommandPaste},
         {Qt::Key_Backspace, Qt::AltModifier, kCommandUndo},
@@ -199,4 +196,50 @@ TEST_F(RoutingFixture, AcceleratorsSendTheirCommandsToTheView) {
         QTest::keyClick(view, accelerator.key, accelerator.modifiers);
         EXPECT_EQ(view->received, std::vector<int>{accelerator.command});
     }
+}
+
+TEST_F(RoutingFixture, F1OpensTheManualAndTheOtherFunctionKeysDoNothing) {
+    // The view takes every command of the frame but help, and the tools of
+    // the kinds no toolbar offers, so a command sent by any key is seen.
+    for (const FrameCommand& command : FrameCommands()) {
+        if (command.id != kCommandHelp) {
+            views.taken.insert(command.id);
+        }
+    }
+    views.taken.insert({kCommandLabelTool, kCommandWireTool, kCommandBusNameTool, kCommandBusTool,
+                        kCommandBusEntryTool, kCommandBusEntryOtherWayTool});
+    QList<QUrl> opened;
+    const ScopedUrlOpener opener([&opened](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    QStringList messages;
+    const ScopedUserMessageHandler recording(
+        [&messages](const QString& text, MessageIcon) { messages << text; });
+    frame.OnFileNew();
+    FakeView* view = views.last;
+    for (int command : views.taken) {
+        view->states[command] = {true, false};
+    }
+    frame.UpdateCommandStates();
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    view->setFocus();
+
+    for (Qt::Key key : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F7, Qt::Key_F8,
+                        Qt::Key_F9, Qt::Key_F10}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        QTest::keyClick(view, key);
+        EXPECT_EQ(view->received, std::vector<int>{});
+        EXPECT_EQ(opened, QList<QUrl>{});
+        EXPECT_EQ(messages, QStringList{});
+    }
+    EXPECT_EQ(frame.MdiArea()->subWindowList().size(), 1);
+
+    ASSERT_TRUE(QFileInfo(HelpFilePath()).isFile()) << "the manual lies beside the test program";
+    QTest::keyClick(view, Qt::Key_F1);
+    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(HelpFilePath())});
+    EXPECT_EQ(view->received, std::vector<int>{});
+    EXPECT_EQ(messages, QStringList{});
 }

@@ -199,7 +199,7 @@ TEST(OrvikApp, ATemplateLinkIsHandedToTheDownloadAndNotOpenedAsAFile) {
     ClearSettingsStore();
 }
 
-TEST(HelpMenu, WebSiteAndMailOpenTheVendorsLinksAndAMissingHelpFileIsSaid) {
+TEST(HelpMenu, HelpWebSiteAndMailOpenTheManualAndTheVendorsLinks) {
     COrvikRegistry registry;
     CMainFrame frame(registry);
     QList<QUrl> opened;
@@ -211,16 +211,29 @@ TEST(HelpMenu, WebSiteAndMailOpenTheVendorsLinksAndAMissingHelpFileIsSaid) {
     const ScopedUserMessageHandler recording(
         [&messages](const QString& text, MessageIcon) { messages << text; });
 
+    ASSERT_TRUE(QFile::exists(HelpFilePath())) << "the manual lies beside the test program";
+    frame.CommandAction(kCommandHelp)->trigger();
     frame.CommandAction(kCommandWebSite)->trigger();
     frame.CommandAction(kCommandSupportMail)->trigger();
-    EXPECT_EQ(opened, (QList<QUrl>{QUrl(QStringLiteral("https://www.corvessa.example/")),
+    EXPECT_EQ(opened, (QList<QUrl>{QUrl::fromLocalFile(HelpFilePath()),
+                                   QUrl(QStringLiteral("https://www.corvessa.example/")),
                                    QUrl(QStringLiteral("mailto:support@corvessa.example"))}));
+    EXPECT_TRUE(messages.isEmpty());
+}
 
-    ASSERT_FALSE(QFile::exists(HelpFilePath()));
-    frame.CommandAction(kCommandHelp)->trigger();
+TEST(HelpMenu, AMissingHelpFileIsSaid) {
+    const QTemporaryDir data;
+    const QString path = data.filePath(QStringLiteral("manual/index.html"));
+    bool opened = false;
+    const ScopedUrlOpener opener([&opened](const QUrl&) { return opened = true; });
+    QStringList messages;
+    const ScopedUserMessageHandler recording(
+        [&messages](const QString& text, MessageIcon) { messages << text; });
+
+    OpenHelpFile(path);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(HelpFilePath()));
-    EXPECT_EQ(opened.size(), 2);
+    EXPECT_TRUE(messages[0].contains(path));
+    EXPECT_FALSE(opened);
 }
 
 TEST(OrvikApp, PrintOnTheCommandLineAsksForAPrinterAndEnds) {
