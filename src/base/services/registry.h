@@ -134,6 +134,11 @@ public:
     void SetColour(const QString& name, std::uint32_t value);
     void RemoveColour(const QString& name);
 
+    // The recently opened or saved design files, latest first: one value
+    // each, "RecentFile1" on, so that any character of a path is kept.
+    QStringList GetRecentFiles() const;
+    void SetRecentFiles(const QStringList& paths);
+
     // The container's key pair and read cap: the built-in values overridden
     // by ContainerKey, ContainerIV and MaxUncompressedSize where those are
     // valid.

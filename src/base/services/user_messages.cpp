@@ -241,3 +241,11 @@ QString SavedPastBudgetWarning(const FileProblem& problem, const QString& path) 
     return PastBudgetText(problem, path) +
            QStringLiteral("：程序打开它时会先询问，命令行工具读取它时要加上 --accept-large。");
 }
+
+QString RecentFileMissingMessage(const QString& path) {
+    return QStringLiteral("%1已不存在，已从最近打开的文件列表中去掉。").arg(Quoted(path));
+}
+
+QString ZoomOutOfRangeMessage(int lowestPercent, int highestPercent) {
+    return QStringLiteral("缩放比例必须在 %1% 到 %2% 之间。").arg(lowestPercent).arg(highestPercent);
+}

@@ -1,5 +1,6 @@
 #include "ui/frame/main_frame.h"
 
+#include "base/services/recent_files.h"
 #include "base/services/registry.h"
 #include "base/services/template_edit_mode.h"
 #include "base/services/user_messages.h"
@@ -205,6 +206,9 @@ QMdiSubWindow* CMainFrame::OpenFile(const QString& path) {
     const QString title =
         QFileInfo(design->FilePath().isEmpty() ? design->proposedPath : design->FilePath())
             .fileName();
+    if (!design->FilePath().isEmpty()) {
+        NoteRecentFile(registry, design->FilePath());
+    }
     return AddDesignWindow(std::make_unique<CChildFrame>(std::move(design), title, makeView));
 }
 
@@ -218,6 +222,7 @@ bool CMainFrame::SaveActiveDesign(const QString& path) {
         return false;
     }
     const QString& target = *saved;
+    NoteRecentFile(registry, target);
     window->SetTitle(QFileInfo(target).fileName());
     if (auto* child = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
         child->setWindowTitle(window->Title());
@@ -394,6 +399,11 @@ bool CMainFrame::OnFrameCommand(int commandId) {
     case kCommandFileOpen:
         OnFileOpen();
         return true;
+    case kCommandFileClose:
+        if (CChildFrame* window = ActiveDesignWindow()) {
+            window->parentWidget()->close();
+        }
+        return true;
     case kCommandFileSave:
         OnFileSave();
         return true;
@@ -451,6 +461,7 @@ bool CMainFrame::UpdateFrameCommand(int commandId, CommandState& state) {
         return true;
     }
     switch (commandId) {
+    case kCommandFileClose:
     case kCommandFileSave:
     case kCommandFileSaveAs:
     case kCommandExportPrintPdf:

@@ -55,6 +55,9 @@ public:
     void CentreOn(DesignPoint point);
     // Centres the sole selected object's box, or the page.
     void CentreSelectionOrPage();
+    // The zoom at which the page with its margins fits in the window, with
+    // the page in the middle.
+    void ZoomToFit();
     // Makes card index active with a fresh edit tool and shows it.
     void SelectCard(int index);
 
@@ -116,6 +119,7 @@ private:
     void SetTool(int commandId);
     void ZoomIn();
     void ZoomOut();
+    void ZoomToActualSize();
     void SelectAll();
     void Nudge(int key, int repeat);
     void Undo();
