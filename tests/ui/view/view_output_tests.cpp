@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -41,6 +42,8 @@ protected:
         settings.SetBitmapType(0);
         settings.SetBitmapScaling(100);
         settings.SetBitmapRotation(false);
+        settings.SetBitmapDpi(0);
+        settings.SetBitmapAllCards(false);
         settings.SetPrintScaleFactor(100.0);
         settings.SetPrintBandW(false);
     }
@@ -404,6 +407,50 @@ TEST_F(ViewOutputTest, PreviewPaintsTheSheetsOfEveryCard) {
             preview.reject();
         });
     EXPECT_TRUE(painted);
+}
+
+TEST_F(ViewOutputTest, ExportDialogOffersAllCardsAndAResolutionUpTo1200Dpi) {
+    CDlgExportPNG dialog;
+    EXPECT_EQ(dialog.AllCardsBox()->text(), QStringLiteral("所有名片"));
+    EXPECT_EQ(dialog.DpiBox()->maximum(), 1200);
+    EXPECT_EQ(dialog.DpiBox()->value(), 0);
+    EXPECT_TRUE(dialog.ScalingEdit()->isEnabled());
+    dialog.DpiBox()->setValue(600);
+    EXPECT_FALSE(dialog.ScalingEdit()->isEnabled());
+    EXPECT_TRUE(dialog.AllCardsBox()->isEnabled());
+    dialog.FormatBox()->setCurrentIndex(CDlgExportPNG::kFormatCurves);
+    EXPECT_FALSE(dialog.DpiBox()->isEnabled());
+    EXPECT_FALSE(dialog.AllCardsBox()->isEnabled());
+    dialog.FormatBox()->setCurrentIndex(CDlgExportPNG::kFormatPng);
+    dialog.DpiBox()->setValue(0);
+    EXPECT_TRUE(dialog.ScalingEdit()->isEnabled());
+}
+
+TEST_F(ViewOutputTest, ExportOfAllCardsWritesOnePictureACardAtTheChosenDpi) {
+    for (int index = 0; index < 3; ++index) {
+        COrvikDoc& card = index == 0 ? Card() : design.InsertCard(index - 1, nullptr);
+        AddBox(card, DesignRect(50 + 250 * index, 50, 250 + 250 * index, 200));
+    }
+    const QString name = folder.filePath(QStringLiteral("cards.png"));
+    const QStringList messages = Export([&](CDlgExportPNG& dialog) {
+        dialog.FileNameEdit()->setText(name);
+        dialog.AllCardsBox()->setChecked(true);
+        // 254 dpi: two pixels a design unit.
+        dialog.DpiBox()->setValue(254);
+        QTest::mouseClick(dialog.ExportButton(), Qt::LeftButton);
+    });
+    EXPECT_EQ(messages, QStringList{QStringLiteral("导出完成!")});
+    EXPECT_FALSE(QFileInfo::exists(name));
+    for (int number = 1; number <= 3; ++number) {
+        const std::unique_ptr<DibSection> picture = DecodePng(
+            ReadTestFile(folder.filePath(QStringLiteral("cards-%1.png").arg(number))));
+        ASSERT_NE(picture, nullptr) << number;
+        EXPECT_EQ(picture->Width(), 1920);
+        EXPECT_EQ(picture->Height(), 560);
+    }
+    const COrvikRegistry settings;
+    EXPECT_EQ(settings.GetBitmapDpi(), 254);
+    EXPECT_TRUE(settings.GetBitmapAllCards());
 }
 
 } // namespace
