@@ -138,8 +138,8 @@ private:
     QPointer<QMenu> contextMenu;
     // Find's results; it closes with the view.
     FindResultsList* findResults = nullptr;
-    // Every card is printed unless the print dialog asks for the current
-    // one; back to all after every job, as the preview uses it.
+    // Whether every card or the current one is printed: the print dialog
+    // offers the last choice, and the preview shows what it chose.
     bool printAllCards = true;
     // Children of the viewport, which owns them.
     Ruler* topRuler = nullptr;

@@ -97,6 +97,8 @@ bool COrvikView::PrintWith(QPrinter& printer, int commandId) {
     printer.setPageOrientation(orientation);
     if (commandId == kCommandPrint) {
         CSpecialPrintDlg dialog(&printer, FitScaleOnDefaultPrinter(*card), this);
+        dialog.SetWhichCards(printAllCards ? CSpecialPrintDlg::kAllCards
+                                           : CSpecialPrintDlg::kCurrentCard);
         if (dialog.exec() != QDialog::Accepted) {
             return false;
         }
@@ -123,6 +125,5 @@ bool COrvikView::PrintWith(QPrinter& printer, int commandId) {
     } else {
         sheets = PrintDesign(printer, design, options);
     }
-    printAllCards = true;
     return sheets > 0;
 }

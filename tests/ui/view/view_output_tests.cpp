@@ -453,4 +453,58 @@ TEST_F(ViewOutputTest, ExportOfAllCardsWritesOnePictureACardAtTheChosenDpi) {
     EXPECT_TRUE(settings.GetBitmapAllCards());
 }
 
+TEST_F(ViewOutputTest, PreviewShowsWhatThePrintDialogChoseAndTheViewKeepsItsScale) {
+    AddBox(Card(), DesignRect(50, 50, 200, 200));
+    AddText(Card(), QStringLiteral("名片 Card"), {120, 120});
+    design.InsertCard(0, nullptr);
+    view->SelectCard(0);
+    view->SetZoom(2.0);
+    view->SetScrollPosition(60, 40, true);
+    const DesignPoint origin = view->Origin();
+    const QImage shown = view->RepaintAll().copy();
+    const auto previewPages = [&] {
+        QPrinter printer(QPrinter::HighResolution);
+        int pages = 0;
+        RunWithDialog<QPrintPreviewDialog>(
+            [&] { view->PrintWith(printer, kCommandPrintPreview); },
+            [&pages](QPrintPreviewDialog& preview) {
+                auto* widget = preview.findChild<QPrintPreviewWidget*>();
+                ASSERT_NE(widget, nullptr);
+                widget->updatePreview();
+                pages = widget->pageCount();
+                preview.reject();
+            });
+        return pages;
+    };
+    // Prints with the dialog: it offers what the preview showed; the choice
+    // made in it is what the preview shows next.
+    const auto print = [&](bool allCards) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath(QStringLiteral("cards.pdf")));
+        bool offeredAll = false;
+        RunWithDialog<CSpecialPrintDlg>(
+            [&] { view->PrintWith(printer, kCommandPrint); },
+            [&](CSpecialPrintDlg& dialog) {
+                offeredAll = dialog.AllCardsButton()->isChecked();
+                EXPECT_NE(offeredAll, dialog.CurrentCardButton()->isChecked());
+                QTest::mouseClick(allCards ? dialog.AllCardsButton() : dialog.CurrentCardButton(),
+                                  Qt::LeftButton);
+                dialog.accept();
+            });
+        return offeredAll;
+    };
+    EXPECT_EQ(previewPages(), 2);
+    EXPECT_TRUE(print(false));
+    EXPECT_EQ(previewPages(), 1);
+    EXPECT_FALSE(print(true));
+    EXPECT_EQ(previewPages(), 2);
+    EXPECT_TRUE(print(true));
+
+    EXPECT_DOUBLE_EQ(view->Zoom(), 2.0);
+    EXPECT_DOUBLE_EQ(view->Origin().x, origin.x);
+    EXPECT_DOUBLE_EQ(view->Origin().y, origin.y);
+    EXPECT_EQ(view->RepaintAll(), shown);
+}
+
 } // namespace
