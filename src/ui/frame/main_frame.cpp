@@ -41,6 +41,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QMenu>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTimer>
@@ -153,6 +154,13 @@ QMdiSubWindow* CMainFrame::AddDesignWindow(std::unique_ptr<CChildFrame> window) 
     child->setWindowTitle(child->widget()->windowTitle());
     child->setWindowIcon(ThemeIcon(QStringLiteral("x-office-document")));
     child->installEventFilter(this);
+    // The window's own menu would claim the close key (Ctrl+W) as well, and
+    // a key with two holders reaches neither; 关闭 of 文件 closes it.
+    for (QAction* action : child->systemMenu()->actions()) {
+        if (action->shortcuts().contains(QKeySequence(QKeySequence::Close))) {
+            action->setShortcuts({});
+        }
+    }
     if (auto* view = qobject_cast<COrvikView*>(frame->View())) {
         connect(view, &COrvikView::ZoomTextChanged, positionBar, &CDlgSetPos::ShowZoomText);
         positionBar->ShowZoomText(view->ZoomText());

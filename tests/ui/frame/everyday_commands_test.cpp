@@ -160,6 +160,16 @@ TEST_F(EverydayCommands, CloseClosesTheActiveDesignWindow) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(frame.DesignWindows().size(), 1);
     EXPECT_NE(frame.DesignWindows().front(), second);
+
+    // The key itself, pressed in the design view: no other holder of it
+    // (the window's own menu) makes it ambiguous.
+    frame.OnFileNew();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    View().setFocus();
+    QTest::keyClick(&View(), Qt::Key_W, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frame.DesignWindows().size(), 1);
 }
 
 TEST_F(EverydayCommands, TheWindowMenuListsTheOpenDesignsAndActivatesTheChosenOne) {
