@@ -8,6 +8,7 @@
 #include "model/document/card_document.h"
 #include "model/document/design_geometry.h"
 #include "model/document/multi_card_document.h"
+#include "render/output/card_picture_files.h"
 #include "render/output/card_png_export.h"
 #include "render/output/print_sheets.h"
 
@@ -17,12 +18,9 @@
 #include <QPdfWriter>
 
 #include <algorithm>
-#include <deque>
 #include <functional>
-#include <future>
 #include <map>
 #include <optional>
-#include <thread>
 
 namespace {
 
@@ -34,17 +32,6 @@ constexpr int kLargestDpi = 2400;
 ScopedUserMessageHandler ReportTo(QTextStream& err) {
     return ScopedUserMessageHandler(
         [&err](const QString& text, MessageIcon) { err << "corvessa-cli: " << text << '\n'; });
-}
-
-// OUT.png for one card; OUT-N.png for card N of all.
-QString CardPictureName(const QString& output, int number, bool allCards) {
-    if (!allCards) {
-        return output;
-    }
-    const QFileInfo info(output);
-    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-    const QString stem = output.left(output.size() - suffix.size());
-    return stem + QLatin1Char('-') + QString::number(number) + suffix;
 }
 
 std::optional<QPageSize> PaperNamed(const QString& name) {
@@ -87,7 +74,7 @@ int RunExportPng(const QStringList& arguments, QTextStream& out, QTextStream& er
     if (scale != 0) {
         options.scalingPercent = scale;
     } else if (dpi != 0) {
-        options.scalingPercent = 100.0 * dpi / kDesignUnitsPerInch;
+        options.scalingPercent = ScalingForDpi(dpi);
     }
     COrvikMultiDoc design;
     if (const DesignLoad load = LoadDesign(input, design, err); !load) {
@@ -100,49 +87,16 @@ int RunExportPng(const QStringList& arguments, QTextStream& out, QTextStream& er
             << " card(s), no card " << first << '\n';
         return 1;
     }
-    // Each picture is encoded and saved on another thread while the next card
-    // is drawn here: encoding costs several times the drawing.
-    struct Saving {
-        int number;
-        QString path;
-        std::future<QString> problem;
-    };
-    std::deque<Saving> savings;
-    // Pictures being encoded and saved while the next is drawn: one for each
-    // core and one more, so that no core idles while a picture is written out
-    // or the drawing waits for the oldest.
-    const std::size_t picturesInFlight = std::max(1U, std::thread::hardware_concurrency()) + 1U;
-    bool failed = false;
-    const auto finishOldest = [&] {
-        Saving& saving = savings.front();
-        const QString problem = saving.problem.get();
-        if (!problem.isEmpty()) {
-            err << "corvessa-cli export-png: cannot write " << saving.path << ": " << problem
-                << '\n';
-            failed = true;
-        } else if (!failed) {
-            out << "card " << saving.number << " written to " << saving.path << '\n';
-        }
-        savings.pop_front();
-    };
-    for (int number = first; number <= last && !failed; ++number) {
-        const QString path = CardPictureName(output, number, allCards);
-        DibSection picture = RenderExportPicture(*design.Card(number - 1), options);
-        savings.push_back(
-            {number, path,
-             std::async(std::launch::async, [picture = std::move(picture), path, &options] {
-                 QString problem;
-                 SaveExportPicture(picture, path, options.palette, &problem);
-                 return problem;
-             })});
-        if (savings.size() >= picturesInFlight) {
-            finishOldest();
-        }
-    }
-    while (!savings.empty()) {
-        finishOldest();
-    }
-    return failed ? 1 : 0;
+    const bool written = WriteCardPictures(
+        design, first, last, output, allCards, options, [&](const CardPictureResult& result) {
+            if (result.problem.isEmpty()) {
+                out << "card " << result.number << " written to " << result.path << '\n';
+            } else {
+                err << "corvessa-cli export-png: cannot write " << result.path << ": "
+                    << result.problem << '\n';
+            }
+        });
+    return written ? 0 : 1;
 }
 
 int RunExportCurves(const QStringList& arguments, QTextStream& out, QTextStream& err) {

@@ -259,6 +259,31 @@ void COrvikRegistry::RemoveColour(const QString& name) {
     Remove(name);
 }
 
+namespace {
+
+QString RecentFileValue(qsizetype index) {
+    return QStringLiteral("RecentFile%1").arg(index + 1);
+}
+
+} // namespace
+
+QStringList COrvikRegistry::GetRecentFiles() const {
+    QStringList paths;
+    while (const std::optional<QString> path = Read<QString>(RecentFileValue(paths.size()))) {
+        paths << *path;
+    }
+    return paths;
+}
+
+void COrvikRegistry::SetRecentFiles(const QStringList& paths) {
+    for (qsizetype index = 0; index < paths.size(); ++index) {
+        Write(RecentFileValue(index), paths[index]);
+    }
+    for (qsizetype index = paths.size(); Contains(RecentFileValue(index)); ++index) {
+        Remove(RecentFileValue(index));
+    }
+}
+
 ContainerSettings COrvikRegistry::GetContainerSettings() const {
     return ContainerSettings::WithOverrides(GetContainerKey(), GetContainerIV(),
                                             GetMaxUncompressedSize());

@@ -33,6 +33,8 @@ inline constexpr SettingRange<int> kAutoSaveMinutes = Within(0, 60);
 inline constexpr SettingRange<int> kRulerDivisions = Within(1, 26);
 // The export scale, in per cent.
 inline constexpr SettingRange<int> kBitmapScaling = Within(1, 100);
+// The export resolution in pixels to the inch; 0 exports at the scale.
+inline constexpr SettingRange<int> kBitmapDpi = Within(0, 1200);
 // What one design read from a file may hold (see the rows below).
 inline constexpr SettingRange<int> kMostDesignObjects = Within(1000, 10'000'000);
 inline constexpr SettingRange<int> kMostTextLength = Within(1000, 100'000'000);
@@ -77,6 +79,9 @@ inline constexpr SettingRange<int> kMostDesignMegapixels = Within(1, 4000);
     SETTING(int, BitmapScaling, 100, kBitmapScaling)                                               \
     SETTING(bool, BitmapRotation, false, AnySettingValue())                                        \
     SETTING(bool, BitmapActive, false, AnySettingValue())                                          \
+    SETTING(int, BitmapDpi, 0, kBitmapDpi)                                                         \
+    /* Pictures of every card of the design, one file a card. */                                   \
+    SETTING(bool, BitmapAllCards, false, AnySettingValue())                                        \
     SETTING(int, PinLength, 30, Within(1, 1000))                                                   \
     SETTING(int, PinNumberPos, 0, Within(0, 1000))                                                 \
     SETTING(bool, AutoDrag, true, AnySettingValue())                                               \
@@ -133,6 +138,11 @@ public:
     std::uint32_t GetColour(const QString& name, std::uint32_t builtIn) const;
     void SetColour(const QString& name, std::uint32_t value);
     void RemoveColour(const QString& name);
+
+    // The recently opened or saved design files, latest first: one value
+    // each, "RecentFile1" on, so that any character of a path is kept.
+    QStringList GetRecentFiles() const;
+    void SetRecentFiles(const QStringList& paths);
 
     // The container's key pair and read cap: the built-in values overridden
     // by ContainerKey, ContainerIV and MaxUncompressedSize where those are

@@ -261,3 +261,11 @@ QString StartOptionWithoutFileMessage(const QString& option) {
 QString UnknownStartOptionMessage(const QString& option) {
     return QStringLiteral("不认识的选项 %1").arg(option);
 }
+
+QString RecentFileMissingMessage(const QString& path) {
+    return QStringLiteral("%1已不存在，已从最近打开的文件列表中去掉。").arg(Quoted(path));
+}
+
+QString ZoomOutOfRangeMessage(int lowestPercent, int highestPercent) {
+    return QStringLiteral("缩放比例必须在 %1% 到 %2% 之间。").arg(lowestPercent).arg(highestPercent);
+}

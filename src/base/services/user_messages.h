@@ -52,6 +52,13 @@ inline constexpr int kMessageCommandFailed = 2913;
 // The text of a numbered message; empty for an unknown number.
 QString UserMessageText(int id);
 
+// A file chosen from the list of recent files is no longer there and is
+// taken off the list.
+QString RecentFileMissingMessage(const QString& path);
+// A zoom typed into the zoom box outside the range the view shows, in per
+// cent.
+QString ZoomOutOfRangeMessage(int lowestPercent, int highestPercent);
+
 // Batch lists (information files read by "应用信息文件" and corvessa-cli
 // batch). line is 1-based.
 QString InfoFileLineTooLongMessage(int line, int limitBytes);

@@ -8,6 +8,7 @@
 #include "carddata/batch/batch_error.h"
 #include "carddata/batch/csv_file.h"
 #include "carddata/batch/template_cache.h"
+#include "model/document/card_details.h"
 #include "carddata/info/apply_info.h"
 #include "carddata/info/info_map.h"
 #include "model/design_format/design_file.h"
@@ -116,10 +117,24 @@ bool BoxCountBefore(const COrvikDoc& a, const COrvikDoc& b) {
     return a.CardTemplatePath < b.CardTemplatePath;
 }
 
+// The card a new design starts with, as it was made: no objects, no name but
+// the one every first card takes, the box count of a new card, in a design
+// never saved nor changed. A batch that builds cards replaces it.
+bool IsUntouchedFirstCard(const COrvikMultiDoc& design) {
+    if (design.CardCount() != 1 || design.IsModified() || !design.FilePath().isEmpty()) {
+        return false;
+    }
+    const COrvikDoc& card = *design.Card(0);
+    const QString name = card.GetCardName();
+    return card.Objects().empty() && (name.isEmpty() || name == DefaultCardName(1)) &&
+           card.details.docNumber == CardDetails().docNumber;
+}
+
 // Adds the cards of a batch to design and orders all cards by box count and
-// template path. Among cards that compare equal they keep the order they
-// would have if each had been put in after the design's first card as it was
-// built, so the later records before the earlier ones.
+// template path, except that an empty first card stays first. Among cards
+// that compare equal they keep the order they would have if each had been
+// put in after the design's first card as it was built, so the later records
+// before the earlier ones.
 void AddBuiltCards(COrvikMultiDoc& design, COrvikMultiDoc::CardList built) {
     // The first card built becomes the first card of a design without any.
     const bool empty = design.Cards().empty();
@@ -144,6 +159,11 @@ void AddBuiltCards(COrvikMultiDoc& design, COrvikMultiDoc::CardList built) {
     for (std::size_t i = 0; i < placed.size(); ++i) {
         rank.emplace(placed[i], i);
     }
+    // An empty card holds nothing to order by.
+    const COrvikDoc* emptyFirst =
+        !design.Cards().empty() && design.Cards().front()->Objects().empty()
+            ? design.Cards().front().get()
+            : nullptr;
     const bool anyBuilt = !built.empty();
     for (std::unique_ptr<COrvikDoc>& card : built) {
         design.AppendCard(std::move(card));
@@ -152,7 +172,10 @@ void AddBuiltCards(COrvikMultiDoc& design, COrvikMultiDoc::CardList built) {
     if (anyBuilt) {
         design.SetActiveIndex(design.CardCount() - 1);
     }
-    design.SortCards([&rank](const COrvikDoc& a, const COrvikDoc& b) {
+    design.SortCards([&rank, emptyFirst](const COrvikDoc& a, const COrvikDoc& b) {
+        if (&a == emptyFirst || &b == emptyFirst) {
+            return &a == emptyFirst && &b != emptyFirst;
+        }
         if (BoxCountBefore(a, b) || BoxCountBefore(b, a)) {
             return BoxCountBefore(a, b);
         }
@@ -233,6 +256,7 @@ BatchReport BatchFromList(COrvikMultiDoc& design, const QString& path,
     const COrvikDoc* previous = design.ActiveCard();
     // Building a card marks its design modified, also before it is added.
     const bool wasModified = design.IsModified();
+    const bool replaceFirst = IsUntouchedFirstCard(design);
     CCSVFile file(path, false);
     ReadHead(file, keys, prefixes);
     try {
@@ -253,8 +277,8 @@ BatchReport BatchFromList(COrvikMultiDoc& design, const QString& path,
             if (previous != nullptr) {
                 card->details = previous->details;
             }
-            card->details.sheets =
-                QString::number(design.CardCount() + static_cast<int>(built.size()) + 1);
+            card->details.sheets = QString::number(design.CardCount() - (replaceFirst ? 1 : 0) +
+                                                   static_cast<int>(built.size()) + 1);
             QString templatePath = designTemplate.path;
             QString problem;
             COrvikDoc::ObjectList objects;
@@ -290,6 +314,9 @@ BatchReport BatchFromList(COrvikMultiDoc& design, const QString& path,
         design.SetModified(true);
     } else if (!report.cancelled) {
         report.whyNoCard = total == 0 ? BatchWithoutRecordsMessage() : BatchWithoutTemplateMessage();
+    }
+    if (replaceFirst && !built.empty()) {
+        design.RemoveAllCards();
     }
     AddBuiltCards(design, std::move(built));
     design.SelectCard(design.ActiveIndex());

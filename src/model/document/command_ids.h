@@ -51,6 +51,10 @@ inline constexpr int kCommandUngroup = 32879;
 inline constexpr int kCommandGroup = 32880;
 inline constexpr int kCommandZoomIn = 32789;
 inline constexpr int kCommandZoomOut = 32790;
+// The page fitted to the window, and one window pixel a design unit.
+inline constexpr int kCommandZoomFit = 32940;
+inline constexpr int kCommandZoomActualSize = 32941;
+inline constexpr int kCommandSelectAll = 57642;
 
 // Context menus, as each object names its own through ContextMenuId.
 inline constexpr int kGeneralContextMenu = 136;
@@ -64,6 +68,7 @@ inline constexpr int kSymbolContextMenu = 144;  // schematic heritage
 inline constexpr int kCommandFileNew = 57600;
 inline constexpr int kCommandFileOpen = 57601;
 inline constexpr int kCommandFileSave = 57603;
+inline constexpr int kCommandFileClose = 57602;
 inline constexpr int kCommandFileSaveAs = 57604;
 inline constexpr int kCommandPrintSetup = 57606;
 inline constexpr int kCommandPrint = 57607;

@@ -52,13 +52,17 @@ void COrvikMultiDoc::SelectCard(int index) {
     UpdateAllViews(kHintRepaintAll, nullptr);
 }
 
+QString DefaultCardName(int position) {
+    return QStringLiteral("名片 %1").arg(position);
+}
+
 QString COrvikMultiDoc::CardName(int index) {
     COrvikDoc* card = Card(index);
     if (card == nullptr) {
         return {};
     }
     if (card->GetCardName().isEmpty()) {
-        card->SetCardName(QStringLiteral("名片 %1").arg(PositionOf(card) + 1));
+        card->SetCardName(DefaultCardName(PositionOf(card) + 1));
     }
     return card->GetCardName();
 }
@@ -104,7 +108,7 @@ void COrvikMultiDoc::OnInsertCard() {
         active->SetCurrentTool(MakeEditTool(*active));
     }
     COrvikDoc& inserted = InsertCard(ActiveIndex(), nullptr);
-    inserted.SetCardName(QStringLiteral("名片 %1").arg(CardCount()));
+    inserted.SetCardName(DefaultCardName(CardCount()));
     // A design that gained a card must not close unasked.
     SetModified(true);
     UpdateAllViews(kHintRefreshLayout, nullptr);

@@ -37,6 +37,9 @@ protected:
 // design file, autosave and import need the design format and the object
 // kinds, which sit above this layer; they are free functions in
 // model/design_format/design_file.h and objects/design_import.h.
+// The name "名片 n" that a card without one takes at position n (from 1).
+QString DefaultCardName(int position);
+
 class COrvikMultiDoc : public CMultiSheetDoc {
 public:
     using CardList = std::vector<std::unique_ptr<COrvikDoc>>;

@@ -213,6 +213,22 @@ private:
     const PdfPrintOptions& options_;
 };
 
+// Whether a card's first face stands upright (taller than wide).
+bool IsUprightFace(const COrvikDoc& card, bool wholePages) {
+    const DesignRect bleed =
+        FacesOf(card.details.pageWidth, card.details.pageHeight, wholePages).front().bleed;
+    return std::abs(bleed.y2 - bleed.y1) > std::abs(bleed.x2 - bleed.x1);
+}
+
+// The grid of a sheet whose cells hold the faces of card.
+SheetGrid SheetGridFor(const COrvikDoc& card, const PdfPrintOptions& options) {
+    const CardFace face =
+        FacesOf(card.details.pageWidth, card.details.pageHeight, options.wholePages).front();
+    const QRectF bleed = ToMm(face.bleed);
+    return ImposeSheet(*options.sheet, bleed.width(), bleed.height(), options.gapMm,
+                       options.cropMarks ? kSheetMarginMm : 0.0);
+}
+
 } // namespace
 
 QByteArray MakePrintPdf(std::span<const COrvikDoc* const> cards, const PdfPrintOptions& options,
@@ -233,28 +249,49 @@ QByteArray MakePrintPdf(std::span<const COrvikDoc* const> cards, const PdfPrintO
             return !report.cancelled;
         };
         if (options.sheet) {
-            const COrvikDoc& first = *cards.front();
-            const CardFace face =
-                FacesOf(first.details.pageWidth, first.details.pageHeight, options.wholePages)
-                    .front();
-            const QRectF bleed = ToMm(face.bleed);
-            const SheetGrid grid =
-                ImposeSheet(*options.sheet, bleed.width(), bleed.height(), options.gapMm,
-                            options.cropMarks ? kSheetMarginMm : 0.0);
-            if (grid.PerSheet() == 0) {
-                report.problem = CardLargerThanSheetProblem();
-                return {};
-            }
-            const int perSheet = grid.PerSheet();
-            const int sheets = (total + perSheet - 1) / perSheet;
-            for (int sheet = 0; sheet < sheets; ++sheet) {
-                const int first = sheet * perSheet;
-                const int count = std::min(perSheet, total - first);
-                pages.AddSheets(
-                    cards.subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(count)),
-                    grid, sheet + 1, sheets);
-                if (!tell(first + count)) {
+            // A sheet holds faces of one orientation: the cards upright like
+            // the first card come first, the others on sheets of their own,
+            // each in their order.
+            std::vector<const COrvikDoc*> ordered(cards.begin(), cards.end());
+            const bool firstUpright = IsUprightFace(*ordered.front(), options.wholePages);
+            const auto others = std::stable_partition(
+                ordered.begin(), ordered.end(), [&options, firstUpright](const COrvikDoc* card) {
+                    return IsUprightFace(*card, options.wholePages) == firstUpright;
+                });
+            struct Run {
+                std::span<const COrvikDoc* const> cards;
+                SheetGrid grid;
+            };
+            std::vector<Run> runs;
+            int sheets = 0;
+            for (const std::span<const COrvikDoc* const> run :
+                 {std::span<const COrvikDoc* const>(ordered.begin(), others),
+                  std::span<const COrvikDoc* const>(others, ordered.end())}) {
+                if (run.empty()) {
+                    continue;
+                }
+                const SheetGrid grid = SheetGridFor(*run.front(), options);
+                if (grid.PerSheet() == 0) {
+                    report.problem = CardLargerThanSheetProblem();
                     return {};
+                }
+                runs.push_back({run, grid});
+                sheets += (static_cast<int>(run.size()) + grid.PerSheet() - 1) / grid.PerSheet();
+            }
+            int sheet = 0;
+            int done = 0;
+            for (const Run& run : runs) {
+                const int perSheet = run.grid.PerSheet();
+                const int count = static_cast<int>(run.cards.size());
+                for (int first = 0; first < count; first += perSheet) {
+                    const int onSheet = std::min(perSheet, count - first);
+                    pages.AddSheets(run.cards.subspan(static_cast<std::size_t>(first),
+                                                      static_cast<std::size_t>(onSheet)),
+                                    run.grid, ++sheet, sheets);
+                    done += onSheet;
+                    if (!tell(done)) {
+                        return {};
+                    }
                 }
             }
         } else {

@@ -67,10 +67,19 @@ void CMainFrame::BuildMenus() {
             for (int id : items) {
                 if (id == 0) {
                     menu.addSeparator();
+                } else if (id == kOpenWindowsPlace) {
+                    windowMenu = &menu;
+                    connect(&menu, &QMenu::aboutToShow, this, &CMainFrame::ListOpenWindows);
                 } else if (id < 0) {
                     for (const FrameSubMenu& submenu : FrameSubMenus()) {
                         if (submenu.id == id) {
-                            addItems(*menu.addMenu(submenu.title), submenu.items);
+                            QMenu* added = menu.addMenu(submenu.title);
+                            addItems(*added, submenu.items);
+                            if (id == kRecentFilesSubMenu) {
+                                recentFilesMenu = added;
+                                connect(added, &QMenu::aboutToShow, this,
+                                        &CMainFrame::ListRecentFiles);
+                            }
                         }
                     }
                 } else {

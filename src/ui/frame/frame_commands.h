@@ -32,7 +32,7 @@ struct FrameToolBar {
 const std::vector<FrameToolBar>& FrameToolBars();
 
 // A menu of the menu bar: its title and its items (0 marks a separator, a
-// negative id one of the submenus below).
+// negative id one of the submenus or places below).
 struct FrameMenu {
     QString title;
     std::vector<int> items;
@@ -48,5 +48,9 @@ struct FrameSubMenu {
 };
 
 inline constexpr int kAlignSubMenu = -1;
+// The recent files, which the main window lists as the submenu opens.
+inline constexpr int kRecentFilesSubMenu = -2;
+// Where the main window lists the open design windows as the menu opens.
+inline constexpr int kOpenWindowsPlace = -3;
 
 const std::vector<FrameSubMenu>& FrameSubMenus();

@@ -1,5 +1,6 @@
 #include "ui/frame/main_frame.h"
 
+#include "base/services/recent_files.h"
 #include "base/services/registry.h"
 #include "base/services/template_edit_mode.h"
 #include "base/services/user_messages.h"
@@ -40,6 +41,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QMenu>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTimer>
@@ -152,6 +154,13 @@ QMdiSubWindow* CMainFrame::AddDesignWindow(std::unique_ptr<CChildFrame> window) 
     child->setWindowTitle(child->widget()->windowTitle());
     child->setWindowIcon(ThemeIcon(QStringLiteral("x-office-document")));
     child->installEventFilter(this);
+    // The window's own menu would claim the close key (Ctrl+W) as well, and
+    // a key with two holders reaches neither; 关闭 of 文件 closes it.
+    for (QAction* action : child->systemMenu()->actions()) {
+        if (action->shortcuts().contains(QKeySequence(QKeySequence::Close))) {
+            action->setShortcuts({});
+        }
+    }
     if (auto* view = qobject_cast<COrvikView*>(frame->View())) {
         connect(view, &COrvikView::ZoomTextChanged, positionBar, &CDlgSetPos::ShowZoomText);
         positionBar->ShowZoomText(view->ZoomText());
@@ -205,6 +214,9 @@ QMdiSubWindow* CMainFrame::OpenFile(const QString& path) {
     const QString title =
         QFileInfo(design->FilePath().isEmpty() ? design->proposedPath : design->FilePath())
             .fileName();
+    if (!design->FilePath().isEmpty()) {
+        NoteRecentFile(registry, design->FilePath());
+    }
     return AddDesignWindow(std::make_unique<CChildFrame>(std::move(design), title, makeView));
 }
 
@@ -218,6 +230,7 @@ bool CMainFrame::SaveActiveDesign(const QString& path) {
         return false;
     }
     const QString& target = *saved;
+    NoteRecentFile(registry, target);
     window->SetTitle(QFileInfo(target).fileName());
     if (auto* child = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
         child->setWindowTitle(window->Title());
@@ -394,6 +407,11 @@ bool CMainFrame::OnFrameCommand(int commandId) {
     case kCommandFileOpen:
         OnFileOpen();
         return true;
+    case kCommandFileClose:
+        if (CChildFrame* window = ActiveDesignWindow()) {
+            window->parentWidget()->close();
+        }
+        return true;
     case kCommandFileSave:
         OnFileSave();
         return true;
@@ -451,6 +469,7 @@ bool CMainFrame::UpdateFrameCommand(int commandId, CommandState& state) {
         return true;
     }
     switch (commandId) {
+    case kCommandFileClose:
     case kCommandFileSave:
     case kCommandFileSaveAs:
     case kCommandExportPrintPdf:

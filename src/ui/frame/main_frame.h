@@ -65,6 +65,13 @@ public:
     bool SaveActiveDesign(const QString& path);
     // kCommandAppAbout: the about box.
     void OnAppAbout();
+    // Opens a file of the recent files' list; one that is no longer there
+    // is taken off the list, with a message.
+    QMdiSubWindow* OpenRecentFile(const QString& path);
+    // The submenu of recent files in "文件" and the menu "窗口", which list
+    // the recent files and the open design windows as they open.
+    QMenu* RecentFilesMenu() const { return recentFilesMenu; }
+    QMenu* WindowMenu() const { return windowMenu; }
     // The information commands work on map and labels, which outlive the
     // frame; until this is called they are disabled.
     void UsePersonalInfo(InfoMap& map, InfoLabelTables& labels);
@@ -120,6 +127,8 @@ private:
     void BuildMenus();
     void BuildBars();
     void BuildStatusBar();
+    void ListRecentFiles();
+    void ListOpenWindows();
     void UpdateCaption();
     void FollowTopRightCorner();
     bool OnFrameCommand(int commandId);
@@ -138,6 +147,10 @@ private:
     QMap<int, QAction*> actions;
     QMap<int, QToolBar*> bars;
     QMap<int, int> barOfToggle;
+    QMenu* recentFilesMenu = nullptr;
+    QMenu* windowMenu = nullptr;
+    // The entries of the menu "窗口" that name the open design windows.
+    QList<QAction*> openWindowEntries;
     QDockWidget* templateBar = nullptr;
     CDlgTempList* templateList = nullptr;
     std::unique_ptr<CEditToolbar> propertyHost;

@@ -1,11 +1,14 @@
 #include "ui/panels/dlg_set_pos.h"
 
 #include "base/services/leading_number.h"
+#include "base/services/user_messages.h"
 #include "base/streams/xml_value_types.h"
 #include "model/document/card_document.h"
 #include "ui/panels/panel_units.h"
 #include "ui/view/orvik_view.h"
+#include "ui/view/view_geometry.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -59,6 +62,7 @@ CDlgSetPos::CDlgSetPos(ActiveView view, QWidget* parent)
     zoomBox->setFixedWidth(76);
     addWidget(zoomBox);
     connect(zoomBox, &QComboBox::activated, this, &CDlgSetPos::ZoomChosen);
+    connect(zoomBox->lineEdit(), &QLineEdit::returnPressed, this, &CDlgSetPos::ZoomTyped);
 
     auto* idle = new QTimer(this);
     connect(idle, &QTimer::timeout, this, &CDlgSetPos::UpdateBoxes);
@@ -139,8 +143,27 @@ void CDlgSetPos::ZoomChosen(int entry) {
     view->CentreOn(view->LastSnappedPoint());
 }
 
+void CDlgSetPos::ZoomTyped() {
+    COrvikView* view = activeView ? activeView() : nullptr;
+    if (view == nullptr) {
+        return;
+    }
+    const int lowest = static_cast<int>(kMinZoom * 100.0);
+    const int highest = static_cast<int>(kMaxZoom * 100.0);
+    const std::optional<int> percent = LeadingZoomPercent(zoomBox->currentText());
+    if (!percent || *percent < lowest || *percent > highest) {
+        ShowUserMessage(ZoomOutOfRangeMessage(lowest, highest), MessageIcon::Warning);
+        ShowZoomText(view->ZoomText());
+        return;
+    }
+    view->SetZoom(*percent / 100.0);
+    view->CentreOn(view->LastSnappedPoint());
+}
+
 void CDlgSetPos::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // Enter in the zoom box is the zoom's own (ZoomTyped).
+    const bool inZoomBox = zoomBox->isAncestorOf(QApplication::focusWidget());
+    if (!inZoomBox && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         Apply();
         event->accept();
         return;

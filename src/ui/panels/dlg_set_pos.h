@@ -42,6 +42,9 @@ protected:
 
 private:
     void ZoomChosen(int entry);
+    // A zoom typed into the zoom box and confirmed with Enter; one outside
+    // what the view shows is refused with a message that gives the range.
+    void ZoomTyped();
 
     ActiveView activeView;
     bool editing = false;

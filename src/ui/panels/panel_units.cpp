@@ -56,6 +56,10 @@ QString TrimmedMillimetres(double millimetres) {
 }
 
 int ZoomPercentFromText(const QString& text) {
+    return LeadingZoomPercent(text).value_or(100);
+}
+
+std::optional<int> LeadingZoomPercent(const QString& text) {
     // An integer: blanks, an optional sign and at least one digit.
     const QString trimmed = text.trimmed();
     const qsizetype firstDigit =
@@ -63,7 +67,7 @@ int ZoomPercentFromText(const QString& text) {
             ? 1
             : 0;
     if (firstDigit >= trimmed.size() || !trimmed[firstDigit].isDigit()) {
-        return 100;
+        return std::nullopt;
     }
     return LeadingInteger(trimmed);
 }

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // "%.1f" of the thickness in points.
 QString ThicknessText(int thickness);
 // The thickness of a width typed in points, rounded half away from zero,
@@ -19,3 +21,5 @@ int HeightFromSizeText(const QString& points);
 QString TrimmedMillimetres(double millimetres);
 // The percentage that begins the text, or 100 when it begins with none.
 int ZoomPercentFromText(const QString& text);
+// The percentage that begins the text; none when it begins with none.
+std::optional<int> LeadingZoomPercent(const QString& text);

@@ -3,6 +3,7 @@
 #include "base/services/registry.h"
 #include "base/services/same_file.h"
 #include "base/services/user_messages.h"
+#include "render/output/card_picture_files.h"
 #include "render/output/card_png_export.h"
 
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -34,6 +36,7 @@ CDlgExportPNG::CDlgExportPNG(QWidget* parent)
       browseButton(new QPushButton(QStringLiteral("浏览"), this)),
       scalingEdit(new QLineEdit(this)), turnBox(new QCheckBox(QStringLiteral("旋转90度"), this)),
       currentCardBox(new QCheckBox(QStringLiteral("只导出当前名片"), this)),
+      dpiBox(new QSpinBox(this)), allCardsBox(new QCheckBox(QStringLiteral("所有名片"), this)),
       exportButton(nullptr) {
     setWindowTitle(QStringLiteral("作为图像文件导出"));
     const COrvikRegistry settings;
@@ -41,6 +44,8 @@ CDlgExportPNG::CDlgExportPNG(QWidget* parent)
     scaling = settings.GetBitmapScaling();
     turn = settings.GetBitmapRotation();
     currentCardOnly = settings.GetBitmapActive();
+    dpi = settings.GetBitmapDpi();
+    allCards = settings.GetBitmapAllCards();
 
     formatBox->addItem(QStringLiteral("Colour PNG bitmap"));
     formatBox->addItem(QStringLiteral("芮朔印刷转曲文件 (DSN)"));
@@ -50,6 +55,14 @@ CDlgExportPNG::CDlgExportPNG(QWidget* parent)
     turnBox->setToolTip(
         QStringLiteral("顺时针旋转四分之一圈：名片的上边成为图片的右边，宽和高互换"));
     currentCardBox->setChecked(currentCardOnly);
+    // 0 leaves the size to the scaling.
+    dpiBox->setRange(kBitmapDpi.lowest, kBitmapDpi.highest);
+    dpiBox->setSpecialValueText(QStringLiteral("按缩放比例"));
+    dpiBox->setSuffix(QStringLiteral(" dpi"));
+    dpiBox->setValue(dpi);
+    dpiBox->setToolTip(QStringLiteral("印刷用的图片常用 300 dpi 或更高"));
+    allCardsBox->setChecked(allCards);
+    allCardsBox->setToolTip(QStringLiteral("每张名片一个文件：名称-1.png、名称-2.png……"));
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("导出文件格式:"), this), 0, 0);
@@ -63,8 +76,11 @@ CDlgExportPNG::CDlgExportPNG(QWidget* parent)
     scalingRow->addWidget(new QLabel(QStringLiteral("%"), this));
     scalingRow->addStretch();
     grid->addLayout(scalingRow, 2, 1);
-    grid->addWidget(turnBox, 3, 1);
-    grid->addWidget(currentCardBox, 4, 1);
+    grid->addWidget(new QLabel(QStringLiteral("分辨率:"), this), 3, 0);
+    grid->addWidget(dpiBox, 3, 1);
+    grid->addWidget(turnBox, 4, 1);
+    grid->addWidget(allCardsBox, 5, 1);
+    grid->addWidget(currentCardBox, 6, 1);
 
     auto* buttons = new QDialogButtonBox(this);
     exportButton = buttons->addButton(QStringLiteral("导出"), QDialogButtonBox::AcceptRole);
@@ -74,6 +90,7 @@ CDlgExportPNG::CDlgExportPNG(QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(formatBox, &QComboBox::currentIndexChanged, this, &CDlgExportPNG::UpdateControls);
     connect(browseButton, &QPushButton::clicked, this, &CDlgExportPNG::Browse);
+    connect(dpiBox, &QSpinBox::valueChanged, this, &CDlgExportPNG::UpdateControls);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("作为一个位图文件设计导出"), this));
@@ -117,8 +134,15 @@ QString CDlgExportPNG::NameForFormat(const QString& name) const {
 }
 
 bool CDlgExportPNG::MayReplace(const QString& name) const {
-    return !QFileInfo::exists(name) ||
-           AskUserYesNo(UserMessageText(kMessageReplaceFile).arg(QDir::toNativeSeparators(name)));
+    const bool pictures = format == kFormatPng && allCardsBox->isChecked();
+    for (int number = 1; number <= (pictures ? cardCount : 1); ++number) {
+        const QString file = pictures ? CardPictureName(name, number, true) : name;
+        if (QFileInfo::exists(file)) {
+            return AskUserYesNo(
+                UserMessageText(kMessageReplaceFile).arg(QDir::toNativeSeparators(file)));
+        }
+    }
+    return true;
 }
 
 void CDlgExportPNG::UpdateControls() {
@@ -128,8 +152,10 @@ void CDlgExportPNG::UpdateControls() {
     // Scaling and turning belong to pictures; the current-card choice to
     // no format offered here.
     const bool picture = format == kFormatPng;
-    scalingEdit->setEnabled(picture);
+    scalingEdit->setEnabled(picture && dpiBox->value() == 0);
+    dpiBox->setEnabled(picture);
     turnBox->setEnabled(picture);
+    allCardsBox->setEnabled(picture);
     currentCardBox->setEnabled(false);
 }
 
@@ -152,7 +178,7 @@ void CDlgExportPNG::Browse() {
 void CDlgExportPNG::accept() {
     bool isNumber = false;
     const int entered = scalingEdit->text().trimmed().toInt(&isNumber);
-    if (format == kFormatPng &&
+    if (format == kFormatPng && dpiBox->value() == 0 &&
         (!isNumber || entered < kLowestScaling || entered > kHighestScaling)) {
         ShowUserMessage(QStringLiteral("请输入一个介于 %1 和 %2 之间的整数。")
                             .arg(kLowestScaling)
@@ -174,10 +200,14 @@ void CDlgExportPNG::accept() {
     }
     turn = turnBox->isChecked();
     currentCardOnly = currentCardBox->isChecked();
+    dpi = dpiBox->value();
+    allCards = allCardsBox->isChecked();
     COrvikRegistry settings;
     settings.SetBitmapType(format);
     settings.SetBitmapScaling(scaling);
     settings.SetBitmapRotation(turn);
     settings.SetBitmapActive(currentCardOnly);
+    settings.SetBitmapDpi(dpi);
+    settings.SetBitmapAllCards(allCards);
     QDialog::accept();
 }

@@ -7,11 +7,12 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
-// The export dialog ("作为图像文件导出"): the format (a PNG picture of the
-// current card, or the design with texts as curves), the file name, the
-// scaling from 1 to 100 % and the quarter turn of a picture. The format,
-// scaling, turn and current-card-only choices are kept in the settings when
+// The export dialog ("作为图像文件导出"): the format (PNG pictures of the
+// current card or of all cards, or the design with texts as curves), the
+// file name, the scaling from 1 to 100 % or a resolution up to 1200 dpi, and
+// the quarter turn of a picture. The choices are kept in the settings when
 // the dialog is confirmed. A file that is there already is replaced only when
 // the user says so.
 class CDlgExportPNG : public QDialog {
@@ -26,18 +27,26 @@ public:
     // The open design's path: the proposed name is made from it, and a
     // design in curves is never proposed over it.
     void SetDesignPath(const QString& path);
+    // How many cards the design has: pictures of all cards go to NAME-1.png
+    // to NAME-N.png.
+    void SetCardCount(int count) { cardCount = count; }
 
     int format = kFormatPng;
     QString fileName;
     int scaling = 100;
     bool turn = false;
     bool currentCardOnly = false;
+    // Pixels to the inch; 0 when the scaling decides.
+    int dpi = 0;
+    bool allCards = false;
 
     QComboBox* FormatBox() const { return formatBox; }
     QLineEdit* FileNameEdit() const { return fileEdit; }
     QLineEdit* ScalingEdit() const { return scalingEdit; }
     QCheckBox* TurnBox() const { return turnBox; }
     QCheckBox* CurrentCardBox() const { return currentCardBox; }
+    QSpinBox* DpiBox() const { return dpiBox; }
+    QCheckBox* AllCardsBox() const { return allCardsBox; }
     QPushButton* ExportButton() const { return exportButton; }
     QPushButton* BrowseButton() const { return browseButton; }
 
@@ -62,6 +71,9 @@ private:
     QLineEdit* scalingEdit;
     QCheckBox* turnBox;
     QCheckBox* currentCardBox;
+    QSpinBox* dpiBox;
+    QCheckBox* allCardsBox;
     QPushButton* exportButton;
     QString designPath;
+    int cardCount = 1;
 };

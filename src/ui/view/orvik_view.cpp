@@ -471,6 +471,24 @@ void COrvikView::ZoomIn() {
     CentreOn(lastSnapped);
 }
 
+void COrvikView::ZoomToFit() {
+    const COrvikDoc* card = Card();
+    if (card == nullptr) {
+        return;
+    }
+    const double zoom = FitZoom(card->details, viewport()->size());
+    SetZoom(zoom);
+    const DesignPoint origin = CentringOrigin(
+        DesignPoint{card->details.pageWidth / 2.0, card->details.pageHeight / 2.0},
+        viewport()->size(), zoom);
+    SetScrollPosition(origin.x, origin.y, false);
+}
+
+void COrvikView::ZoomToActualSize() {
+    SetZoom(1.0);
+    CentreOn(lastSnapped);
+}
+
 void COrvikView::ZoomOut() {
     SetZoom(ZoomedOut(Zoom()));
 }

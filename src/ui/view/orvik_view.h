@@ -55,6 +55,9 @@ public:
     void CentreOn(DesignPoint point);
     // Centres the sole selected object's box, or the page.
     void CentreSelectionOrPage();
+    // The zoom at which the page with its margins fits in the window, with
+    // the page in the middle.
+    void ZoomToFit();
     // Makes card index active with a fresh edit tool and shows it.
     void SelectCard(int index);
 
@@ -117,6 +120,7 @@ private:
     void SetTool(int commandId);
     void ZoomIn();
     void ZoomOut();
+    void ZoomToActualSize();
     void SelectAll();
     void Nudge(int key, int repeat);
     void Undo();
@@ -135,8 +139,8 @@ private:
     QPointer<QMenu> contextMenu;
     // Find's results; it closes with the view.
     FindResultsList* findResults = nullptr;
-    // Every card is printed unless the print dialog asks for the current
-    // one; back to all after every job, as the preview uses it.
+    // Whether every card or the current one is printed: the print dialog
+    // offers the last choice, and the preview shows what it chose.
     bool printAllCards = true;
     // Children of the viewport, which owns them.
     Ruler* topRuler = nullptr;

@@ -82,6 +82,11 @@ void CSpecialPrintDlg::OnFitToggled(bool checked) {
     scaleEdit->setEnabled(!checked);
 }
 
+void CSpecialPrintDlg::SetWhichCards(int which) {
+    whichCards = which == kAllCards ? kAllCards : kCurrentCard;
+    (whichCards == kAllCards ? allCardsButton : currentCardButton)->setChecked(true);
+}
+
 void CSpecialPrintDlg::accept() {
     bool isNumber = false;
     const double entered = scaleEdit->text().trimmed().toDouble(&isNumber);

@@ -34,6 +34,10 @@ public:
     QRadioButton* CurrentCardButton() const { return currentCardButton; }
     QRadioButton* AllCardsButton() const { return allCardsButton; }
 
+    // Checks the radio button of which (the current card when the dialog is
+    // made).
+    void SetWhichCards(int which);
+
     // A scale as the dialog shows it.
     static QString FormatScale(double percent);
 

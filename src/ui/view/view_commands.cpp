@@ -125,6 +125,15 @@ bool COrvikView::OnCommand(int commandId) {
     case kCommandZoomOut:
         ZoomOut();
         return true;
+    case kCommandZoomFit:
+        ZoomToFit();
+        return true;
+    case kCommandZoomActualSize:
+        ZoomToActualSize();
+        return true;
+    case kCommandSelectAll:
+        SelectAll();
+        return true;
     case kCommandInsertPicture:
         InsertPicture();
         return true;
@@ -159,7 +168,9 @@ bool COrvikView::UpdateCommand(int commandId, CommandState& state) {
     }
     if (IsOneOf(commandId, kToolContextCommands) || commandId == kCommandCancelDrawing ||
         commandId == kCommandCloseShape || commandId == kCommandZoomIn ||
-        commandId == kCommandZoomOut || commandId == kCommandInsertPicture ||
+        commandId == kCommandZoomOut || commandId == kCommandZoomFit ||
+        commandId == kCommandZoomActualSize || commandId == kCommandSelectAll ||
+        commandId == kCommandInsertPicture ||
         commandId == kCommandFind || commandId == kCommandExportPicture ||
         commandId == kCommandPrint || commandId == kCommandPrintDirect ||
         commandId == kCommandPrintPreview) {

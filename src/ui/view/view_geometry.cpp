@@ -28,6 +28,13 @@ int PageMargin(const CardDetails& details) {
     return std::max(details.pageWidth, details.pageHeight) / 10;
 }
 
+double FitZoom(const CardDetails& details, QSize clientPixels) {
+    const double margin = PageMargin(details);
+    const double across = clientPixels.width() / (details.pageWidth + 2.0 * margin);
+    const double down = clientPixels.height() / (details.pageHeight + 2.0 * margin);
+    return std::clamp(std::min(across, down), kMinZoom, kMaxZoom);
+}
+
 QSize ClientDesignSize(QSize clientPixels, double zoom) {
     return QSize(static_cast<int>(clientPixels.width() / zoom),
                  static_cast<int>(clientPixels.height() / zoom));

@@ -19,6 +19,10 @@ double ZoomedOut(double zoom);
 // its larger side, in whole units.
 int PageMargin(const CardDetails& details);
 
+// The largest zoom at which the page with its margins fits in the window,
+// within kMinZoom and kMaxZoom.
+double FitZoom(const CardDetails& details, QSize clientPixels);
+
 // The window's extent in whole design units at a zoom.
 QSize ClientDesignSize(QSize clientPixels, double zoom);
 

@@ -6,6 +6,7 @@
 #include "model/document/card_document.h"
 #include "model/document/command_ids.h"
 #include "model/document/multi_card_document.h"
+#include "render/output/card_picture_files.h"
 #include "render/output/card_png_export.h"
 #include "render/output/print_sheets.h"
 #include "ui/view/export_dialog.h"
@@ -50,6 +51,7 @@ void COrvikView::ExportPicture() {
     }
     CDlgExportPNG dialog(this);
     dialog.SetDesignPath(design.filePath);
+    dialog.SetCardCount(design.CardCount());
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
@@ -62,9 +64,20 @@ void COrvikView::ExportPicture() {
         }
         return;
     }
-    const PngExportOptions options{.scalingPercent = static_cast<double>(dialog.scaling),
+    const PngExportOptions options{.scalingPercent = dialog.dpi > 0
+                                                         ? ScalingForDpi(dialog.dpi)
+                                                         : static_cast<double>(dialog.scaling),
                                      .turn = dialog.turn};
-    if (!ExportPng(*card, dialog.fileName, options, &problem)) {
+    const bool written =
+        dialog.allCards
+            ? WriteCardPictures(design, 1, design.CardCount(), dialog.fileName, true, options,
+                                [&problem](const CardPictureResult& result) {
+                                    if (problem.isEmpty()) {
+                                        problem = result.problem;
+                                    }
+                                })
+            : ExportPng(*card, dialog.fileName, options, &problem);
+    if (!written) {
         ReportNotWritten(problem);
         return;
     }
@@ -84,6 +97,8 @@ bool COrvikView::PrintWith(QPrinter& printer, int commandId) {
     printer.setPageOrientation(orientation);
     if (commandId == kCommandPrint) {
         CSpecialPrintDlg dialog(&printer, FitScaleOnDefaultPrinter(*card), this);
+        dialog.SetWhichCards(printAllCards ? CSpecialPrintDlg::kAllCards
+                                           : CSpecialPrintDlg::kCurrentCard);
         if (dialog.exec() != QDialog::Accepted) {
             return false;
         }
@@ -110,6 +125,5 @@ bool COrvikView::PrintWith(QPrinter& printer, int commandId) {
     } else {
         sheets = PrintDesign(printer, design, options);
     }
-    printAllCards = true;
     return sheets > 0;
 }

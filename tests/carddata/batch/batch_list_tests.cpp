@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // The unpacking cap of the settings store, for one test.
@@ -124,6 +126,60 @@ TEST_F(BatchListTest, ARecordWithoutTemplateUsesTheDesignsTemplatePath) {
         EXPECT_EQ(FieldText(*design.Card(i), QStringLiteral("_tmpl")), QStringLiteral("SILVER"));
         EXPECT_EQ(design.Card(i)->CardTemplatePath, silver);
     }
+}
+
+// Box counts that sort before and after an empty card's 0.
+constexpr const char* kCountsAroundZero = "姓名,盒数,模板\n,,\n丙,2,gold\n甲,-1,gold\n乙,0,gold\n";
+
+TEST_F(BatchListTest, TheEmptyCardOfANewDesignMakesWayForTheBatch) {
+    design.NewDocument();
+    // The card tabs give the first card its name.
+    ASSERT_EQ(design.CardName(0), QStringLiteral("名片 1"));
+    const BatchReport report = Run(List(kCountsAroundZero));
+    EXPECT_EQ(report.cardsAdded, 3);
+    EXPECT_EQ(CardNames(),
+              (QStringList{QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")}));
+    for (int i = 0; i < design.CardCount(); ++i) {
+        EXPECT_FALSE(design.Card(i)->Objects().empty()) << i;
+    }
+    EXPECT_TRUE(design.IsModified());
+}
+
+TEST_F(BatchListTest, AnEmptyFirstCardThatWasTouchedStaysFirst) {
+    struct Touch {
+        const char* name;
+        std::function<void(COrvikMultiDoc&)> touch;
+    };
+    const Touch touches[] = {
+        {"named", [](COrvikMultiDoc& d) { d.Card(0)->SetCardName(QStringLiteral("封面")); }},
+        {"box count", [](COrvikMultiDoc& d) { d.Card(0)->details.docNumber = QStringLiteral("5"); }},
+        {"modified", [](COrvikMultiDoc& d) { d.SetModified(true); }},
+        {"saved", [](COrvikMultiDoc& d) { d.filePath = QStringLiteral("/tmp/x.dsn"); }},
+    };
+    for (const Touch& entry : touches) {
+        SCOPED_TRACE(entry.name);
+        design.NewDocument();
+        entry.touch(design);
+        const int before = design.CardCount();
+        const COrvikDoc* first = design.Card(0);
+        const BatchReport report = Run(List(kCountsAroundZero));
+        EXPECT_EQ(report.cardsAdded, 3);
+        ASSERT_EQ(design.CardCount(), before + 3);
+        EXPECT_EQ(design.Card(0), first);
+        QStringList built;
+        for (int i = before; i < design.CardCount(); ++i) {
+            built << design.CardName(i);
+        }
+        EXPECT_EQ(built,
+                  (QStringList{QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")}));
+    }
+}
+
+TEST_F(BatchListTest, AnEmptyDesignCardIsKeptWhenTheBatchBuildsNothing) {
+    design.NewDocument();
+    const BatchReport report = Run(List("姓名,盒数\n,\n甲,1\n"));
+    EXPECT_EQ(report.cardsAdded, 0);
+    EXPECT_EQ(design.CardCount(), 1);
 }
 
 TEST_F(BatchListTest, AnUnreadableTemplateAddsAnEmptyCardAndIsReported) {

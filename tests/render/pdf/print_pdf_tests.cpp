@@ -511,6 +511,36 @@ TEST_F(PrintPdfTest, TwentyFiveCardsOnA4GiveThreeSheetPairsWithMirroredBacks) {
     }
 }
 
+TEST_F(PrintPdfTest, APortraitCardGoesOnASheetOfPortraitCells) {
+    // Landscape, portrait, landscape: one face each.
+    const QSize pages[] = {{480, 280}, {280, 480}, {480, 280}};
+    for (const QSize page : pages) {
+        COrvikDoc& card = AddCard();
+        card.details.pageWidth = page.width();
+        card.details.pageHeight = page.height();
+        AddBox(card, {{20, 20}, {100, 100}}, kCyan);
+    }
+    PdfPrintOptions options;
+    options.sheet = ParseSheetSize(QStringLiteral("A4"));
+    const PdfWriteReport report = Write(options);
+    ASSERT_TRUE(report.written) << report.problem.toStdString();
+    ASSERT_EQ(report.pages, 2);
+    const ReadPdf pdf(path);
+    ASSERT_EQ(pdf.Pages(), 2);
+    // The trim boxes of the cells on each sheet: two landscape cards side by
+    // side or one above the other, then the portrait card alone.
+    const auto trimOf = [&pdf](int page) {
+        const PoDoFo::PdfRect box = pdf.document.GetPage(page)->GetTrimBox();
+        return QSizeF(box.GetWidth() / kPointsPerMm, box.GetHeight() / kPointsPerMm);
+    };
+    const QSizeF both = trimOf(0);
+    EXPECT_TRUE(std::abs(both.width() - 2 * 94.0) < 8.0 || std::abs(both.height() - 2 * 54.0) < 8.0)
+        << both.width() << " x " << both.height();
+    const QSizeF portrait = trimOf(1);
+    EXPECT_NEAR(portrait.width(), 54.0, 0.5);
+    EXPECT_NEAR(portrait.height(), 94.0, 0.5);
+}
+
 TEST_F(PrintPdfTest, CancellingKeepsTheEarlierFile) {
     for (int index = 0; index < 4; ++index) {
         AddBox(AddCard(), {{40, 40}, {200, 140}}, kCyan);

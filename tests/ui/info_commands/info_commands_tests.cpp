@@ -182,7 +182,8 @@ TEST_F(InfoCommandsTest, ApplyInfoFileTellsWhichRecordsCouldNotBeBuilt) {
     openPath = WriteTestFile(folder.filePath(QStringLiteral("list.csv")),
                              "姓名,模板\n,\n甲,gold\n乙,lost\n");
     EXPECT_TRUE(commands.OnCommand(kCommandApplyInfoFile));
-    EXPECT_EQ(design.CardCount(), 3);
+    // The new design's empty card makes way for the two built.
+    EXPECT_EQ(design.CardCount(), 2);
     ASSERT_EQ(messages.size(), 1U);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("第 4 行")));
     EXPECT_TRUE(messages[0].contains(QStringLiteral("lost.dst")));
@@ -191,7 +192,7 @@ TEST_F(InfoCommandsTest, ApplyInfoFileTellsWhichRecordsCouldNotBeBuilt) {
     openPath = WriteTestFile(folder.filePath(QStringLiteral("bad.csv")), "姓名\n");
     commands.OnCommand(kCommandApplyInfoFile);
     EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("信息文件有错误!")});
-    EXPECT_EQ(design.CardCount(), 3);
+    EXPECT_EQ(design.CardCount(), 2);
 
     messages.clear();
     openPath.clear();

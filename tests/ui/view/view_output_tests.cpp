@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -41,6 +42,8 @@ protected:
         settings.SetBitmapType(0);
         settings.SetBitmapScaling(100);
         settings.SetBitmapRotation(false);
+        settings.SetBitmapDpi(0);
+        settings.SetBitmapAllCards(false);
         settings.SetPrintScaleFactor(100.0);
         settings.SetPrintBandW(false);
     }
@@ -404,6 +407,104 @@ TEST_F(ViewOutputTest, PreviewPaintsTheSheetsOfEveryCard) {
             preview.reject();
         });
     EXPECT_TRUE(painted);
+}
+
+TEST_F(ViewOutputTest, ExportDialogOffersAllCardsAndAResolutionUpTo1200Dpi) {
+    CDlgExportPNG dialog;
+    EXPECT_EQ(dialog.AllCardsBox()->text(), QStringLiteral("所有名片"));
+    EXPECT_EQ(dialog.DpiBox()->maximum(), 1200);
+    EXPECT_EQ(dialog.DpiBox()->value(), 0);
+    EXPECT_TRUE(dialog.ScalingEdit()->isEnabled());
+    dialog.DpiBox()->setValue(600);
+    EXPECT_FALSE(dialog.ScalingEdit()->isEnabled());
+    EXPECT_TRUE(dialog.AllCardsBox()->isEnabled());
+    dialog.FormatBox()->setCurrentIndex(CDlgExportPNG::kFormatCurves);
+    EXPECT_FALSE(dialog.DpiBox()->isEnabled());
+    EXPECT_FALSE(dialog.AllCardsBox()->isEnabled());
+    dialog.FormatBox()->setCurrentIndex(CDlgExportPNG::kFormatPng);
+    dialog.DpiBox()->setValue(0);
+    EXPECT_TRUE(dialog.ScalingEdit()->isEnabled());
+}
+
+TEST_F(ViewOutputTest, ExportOfAllCardsWritesOnePictureACardAtTheChosenDpi) {
+    for (int index = 0; index < 3; ++index) {
+        COrvikDoc& card = index == 0 ? Card() : design.InsertCard(index - 1, nullptr);
+        AddBox(card, DesignRect(50 + 250 * index, 50, 250 + 250 * index, 200));
+    }
+    const QString name = folder.filePath(QStringLiteral("cards.png"));
+    const QStringList messages = Export([&](CDlgExportPNG& dialog) {
+        dialog.FileNameEdit()->setText(name);
+        dialog.AllCardsBox()->setChecked(true);
+        // 254 dpi: two pixels a design unit.
+        dialog.DpiBox()->setValue(254);
+        QTest::mouseClick(dialog.ExportButton(), Qt::LeftButton);
+    });
+    EXPECT_EQ(messages, QStringList{QStringLiteral("导出完成!")});
+    EXPECT_FALSE(QFileInfo::exists(name));
+    for (int number = 1; number <= 3; ++number) {
+        const std::unique_ptr<DibSection> picture = DecodePng(
+            ReadTestFile(folder.filePath(QStringLiteral("cards-%1.png").arg(number))));
+        ASSERT_NE(picture, nullptr) << number;
+        EXPECT_EQ(picture->Width(), 1920);
+        EXPECT_EQ(picture->Height(), 560);
+    }
+    const COrvikRegistry settings;
+    EXPECT_EQ(settings.GetBitmapDpi(), 254);
+    EXPECT_TRUE(settings.GetBitmapAllCards());
+}
+
+TEST_F(ViewOutputTest, PreviewShowsWhatThePrintDialogChoseAndTheViewKeepsItsScale) {
+    AddBox(Card(), DesignRect(50, 50, 200, 200));
+    AddText(Card(), QStringLiteral("名片 Card"), {120, 120});
+    design.InsertCard(0, nullptr);
+    view->SelectCard(0);
+    view->SetZoom(2.0);
+    view->SetScrollPosition(60, 40, true);
+    const DesignPoint origin = view->Origin();
+    const QImage shown = view->RepaintAll().copy();
+    const auto previewPages = [&] {
+        QPrinter printer(QPrinter::HighResolution);
+        int pages = 0;
+        RunWithDialog<QPrintPreviewDialog>(
+            [&] { view->PrintWith(printer, kCommandPrintPreview); },
+            [&pages](QPrintPreviewDialog& preview) {
+                auto* widget = preview.findChild<QPrintPreviewWidget*>();
+                ASSERT_NE(widget, nullptr);
+                widget->updatePreview();
+                pages = widget->pageCount();
+                preview.reject();
+            });
+        return pages;
+    };
+    // Prints with the dialog: it offers what the preview showed; the choice
+    // made in it is what the preview shows next.
+    const auto print = [&](bool allCards) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath(QStringLiteral("cards.pdf")));
+        bool offeredAll = false;
+        RunWithDialog<CSpecialPrintDlg>(
+            [&] { view->PrintWith(printer, kCommandPrint); },
+            [&](CSpecialPrintDlg& dialog) {
+                offeredAll = dialog.AllCardsButton()->isChecked();
+                EXPECT_NE(offeredAll, dialog.CurrentCardButton()->isChecked());
+                QTest::mouseClick(allCards ? dialog.AllCardsButton() : dialog.CurrentCardButton(),
+                                  Qt::LeftButton);
+                dialog.accept();
+            });
+        return offeredAll;
+    };
+    EXPECT_EQ(previewPages(), 2);
+    EXPECT_TRUE(print(false));
+    EXPECT_EQ(previewPages(), 1);
+    EXPECT_FALSE(print(true));
+    EXPECT_EQ(previewPages(), 2);
+    EXPECT_TRUE(print(true));
+
+    EXPECT_DOUBLE_EQ(view->Zoom(), 2.0);
+    EXPECT_DOUBLE_EQ(view->Origin().x, origin.x);
+    EXPECT_DOUBLE_EQ(view->Origin().y, origin.y);
+    EXPECT_EQ(view->RepaintAll(), shown);
 }
 
 } // namespace
