@@ -72,8 +72,9 @@ CMainFrame::CMainFrame(COrvikRegistry& registry, QWidget* parent)
     BuildMenus();
     BuildBars();
     BuildStatusBar();
-    restoreState(QByteArray::fromBase64(registry.GetSettings().toLatin1()));
     propertyHost = std::make_unique<CEditToolbar>(this, TextPanelEnvironment{});
+    BuildPanelDock();
+    restoreState(QByteArray::fromBase64(registry.GetSettings().toLatin1()));
     setAcceptDrops(true);
     statusHandler = std::make_unique<ScopedStatusTextHandler>(
         [this](StatusPlace place, const QString& text) {
@@ -516,7 +517,6 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         window->Design().SetModified(false);
     }
     registry.SetSettings(QString::fromLatin1(saveState().toBase64()));
-    propertyHost->hide();
     event->accept();
 }
 
@@ -539,40 +539,11 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void CMainFrame::FollowTopRightCorner() {
-    const QPoint topRight = frameGeometry().topRight();
-    if (topRightKnown) {
-        propertyHost->move(propertyHost->pos() + (topRight - lastTopRight));
-    }
-    lastTopRight = topRight;
-    topRightKnown = true;
-}
-
-void CMainFrame::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (!propertyHost->isVisible()) {
-        // The host's first place comes from the window as it is first shown.
-        if (!hostPlaced) {
-            propertyHost->PlaceBesideOwner();
-            lastTopRight = frameGeometry().topRight();
-            topRightKnown = true;
-            hostPlaced = true;
-        }
-        propertyHost->show();
-    }
-}
-
-void CMainFrame::moveEvent(QMoveEvent* event) {
-    QMainWindow::moveEvent(event);
-    FollowTopRightCorner();
-}
-
 void CMainFrame::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (isMinimized()) {
         return;
     }
-    FollowTopRightCorner();
     registry.SetMaximize(isMaximized());
 }
 

@@ -84,9 +84,10 @@ public:
     QToolBar* Bar(int resourceId) const;
     QDockWidget* TemplateBar() const { return templateBar; }
     CDlgTempList* TemplateList() const { return templateList; }
-    // The floating window of the property panels; it keeps its place
-    // relative to the main window's top-right corner.
+    // The property panels, in a dock window "工具" that starts docked at the
+    // right and keeps the place the user gives it, like the other bars.
     CEditToolbar* PropertyPanelHost() const { return propertyHost.get(); }
+    QDockWidget* PanelDock() const { return panelDock; }
     // What the text panel asks of the application.
     void SetTextPanelEnvironment(const TextPanelEnvironment& environment);
     // The position and size bar inside bar 153.
@@ -108,8 +109,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -120,8 +119,8 @@ private:
     void BuildMenus();
     void BuildBars();
     void BuildStatusBar();
+    void BuildPanelDock();
     void UpdateCaption();
-    void FollowTopRightCorner();
     bool OnFrameCommand(int commandId);
     bool UpdateFrameCommand(int commandId, CommandState& state);
     bool AskToSave(CChildFrame& window);
@@ -141,15 +140,13 @@ private:
     QDockWidget* templateBar = nullptr;
     CDlgTempList* templateList = nullptr;
     std::unique_ptr<CEditToolbar> propertyHost;
+    QDockWidget* panelDock = nullptr;
     CDlgSetPos* positionBar = nullptr;
     QList<QLabel*> statusPanes;
     QLabel* pointerPosition = nullptr;
     AutosaveTimer* autosave = nullptr;
     QTimer* idleUpdate = nullptr;
     DesignViewFactory makeView = MakeDesignView;
-    QPoint lastTopRight;
-    bool topRightKnown = false;
-    bool hostPlaced = false;
     int untitledCount = 0;
     int windowCount = 0;
     std::unique_ptr<ScopedStatusTextHandler> statusHandler;

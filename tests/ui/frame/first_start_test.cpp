@@ -1,5 +1,5 @@
-// What a user meets at the first start: the first design window and its card
-// tabs.
+// What a user meets at the first start: the first design window, its card
+// tabs and the property panels.
 #include "base/services/registry.h"
 #include "model/document/multi_card_document.h"
 #include "support/empty_settings_store.h"
@@ -8,8 +8,10 @@
 #include "ui/frame/folder_frame.h"
 #include "ui/frame/folder_tab_ctrl.h"
 #include "ui/frame/main_frame.h"
+#include "ui/panels/edit_toolbar.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -63,6 +65,33 @@ TEST(FirstStart, ThreeCardTabsShowWithoutDraggingTheSizer) {
     const CFolderTabCtrl& tabs = *window.Folder()->Tabs();
     ASSERT_EQ(tabs.TabCount(), 3);
     EXPECT_LE(tabs.TabOutline(2).boundingRect().right(), tabs.width());
+}
+
+TEST(FirstStart, ThePropertyPanelsAreDockedAtTheRightAndKeepTheirPlace) {
+    const EmptySettingsStore emptyStore;
+    COrvikRegistry registry;
+    {
+        CMainFrame frame(registry);
+        frame.resize(1280, 800);
+        frame.show();
+        frame.OnFileNew();
+        QDockWidget* dock = frame.PanelDock();
+        EXPECT_EQ(dock->windowTitle(), QStringLiteral("工具"));
+        EXPECT_EQ(dock->widget(), frame.PropertyPanelHost());
+        EXPECT_TRUE(frame.PropertyPanelHost()->isVisible());
+        EXPECT_FALSE(dock->isFloating());
+        EXPECT_EQ(frame.dockWidgetArea(dock), Qt::RightDockWidgetArea);
+        EXPECT_FALSE(dock->features().testFlag(QDockWidget::DockWidgetClosable));
+        // Beside the design windows, not over them.
+        EXPECT_FALSE(dock->geometry().intersects(frame.MdiArea()->geometry()));
+        EXPECT_GE(dock->geometry().left(), frame.MdiArea()->geometry().right());
+
+        frame.addDockWidget(Qt::LeftDockWidgetArea, dock);
+        frame.close();
+    }
+    CMainFrame reopened(registry);
+    reopened.show();
+    EXPECT_EQ(reopened.dockWidgetArea(reopened.PanelDock()), Qt::LeftDockWidgetArea);
 }
 
 } // namespace
