@@ -8,6 +8,7 @@
 #include "carddata/weblinks/vendor_pages.h"
 #include "model/design_format/design_file.h"
 #include "model/design_format/design_recovery.h"
+#include "model/document/card_document.h"
 #include "model/document/command_ids.h"
 #include "model/document/multi_card_document.h"
 #include "ui/dialogs/settings_commands.h"
@@ -41,6 +42,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -99,6 +101,10 @@ CMainFrame::CMainFrame(COrvikRegistry& registry, QWidget* parent)
     idleUpdate->start(kIdleUpdateMs);
     connect(mdiArea, &QMdiArea::subWindowActivated, this, [this] {
         UpdateCaption();
+        if (COrvikView* view = ActiveView()) {
+            positionBar->ShowZoomText(view->ZoomText());
+        }
+        positionBar->UpdateBoxes();
         UpdateCommandStates();
     });
     UpdateCaption();
@@ -149,6 +155,7 @@ void CMainFrame::SetDesignViewFactory(DesignViewFactory factory) {
 QMdiSubWindow* CMainFrame::AddDesignWindow(std::unique_ptr<CChildFrame> window) {
     CChildFrame* frame = window.get();
     window->SetRecoveryKey(RecoveryKey(++windowCount));
+    const QScopedValueRollback adding(addingWindow, true);
     QMdiSubWindow* child = mdiArea->addSubWindow(window.release());
     child->setWindowTitle(child->widget()->windowTitle());
     child->setWindowIcon(ThemeIcon(QStringLiteral("x-office-document")));
@@ -359,6 +366,7 @@ CommandState CMainFrame::StateOf(int commandId) {
 }
 
 void CMainFrame::UpdateCommandStates() {
+    FollowSelection();
     for (auto entry = actions.cbegin(); entry != actions.cend(); ++entry) {
         const CommandState state = StateOf(entry.key());
         QAction* action = entry.value();
@@ -367,6 +375,27 @@ void CMainFrame::UpdateCommandStates() {
             action->setCheckable(true);
             action->setChecked(state.checked);
         }
+    }
+}
+
+void CMainFrame::FollowSelection() {
+    const COrvikView* view = ActiveView();
+    const COrvikDoc* card = view != nullptr ? view->Card() : nullptr;
+    std::vector<CDrawingObject*> selection;
+    if (card != nullptr) {
+        selection = card->Selection();
+    }
+    if (card == shownCard && selection == shownSelection) {
+        return;
+    }
+    shownCard = card;
+    shownSelection = selection;
+    statusPanes[1]->clear();
+    statusPanes[2]->clear();
+    if (selection.empty()) {
+        statusPanes[0]->setText(QStringLiteral("就绪"));
+    } else {
+        selection.back()->UpdateStatusBar();
     }
 }
 
@@ -523,7 +552,11 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     auto* child = qobject_cast<QMdiSubWindow*>(watched);
     if (child != nullptr) {
-        if (event->type() == QEvent::Resize && child->isVisible()) {
+        // Whether the user last left a design window maximized: its state,
+        // not every resize (a window maximized before the main window shows
+        // is resized on the way while not yet maximized), and not while a
+        // window is added (a maximized one gives the state up on the way).
+        if (event->type() == QEvent::WindowStateChange && !addingWindow && child->isVisible()) {
             registry.SetMdiMaximize(child->isMaximized());
         } else if (event->type() == QEvent::Close) {
             auto* window = qobject_cast<CChildFrame*>(child->widget());

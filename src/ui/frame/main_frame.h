@@ -10,8 +10,11 @@
 #include <QMap>
 
 #include <memory>
+#include <vector>
 
 class AutosaveTimer;
+class CDrawingObject;
+class COrvikDoc;
 class CInfoCommands;
 class InfoLabelTables;
 class InfoMap;
@@ -75,7 +78,8 @@ public:
     bool RouteCommand(int commandId);
     // The state the command's menu item and button show now.
     CommandState StateOf(int commandId);
-    // Brings every command's enabled state and check mark up to date.
+    // Brings every command's enabled state and check mark up to date, and
+    // the status panes to the active card's selection.
     void UpdateCommandStates();
     // The action of a command; null for one the main window does not offer.
     QAction* CommandAction(int commandId) const;
@@ -121,6 +125,9 @@ private:
     void BuildStatusBar();
     void BuildPanelDock();
     void UpdateCaption();
+    // When the active card or its selection changed: the status panes show
+    // the selection, or nothing for none.
+    void FollowSelection();
     bool OnFrameCommand(int commandId);
     bool UpdateFrameCommand(int commandId, CommandState& state);
     bool AskToSave(CChildFrame& window);
@@ -147,6 +154,11 @@ private:
     AutosaveTimer* autosave = nullptr;
     QTimer* idleUpdate = nullptr;
     DesignViewFactory makeView = MakeDesignView;
+    // What the status panes show, compared only.
+    const COrvikDoc* shownCard = nullptr;
+    std::vector<CDrawingObject*> shownSelection;
+    // True while AddDesignWindow puts a window into the MDI area.
+    bool addingWindow = false;
     int untitledCount = 0;
     int windowCount = 0;
     std::unique_ptr<ScopedStatusTextHandler> statusHandler;

@@ -71,7 +71,14 @@ void CDlgSetPos::UpdateBoxes() {
     COrvikView* view = activeView ? activeView() : nullptr;
     COrvikDoc* card = view != nullptr ? view->Card() : nullptr;
     CDrawingObject* sole = card != nullptr ? card->SoleSelection() : nullptr;
+    const bool otherCard = shownCard != nullptr && card != shownCard;
+    shownCard = card;
     if (sole == nullptr) {
+        if (otherCard) {
+            for (QLineEdit* box : {xBox, yBox, widthBox, heightBox}) {
+                box->clear();
+            }
+        }
         return;
     }
     const auto show = [](QLineEdit* box, double units) {
