@@ -8,6 +8,7 @@
 #include "model/document/multi_card_document.h"
 #include "model/document/view_hints.h"
 #include "objects/kinds/grid_snap.h"
+#include "render/context/tracker_handles.h"
 #include "ui/view/ruler_bar.h"
 #include "ui/view/view_geometry.h"
 
@@ -275,10 +276,13 @@ void COrvikView::InvalidateDesignArea(const doc_invalidrect& area) {
     DesignRect rect = area.area.Normalised();
     rect.Inflate(area.margin, area.margin, area.margin, area.margin);
     const DeviceRect pixels = card->transform.ToDevice(rect);
-    // One pixel more on each side for the rounding of the corners.
+    // The selection frame and its handles reach a fixed number of pixels
+    // outside an object's box, which a margin in design units misses at a
+    // small zoom; one pixel more for the rounding of the corners.
+    const int reach = 1 + (1 + kTrackerHandleSize + picture.Factor() - 1) / picture.Factor();
     const QRect window = QRect(QPoint(std::min(pixels.x1, pixels.x2), std::min(pixels.y1, pixels.y2)),
                                QPoint(std::max(pixels.x1, pixels.x2), std::max(pixels.y1, pixels.y2)))
-                             .adjusted(-1, -1, 1, 1);
+                             .adjusted(-reach, -reach, reach, reach);
     picture.Invalidate(window);
     viewport()->update(window);
 }

@@ -93,6 +93,31 @@ TEST_F(ViewPaintingTest, PartialRepaintsGiveThePictureOfAFullOne) {
     EXPECT_EQ(afterDelete, FullPicture());
 }
 
+// Choosing a tool ends the selection; the handles of what was selected go
+// with it, whatever the zoom. The drawn shape is then selected alone.
+TEST_F(ViewPaintingTest, HandlesOfWhatLeavesTheSelectionAreRepaintedAway) {
+    for (const double zoom : {2.0, 1.0, 0.5, 0.25}) {
+        SCOPED_TRACE(zoom);
+        view->SetZoom(zoom);
+        view->SetScrollPosition(0, 0, true);
+        view->RepaintAll();
+        CDrawingObject* text = Card().Objects().back().get();
+        const DesignRect box = text->Box().Normalised();
+        Click({(box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2});
+        ASSERT_EQ(Card().SoleSelection(), text);
+        view->RefreshPicture();
+        view->OnCommand(kCommandRectangleTool);
+        const QImage toolChosen = view->RefreshPicture();
+        EXPECT_EQ(toolChosen, FullPicture());
+        Drag({150, 180}, {200, 220});
+        const QImage drawn = view->RefreshPicture();
+        EXPECT_EQ(drawn, FullPicture());
+        EXPECT_EQ(Card().SoleSelection(), Card().Objects().back().get());
+        view->OnCommand(kCommandEditTool);
+        Card().Delete(Card().Objects().back().get());
+    }
+}
+
 // An area repainted across the outline of an ellipse or a slanted line
 // gives the pixels of the whole outline: the objects of an area are drawn
 // whole, as the painter rounds an outline cut at a clip's edge otherwise.
