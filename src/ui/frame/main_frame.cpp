@@ -100,6 +100,7 @@ CMainFrame::CMainFrame(COrvikRegistry& registry, QWidget* parent)
     connect(idleUpdate, &QTimer::timeout, this, &CMainFrame::UpdateCommandStates);
     idleUpdate->start(kIdleUpdateMs);
     connect(mdiArea, &QMdiArea::subWindowActivated, this, [this] {
+        MoveEditingTo(ActiveDesignWindow());
         UpdateCaption();
         if (COrvikView* view = ActiveView()) {
             positionBar->ShowZoomText(view->ZoomText());
@@ -375,6 +376,23 @@ void CMainFrame::UpdateCommandStates() {
             action->setCheckable(true);
             action->setChecked(state.checked);
         }
+    }
+}
+
+void CMainFrame::MoveEditingTo(CChildFrame* window) {
+    // The area reports no active window while the program is in the
+    // background; the last active one stays in front then.
+    if (window == nullptr || window == editingWindow) {
+        return;
+    }
+    if (editingWindow != nullptr) {
+        if (auto* left = qobject_cast<COrvikView*>(editingWindow->View())) {
+            left->SuspendEditing();
+        }
+    }
+    editingWindow = window;
+    if (auto* view = qobject_cast<COrvikView*>(window->View())) {
+        view->ResumeEditing();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QMap>
+#include <QPointer>
 
 #include <memory>
 #include <vector>
@@ -128,6 +129,9 @@ private:
     // When the active card or its selection changed: the status panes show
     // the selection, or nothing for none.
     void FollowSelection();
+    // One panel at a time: the design left behind closes its panel, the
+    // active one opens its own.
+    void MoveEditingTo(CChildFrame* window);
     bool OnFrameCommand(int commandId);
     bool UpdateFrameCommand(int commandId, CommandState& state);
     bool AskToSave(CChildFrame& window);
@@ -157,6 +161,8 @@ private:
     // What the status panes show, compared only.
     const COrvikDoc* shownCard = nullptr;
     std::vector<CDrawingObject*> shownSelection;
+    // The design window whose panel may be open.
+    QPointer<CChildFrame> editingWindow;
     // True while AddDesignWindow puts a window into the MDI area.
     bool addingWindow = false;
     int untitledCount = 0;

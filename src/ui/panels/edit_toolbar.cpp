@@ -56,8 +56,12 @@ void CEditToolbar::ShowPanel(CEditDlg* panel) {
     FitTo(*shown);
     shown->move(0, 0);
     shown->show();
-    if (panel != nullptr && panel != emptyPanel) {
-        emptyPanel->hide();
+    // One panel at a time: one left open elsewhere must neither show through
+    // nor take keystrokes.
+    for (CEditDlg* other : Panels()) {
+        if (other != shown) {
+            other->hide();
+        }
     }
     current = shown;
 }

@@ -221,6 +221,27 @@ void COrvikView::SelectCard(int index) {
     InvalidateAll();
 }
 
+void COrvikView::SuspendEditing() {
+    COrvikDoc* card = Card();
+    if (card == nullptr) {
+        return;
+    }
+    if (auto* editTool = dynamic_cast<CDrawEditItem*>(card->CurrentTool())) {
+        editTool->CloseObjectEdit();
+    } else {
+        MakeEditToolCurrent();
+    }
+}
+
+void COrvikView::ResumeEditing() {
+    COrvikDoc* card = Card();
+    auto* editTool = card != nullptr ? dynamic_cast<CDrawEditItem*>(card->CurrentTool()) : nullptr;
+    CDrawingObject* sole = card != nullptr ? card->SoleSelection() : nullptr;
+    if (editTool != nullptr && editTool->IsIdle() && sole != nullptr && sole->HasPropertyPanel()) {
+        editTool->StartEditing(false);
+    }
+}
+
 DesignPoint COrvikView::RawPoint(QPoint pixel) const {
     const COrvikDoc* card = Card();
     return card != nullptr ? card->transform.ToDesign(pixel.x(), pixel.y())

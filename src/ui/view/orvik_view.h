@@ -57,6 +57,12 @@ public:
     void CentreSelectionOrPage();
     // Makes card index active with a fresh edit tool and shows it.
     void SelectCard(int index);
+    // While another design is active, this one's panel is closed: the sole
+    // selected object's editing ends (the selection stays) and a tool that
+    // places something gives way to the edit tool.
+    void SuspendEditing();
+    // Back in front: the panel of the sole selected object opens again.
+    void ResumeEditing();
 
     DesignPoint RawPoint(QPoint pixel) const;
     DesignPoint SnappedPoint(QPoint pixel) const;

@@ -2,6 +2,7 @@
 // window area, with the bars showing its own state.
 #include "base/services/registry.h"
 #include "model/document/card_document.h"
+#include "model/document/command_ids.h"
 #include "model/document/kind_codes.h"
 #include "model/document/multi_card_document.h"
 #include "objects/kinds/draw_square.h"
@@ -10,6 +11,10 @@
 #include "ui/frame/folder_frame.h"
 #include "ui/frame/main_frame.h"
 #include "ui/panels/dlg_set_pos.h"
+#include "ui/panels/edit_dlg.h"
+#include "ui/panels/edit_dlg_no_tool.h"
+#include "ui/panels/edit_dlg_text_edit.h"
+#include "ui/panels/edit_toolbar.h"
 #include "ui/view/orvik_view.h"
 
 #include <QApplication>
@@ -22,6 +27,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -94,6 +101,52 @@ TEST_F(DesignActivationTest, TheBarsShowTheActiveDesignsSelection) {
     card.DeselectAll();
     frame.UpdateCommandStates();
     EXPECT_EQ(panes[1]->text(), QString());
+}
+
+// The panels that show; one at a time.
+std::vector<CEditDlg*> ShownPanels(const CEditToolbar& host) {
+    std::vector<CEditDlg*> shown;
+    for (CEditDlg* panel : host.findChildren<CEditDlg*>(Qt::FindDirectChildrenOnly)) {
+        if (panel->isVisible()) {
+            shown.push_back(panel);
+        }
+    }
+    return shown;
+}
+
+TEST_F(DesignActivationTest, OnePanelShowsThatOfTheActiveDesign) {
+    QMdiSubWindow* first = Start();
+    CEditToolbar& host = *frame.PropertyPanelHost();
+    COrvikDoc& card = *frame.ActiveView()->Card();
+    auto square = std::make_unique<CDrawSquare>(&card, kKindRectangle);
+    square->cornerA = DesignPoint{50, 25};
+    square->cornerB = DesignPoint{150, 75};
+    CDrawingObject* placed = card.Add(std::move(square));
+    QTest::mouseClick(frame.ActiveView()->viewport(), Qt::LeftButton, {},
+                      card.transform.ToDevice(DesignPoint{50, 50}));
+    ASSERT_EQ(card.SoleSelection(), placed);
+    ASSERT_EQ(host.CurrentPanel(), host.Panel(PanelKind::kShape));
+
+    frame.OnFileNew();
+    QApplication::processEvents();
+    CEditDlg* const empty = host.EmptyPanel();
+    CEditDlg* const text = host.TextPanel();
+    EXPECT_EQ(host.CurrentPanel(), empty);
+    EXPECT_EQ(ShownPanels(host), std::vector<CEditDlg*>{empty});
+    COrvikView& secondView = *frame.ActiveView();
+    secondView.OnCommand(kCommandTextTool);
+    EXPECT_EQ(host.CurrentPanel(), text);
+    EXPECT_EQ(ShownPanels(host), std::vector<CEditDlg*>{text});
+
+    frame.MdiArea()->setActiveSubWindow(first);
+    QApplication::processEvents();
+    EXPECT_EQ(host.CurrentPanel(), host.Panel(PanelKind::kShape));
+    EXPECT_EQ(host.Panel(PanelKind::kShape)->Card(), &card);
+    EXPECT_EQ(ShownPanels(host), std::vector<CEditDlg*>{host.Panel(PanelKind::kShape)});
+    EXPECT_EQ(text->OpenCount(), 0);
+    EXPECT_EQ(secondView.Card()->CurrentTool()->KindCode(), kKindEditTool)
+        << "the text tool left gives way to the edit tool";
+    EXPECT_EQ(card.SelectionCount(), 1) << "the selection stays through the switch";
 }
 
 } // namespace
