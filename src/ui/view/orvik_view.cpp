@@ -283,6 +283,11 @@ void COrvikView::OnViewHint(int hint, const doc_invalidrect* area) {
         break;
     case kHintRefreshLayout:
         Q_EMIT CardTabsChanged();
+        // The cards changed, and with them perhaps the active one: show it
+        // with its own scroll position and zoom.
+        if (const COrvikDoc* card = Card()) {
+            SetScrollPosition(card->transform.origin.x, card->transform.origin.y, true);
+        }
         break;
     default:
         break;

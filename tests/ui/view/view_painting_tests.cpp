@@ -1,11 +1,15 @@
 #include "view_fixture.h"
 
+#include "base/services/user_messages.h"
 #include "model/document/command_ids.h"
 #include "model/document/kind_codes.h"
 #include "objects/kinds/draw_line.h"
 #include "objects/kinds/draw_polygon.h"
 #include "objects/kinds/draw_square.h"
 #include "objects/kinds/draw_text.h"
+#include "ui/view/view_geometry.h"
+
+#include <QScrollBar>
 
 #include <random>
 
@@ -116,6 +120,29 @@ TEST_F(ViewPaintingTest, HandlesOfWhatLeavesTheSelectionAreRepaintedAway) {
         view->OnCommand(kCommandEditTool);
         Card().Delete(Card().Objects().back().get());
     }
+}
+
+// The card menu's insert and delete change the active card; the view shows
+// the card that is active, at its own zoom and scroll position.
+TEST_F(ViewPaintingTest, TheViewShowsTheActiveCardAfterACardIsInsertedOrDeleted) {
+    view->RefreshPicture();
+    design.OnInsertCard();
+    ASSERT_EQ(design.ActiveIndex(), 1);
+    ASSERT_TRUE(Card().Objects().empty());
+    const QImage inserted = view->RefreshPicture();
+    EXPECT_EQ(inserted, FullPicture());
+    const int margin = PageMargin(Card().details);
+    EXPECT_EQ(view->horizontalScrollBar()->value(),
+              margin + static_cast<int>(Card().transform.origin.x));
+
+    const QImage empty = view->RefreshPicture();
+    design.SelectCard(0);
+    view->RefreshPicture();
+    const ScopedUserQuestionHandler yes([](const QString&) { return true; });
+    design.OnDeleteCard();
+    ASSERT_EQ(design.CardCount(), 1);
+    const QImage afterDelete = view->RefreshPicture();
+    EXPECT_EQ(afterDelete, empty);
 }
 
 // An area repainted across the outline of an ellipse or a slanted line
