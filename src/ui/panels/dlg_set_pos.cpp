@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cmath>
+
 namespace {
 
 constexpr int kIdleUpdateMs = 200;
@@ -89,8 +91,10 @@ void CDlgSetPos::UpdateBoxes() {
     };
     show(xBox, sole->cornerA.x);
     show(yBox, sole->cornerA.y);
-    show(widthBox, sole->cornerB.x - sole->cornerA.x);
-    show(heightBox, sole->cornerB.y - sole->cornerA.y);
+    // Sizes read positive whichever way the corners lie; a text's box
+    // rises from its base line.
+    show(widthBox, std::abs(sole->cornerB.x - sole->cornerA.x));
+    show(heightBox, std::abs(sole->cornerB.y - sole->cornerA.y));
 }
 
 void CDlgSetPos::Apply() {
@@ -115,7 +119,7 @@ void CDlgSetPos::Apply() {
             double h = height;
             const double spanX = object->cornerB.x - object->cornerA.x;
             const double spanY = object->cornerB.y - object->cornerA.y;
-            const double ratio = spanY != 0.0 ? spanX / spanY : 1.0;
+            const double ratio = spanY != 0.0 ? std::abs(spanX / spanY) : 1.0;
             if (aspectLock->isChecked()) {
                 if (focus == widthBox) {
                     h = width / ratio;
@@ -123,7 +127,9 @@ void CDlgSetPos::Apply() {
                     w = ratio * height;
                 }
             }
-            object->Resize(w, h);
+            // The sizes shown are positive; the object keeps the way its
+            // corners lie.
+            object->Resize(spanX < 0.0 ? -w : w, spanY < 0.0 ? -h : h);
             object->Shift(x - object->cornerA.x, y - object->cornerA.y);
             object->Invalidate(true);
         }
