@@ -1,7 +1,7 @@
 #include "ui/panels/choose_font_for.h"
 
-#include "base/streams/xml_value_types.h"
 #include "base/services/leading_number.h"
+#include "base/streams/xml_value_types.h"
 #include "model/document/card_document.h"
 #include "ui/panels/panel_units.h"
 
@@ -75,8 +75,8 @@ int ChooseFontFor(COrvikDoc& card, int index, QWidget* owner) {
     const double dpi = ScreenPixelsPerInch(owner);
     const LOGFONTW& entry = card.options.fonts.Get(index).font;
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, DialogFontOf(entry), owner,
-                                              QStringLiteral("字体"));
+    const QFont chosen =
+        QFontDialog::getFont(&ok, DialogFontOf(entry), owner, QStringLiteral("字体"));
     if (!ok) {
         return index;
     }
