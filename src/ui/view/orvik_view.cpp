@@ -455,6 +455,15 @@ void COrvikView::mouseMoveEvent(QMouseEvent* event) {
     UpdateCursor(raw);
 }
 
+bool COrvikView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Leave) {
+        if (COrvikDoc* card = Card()) {
+            card->SetPointedObject(nullptr);
+        }
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
 void COrvikView::wheelEvent(QWheelEvent* event) {
     if (event->angleDelta().y() > 0) {
         ZoomIn();

@@ -122,6 +122,32 @@ TEST_F(ViewPaintingTest, HandlesOfWhatLeavesTheSelectionAreRepaintedAway) {
     }
 }
 
+// The dotted frame of the object under the pointer belongs to the edit tool
+// and to the pointer: another tool, or the pointer leaving the view, takes it
+// away.
+TEST_F(ViewPaintingTest, TheMarkOfTheObjectUnderThePointerGoesWithTheToolOrThePointer) {
+    CDrawingObject* text = Card().Objects().back().get();
+    const DesignRect box = text->Box().Normalised();
+    const DesignPoint centre{(box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2};
+    Send(QEvent::MouseMove, centre);
+    ASSERT_EQ(Card().PointedObject(), text);
+    view->RefreshPicture();
+    view->OnCommand(kCommandRectangleTool);
+    EXPECT_EQ(Card().PointedObject(), nullptr);
+    const QImage toolChosen = view->RefreshPicture();
+    EXPECT_EQ(toolChosen, FullPicture());
+
+    view->OnCommand(kCommandEditTool);
+    Send(QEvent::MouseMove, centre);
+    ASSERT_EQ(Card().PointedObject(), text);
+    view->RefreshPicture();
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view->viewport(), &leave);
+    EXPECT_EQ(Card().PointedObject(), nullptr);
+    const QImage left = view->RefreshPicture();
+    EXPECT_EQ(left, FullPicture());
+}
+
 // The card menu's insert and delete change the active card; the view shows
 // the card that is active, at its own zoom and scroll position.
 TEST_F(ViewPaintingTest, TheViewShowsTheActiveCardAfterACardIsInsertedOrDeleted) {
