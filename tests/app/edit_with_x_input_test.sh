@@ -2,7 +2,9 @@
 # Runs the real program under a virtual X display and drives it with real X
 # input: opens a design of two rectangles, selects the first with the mouse
 # and drags it to the right, deletes the second with the Delete key, undoes
-# that with Ctrl+Z, saves with Ctrl+S, and checks the saved file.
+# that with Ctrl+Z, selects both with a click and a Shift+click, deletes them
+# and brings both back with Ctrl+Z, saves with Ctrl+S, and checks the saved
+# file; then Ctrl+N opens a new design, which shows its own empty card.
 set -uo pipefail
 program="$1" cli="$2" probe="$3" design_xml="$4"
 if [[ -z "${EDIT_TEST_ON_DISPLAY:-}" ]]; then
@@ -12,7 +14,7 @@ work="$(mktemp -d)"
 pid=""
 cleanup() { [[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" BROWSER=true
 unset QT_QPA_PLATFORM
 fail() { echo "FAIL: $*"; exit 1; }
 
@@ -28,6 +30,8 @@ wait_for() {
     for _ in $(seq $((seconds * 5))); do "$@" >/dev/null 2>&1 && return 0; sleep 0.2; done
     return 1
 }
+both_gone() { ! first >/dev/null && ! second >/dev/null; }
+both_shown() { first >/dev/null && second >/dev/null; }
 moved_right_of() { local x; read -r x _ < <(first) && (( x > $1 + 40 )); }
 modified_after() { [[ "$(stat -c %Y.%s "$work/two.dsn")" != "$1" ]]; }
 
@@ -53,11 +57,34 @@ wait_for 10 bash -c "! '$probe' '$work/reference.png' 675 125" || fail "Delete l
 xdotool key ctrl+z
 wait_for 10 second || fail "Ctrl+Z did not bring the second rectangle back"
 
+read -r ax ay _ _ < <(first) || fail "the first rectangle is not shown"
+xdotool mousemove "$ax" "$ay" click 1
+sleep 0.5
+xdotool mousemove "$bx" "$by" keydown shift click 1 keyup shift
+sleep 0.5
+xdotool key Delete
+wait_for 10 both_gone || fail "Delete after a click and a Shift+click left a rectangle"
+xdotool key ctrl+z
+wait_for 10 both_shown || fail "Ctrl+Z did not bring both rectangles back"
+
 before="$(stat -c %Y.%s "$work/two.dsn")"
 sleep 1.1 # so that the saved file's time differs
 xdotool key ctrl+s
 wait_for 30 modified_after "$before" || fail "Ctrl+S did not save the design"
 sleep 1
+# The saving's message to the print shop's order page goes; the page itself
+# opens in no browser here.
+xdotool key Escape
+sleep 0.5
+# Without a window manager the closed message leaves the keyboard nowhere: a
+# click on the card below the second rectangle brings it back.
+xdotool mousemove "$bx" $((by + 100)) click 1
+sleep 0.5
+# The new design is the active one and shows its own card, without the
+# rectangles of the design behind it.
+xdotool key ctrl+n
+wait_for 10 xdotool search --name 'Corvax1' || fail "Ctrl+N opened no new design"
+wait_for 10 both_gone || fail "the new design shows the rectangles of the design behind it"
 kill "$pid"; wait "$pid" 2>/dev/null; pid=""
 
 info="$("$cli" info "$work/two.dsn" 2>/dev/null)" || fail "the saved design does not read"

@@ -45,9 +45,10 @@ void CDrawBlockImport::OnLeftDown(DesignPoint, DesignPoint, PointerModifiers) {
     if (awaitingFirstPoint) {
         return;
     }
-    card.DeselectAll();
     awaitingFirstPoint = true;
-    // Destroys this tool: nothing of it may be used after this line.
+    // What was placed stays selected, and the new edit tool opens its panel
+    // when it is one object. Destroys this tool: nothing of it may be used
+    // after this line.
     card.SetCurrentTool(MakeEditTool(card));
 }
 

@@ -4,9 +4,9 @@
 
 // Places objects that were just added to the card and selected (imported,
 // pasted or an inserted picture): the bottom-right corner of the selection,
-// snapped to the grid, follows the pointer; a click leaves the objects there
-// and hands over to a new edit tool; a right click or a change of tool
-// deletes them.
+// snapped to the grid, follows the pointer; a click leaves the objects there,
+// selected, and hands over to a new edit tool; a right click or a change of
+// tool deletes them.
 class CDrawBlockImport : public CDrawingObject {
 public:
     explicit CDrawBlockImport(COrvikDoc* owningCard);

@@ -14,6 +14,12 @@ namespace {
 constexpr double kLeastMove = 0.001;
 constexpr int kMoveCursor = kHandleMove;
 
+// Shift, as Ctrl, adds the object under the pointer to the selection or
+// takes it out, as users of other design programs expect.
+bool Toggles(PointerModifiers modifiers) {
+    return modifiers.control || modifiers.shift;
+}
+
 bool Moved(double dx, double dy) {
     return std::abs(dx) >= kLeastMove || std::abs(dy) >= kLeastMove;
 }
@@ -70,7 +76,8 @@ void CDrawEditItem::SelectAtPoint(DesignPoint p, DesignPoint raw, PointerModifie
         }
     }
     CDrawingObject* picked = ObjectUnderPoint(card, raw);
-    if (!modifiers.control && (picked == nullptr || !card.IsSelected(picked))) {
+    const bool toggles = Toggles(modifiers);
+    if (!toggles && (picked == nullptr || !card.IsSelected(picked))) {
         Reset();
         picked = ObjectUnderPoint(card, raw);
     }
@@ -85,7 +92,7 @@ void CDrawEditItem::SelectAtPoint(DesignPoint p, DesignPoint raw, PointerModifie
             return;
         }
     }
-    if (!modifiers.control) {
+    if (!toggles) {
         card.StartUndoLevel();
         beganAction = true;
         card.Select(picked);
@@ -217,7 +224,7 @@ void CDrawEditItem::OnLeftUp(DesignPoint p, PointerModifiers modifiers) {
     if (!Moved(cornerB.x - cornerA.x, cornerB.y - cornerA.y)) {
         return;
     }
-    if (!modifiers.control) {
+    if (!Toggles(modifiers)) {
         Reset();
     }
     const DesignRect band = DesignRect(cornerA, cornerB).Normalised();

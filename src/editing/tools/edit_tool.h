@@ -3,7 +3,8 @@
 #include "editing/tools/drag_utils.h"
 #include "model/document/edit_item.h"
 
-// The select-and-edit tool: selects by click, Ctrl-click and rubber band
+// The select-and-edit tool: selects by click, Ctrl- or Shift-click and
+// rubber band
 // (the band selects what it touches), moves the selection by dragging,
 // resizes the sole selected object by its handles (keeping its proportions
 // with Ctrl), marks the object under the pointer, chooses the context menu

@@ -55,6 +55,8 @@ QString COrvikDoc::GetTag() const {
 }
 
 void COrvikDoc::SetCurrentTool(std::unique_ptr<CDrawingObject> tool) {
+    // The object under the pointer is marked for the edit tool that leaves.
+    SetPointedObject(nullptr);
     if (currentTool) {
         const std::unique_ptr<CDrawingObject> old = std::move(currentTool);
         old->StopEditing();

@@ -1,6 +1,7 @@
 #include "render/context/context.h"
 
 #include "base/graphics/typed_path.h"
+#include "render/context/tracker_handles.h"
 
 #include <QChar>
 #include <QImage>
@@ -26,7 +27,6 @@ constexpr int kNullPenStyle = 5;
 constexpr int kHatchStyles = 6;
 constexpr int kMaxFittingPasses = 5;
 constexpr double kFittingLimit = 5.0;
-constexpr int kTrackerHandleSize = 7;
 constexpr double kThicknessPerMillimetre = 10000.0;
 // Monochrome output prints in black ink alone.
 constexpr CmykColour kBlackInk = MakeCmyk(0, 0, 0, 255);

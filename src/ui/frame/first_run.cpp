@@ -14,6 +14,9 @@ bool PrepareSettingsStore(COrvikRegistry& registry, const QString& programPath,
     }
     registry.SetPageSize(QSize(960, 280));
     registry.SetMaximize(false);
+    // The first design window fills the window area, its card tabs in sight
+    // whatever the screen's height.
+    registry.SetMdiMaximize(true);
 
     QStringList libraries;
     const QDir folder(libraryFolder);

@@ -23,7 +23,11 @@ CFolderFrame::CFolderFrame(QWidget* view, QWidget* parent)
       vertical(new QScrollBar(Qt::Vertical, this)), sizeBox(new QWidget(this)) {
     view->setParent(this);
     tabs->AddTab(QStringLiteral("名片 1"));
-    tabLayoutWidth = tabs->DesiredWidth();
+    // Room for the first three cards' tabs, so that a design of a front and
+    // a back and one more shows every tab without dragging the sizer.
+    tabLayoutWidth = std::max(tabs->DesiredWidth(),
+                              tabs->WidthToShow({QStringLiteral("名片 1"), QStringLiteral("名片 2"),
+                                                 QStringLiteral("名片 3")}));
     sizeBox->setAutoFillBackground(true);
     connect(sizer, &CSizerBar::Dragged, this, &CFolderFrame::MoveSizer);
     LayOut();

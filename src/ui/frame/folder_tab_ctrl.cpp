@@ -78,12 +78,23 @@ int CFolderTabCtrl::DesiredWidth() const {
     return ButtonAreaWidth() + (tabs.empty() ? 0 : tabs.back().right);
 }
 
+int CFolderTabCtrl::WidthToShow(const QStringList& texts) const {
+    int right = 0;
+    for (const QString& text : texts) {
+        right += TabWidth(text) - kSlant;
+    }
+    return ButtonAreaWidth() + (texts.isEmpty() ? 0 : right + kSlant);
+}
+
+int CFolderTabCtrl::TabWidth(const QString& text) const {
+    return QFontMetrics(normalFont).horizontalAdvance(text) + 2 * (kSlant + kHorizontalMargin);
+}
+
 void CFolderTabCtrl::LayoutTabs() {
-    const QFontMetrics metrics(normalFont);
     const int bottom = TabHeight();
     int x = 0;
     for (Tab& tab : tabs) {
-        const int width = metrics.horizontalAdvance(tab.text) + 2 * (kSlant + kHorizontalMargin);
+        const int width = TabWidth(tab.text);
         tab.left = x;
         tab.right = x + width;
         tab.region = QPolygon({QPoint(x, 0), QPoint(x + kSlant, bottom),

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPolygon>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <vector>
@@ -27,6 +28,9 @@ public:
     int FirstShownTab() const { return firstShown; }
     // The button area plus the right edge of the last tab.
     int DesiredWidth() const;
+    // The width that shows tabs with these texts side by side, buttons
+    // included.
+    int WidthToShow(const QStringList& texts) const;
     // The tab under point (in the strip's coordinates); -1 for none.
     int TabAt(QPoint point) const;
     // The outline of tab index in the strip's coordinates as shown now.
@@ -64,6 +68,7 @@ private:
 
     int ButtonAreaWidth() const;
     int TabHeight() const;
+    int TabWidth(const QString& text) const;
     int ScrollOffset() const;
     void LayoutTabs();
     void UpdateButtons();

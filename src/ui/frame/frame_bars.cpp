@@ -9,6 +9,7 @@
 #include "carddata/templates/data_folders.h"
 #include "model/document/command_ids.h"
 #include "ui/panels/dlg_set_pos.h"
+#include "ui/panels/edit_toolbar.h"
 #include "ui/template_bar/dlg_temp_list.h"
 
 #include <QAction>
@@ -138,6 +139,16 @@ void CMainFrame::BuildBars() {
     templateBar->setWidget(templateList);
     templateBar->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     addDockWidget(Qt::BottomDockWidgetArea, templateBar);
+}
+
+void CMainFrame::BuildPanelDock() {
+    // Docked beside the window area, the panels never cover the card or its
+    // rulers; the user may move or float them but not close them.
+    panelDock = new QDockWidget(QStringLiteral("工具"), this);
+    panelDock->setObjectName(QStringLiteral("panelDock"));
+    panelDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    panelDock->setWidget(propertyHost.get());
+    addDockWidget(Qt::RightDockWidgetArea, panelDock);
 }
 
 void CMainFrame::BuildStatusBar() {

@@ -9,6 +9,7 @@
 #include "carddata/weblinks/vendor_pages.h"
 #include "model/design_format/design_file.h"
 #include "model/design_format/design_recovery.h"
+#include "model/document/card_document.h"
 #include "model/document/command_ids.h"
 #include "model/document/multi_card_document.h"
 #include "ui/dialogs/settings_commands.h"
@@ -43,6 +44,7 @@
 #include <QMessageBox>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -74,8 +76,9 @@ CMainFrame::CMainFrame(COrvikRegistry& registry, QWidget* parent)
     BuildMenus();
     BuildBars();
     BuildStatusBar();
-    restoreState(QByteArray::fromBase64(registry.GetSettings().toLatin1()));
     propertyHost = std::make_unique<CEditToolbar>(this, TextPanelEnvironment{});
+    BuildPanelDock();
+    restoreState(QByteArray::fromBase64(registry.GetSettings().toLatin1()));
     setAcceptDrops(true);
     statusHandler = std::make_unique<ScopedStatusTextHandler>(
         [this](StatusPlace place, const QString& text) {
@@ -99,7 +102,12 @@ CMainFrame::CMainFrame(COrvikRegistry& registry, QWidget* parent)
     connect(idleUpdate, &QTimer::timeout, this, &CMainFrame::UpdateCommandStates);
     idleUpdate->start(kIdleUpdateMs);
     connect(mdiArea, &QMdiArea::subWindowActivated, this, [this] {
+        MoveEditingTo(ActiveDesignWindow());
         UpdateCaption();
+        if (COrvikView* view = ActiveView()) {
+            positionBar->ShowZoomText(view->ZoomText());
+        }
+        positionBar->UpdateBoxes();
         UpdateCommandStates();
     });
     UpdateCaption();
@@ -150,6 +158,7 @@ void CMainFrame::SetDesignViewFactory(DesignViewFactory factory) {
 QMdiSubWindow* CMainFrame::AddDesignWindow(std::unique_ptr<CChildFrame> window) {
     CChildFrame* frame = window.get();
     window->SetRecoveryKey(RecoveryKey(++windowCount));
+    const QScopedValueRollback adding(addingWindow, true);
     QMdiSubWindow* child = mdiArea->addSubWindow(window.release());
     child->setWindowTitle(child->widget()->windowTitle());
     child->setWindowIcon(ThemeIcon(QStringLiteral("x-office-document")));
@@ -371,6 +380,7 @@ CommandState CMainFrame::StateOf(int commandId) {
 }
 
 void CMainFrame::UpdateCommandStates() {
+    FollowSelection();
     for (auto entry = actions.cbegin(); entry != actions.cend(); ++entry) {
         const CommandState state = StateOf(entry.key());
         QAction* action = entry.value();
@@ -379,6 +389,44 @@ void CMainFrame::UpdateCommandStates() {
             action->setCheckable(true);
             action->setChecked(state.checked);
         }
+    }
+}
+
+void CMainFrame::MoveEditingTo(CChildFrame* window) {
+    // The area reports no active window while the program is in the
+    // background; the last active one stays in front then.
+    if (window == nullptr || window == editingWindow) {
+        return;
+    }
+    if (editingWindow != nullptr) {
+        if (auto* left = qobject_cast<COrvikView*>(editingWindow->View())) {
+            left->SuspendEditing();
+        }
+    }
+    editingWindow = window;
+    if (auto* view = qobject_cast<COrvikView*>(window->View())) {
+        view->ResumeEditing();
+    }
+}
+
+void CMainFrame::FollowSelection() {
+    const COrvikView* view = ActiveView();
+    const COrvikDoc* card = view != nullptr ? view->Card() : nullptr;
+    std::vector<CDrawingObject*> selection;
+    if (card != nullptr) {
+        selection = card->Selection();
+    }
+    if (card == shownCard && selection == shownSelection) {
+        return;
+    }
+    shownCard = card;
+    shownSelection = selection;
+    statusPanes[1]->clear();
+    statusPanes[2]->clear();
+    if (selection.empty()) {
+        statusPanes[0]->setText(QStringLiteral("就绪"));
+    } else {
+        selection.back()->UpdateStatusBar();
     }
 }
 
@@ -535,14 +583,17 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         window->Design().SetModified(false);
     }
     registry.SetSettings(QString::fromLatin1(saveState().toBase64()));
-    propertyHost->hide();
     event->accept();
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     auto* child = qobject_cast<QMdiSubWindow*>(watched);
     if (child != nullptr) {
-        if (event->type() == QEvent::Resize && child->isVisible()) {
+        // Whether the user last left a design window maximized: its state,
+        // not every resize (a window maximized before the main window shows
+        // is resized on the way while not yet maximized), and not while a
+        // window is added (a maximized one gives the state up on the way).
+        if (event->type() == QEvent::WindowStateChange && !addingWindow && child->isVisible()) {
             registry.SetMdiMaximize(child->isMaximized());
         } else if (event->type() == QEvent::Close) {
             auto* window = qobject_cast<CChildFrame*>(child->widget());
@@ -558,40 +609,11 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void CMainFrame::FollowTopRightCorner() {
-    const QPoint topRight = frameGeometry().topRight();
-    if (topRightKnown) {
-        propertyHost->move(propertyHost->pos() + (topRight - lastTopRight));
-    }
-    lastTopRight = topRight;
-    topRightKnown = true;
-}
-
-void CMainFrame::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (!propertyHost->isVisible()) {
-        // The host's first place comes from the window as it is first shown.
-        if (!hostPlaced) {
-            propertyHost->PlaceBesideOwner();
-            lastTopRight = frameGeometry().topRight();
-            topRightKnown = true;
-            hostPlaced = true;
-        }
-        propertyHost->show();
-    }
-}
-
-void CMainFrame::moveEvent(QMoveEvent* event) {
-    QMainWindow::moveEvent(event);
-    FollowTopRightCorner();
-}
-
 void CMainFrame::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (isMinimized()) {
         return;
     }
-    FollowTopRightCorner();
     registry.SetMaximize(isMaximized());
 }
 

@@ -8,10 +8,14 @@
 #include <QList>
 #include <QMainWindow>
 #include <QMap>
+#include <QPointer>
 
 #include <memory>
+#include <vector>
 
 class AutosaveTimer;
+class CDrawingObject;
+class COrvikDoc;
 class CInfoCommands;
 class InfoLabelTables;
 class InfoMap;
@@ -82,7 +86,8 @@ public:
     bool RouteCommand(int commandId);
     // The state the command's menu item and button show now.
     CommandState StateOf(int commandId);
-    // Brings every command's enabled state and check mark up to date.
+    // Brings every command's enabled state and check mark up to date, and
+    // the status panes to the active card's selection.
     void UpdateCommandStates();
     // The action of a command; null for one the main window does not offer.
     QAction* CommandAction(int commandId) const;
@@ -91,9 +96,10 @@ public:
     QToolBar* Bar(int resourceId) const;
     QDockWidget* TemplateBar() const { return templateBar; }
     CDlgTempList* TemplateList() const { return templateList; }
-    // The floating window of the property panels; it keeps its place
-    // relative to the main window's top-right corner.
+    // The property panels, in a dock window "工具" that starts docked at the
+    // right and keeps the place the user gives it, like the other bars.
     CEditToolbar* PropertyPanelHost() const { return propertyHost.get(); }
+    QDockWidget* PanelDock() const { return panelDock; }
     // What the text panel asks of the application.
     void SetTextPanelEnvironment(const TextPanelEnvironment& environment);
     // The position and size bar inside bar 153.
@@ -115,8 +121,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -129,8 +133,14 @@ private:
     void BuildStatusBar();
     void ListRecentFiles();
     void ListOpenWindows();
+    void BuildPanelDock();
     void UpdateCaption();
-    void FollowTopRightCorner();
+    // When the active card or its selection changed: the status panes show
+    // the selection, or nothing for none.
+    void FollowSelection();
+    // One panel at a time: the design left behind closes its panel, the
+    // active one opens its own.
+    void MoveEditingTo(CChildFrame* window);
     bool OnFrameCommand(int commandId);
     bool UpdateFrameCommand(int commandId, CommandState& state);
     bool AskToSave(CChildFrame& window);
@@ -154,15 +164,20 @@ private:
     QDockWidget* templateBar = nullptr;
     CDlgTempList* templateList = nullptr;
     std::unique_ptr<CEditToolbar> propertyHost;
+    QDockWidget* panelDock = nullptr;
     CDlgSetPos* positionBar = nullptr;
     QList<QLabel*> statusPanes;
     QLabel* pointerPosition = nullptr;
     AutosaveTimer* autosave = nullptr;
     QTimer* idleUpdate = nullptr;
     DesignViewFactory makeView = MakeDesignView;
-    QPoint lastTopRight;
-    bool topRightKnown = false;
-    bool hostPlaced = false;
+    // What the status panes show, compared only.
+    const COrvikDoc* shownCard = nullptr;
+    std::vector<CDrawingObject*> shownSelection;
+    // The design window whose panel may be open.
+    QPointer<CChildFrame> editingWindow;
+    // True while AddDesignWindow puts a window into the MDI area.
+    bool addingWindow = false;
     int untitledCount = 0;
     int windowCount = 0;
     std::unique_ptr<ScopedStatusTextHandler> statusHandler;

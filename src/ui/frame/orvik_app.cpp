@@ -21,6 +21,7 @@
 #include "ui/view/orvik_view.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
@@ -58,14 +59,14 @@ void ReportStartProblem(const QString& text) {
 void ScheduleScreenshot(CMainFrame& frame, const QString& path) {
     QTimer::singleShot(300, &frame, [&frame, path] {
         QApplication::processEvents();
-        // The panel host floats over the main window; the picture shows it
-        // where it stands.
+        // The panels, when the user made them float over the main window,
+        // are shown where they stand.
         QPixmap picture = frame.grab();
-        QWidget* host = frame.PropertyPanelHost();
-        if (host->isVisible()) {
+        QWidget* panels = frame.PanelDock();
+        if (panels->isVisible() && panels->isWindow()) {
             QPainter painter(&picture);
-            painter.drawPixmap(host->geometry().topLeft() - frame.geometry().topLeft(),
-                               host->grab());
+            painter.drawPixmap(panels->geometry().topLeft() - frame.geometry().topLeft(),
+                               panels->grab());
         }
         const bool saved = picture.save(path, "PNG");
         QApplication::exit(saved ? 0 : 1);

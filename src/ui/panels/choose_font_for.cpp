@@ -1,7 +1,9 @@
 #include "ui/panels/choose_font_for.h"
 
+#include "base/services/leading_number.h"
 #include "base/streams/xml_value_types.h"
 #include "model/document/card_document.h"
+#include "ui/panels/panel_units.h"
 
 #include <QFontDialog>
 #include <QGuiApplication>
@@ -39,9 +41,14 @@ int PixelsToDesignHeight(int pixels, double dpi) {
         std::lround(pixels * kDesignUnitsPerMillimetre * kMillimetresPerInch / dpi));
 }
 
-QFont DialogFontOf(const LOGFONTW& entry, double dpi) {
+QFont DialogFontOf(const LOGFONTW& entry) {
     QFont font(FaceNameOf(entry));
-    font.setPixelSize(std::max(1, std::abs(DesignHeightToPixels(entry.lfHeight, dpi))));
+    // In points, as the text panel shows the size: a size chosen there or in
+    // the dialog comes back as it was chosen.
+    const double size = LeadingReal(SizeTextFromHeight(entry.lfHeight));
+    if (size > 0.0) {
+        font.setPointSizeF(size);
+    }
     font.setWeight(entry.lfWeight > 400 ? QFont::Bold : QFont::Normal);
     font.setItalic(entry.lfItalic != 0);
     font.setUnderline(entry.lfUnderline != 0);
@@ -52,12 +59,10 @@ QFont DialogFontOf(const LOGFONTW& entry, double dpi) {
 LOGFONTW EntryOfDialogFont(const QFont& font, const LOGFONTW& entry, double dpi) {
     LOGFONTW chosen = entry;
     SetFaceName(chosen, font.family());
-    int pixels = font.pixelSize();
-    if (pixels <= 0) {
-        pixels = static_cast<int>(std::lround(font.pointSizeF() * dpi / 72.0));
-    }
-    // Heights stay character heights, as the card's fonts hold them.
-    chosen.lfHeight = -PixelsToDesignHeight(pixels, dpi);
+    // Heights stay character heights, as the card's fonts hold them; a point
+    // size goes straight to design units, without the screen's pixels.
+    chosen.lfHeight = font.pointSizeF() > 0.0 ? HeightFromPointSize(font.pointSizeF())
+                                              : -PixelsToDesignHeight(font.pixelSize(), dpi);
     chosen.lfWidth = 0;
     chosen.lfWeight = font.bold() ? 700 : 400;
     chosen.lfItalic = font.italic() ? 1 : 0;
@@ -70,8 +75,8 @@ int ChooseFontFor(COrvikDoc& card, int index, QWidget* owner) {
     const double dpi = ScreenPixelsPerInch(owner);
     const LOGFONTW& entry = card.options.fonts.Get(index).font;
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, DialogFontOf(entry, dpi), owner,
-                                              QStringLiteral("字体"));
+    const QFont chosen =
+        QFontDialog::getFont(&ok, DialogFontOf(entry), owner, QStringLiteral("字体"));
     if (!ok) {
         return index;
     }

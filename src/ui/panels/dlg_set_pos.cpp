@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cmath>
+
 namespace {
 
 constexpr int kIdleUpdateMs = 200;
@@ -76,7 +78,14 @@ void CDlgSetPos::UpdateBoxes() {
     COrvikView* view = activeView ? activeView() : nullptr;
     COrvikDoc* card = view != nullptr ? view->Card() : nullptr;
     CDrawingObject* sole = card != nullptr ? card->SoleSelection() : nullptr;
+    const bool otherCard = shownCard != nullptr && card != shownCard;
+    shownCard = card;
     if (sole == nullptr) {
+        if (otherCard) {
+            for (QLineEdit* box : {xBox, yBox, widthBox, heightBox}) {
+                box->clear();
+            }
+        }
         return;
     }
     const auto show = [](QLineEdit* box, double units) {
@@ -87,8 +96,10 @@ void CDlgSetPos::UpdateBoxes() {
     };
     show(xBox, sole->cornerA.x);
     show(yBox, sole->cornerA.y);
-    show(widthBox, sole->cornerB.x - sole->cornerA.x);
-    show(heightBox, sole->cornerB.y - sole->cornerA.y);
+    // Sizes read positive whichever way the corners lie; a text's box
+    // rises from its base line.
+    show(widthBox, std::abs(sole->cornerB.x - sole->cornerA.x));
+    show(heightBox, std::abs(sole->cornerB.y - sole->cornerA.y));
 }
 
 void CDlgSetPos::Apply() {
@@ -113,7 +124,7 @@ void CDlgSetPos::Apply() {
             double h = height;
             const double spanX = object->cornerB.x - object->cornerA.x;
             const double spanY = object->cornerB.y - object->cornerA.y;
-            const double ratio = spanY != 0.0 ? spanX / spanY : 1.0;
+            const double ratio = spanY != 0.0 ? std::abs(spanX / spanY) : 1.0;
             if (aspectLock->isChecked()) {
                 if (focus == widthBox) {
                     h = width / ratio;
@@ -121,7 +132,9 @@ void CDlgSetPos::Apply() {
                     w = ratio * height;
                 }
             }
-            object->Resize(w, h);
+            // The sizes shown are positive; the object keeps the way its
+            // corners lie.
+            object->Resize(spanX < 0.0 ? -w : w, spanY < 0.0 ? -h : h);
             object->Shift(x - object->cornerA.x, y - object->cornerA.y);
             object->Invalidate(true);
         }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class COrvikDoc;
 class COrvikView;
 class QComboBox;
 class QLineEdit;
@@ -22,7 +23,9 @@ public:
     explicit CDlgSetPos(ActiveView activeView, QWidget* parent = nullptr);
 
     // The idle update: each box shows the sole selected object's value
-    // unless the user is typing.
+    // unless the user is typing. The boxes keep their text while nothing or
+    // several are selected, but not into another card: there they start
+    // empty.
     void UpdateBoxes();
     // Applies the four boxes to the selected objects of the active card.
     void Apply();
@@ -47,6 +50,8 @@ private:
     void ZoomTyped();
 
     ActiveView activeView;
+    // The card the boxes were last brought up to date for, compared only.
+    const COrvikDoc* shownCard = nullptr;
     bool editing = false;
     QLineEdit* xBox = nullptr;
     QLineEdit* yBox = nullptr;

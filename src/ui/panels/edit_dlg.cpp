@@ -25,7 +25,10 @@ void CEditDlg::ClosePanel() {
     if (openCount == 0) {
         card = nullptr;
         object = nullptr;
-        host.ShowPanel(nullptr);
+        // Another panel that opened since stays in front.
+        if (host.CurrentPanel() == this) {
+            host.ShowPanel(nullptr);
+        }
         hide();
     }
 }

@@ -255,6 +255,8 @@ void CEditDlgTextEdit::ChooseFont() {
         PublishFont(card, kind, static_cast<std::uint16_t>(chosen));
     }
     text->TakeCurrentDefaults();
+    // The face and size boxes show the font the text now has.
+    FillControls();
 }
 
 void CEditDlgTextEdit::ChooseTextColour() {

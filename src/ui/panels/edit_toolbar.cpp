@@ -10,13 +10,6 @@
 
 #include <QCloseEvent>
 
-namespace {
-
-constexpr int kLeftOfOwnerRight = 340;
-constexpr int kBelowOwnerTop = 80;
-
-} // namespace
-
 CEditToolbar::CEditToolbar(QWidget* owner, const TextPanelEnvironment& environment)
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("panelHost"));
@@ -39,21 +32,36 @@ CEditToolbar::~CEditToolbar() {
     }
 }
 
-void CEditToolbar::PlaceBesideOwner() {
-    if (const QWidget* owner = parentWidget()) {
-        const QRect frame = owner->frameGeometry();
-        move(frame.right() - kLeftOfOwnerRight, frame.top() + kBelowOwnerTop);
+std::vector<CEditDlg*> CEditToolbar::Panels() const {
+    return {emptyPanel,       textPanel,           linePanel,   shapePanel,
+            lineDrawingPanel, polygonDrawingPanel, rotatePanel, qrCodePanel};
+}
+
+void CEditToolbar::FitTo(const CEditDlg& shown) {
+    if (isWindow()) {
+        setFixedSize(shown.size());
+        return;
     }
+    QSize largest;
+    for (const CEditDlg* panel : Panels()) {
+        largest = largest.expandedTo(panel->sizeHint());
+    }
+    setMinimumSize(largest);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void CEditToolbar::ShowPanel(CEditDlg* panel) {
     CEditDlg* shown = panel != nullptr ? panel : emptyPanel;
     shown->adjustSize();
-    setFixedSize(shown->size());
+    FitTo(*shown);
     shown->move(0, 0);
     shown->show();
-    if (panel != nullptr && panel != emptyPanel) {
-        emptyPanel->hide();
+    // One panel at a time: one left open elsewhere must neither show through
+    // nor take keystrokes.
+    for (CEditDlg* other : Panels()) {
+        if (other != shown) {
+            other->hide();
+        }
     }
     current = shown;
 }
@@ -102,6 +110,14 @@ void CEditToolbar::ReloadTextPanel() {
     CDrawingObject& object = *textPanel->Object();
     textPanel->ClosePanel();
     textPanel->OpenPanel(card, object);
+}
+
+void CEditToolbar::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Put into a dock window, or out of it: the size rule changes.
+    if (event->type() == QEvent::ParentChange && current != nullptr) {
+        FitTo(*current);
+    }
 }
 
 void CEditToolbar::closeEvent(QCloseEvent* event) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 class CEditDlg;
 class CEditDlgNoTool;
@@ -18,19 +19,18 @@ class CEditDlgRotateBox;
 class CEditDlgQrCode;
 struct TextPanelEnvironment;
 
-// The panel host "工具": a floating tool window of the main window that the
-// user cannot close, always showing exactly one panel, sized to it. It makes
-// one panel of each kind when it is made and is what the objects open their
-// panels through while it is installed.
+// The panel host "工具": a tool window that the user cannot close, always
+// showing exactly one panel, sized to it; placed in a dock window instead, it
+// keeps the size of the largest panel, so that the area beside it does not
+// change whichever panel shows. It makes one panel of each kind when it is
+// made and is what the objects open their panels through while it is
+// installed.
 class CEditToolbar : public QWidget, public PropertyPanels {
     Q_OBJECT
 public:
     // Installed as the objects' panels.
     CEditToolbar(QWidget* owner, const TextPanelEnvironment& environment);
 
-    // Puts the window 340 pixels left of the owner's right edge and 80
-    // pixels below its top.
-    void PlaceBesideOwner();
     ~CEditToolbar() override;
 
     // Shows panel (null: the empty panel) at the top-left of the window,
@@ -58,8 +58,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Every panel, the empty one first.
+    std::vector<CEditDlg*> Panels() const;
+    void FitTo(const CEditDlg& shown);
+
     CEditDlgNoTool* emptyPanel = nullptr;
     CEditDlgTextEdit* textPanel = nullptr;
     CEditDlgLine* linePanel = nullptr;

@@ -40,10 +40,13 @@ QString SizeTextFromHeight(int height) {
     return QString::number(static_cast<int>(whole) + 1);
 }
 
-int HeightFromSizeText(const QString& points) {
-    const double size = LeadingReal(points);
+int HeightFromPointSize(double points) {
     return -static_cast<int>(
-        std::lround(size * kMillimetresPerInch * kDesignUnitsPerMillimetre / kPointsPerInch));
+        std::lround(points * kMillimetresPerInch * kDesignUnitsPerMillimetre / kPointsPerInch));
+}
+
+int HeightFromSizeText(const QString& points) {
+    return HeightFromPointSize(LeadingReal(points));
 }
 
 QString TrimmedMillimetres(double millimetres) {

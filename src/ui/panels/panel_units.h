@@ -15,7 +15,9 @@ QString ThicknessText(int thickness);
 int ThicknessFromText(const QString& points);
 // The point size of a font height: whole sizes, or a half between them.
 QString SizeTextFromHeight(int height);
-// The (negative) height of a typed point size, rounded half away from zero.
+// The (negative) height of a point size, or of a typed one, rounded half
+// away from zero.
+int HeightFromPointSize(double points);
 int HeightFromSizeText(const QString& points);
 // "%.3f" with trailing zeros and a trailing point removed: 9.5, 50, 0.
 QString TrimmedMillimetres(double millimetres);

@@ -8,6 +8,7 @@
 #include "model/document/multi_card_document.h"
 #include "model/document/view_hints.h"
 #include "objects/kinds/grid_snap.h"
+#include "render/context/tracker_handles.h"
 #include "ui/view/ruler_bar.h"
 #include "ui/view/view_geometry.h"
 
@@ -220,6 +221,27 @@ void COrvikView::SelectCard(int index) {
     InvalidateAll();
 }
 
+void COrvikView::SuspendEditing() {
+    COrvikDoc* card = Card();
+    if (card == nullptr) {
+        return;
+    }
+    if (auto* editTool = dynamic_cast<CDrawEditItem*>(card->CurrentTool())) {
+        editTool->CloseObjectEdit();
+    } else {
+        MakeEditToolCurrent();
+    }
+}
+
+void COrvikView::ResumeEditing() {
+    COrvikDoc* card = Card();
+    auto* editTool = card != nullptr ? dynamic_cast<CDrawEditItem*>(card->CurrentTool()) : nullptr;
+    CDrawingObject* sole = card != nullptr ? card->SoleSelection() : nullptr;
+    if (editTool != nullptr && editTool->IsIdle() && sole != nullptr && sole->HasPropertyPanel()) {
+        editTool->StartEditing(false);
+    }
+}
+
 DesignPoint COrvikView::RawPoint(QPoint pixel) const {
     const COrvikDoc* card = Card();
     return card != nullptr ? card->transform.ToDesign(pixel.x(), pixel.y())
@@ -261,6 +283,11 @@ void COrvikView::OnViewHint(int hint, const doc_invalidrect* area) {
         break;
     case kHintRefreshLayout:
         Q_EMIT CardTabsChanged();
+        // The cards changed, and with them perhaps the active one: show it
+        // with its own scroll position and zoom.
+        if (const COrvikDoc* card = Card()) {
+            SetScrollPosition(card->transform.origin.x, card->transform.origin.y, true);
+        }
         break;
     default:
         break;
@@ -275,10 +302,13 @@ void COrvikView::InvalidateDesignArea(const doc_invalidrect& area) {
     DesignRect rect = area.area.Normalised();
     rect.Inflate(area.margin, area.margin, area.margin, area.margin);
     const DeviceRect pixels = card->transform.ToDevice(rect);
-    // One pixel more on each side for the rounding of the corners.
+    // The selection frame and its handles reach a fixed number of pixels
+    // outside an object's box, which a margin in design units misses at a
+    // small zoom; one pixel more for the rounding of the corners.
+    const int reach = 1 + (1 + kTrackerHandleSize + picture.Factor() - 1) / picture.Factor();
     const QRect window = QRect(QPoint(std::min(pixels.x1, pixels.x2), std::min(pixels.y1, pixels.y2)),
                                QPoint(std::max(pixels.x1, pixels.x2), std::max(pixels.y1, pixels.y2)))
-                             .adjusted(-1, -1, 1, 1);
+                             .adjusted(-reach, -reach, reach, reach);
     picture.Invalidate(window);
     viewport()->update(window);
 }
@@ -423,6 +453,15 @@ void COrvikView::mouseMoveEvent(QMouseEvent* event) {
         tool->OnPointerMove(snapped, raw, ModifiersOf(event->modifiers()));
     }
     UpdateCursor(raw);
+}
+
+bool COrvikView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Leave) {
+        if (COrvikDoc* card = Card()) {
+            card->SetPointedObject(nullptr);
+        }
+    }
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 void COrvikView::wheelEvent(QWheelEvent* event) {

@@ -60,6 +60,12 @@ public:
     void ZoomToFit();
     // Makes card index active with a fresh edit tool and shows it.
     void SelectCard(int index);
+    // While another design is active, this one's panel is closed: the sole
+    // selected object's editing ends (the selection stays) and a tool that
+    // places something gives way to the edit tool.
+    void SuspendEditing();
+    // Back in front: the panel of the sole selected object opens again.
+    void ResumeEditing();
 
     DesignPoint RawPoint(QPoint pixel) const;
     DesignPoint SnappedPoint(QPoint pixel) const;
@@ -105,6 +111,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // When the pointer leaves the drawing area it is over no object.
+    bool viewportEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;

@@ -263,7 +263,7 @@ TEST_F(BlockToolTest, ImportCarriesTheSelectionByItsSnappedBottomRightCorner) {
     Click({205, 155});
     ASSERT_EQ(card.Objects().size(), 1u) << "the click leaves the object where it is";
     EXPECT_EQ(card.CurrentTool()->KindCode(), kKindEditTool);
-    EXPECT_EQ(card.SelectionCount(), 0);
+    EXPECT_EQ(card.SoleSelection(), &pasted) << "what was placed stays selected";
 }
 
 TEST_F(BlockToolTest, ImportRightClickOrChangeOfToolDeletesWhatIsCarried) {

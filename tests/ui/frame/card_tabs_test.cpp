@@ -59,16 +59,20 @@ TEST(CardTabs, TwelveCardsScrollWithTheButtons) {
     EXPECT_TRUE(tabs.RightButton()->isEnabled());
     EXPECT_FALSE(tabs.LeftButton()->isEnabled());
 
-    for (int i = 0; i < 11; ++i) {
-        ASSERT_TRUE(tabs.RightButton()->isEnabled()) << i;
+    // The right button gives out once the last tab is in sight.
+    int clicks = 0;
+    while (tabs.RightButton()->isEnabled() && clicks < 12) {
         QTest::mouseClick(tabs.RightButton(), Qt::LeftButton);
+        ++clicks;
     }
-    EXPECT_EQ(tabs.FirstShownTab(), 11);
+    EXPECT_EQ(tabs.FirstShownTab(), clicks);
+    EXPECT_GE(clicks, 9);
     EXPECT_FALSE(tabs.RightButton()->isEnabled());
+    EXPECT_LE(tabs.TabOutline(11).boundingRect().right(), tabs.width());
     EXPECT_TRUE(tabs.LeftButton()->isEnabled());
 
     QTest::mouseClick(tabs.LeftButton(), Qt::LeftButton);
-    EXPECT_EQ(tabs.FirstShownTab(), 10);
+    EXPECT_EQ(tabs.FirstShownTab(), clicks - 1);
     EXPECT_TRUE(tabs.RightButton()->isEnabled());
 }
 

@@ -77,20 +77,6 @@ TEST(MainFrame, StatusBarHasSixPanesThatTheCardsWrite) {
     EXPECT_EQ(frame.PointerPositionText()->text(), QStringLiteral("12.0,3.5mm"));
 }
 
-TEST(MainFrame, ThePropertyPanelHostMovesWithTheTopRightCorner) {
-    COrvikRegistry registry;
-    CMainFrame frame(registry);
-    frame.setGeometry(100, 100, 800, 600);
-    frame.show();
-    QWidget* host = frame.PropertyPanelHost();
-    host->move(700, 150);
-    const QPoint before = host->pos();
-    frame.move(frame.pos() + QPoint(30, 20));
-    EXPECT_EQ(host->pos(), before + QPoint(30, 20));
-    frame.resize(900, 600);
-    EXPECT_EQ(host->pos(), before + QPoint(130, 20));
-}
-
 TEST(MainFrame, NewCommandOpensNumberedDesignWindows) {
     COrvikRegistry registry;
     CMainFrame frame(registry);

@@ -74,14 +74,36 @@ TEST(ChooseFontFor, HeightsGoToScreenPixelsAndBack) {
     entry.lfHeight = -18;
     entry.lfCharSet = 1;
     SetFaceName(entry, QStringLiteral("DejaVu Sans"));
-    // At 127 pixels per inch a pixel is one design unit.
-    const QFont font = DialogFontOf(entry, 127);
+    const QFont font = DialogFontOf(entry);
     EXPECT_EQ(font.family(), QStringLiteral("DejaVu Sans"));
-    EXPECT_EQ(font.pixelSize(), 18);
-    const LOGFONTW back = EntryOfDialogFont(font, entry, 127);
+    EXPECT_EQ(font.pointSizeF(), 10.0) << "the size the text panel shows";
+    const LOGFONTW back = EntryOfDialogFont(font, entry, 96);
     EXPECT_EQ(back.lfHeight, -18);
     EXPECT_EQ(back.lfCharSet, 1);
     EXPECT_EQ(back.lfWeight, 400);
+    // A font sized in pixels: at 127 pixels per inch a pixel is one design
+    // unit.
+    QFont pixelSized(QStringLiteral("DejaVu Sans"));
+    pixelSized.setPixelSize(18);
+    EXPECT_EQ(EntryOfDialogFont(pixelSized, entry, 127).lfHeight, -18);
+}
+
+// A size chosen in the font dialog is the size the text panel then shows,
+// whatever the screen's resolution.
+TEST(ChooseFontFor, AChosenSizeStaysAsChosen) {
+    LOGFONTW entry;
+    entry.lfHeight = -16;
+    SetFaceName(entry, QStringLiteral("DejaVu Sans"));
+    for (const double dpi : {96.0, 120.0, 72.0}) {
+        for (const char* size : {"20", "10", "7.5", "12", "36", "9"}) {
+            SCOPED_TRACE(testing::Message() << size << " at " << dpi);
+            QFont chosen(QStringLiteral("DejaVu Sans"));
+            chosen.setPointSizeF(QString::fromLatin1(size).toDouble());
+            const LOGFONTW entered = EntryOfDialogFont(chosen, entry, dpi);
+            EXPECT_EQ(SizeTextFromHeight(entered.lfHeight), QString::fromLatin1(size));
+            EXPECT_EQ(DialogFontOf(entered).pointSizeF(), chosen.pointSizeF());
+        }
+    }
 }
 
 } // namespace

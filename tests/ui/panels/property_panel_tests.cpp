@@ -13,6 +13,7 @@
 #include "objects/kinds/style_defaults.h"
 #include "objects/kinds/text_geometry.h"
 #include "ui/panels/dlg_set_pos.h"
+#include "ui/panels/panel_units.h"
 #include "ui/panels/edit_dlg_drawing_choice.h"
 #include "ui/panels/edit_dlg_line.h"
 #include "ui/panels/edit_dlg_no_tool.h"
@@ -24,12 +25,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolButton>
+
+#include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -383,6 +389,25 @@ TEST_F(PanelTest, OpeningsAreCountedAndOnlyTheLastCloseHides) {
     EXPECT_EQ(panel->OpenCount(), 0);
 }
 
+// The font dialog's choice shows in the panel at once, its size as chosen.
+TEST_F(PanelTest, TheFontDialogsChoiceShowsInThePanel) {
+    CDrawText& text = AddText(QStringLiteral("DejaVu Sans"), -16);
+    ClickOn(text);
+    CEditDlgTextEdit* panel = host.TextPanel();
+    ASSERT_EQ(host.CurrentPanel(), panel);
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QFont chosen(QStringLiteral("DejaVu Serif"));
+        chosen.setPointSize(20);
+        dialog->setCurrentFont(chosen);
+        dialog->accept();
+    });
+    QTest::mouseClick(panel->FontButton(), Qt::LeftButton);
+    EXPECT_EQ(panel->FontList()->currentText(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(panel->SizeBox()->currentText(), QStringLiteral("20"));
+}
+
 class PositionBarTest : public PanelTest {
 protected:
     PositionBarTest() : bar([this] { return view.get(); }) { bar.show(); }
@@ -415,6 +440,32 @@ TEST_F(PositionBarTest, TheBoxesShowTheSoleSelectionInMillimetres) {
     EXPECT_TRUE(bar.Editing());
     bar.UpdateBoxes();
     EXPECT_EQ(bar.XBox()->text(), QStringLiteral("3"));
+}
+
+// Sizes read positive whichever way an object's corners lie (a text's box
+// rises from its base line); Enter on them leaves the object as it is, and a
+// typed size keeps the object's own orientation.
+TEST_F(PositionBarTest, SizesShowPositiveAndKeepTheObjectsOrientation) {
+    CDrawText& text = AddText(QStringLiteral("DejaVu Sans"), -16);
+    CDrawSquare& backwards = AddRectangle(DesignRect(250, 150, 50, 50));
+    for (CDrawingObject* object : std::initializer_list<CDrawingObject*>{&text, &backwards}) {
+        SCOPED_TRACE(object->KindCode());
+        const DesignRect before = object->Box();
+        ClickOn(*object);
+        ASSERT_EQ(Card().SoleSelection(), object);
+        bar.UpdateBoxes();
+        const double width = std::abs(before.x2 - before.x1) / 5;
+        const double height = std::abs(before.y2 - before.y1) / 5;
+        EXPECT_EQ(bar.WidthBox()->text(), TrimmedMillimetres(width));
+        EXPECT_EQ(bar.HeightBox()->text(), TrimmedMillimetres(height));
+        QTest::keyClick(bar.HeightBox(), Qt::Key_Return);
+        EXPECT_EQ(object->Box(), before);
+    }
+    ClickOn(backwards);
+    bar.UpdateBoxes();
+    Enter(bar.WidthBox(), QStringLiteral("30"));
+    EXPECT_DOUBLE_EQ(backwards.cornerA.x - backwards.cornerB.x, 150.0);
+    EXPECT_DOUBLE_EQ(backwards.cornerA.y - backwards.cornerB.y, 100.0);
 }
 
 TEST_F(PositionBarTest, TheLockKeepsTheProportionsOfTheBoxThatHasTheFocus) {

@@ -91,8 +91,10 @@ TEST_F(EditingCommandTest, CopyAndPasteCarryTheCopyUntilAClickPlacesIt) {
     ASSERT_EQ(Card().Objects().size(), 2u);
     EXPECT_EQ(Card().Objects()[1]->Box(), DesignRect(250, 150, 300, 200));
     EXPECT_EQ(Card().CurrentTool()->KindCode(), kKindEditTool);
+    EXPECT_EQ(Card().SoleSelection(), Card().Objects()[1].get()) << "the copy stays selected";
     EXPECT_EQ(box.Box(), DesignRect(100, 100, 150, 150));
 
+    Card().DeselectAll();
     Card().Select(&box);
     ASSERT_TRUE(view->OnCommand(kCommandCut));
     EXPECT_EQ(Card().Objects().size(), 1u);

@@ -82,26 +82,29 @@ TEST_F(ViewInputTest, ATinyBandSelectsNothing) {
     EXPECT_EQ(Card().SelectionCount(), 0);
 }
 
-TEST_F(ViewInputTest, ControlClickTogglesAndAPlainClickKeepsTheSelection) {
+TEST_F(ViewInputTest, ControlOrShiftClickTogglesAndAPlainClickKeepsTheSelection) {
     CDrawingObject* first = AddBox({100, 50, 150, 100});
     CDrawingObject* second = AddBox({200, 50, 250, 100});
-    Click({102, 75});
-    Click({202, 75}, Qt::ControlModifier);
-    ASSERT_EQ(Card().SelectionCount(), 2);
-    EXPECT_EQ(Card().Selection().back(), second);
-    Click({102, 75}, Qt::ControlModifier);
-    ASSERT_EQ(Card().SelectionCount(), 1);
-    EXPECT_EQ(Card().Selection().front(), second);
-    Click({102, 75}, Qt::ControlModifier);
-    ASSERT_EQ(Card().SelectionCount(), 2);
-    EXPECT_EQ(Card().Selection().back(), first);
-    // A plain click on one of several keeps them and makes it the last.
-    Click({202, 75});
-    ASSERT_EQ(Card().SelectionCount(), 2);
-    EXPECT_EQ(Card().Selection().back(), second);
-    // A plain click elsewhere clears them.
-    Click({600, 200});
-    EXPECT_EQ(Card().SelectionCount(), 0);
+    for (const Qt::KeyboardModifier toggle : {Qt::ControlModifier, Qt::ShiftModifier}) {
+        SCOPED_TRACE(toggle == Qt::ControlModifier ? "Ctrl" : "Shift");
+        Click({102, 75});
+        Click({202, 75}, toggle);
+        ASSERT_EQ(Card().SelectionCount(), 2);
+        EXPECT_EQ(Card().Selection().back(), second);
+        Click({102, 75}, toggle);
+        ASSERT_EQ(Card().SelectionCount(), 1);
+        EXPECT_EQ(Card().Selection().front(), second);
+        Click({102, 75}, toggle);
+        ASSERT_EQ(Card().SelectionCount(), 2);
+        EXPECT_EQ(Card().Selection().back(), first);
+        // A plain click on one of several keeps them and makes it the last.
+        Click({202, 75});
+        ASSERT_EQ(Card().SelectionCount(), 2);
+        EXPECT_EQ(Card().Selection().back(), second);
+        // A plain click elsewhere clears them.
+        Click({600, 200});
+        EXPECT_EQ(Card().SelectionCount(), 0);
+    }
 }
 
 TEST_F(ViewInputTest, DraggingSeveralMovesThemAllAsOneStep) {

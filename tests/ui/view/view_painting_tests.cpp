@@ -1,11 +1,15 @@
 #include "view_fixture.h"
 
+#include "base/services/user_messages.h"
 #include "model/document/command_ids.h"
 #include "model/document/kind_codes.h"
 #include "objects/kinds/draw_line.h"
 #include "objects/kinds/draw_polygon.h"
 #include "objects/kinds/draw_square.h"
 #include "objects/kinds/draw_text.h"
+#include "ui/view/view_geometry.h"
+
+#include <QScrollBar>
 
 #include <random>
 
@@ -91,6 +95,80 @@ TEST_F(ViewPaintingTest, PartialRepaintsGiveThePictureOfAFullOne) {
     view->OnCommand(kCommandDelete);
     const QImage afterDelete = view->RefreshPicture();
     EXPECT_EQ(afterDelete, FullPicture());
+}
+
+// Choosing a tool ends the selection; the handles of what was selected go
+// with it, whatever the zoom. The drawn shape is then selected alone.
+TEST_F(ViewPaintingTest, HandlesOfWhatLeavesTheSelectionAreRepaintedAway) {
+    for (const double zoom : {2.0, 1.0, 0.5, 0.25}) {
+        SCOPED_TRACE(zoom);
+        view->SetZoom(zoom);
+        view->SetScrollPosition(0, 0, true);
+        view->RepaintAll();
+        CDrawingObject* text = Card().Objects().back().get();
+        const DesignRect box = text->Box().Normalised();
+        Click({(box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2});
+        ASSERT_EQ(Card().SoleSelection(), text);
+        view->RefreshPicture();
+        view->OnCommand(kCommandRectangleTool);
+        const QImage toolChosen = view->RefreshPicture();
+        EXPECT_EQ(toolChosen, FullPicture());
+        Drag({150, 180}, {200, 220});
+        const QImage drawn = view->RefreshPicture();
+        EXPECT_EQ(drawn, FullPicture());
+        EXPECT_EQ(Card().SoleSelection(), Card().Objects().back().get());
+        view->OnCommand(kCommandEditTool);
+        Card().Delete(Card().Objects().back().get());
+    }
+}
+
+// The dotted frame of the object under the pointer belongs to the edit tool
+// and to the pointer: another tool, or the pointer leaving the view, takes it
+// away.
+TEST_F(ViewPaintingTest, TheMarkOfTheObjectUnderThePointerGoesWithTheToolOrThePointer) {
+    CDrawingObject* text = Card().Objects().back().get();
+    const DesignRect box = text->Box().Normalised();
+    const DesignPoint centre{(box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2};
+    Send(QEvent::MouseMove, centre);
+    ASSERT_EQ(Card().PointedObject(), text);
+    view->RefreshPicture();
+    view->OnCommand(kCommandRectangleTool);
+    EXPECT_EQ(Card().PointedObject(), nullptr);
+    const QImage toolChosen = view->RefreshPicture();
+    EXPECT_EQ(toolChosen, FullPicture());
+
+    view->OnCommand(kCommandEditTool);
+    Send(QEvent::MouseMove, centre);
+    ASSERT_EQ(Card().PointedObject(), text);
+    view->RefreshPicture();
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view->viewport(), &leave);
+    EXPECT_EQ(Card().PointedObject(), nullptr);
+    const QImage left = view->RefreshPicture();
+    EXPECT_EQ(left, FullPicture());
+}
+
+// The card menu's insert and delete change the active card; the view shows
+// the card that is active, at its own zoom and scroll position.
+TEST_F(ViewPaintingTest, TheViewShowsTheActiveCardAfterACardIsInsertedOrDeleted) {
+    view->RefreshPicture();
+    design.OnInsertCard();
+    ASSERT_EQ(design.ActiveIndex(), 1);
+    ASSERT_TRUE(Card().Objects().empty());
+    const QImage inserted = view->RefreshPicture();
+    EXPECT_EQ(inserted, FullPicture());
+    const int margin = PageMargin(Card().details);
+    EXPECT_EQ(view->horizontalScrollBar()->value(),
+              margin + static_cast<int>(Card().transform.origin.x));
+
+    const QImage empty = view->RefreshPicture();
+    design.SelectCard(0);
+    view->RefreshPicture();
+    const ScopedUserQuestionHandler yes([](const QString&) { return true; });
+    design.OnDeleteCard();
+    ASSERT_EQ(design.CardCount(), 1);
+    const QImage afterDelete = view->RefreshPicture();
+    EXPECT_EQ(afterDelete, empty);
 }
 
 // An area repainted across the outline of an ellipse or a slanted line
