@@ -3,6 +3,8 @@
 #include "editing/tools/drag_utils.h"
 #include "model/document/edit_item.h"
 
+struct ProcessHooks;
+
 // The select-and-edit tool: selects by click, Ctrl-click and rubber band
 // (the band selects what it touches), moves the selection by dragging,
 // resizes the sole selected object by its handles (keeping its proportions
@@ -53,5 +55,5 @@ private:
     int requestedMenu = 0;
 };
 
-// Makes every card's edit tool a CDrawEditItem from now on.
-void InstallEditTool();
+// Makes every card's edit tool a CDrawEditItem, once `hooks` are installed.
+void InstallEditTool(ProcessHooks& hooks);

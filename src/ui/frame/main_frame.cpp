@@ -62,7 +62,7 @@ void ShowWaitCursor(bool busy) {
 } // namespace
 
 CMainFrame::CMainFrame(COrvikRegistry& registry, QWidget* parent)
-    : QMainWindow(parent), registry(registry), waitCursor(ShowWaitCursor) {
+    : QMainWindow(parent), registry(registry), waitCursor(&ProcessHooks::busy, ShowWaitCursor) {
     setObjectName(QStringLiteral("mainFrame"));
     mdiArea = new QMdiArea(this);
     mdiArea->setViewMode(QMdiArea::SubWindowView);
@@ -75,8 +75,8 @@ CMainFrame::CMainFrame(COrvikRegistry& registry, QWidget* parent)
     restoreState(QByteArray::fromBase64(registry.GetSettings().toLatin1()));
     propertyHost = std::make_unique<CEditToolbar>(this, TextPanelEnvironment{});
     setAcceptDrops(true);
-    statusHandler = std::make_unique<ScopedStatusTextHandler>(
-        [this](StatusPlace place, const QString& text) {
+    statusHandler = std::make_unique<ScopedHook<StatusTextHandler>>(
+        &ProcessHooks::statusText, [this](StatusPlace place, const QString& text) {
             switch (place) {
             case StatusPlace::MessagePane:
                 statusPanes[0]->setText(text);
