@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -64,27 +65,26 @@ TEST(ProcessHooksTest, AReaderKeepsTheHooksItGot) {
     EXPECT_EQ(*count, 1);
 }
 
-// Hooks installed on one thread while another thread calls them: every call
-// reaches a whole handler, and none outlives its handler's captures.
-TEST(ProcessHooksTest, AHookRunsSafelyWhileAnotherThreadReplacesIt) {
-    constexpr int kRounds = 2000;
-    const auto calls = std::make_shared<std::atomic<int>>();
-    const ScopedHook<StatusTextHandler> counting(&ProcessHooks::statusText, Counting(calls));
-    std::thread caller([] {
-        for (int round = 0; round < kRounds; ++round) {
-            ShowStatusText(StatusPlace::SecondPane, QStringLiteral("tick"));
-        }
-    });
-    for (int round = 0; round < kRounds; ++round) {
-        // Each replacement counts into the same total, through captures of
-        // its own that go when the replacement ends.
-        const ScopedHook<StatusTextHandler> replaced(
+// A hook replaced on one thread while another thread is inside it: the call
+// ends in a whole handler whose captures live until it returns.
+TEST(ProcessHooksTest, AHookRunsToItsEndWhileAnotherThreadReplacesIt) {
+    std::promise<void> entered;
+    std::promise<void> replaced;
+    const std::shared_future<void> wasReplaced = replaced.get_future().share();
+    std::atomic<int> seen = 0;
+    std::thread caller;
+    {
+        const ScopedHook<StatusTextHandler> waiting(
             &ProcessHooks::statusText,
-            [calls, own = std::make_shared<int>(round)](StatusPlace, const QString&) {
-                ++*calls;
-                EXPECT_GE(*own, 0);
+            [&, own = std::make_shared<int>(7)](StatusPlace, const QString&) {
+                entered.set_value();
+                wasReplaced.wait();
+                seen = *own;
             });
+        caller = std::thread([] { ShowStatusText(StatusPlace::SecondPane, QStringLiteral("x")); });
+        entered.get_future().wait();
     }
+    replaced.set_value();
     caller.join();
-    EXPECT_EQ(*calls, kRounds);
+    EXPECT_EQ(seen, 7);
 }
