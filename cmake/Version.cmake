@@ -1,13 +1,13 @@
-# The revision shown in the version text: the git revision when the tree is a
-# checkout, "unknown" otherwise.
+# The revision shown in the version text is read when the programs are built,
+# not when the tree is configured: a commit made since shows in the next
+# build. The revision lives in one small generated source, rewritten only
+# when it changes, so that a new revision recompiles that file alone.
+set(CORVESSA_REVISION_SOURCE ${CMAKE_BINARY_DIR}/generated/build_revision.cpp)
 find_package(Git QUIET)
-set(CORVESSA_REVISION "unknown")
-if(GIT_FOUND)
-  execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --short HEAD
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    OUTPUT_VARIABLE _rev OUTPUT_STRIP_TRAILING_WHITESPACE
-    RESULT_VARIABLE _rc ERROR_QUIET)
-  if(_rc EQUAL 0 AND _rev)
-    set(CORVESSA_REVISION "${_rev}")
-  endif()
-endif()
+add_custom_target(corvessa_revision
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DOUTPUT=${CORVESSA_REVISION_SOURCE}
+          "-DGIT_EXECUTABLE=${GIT_EXECUTABLE}"
+          -P ${CMAKE_CURRENT_LIST_DIR}/WriteRevision.cmake
+  BYPRODUCTS ${CORVESSA_REVISION_SOURCE}
+  COMMENT "Reading the source revision"
+  VERBATIM)

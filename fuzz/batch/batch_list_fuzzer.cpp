@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the batch as a list: the bytes become the list
 // file, and each record is built into a card from its template and filled
 // with the record. The reader alone is the csv target's, many times faster.
-#include "base/services/user_messages.h"
+#include "base/services/process_hooks.h"
 #include "carddata/batch/batch_error.h"
 #include "carddata/batch/batch_list.h"
 #include "model/design_format/design_file.h"
@@ -59,8 +59,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // is gone, and the application's destructor would reach for it.
     static TestProgram& program =
         *std::make_unique<TestProgram>(*argc, *argv, ApplicationKind::Windowless).release();
-    SetUserMessageHandler([](const QString&, MessageIcon) {});
-    SetUserQuestionHandler([](const QString&) { return false; });
+    ReplaceHook(&ProcessHooks::userMessage, [](const QString&, MessageIcon) {});
+    ReplaceHook(&ProcessHooks::userQuestion, [](const QString&) { return false; });
     static Workspace made;
     workspace = &made;
     made.list = made.folder.filePath(QStringLiteral("list.csv"));

@@ -3,7 +3,7 @@
 // chooses which, the rest is the file. Whatever was read is then written
 // back and every card drawn, since a reader that keeps a broken object only
 // moves the fault to the next save or repaint.
-#include "base/services/user_messages.h"
+#include "base/services/process_hooks.h"
 #include "base/streams/container_settings.h"
 #include "base/streams/stream_file.h"
 #include "base/streams/xml_reader.h"
@@ -59,8 +59,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static TestProgram& program =
         *std::make_unique<TestProgram>(*argc, *argv, ApplicationKind::Windowless).release();
     // Messages about unreadable parts are expected by the thousand.
-    SetUserMessageHandler([](const QString&, MessageIcon) {});
-    SetUserQuestionHandler([](const QString&) { return false; });
+    ReplaceHook(&ProcessHooks::userMessage, [](const QString&, MessageIcon) {});
+    ReplaceHook(&ProcessHooks::userQuestion, [](const QString&) { return false; });
     return program.IsValid() ? 0 : 1;
 }
 

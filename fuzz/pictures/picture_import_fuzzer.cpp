@@ -4,7 +4,7 @@
 // (decoded, its EXIF orientation read and turned upright, and the turned
 // bytes decoded again; CMYK JPEGs with their own ICC profile go through it).
 #include "base/colour/colour_service.h"
-#include "base/services/user_messages.h"
+#include "base/services/process_hooks.h"
 #include "model/pictures/bmp_reading.h"
 #include "model/pictures/jpeg_codec.h"
 #include "model/pictures/jpeg_orientation.h"
@@ -55,7 +55,7 @@ void Jpeg(const QByteArray& bytes) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    SetUserMessageHandler([](const QString&, MessageIcon) {});
+    ReplaceHook(&ProcessHooks::userMessage, [](const QString&, MessageIcon) {});
     ColourService::Install(std::make_unique<ColourService>(QStringLiteral(CORVESSA_PROFILE_DIR)));
     return 0;
 }

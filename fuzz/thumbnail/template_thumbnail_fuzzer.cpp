@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the template thumbnail reader as the template bar
 // reads a template file: the root element, the first thumbnail element, its
 // picture decoded as PNG or JPEG and stretched over the thumbnail size.
-#include "base/services/user_messages.h"
+#include "base/services/process_hooks.h"
 #include "carddata/templates/template_thumbnail.h"
 #include "support/test_program.h"
 
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // is gone, and the application's destructor would reach for it.
     static TestProgram& program =
         *std::make_unique<TestProgram>(*argc, *argv, ApplicationKind::Windowless).release();
-    SetUserMessageHandler([](const QString&, MessageIcon) {});
+    ReplaceHook(&ProcessHooks::userMessage, [](const QString&, MessageIcon) {});
     static QTemporaryDir folder;
     static QString path = folder.filePath(QStringLiteral("template.dst"));
     templatePath = &path;

@@ -8,8 +8,6 @@
 #include "support/private_settings.h"
 #include "support/test_services.h"
 
-#include <QCoreApplication>
-
 #include <cstdlib>
 #include <memory>
 
@@ -18,16 +16,16 @@ public:
     TestProgram(int& argc, char** argv, ApplicationKind kind) {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         if (settings.IsValid()) {
-            application = StartProgram(argc, argv, kind, TestProgramFiles());
+            program = StartProgram(argc, argv, kind, TestProgramFiles());
         }
     }
     TestProgram(const TestProgram&) = delete;
     TestProgram& operator=(const TestProgram&) = delete;
 
     // False when the private folder could not be made; nothing was started.
-    bool IsValid() const { return application != nullptr; }
+    bool IsValid() const { return program != nullptr; }
 
 private:
     const PrivateSettings settings;
-    std::unique_ptr<QCoreApplication> application;
+    std::unique_ptr<StartedProgram> program;
 };

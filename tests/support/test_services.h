@@ -18,16 +18,16 @@ inline ProgramFiles TestProgramFiles() {
 }
 
 // Installs a test's own colour service (or none) for as long as it lives;
-// when it goes, the shared service of the start-up is installed again, also
-// when an assertion ends the test early.
+// when it goes, the service it replaced is installed again, also when an
+// assertion ends the test early.
 class ScopedColourService {
 public:
-    explicit ScopedColourService(std::unique_ptr<ColourService> service) {
-        ColourService::Install(std::move(service));
-    }
-    ~ScopedColourService() {
-        ColourService::Install(std::make_unique<ColourService>(TestProgramFiles().profileFolder));
-    }
+    explicit ScopedColourService(std::unique_ptr<ColourService> service)
+        : previous(ColourService::Install(std::move(service))) {}
+    ~ScopedColourService() { ColourService::Install(std::move(previous)); }
     ScopedColourService(const ScopedColourService&) = delete;
     ScopedColourService& operator=(const ScopedColourService&) = delete;
+
+private:
+    std::unique_ptr<ColourService> previous;
 };

@@ -3,6 +3,7 @@
 #include "app/cli/cli_arguments.h"
 #include "app/cli/cli_design.h"
 #include "app/cli/cli_pdf.h"
+#include "base/services/process_hooks.h"
 #include "base/services/user_messages.h"
 #include "base/streams/file_exception.h"
 #include "carddata/batch/batch_error.h"
@@ -105,7 +106,8 @@ int RunBatch(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     QString problem;
     bool written = false;
     {
-        const ScopedUserMessageHandler toErrorStream(
+        const ScopedHook<UserMessageHandler> toErrorStream(
+            &ProcessHooks::userMessage,
             [&err](const QString& text, MessageIcon) { err << "corvessa-cli: " << text << '\n'; });
         written = WriteToFile(design, request.output, TextForm::Text, PrintCheck::Skip, &problem);
     }

@@ -1,5 +1,6 @@
 #include "app/cli/cli_design.h"
 
+#include "base/services/process_hooks.h"
 #include "base/services/template_edit_mode.h"
 #include "base/services/user_messages.h"
 #include "model/design_format/design_budget.h"
@@ -37,7 +38,8 @@ DesignLoad LoadDesign(const QString& path, COrvikMultiDoc& design, QTextStream& 
     FileProblem problem;
     bool loaded = false;
     {
-        const ScopedUserMessageHandler collect(
+        const ScopedHook<UserMessageHandler> collect(
+            &ProcessHooks::userMessage,
             [&shown](const QString& text, MessageIcon) { shown << text; });
         loaded = LoadDesignFile(design, path, &problem,
                                 AcceptLargeDesigns() ? PastBudget::Read : PastBudget::Refuse);
@@ -131,7 +133,8 @@ int SaveLoadedDesign(COrvikMultiDoc& design, const QString& path, QTextStream& o
     QString problem;
     bool written = false;
     {
-        const ScopedUserMessageHandler report(
+        const ScopedHook<UserMessageHandler> report(
+            &ProcessHooks::userMessage,
             [&err](const QString& text, MessageIcon) { err << "corvessa-cli: " << text << '\n'; });
         written = WriteToFile(design, path, TextForm::Text, PrintCheck::Skip, &problem);
     }

@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     // Fonts and pictures need a GUI application, but never a display.
     ProgramFiles files;
     files.rememberedColours = RememberedColoursFile();
-    const std::unique_ptr<QCoreApplication> application =
+    const std::unique_ptr<StartedProgram> program =
         StartProgram(argc, argv, ApplicationKind::Windowless, files);
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -2,6 +2,7 @@
 
 #include "app/cli/cli_arguments.h"
 #include "app/cli/cli_design.h"
+#include "base/services/process_hooks.h"
 #include "base/services/same_file.h"
 #include "base/services/user_messages.h"
 #include "model/design_format/design_file.h"
@@ -29,8 +30,9 @@ constexpr int kFirstPageSize = 0;
 constexpr int kLargestDpi = 2400;
 
 // Messages that writing would show in a box go to the error stream.
-ScopedUserMessageHandler ReportTo(QTextStream& err) {
-    return ScopedUserMessageHandler(
+ScopedHook<UserMessageHandler> ReportTo(QTextStream& err) {
+    return ScopedHook<UserMessageHandler>(
+        &ProcessHooks::userMessage,
         [&err](const QString& text, MessageIcon) { err << "corvessa-cli: " << text << '\n'; });
 }
 
@@ -121,7 +123,7 @@ int RunExportCurves(const QStringList& arguments, QTextStream& out, QTextStream&
     QString problem;
     bool written = false;
     {
-        const ScopedUserMessageHandler report = ReportTo(err);
+        const ScopedHook<UserMessageHandler> report = ReportTo(err);
         written = WriteToFile(design, output, TextForm::Outlines, PrintCheck::Warn, &problem);
     }
     if (!written) {

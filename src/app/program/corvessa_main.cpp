@@ -4,14 +4,12 @@
 #include "base/services/program_folder.h"
 #include "ui/frame/orvik_app.h"
 
-#include <QCoreApplication>
-
 #include <memory>
 
 int main(int argc, char** argv) {
     ProgramFiles files;
     files.rememberedColours = RememberedColoursFile();
-    const std::unique_ptr<QCoreApplication> application =
+    const std::unique_ptr<StartedProgram> program =
         StartProgram(argc, argv, ApplicationKind::Windows, files);
     return COrvikApp::Run();
 }

@@ -1,21 +1,40 @@
 #include "app/startup/program_application.h"
 
-#include "base/services/event_failures.h"
+#include "base/services/process_hooks.h"
 
 #include <exception>
+
+namespace {
+
+// Hands a failure to the handler in force when the event has failed:
+// handling it may have replaced the one in force before. False without one.
+bool HandOn(const char* what) {
+    const std::shared_ptr<const ProcessHooks> hooks = CurrentHooks();
+    if (!hooks->eventFailure) {
+        return false;
+    }
+    hooks->eventFailure(what);
+    return true;
+}
+
+} // namespace
 
 ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool ProgramApplication::notify(QObject* receiver, QEvent* event) {
-    if (!CurrentEventFailureHandler()) {
+    if (!CurrentHooks()->eventFailure) {
         return QApplication::notify(receiver, event);
     }
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& failure) {
-        CurrentEventFailureHandler()(failure.what());
+        if (!HandOn(failure.what())) {
+            throw;
+        }
     } catch (...) {
-        CurrentEventFailureHandler()("");
+        if (!HandOn("")) {
+            throw;
+        }
     }
     return false;
 }

@@ -7,15 +7,14 @@
 #include "base/services/program_folder.h"
 #include "carddata/info/vcard.h"
 #include "editing/tools/edit_tool.h"
-#include "model/design_format/template_thumbnail.h"
 #include "objects/kinds/object_kinds.h"
-#include "objects/kinds/qr_content.h"
 #include "render/output/card_png_export.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -24,8 +23,16 @@ constexpr PngExportOptions kThumbnailExport{.scalingPercent = 50, .palette = tru
 
 } // namespace
 
-std::unique_ptr<QCoreApplication> StartProgram(int& argc, char** argv, ApplicationKind kind,
-                                               const ProgramFiles& files) {
+StartedProgram::StartedProgram(std::unique_ptr<QCoreApplication> application, ProcessHooks hooks)
+    : hooks_(std::move(hooks)), application_(std::move(application)) {}
+
+StartedProgram::~StartedProgram() {
+    application_.reset();
+    ColourService::Install(nullptr);
+}
+
+std::unique_ptr<StartedProgram> StartProgram(int& argc, char** argv, ApplicationKind kind,
+                                             const ProgramFiles& files) {
     const QString dataFolder = DataFolder();
     // Every card's default styles need the screen colours of their inks.
     // Unless an earlier run kept them, the transform builds while the
@@ -51,14 +58,15 @@ std::unique_ptr<QCoreApplication> StartProgram(int& argc, char** argv, Applicati
     QCoreApplication::setOrganizationName(QStringLiteral("Corvessa"));
     QCoreApplication::setApplicationName(QStringLiteral("Corvessa"));
     InstallQtTranslations();
-    RegisterObjectKinds();
-    SetVCardMaker(BuildVCard);
-    InstallEditTool();
-    SetThumbnailPainter([](const COrvikDoc& card) {
+    ProcessHooks hooks;
+    RegisterObjectKinds(hooks);
+    InstallEditTool(hooks);
+    hooks.vCardMaker = BuildVCard;
+    hooks.thumbnailPainter = [](const COrvikDoc& card) {
         QByteArray picture;
         QBuffer output(&picture);
         output.open(QIODevice::WriteOnly);
         return WriteCardPng(card, kThumbnailExport, output) ? picture : QByteArray();
-    });
-    return application;
+    };
+    return std::make_unique<StartedProgram>(std::move(application), std::move(hooks));
 }

@@ -217,8 +217,8 @@ const ColourService* ColourService::Instance() {
     return SharedService().get();
 }
 
-void ColourService::Install(std::unique_ptr<ColourService> service) {
-    SharedService() = std::move(service);
+std::unique_ptr<ColourService> ColourService::Install(std::unique_ptr<ColourService> service) {
+    return std::exchange(SharedService(), std::move(service));
 }
 
 CmykColour NaiveRgbToCmyk(ScreenColour colour) {

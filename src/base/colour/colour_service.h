@@ -82,8 +82,9 @@ public:
 
     // The service that the application built; null before that.
     static const ColourService* Instance();
-    // Makes `service` the shared one (replacing and releasing any earlier one).
-    static void Install(std::unique_ptr<ColourService> service);
+    // Makes `service` the shared one and returns the one it replaces; null
+    // uninstalls. Main thread only, while no other thread converts.
+    static std::unique_ptr<ColourService> Install(std::unique_ptr<ColourService> service);
 
     // Bounds the remembered colours; when full they are forgotten and
     // remembered again as they come.

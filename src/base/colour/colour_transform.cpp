@@ -45,10 +45,15 @@ ColourTransform TransformFrom(const Profile& input, const QString& profileFolder
         return ColourTransform();
     }
     return ColourTransform(cmsCreateTransform(input.get(), inputFormat, output.get(), outputFormat,
-                                              INTENT_RELATIVE_COLORIMETRIC, 0));
+                                              INTENT_RELATIVE_COLORIMETRIC,
+                                              kProfileTransformFlags));
 }
 
 } // namespace
+
+ColourEngine RunningColourEngine() {
+    return {cmsGetEncodedCMMversion(), kProfileTransformFlags};
+}
 
 ColourTransform BuildProfileTransform(const QString& profileFolder, cmsUInt32Number inputFormat,
                                       cmsUInt32Number outputFormat) {

@@ -18,10 +18,23 @@ using ColourTransform = std::unique_ptr<void, ColourTransformDeleter>;
 inline const char* const kRgbProfileName = "AdobeRGB1998.icc";
 inline const char* const kCmykProfileName = "USWebCoatedSWOP.icc";
 
+// The flags every profile transform is built with.
+inline constexpr cmsUInt32Number kProfileTransformFlags = 0;
+
+// What a transform's results depend on beside its profiles, formats and
+// intent: the colour engine that runs (its version as loaded, which may
+// differ from the headers built against) and the flags.
+struct ColourEngine {
+    int version = 0;
+    cmsUInt32Number flags = 0;
+};
+ColourEngine RunningColourEngine();
+
 // Opens the profile for each side's colour space (RGB and CMYK from files in
 // profileFolder, Lab built in, version 4 with a D50 white) and builds the
-// transform with relative colorimetric intent. Empty when a profile cannot
-// be opened or the transform cannot be built; nothing is reported.
+// transform with relative colorimetric intent and kProfileTransformFlags.
+// Empty when a profile cannot be opened or the transform cannot be built;
+// nothing is reported.
 ColourTransform BuildProfileTransform(const QString& profileFolder, cmsUInt32Number inputFormat,
                                       cmsUInt32Number outputFormat);
 

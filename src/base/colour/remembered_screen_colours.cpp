@@ -15,9 +15,12 @@
 
 namespace {
 
-constexpr std::string_view kMagic = "CORVESSA SCREEN COLOURS 1\n";
+// The layout: kMagic, the key, the number of entries, the entries (a CMYK
+// value and its screen colour), and a SHA-256 of all that comes before it.
+constexpr std::string_view kMagic = "CORVESSA SCREEN COLOURS 2\n";
 constexpr std::size_t kKeyBytes = 32;
 constexpr std::size_t kEntryBytes = 8;
+constexpr std::size_t kChecksumBytes = 32;
 
 void PutWord(std::string& bytes, std::uint32_t word) {
     for (int shift = 0; shift < 32; shift += 8) {
@@ -33,6 +36,12 @@ std::uint32_t WordAt(const std::string& bytes, std::size_t at) {
     return word;
 }
 
+QByteArray Checksum(std::string_view bytes) {
+    return QCryptographicHash::hash(
+        QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
+        QCryptographicHash::Sha256);
+}
+
 void AddSized(QCryptographicHash& hash, const QByteArray& bytes) {
     hash.addData(QByteArray::number(bytes.size()) + ':');
     hash.addData(bytes);
@@ -40,14 +49,16 @@ void AddSized(QCryptographicHash& hash, const QByteArray& bytes) {
 
 } // namespace
 
-QByteArray ScreenColoursKey(const QByteArray& cmykProfile, const QByteArray& rgbProfile) {
+QByteArray ScreenColoursKey(const QByteArray& cmykProfile, const QByteArray& rgbProfile,
+                            const ColourEngine& engine) {
     if (cmykProfile.isEmpty() || rgbProfile.isEmpty()) {
         return {};
     }
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    // The transform: engine, formats and intent, as the service builds it.
-    hash.addData(QByteArray::number(LCMS_VERSION) + ' ' + QByteArray::number(TYPE_CMYK_8) + ' ' +
-                 QByteArray::number(TYPE_RGB_8) + ' ' +
+    // The transform: engine, flags, formats and intent, as the service
+    // builds it.
+    hash.addData(QByteArray::number(engine.version) + ' ' + QByteArray::number(engine.flags) + ' ' +
+                 QByteArray::number(TYPE_CMYK_8) + ' ' + QByteArray::number(TYPE_RGB_8) + ' ' +
                  QByteArray::number(INTENT_RELATIVE_COLORIMETRIC) + '\n');
     AddSized(hash, cmykProfile);
     AddSized(hash, rgbProfile);
@@ -67,7 +78,10 @@ ScreenColourTable ReadScreenColours(const std::filesystem::path& path, const QBy
         return {};
     }
     const std::size_t count = WordAt(bytes, header - 4);
-    if (bytes.size() != header + count * kEntryBytes) {
+    const std::size_t checked = header + count * kEntryBytes;
+    if (bytes.size() != checked + kChecksumBytes ||
+        Checksum(std::string_view(bytes).substr(0, checked)) !=
+            QByteArrayView(bytes.data() + checked, static_cast<qsizetype>(kChecksumBytes))) {
         return {};
     }
     ScreenColourTable colours;
@@ -93,6 +107,7 @@ bool WriteScreenColours(const std::filesystem::path& path, const QByteArray& key
         PutWord(bytes, entry->first.value);
         PutWord(bytes, entry->second.value);
     }
+    bytes.append(Checksum(bytes).constData(), kChecksumBytes);
     std::error_code failure;
     std::filesystem::create_directories(path.parent_path(), failure);
     // A name of this process's own, so that two programs ending together do

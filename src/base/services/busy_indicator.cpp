@@ -1,17 +1,13 @@
 #include "base/services/busy_indicator.h"
 
-#include <utility>
+#include "base/services/process_hooks.h"
 
 namespace {
 
-BusyHandler& CurrentHandler() {
-    static BusyHandler handler;
-    return handler;
-}
-
 void Tell(bool busy) {
-    if (const BusyHandler& handler = CurrentHandler()) {
-        handler(busy);
+    const std::shared_ptr<const ProcessHooks> hooks = CurrentHooks();
+    if (hooks->busy) {
+        hooks->busy(busy);
     }
 }
 
@@ -23,11 +19,4 @@ BusyScope::BusyScope() {
 
 BusyScope::~BusyScope() {
     Tell(false);
-}
-
-ScopedBusyHandler::ScopedBusyHandler(BusyHandler handler)
-    : previous(std::exchange(CurrentHandler(), std::move(handler))) {}
-
-ScopedBusyHandler::~ScopedBusyHandler() {
-    CurrentHandler() = std::move(previous);
 }

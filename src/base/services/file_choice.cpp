@@ -1,23 +1,8 @@
 #include "base/services/file_choice.h"
 
-#include <utility>
-
-namespace {
-
-FileChooser& CurrentChooser() {
-    static FileChooser chooser;
-    return chooser;
-}
-
-} // namespace
+#include "base/services/process_hooks.h"
 
 QString ChooseFile(const FileChoice& choice) {
-    if (const FileChooser& chooser = CurrentChooser()) {
-        return chooser(choice);
-    }
-    return {};
-}
-
-FileChooser SetFileChooser(FileChooser chooser) {
-    return std::exchange(CurrentChooser(), std::move(chooser));
+    const std::shared_ptr<const ProcessHooks> hooks = CurrentHooks();
+    return hooks->fileChooser ? hooks->fileChooser(choice) : QString();
 }

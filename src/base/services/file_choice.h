@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/services/scoped_handler.h"
-
 #include <QString>
 
 #include <functional>
@@ -17,13 +15,10 @@ struct FileChoice {
     QString defaultSuffix;
 };
 
-// Where a library asks the user for a file: the interface installs a file
-// dialog; without a chooser nothing is chosen, so that tests and the
-// command-line tool never wait on a dialog.
+// Where a library asks the user for a file (ProcessHooks::fileChooser): the
+// interface installs a file dialog; without a chooser nothing is chosen, so
+// that tests and the command-line tool never wait on a dialog.
 using FileChooser = std::function<QString(const FileChoice& choice)>;
 
 // The chosen path, or an empty text on cancel.
 QString ChooseFile(const FileChoice& choice);
-// Installs chooser and returns the one it replaces.
-FileChooser SetFileChooser(FileChooser chooser);
-using ScopedFileChooser = ScopedHandler<FileChooser, &SetFileChooser>;

@@ -1,19 +1,11 @@
 #include "base/services/status_texts.h"
 
-#include <utility>
-
-namespace {
-
-StatusTextHandler& CurrentHandler() {
-    static StatusTextHandler handler;
-    return handler;
-}
-
-} // namespace
+#include "base/services/process_hooks.h"
 
 void ShowStatusText(StatusPlace place, const QString& text) {
-    if (const StatusTextHandler& handler = CurrentHandler()) {
-        handler(place, text);
+    const std::shared_ptr<const ProcessHooks> hooks = CurrentHooks();
+    if (hooks->statusText) {
+        hooks->statusText(place, text);
     }
 }
 
@@ -31,8 +23,4 @@ void ShowStatusPaneText(int pane, const QString& text) {
     default:
         break;
     }
-}
-
-StatusTextHandler SetStatusTextHandler(StatusTextHandler handler) {
-    return std::exchange(CurrentHandler(), std::move(handler));
 }

@@ -1,17 +1,14 @@
 #include "base/services/template_edit_mode.h"
 
-#include <utility>
+#include "base/services/process_hooks.h"
+
+#include <atomic>
 
 namespace {
 
-bool& Mode() {
-    static bool on = false;
+std::atomic<bool>& Mode() {
+    static std::atomic<bool> on = false;
     return on;
-}
-
-TemplateEditModeHandler& CurrentHandler() {
-    static TemplateEditModeHandler handler;
-    return handler;
 }
 
 } // namespace
@@ -21,14 +18,11 @@ bool TemplateEditMode() {
 }
 
 void SetTemplateEditMode(bool on) {
-    if (std::exchange(Mode(), on) == on) {
+    if (Mode().exchange(on) == on) {
         return;
     }
-    if (const TemplateEditModeHandler& handler = CurrentHandler()) {
-        handler(on);
+    const std::shared_ptr<const ProcessHooks> hooks = CurrentHooks();
+    if (hooks->templateEditMode) {
+        hooks->templateEditMode(on);
     }
-}
-
-TemplateEditModeHandler SetTemplateEditModeHandler(TemplateEditModeHandler handler) {
-    return std::exchange(CurrentHandler(), std::move(handler));
 }

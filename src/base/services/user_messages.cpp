@@ -1,5 +1,6 @@
 #include "base/services/user_messages.h"
 
+#include "base/services/process_hooks.h"
 #include "base/services/registry.h"
 
 #include <QDir>
@@ -9,19 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include <utility>
-
 namespace {
-
-UserMessageHandler& CurrentHandler() {
-    static UserMessageHandler handler;
-    return handler;
-}
-
-UserQuestionHandler& CurrentQuestionHandler() {
-    static UserQuestionHandler handler;
-    return handler;
-}
 
 // The system's reason for errno error, in words the user reads.
 QString SystemReason(int error) {
@@ -76,29 +65,21 @@ QString PastBudgetText(const FileProblem& problem, const QString& path) {
 } // namespace
 
 void ShowUserMessage(const QString& text, MessageIcon icon) {
-    const UserMessageHandler& handler = CurrentHandler();
-    if (handler) {
-        handler(text, icon);
+    const std::shared_ptr<const ProcessHooks> hooks = CurrentHooks();
+    if (hooks->userMessage) {
+        hooks->userMessage(text, icon);
         return;
     }
     QTextStream(stderr) << text << '\n';
 }
 
-UserMessageHandler SetUserMessageHandler(UserMessageHandler handler) {
-    return std::exchange(CurrentHandler(), std::move(handler));
-}
-
 bool AskUserYesNo(const QString& text) {
-    const UserQuestionHandler& handler = CurrentQuestionHandler();
-    if (handler) {
-        return handler(text);
+    const std::shared_ptr<const ProcessHooks> hooks = CurrentHooks();
+    if (hooks->userQuestion) {
+        return hooks->userQuestion(text);
     }
     QTextStream(stderr) << text << '\n';
     return false;
-}
-
-UserQuestionHandler SetUserQuestionHandler(UserQuestionHandler handler) {
-    return std::exchange(CurrentQuestionHandler(), std::move(handler));
 }
 
 QString UserMessageText(int id) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/services/scoped_handler.h"
 #include "base/streams/file_problem.h"
 
 #include <QString>
@@ -10,26 +9,19 @@
 
 enum class MessageIcon { Information, Warning, Error };
 
-// Where messages for the user go. The shell shows them in message boxes;
-// without a handler they are written to the standard error stream.
+// Where messages for the user go (ProcessHooks::userMessage). The shell shows
+// them in message boxes; without a handler they are written to the standard
+// error stream.
 using UserMessageHandler = std::function<void(const QString& text, MessageIcon icon)>;
 
 void ShowUserMessage(const QString& text, MessageIcon icon);
-// Installs handler and returns the one it replaces.
-UserMessageHandler SetUserMessageHandler(UserMessageHandler handler);
 
-// Where Yes/No questions go; the answer is true for Yes. Without a handler
-// the question is written to the standard error stream and answered No, so
-// that nothing is destroyed unasked.
+// Where Yes/No questions go (ProcessHooks::userQuestion); the answer is true
+// for Yes. Without a handler the question is written to the standard error
+// stream and answered No, so that nothing is destroyed unasked.
 using UserQuestionHandler = std::function<bool(const QString& text)>;
 
 bool AskUserYesNo(const QString& text);
-// Installs handler and returns the one it replaces.
-UserQuestionHandler SetUserQuestionHandler(UserQuestionHandler handler);
-
-// Replace the handlers for a while, exception-safe.
-using ScopedUserMessageHandler = ScopedHandler<UserMessageHandler, &SetUserMessageHandler>;
-using ScopedUserQuestionHandler = ScopedHandler<UserQuestionHandler, &SetUserQuestionHandler>;
 
 // A design or a file picked for import cannot be opened.
 inline constexpr int kMessageCannotOpen = 1001;

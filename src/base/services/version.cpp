@@ -8,7 +8,7 @@
 
 QString VersionText() {
     return QString::asprintf("%u.%02u.%02u build %s", CORVESSA_VERSION_MAJOR,
-                             CORVESSA_VERSION_MINOR, CORVESSA_VERSION_PATCH, CORVESSA_REVISION);
+                             CORVESSA_VERSION_MINOR, CORVESSA_VERSION_PATCH, BuildRevision());
 }
 
 bool IsLaterVersion(const QString& text) {

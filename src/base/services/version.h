@@ -6,5 +6,9 @@
 // the source revision. The about box and the design file comment show it.
 QString VersionText();
 
+// The source revision the program was built from: the short git revision
+// read when it was built, or "unknown" for a tree that is no checkout.
+const char* BuildRevision();
+
 // Whether text holds a version "M.mm.pp" later than this program's.
 bool IsLaterVersion(const QString& text);

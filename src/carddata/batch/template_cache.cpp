@@ -1,5 +1,6 @@
 #include "carddata/batch/template_cache.h"
 
+#include "base/services/process_hooks.h"
 #include "base/services/user_messages.h"
 #include "carddata/batch/batch_error.h"
 #include "objects/import/design_import.h"
@@ -59,7 +60,8 @@ COrvikDoc::ObjectList TemplateCache::LoadContent(COrvikDoc& card,
     QStringList messages;
     COrvikDoc::ObjectList objects;
     {
-        const ScopedUserMessageHandler collect(
+        const ScopedHook<UserMessageHandler> collect(
+            &ProcessHooks::userMessage,
             [&messages](const QString& text, MessageIcon) { messages.append(text); });
         objects = LoadObjectsFromContent(card, content);
     }

@@ -1,5 +1,6 @@
 #include "editing/tools/edit_tool.h"
 
+#include "base/services/process_hooks.h"
 #include "editing/tools/band.h"
 #include "editing/tools/object_pick.h"
 #include "model/document/card_document.h"
@@ -330,7 +331,6 @@ void CDrawEditItem::Reset() {
     idle = true;
 }
 
-void InstallEditTool() {
-    SetEditToolFactory(
-        [](COrvikDoc& card) { return std::make_unique<CDrawEditItem>(&card); });
+void InstallEditTool(ProcessHooks& hooks) {
+    hooks.editTool = [](COrvikDoc& card) { return std::make_unique<CDrawEditItem>(&card); };
 }

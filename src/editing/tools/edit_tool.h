@@ -3,9 +3,10 @@
 #include "editing/tools/drag_utils.h"
 #include "model/document/edit_item.h"
 
+struct ProcessHooks;
+
 // The select-and-edit tool: selects by click, Ctrl- or Shift-click and
-// rubber band
-// (the band selects what it touches), moves the selection by dragging,
+// rubber band (the band selects what it touches), moves the selection by dragging,
 // resizes the sole selected object by its handles (keeping its proportions
 // with Ctrl), marks the object under the pointer, chooses the context menu
 // of the selection and deletes it. A drag that follows a press on what was
@@ -54,5 +55,5 @@ private:
     int requestedMenu = 0;
 };
 
-// Makes every card's edit tool a CDrawEditItem from now on.
-void InstallEditTool();
+// Makes every card's edit tool a CDrawEditItem, once `hooks` are installed.
+void InstallEditTool(ProcessHooks& hooks);

@@ -1,26 +1,12 @@
 #include "model/design_format/template_thumbnail.h"
 
+#include "base/services/process_hooks.h"
 #include "base/services/template_edit_mode.h"
 #include "base/streams/xml_writer.h"
 #include "model/design_format/design_elements.h"
 #include "model/design_format/design_file.h"
 #include "model/document/card_document.h"
 #include "model/document/multi_card_document.h"
-
-#include <utility>
-
-namespace {
-
-ThumbnailPainter& InstalledPainter() {
-    static ThumbnailPainter painter;
-    return painter;
-}
-
-} // namespace
-
-void SetThumbnailPainter(ThumbnailPainter painter) {
-    InstalledPainter() = std::move(painter);
-}
 
 bool ThumbnailDue(const COrvikMultiDoc& design) {
     return IsTemplatePath(design.filePath) && TemplateEditMode() && design.CardCount() > 0;
@@ -31,8 +17,9 @@ void WriteThumbnail(COrvikMultiDoc& design, CXMLWriter& writer) {
         return;
     }
     COrvikDoc& first = *design.Card(0);
-    const ThumbnailPainter& painter = InstalledPainter();
-    const QByteArray picture = painter ? painter(first) : QByteArray();
+    const std::shared_ptr<const ProcessHooks> hooks = CurrentHooks();
+    const QByteArray picture =
+        hooks->thumbnailPainter ? hooks->thumbnailPainter(first) : QByteArray();
     first.MarkTemplateNames(true);
     if (picture.isEmpty()) {
         return;

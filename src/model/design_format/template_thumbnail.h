@@ -1,19 +1,11 @@
 // The picture of its first card that a template carries for the template
 // bar. The picture needs the drawing context and the PNG writer, which lie
-// above the design format: its painter is installed from above.
+// above the design format: its painter is installed from above
+// (ProcessHooks::thumbnailPainter).
 #pragma once
 
-#include <QByteArray>
-
-#include <functional>
-
-class COrvikDoc;
 class COrvikMultiDoc;
 class CXMLWriter;
-
-// The PNG bytes of a card's thumbnail; empty when there is none.
-using ThumbnailPainter = std::function<QByteArray(const COrvikDoc&)>;
-void SetThumbnailPainter(ThumbnailPainter painter);
 
 // A design gets a thumbnail when its path ends in ".dst" (in any case),
 // template edit mode is on and it has a card.

@@ -1,5 +1,6 @@
 #include "model/document/edit_item.h"
 
+#include "base/services/process_hooks.h"
 #include "model/document/card_document.h"
 #include "model/document/command_ids.h"
 #include "model/document/kind_codes.h"
@@ -11,11 +12,6 @@ namespace {
 
 constexpr double kDegenerateBand = 0.001;
 constexpr int kBandMargin = 2;
-
-EditToolFactory& InstalledFactory() {
-    static EditToolFactory factory;
-    return factory;
-}
 
 } // namespace
 
@@ -65,13 +61,10 @@ int CDrawEditItemBase::ToolCommandId() {
     return kCommandEditTool;
 }
 
-void SetEditToolFactory(EditToolFactory factory) {
-    InstalledFactory() = std::move(factory);
-}
-
 std::unique_ptr<CDrawingObject> MakeEditTool(COrvikDoc& card) {
-    if (const EditToolFactory& factory = InstalledFactory()) {
-        return factory(card);
+    const std::shared_ptr<const ProcessHooks> hooks = CurrentHooks();
+    if (hooks->editTool) {
+        return hooks->editTool(card);
     }
     return std::make_unique<CDrawEditItemBase>(&card);
 }

@@ -2,7 +2,6 @@
 
 #include "model/document/drawing_object.h"
 
-#include <functional>
 #include <memory>
 
 // The part of the select-and-edit tool that the card itself relies on: its
@@ -31,11 +30,9 @@ protected:
 // without extent is not repainted.
 void RepaintBand(COrvikDoc& card, const DesignRect& band, bool erase);
 
-// Cards make their edit tool through this factory. It makes a
-// CDrawEditItemBase until the editing layer installs the full tool at start-up, so the card
-// never depends on the layers above it.
-using EditToolFactory = std::function<std::unique_ptr<CDrawingObject>(COrvikDoc&)>;
-void SetEditToolFactory(EditToolFactory factory);
+// Cards make their edit tool here. It is a CDrawEditItemBase until the
+// editing layer installs the full tool at start-up
+// (ProcessHooks::editTool), so the card never depends on the layers above it.
 std::unique_ptr<CDrawingObject> MakeEditTool(COrvikDoc& card);
 // After a drawing tool placed its copy: selects the card's top object alone
 // and makes a new edit tool current, which destroys a tool that is the

@@ -1,22 +1,10 @@
 #include "model/document/field_dependents.h"
 
-#include <utility>
-
-namespace {
-
-FieldDependentsRefresher& InstalledRefresher() {
-    static FieldDependentsRefresher refresher;
-    return refresher;
-}
-
-} // namespace
-
-void SetFieldDependentsRefresher(FieldDependentsRefresher refresher) {
-    InstalledRefresher() = std::move(refresher);
-}
+#include "base/services/process_hooks.h"
 
 void RefreshFieldDependents(COrvikDoc& card) {
-    if (const FieldDependentsRefresher& refresher = InstalledRefresher()) {
-        refresher(card);
+    const std::shared_ptr<const ProcessHooks> hooks = CurrentHooks();
+    if (hooks->fieldRefresher) {
+        hooks->fieldRefresher(card);
     }
 }

@@ -1,21 +1,8 @@
 #include "model/document/image_factory.h"
 
-#include <utility>
-
-namespace {
-
-ImageMaker& InstalledMaker() {
-    static ImageMaker maker;
-    return maker;
-}
-
-} // namespace
-
-ImageMaker SetImageMaker(ImageMaker maker) {
-    return std::exchange(InstalledMaker(), std::move(maker));
-}
+#include "base/services/process_hooks.h"
 
 std::unique_ptr<CImage> MakeImage(const QString& typeName) {
-    const ImageMaker& maker = InstalledMaker();
-    return maker ? maker(typeName) : nullptr;
+    const std::shared_ptr<const ProcessHooks> hooks = CurrentHooks();
+    return hooks->imageMaker ? hooks->imageMaker(typeName) : nullptr;
 }

@@ -1,21 +1,8 @@
 #include "model/document/object_outline.h"
 
-#include <utility>
-
-namespace {
-
-OutlineMaker& InstalledMaker() {
-    static OutlineMaker maker;
-    return maker;
-}
-
-} // namespace
-
-void SetOutlineMaker(OutlineMaker maker) {
-    InstalledMaker() = std::move(maker);
-}
+#include "base/services/process_hooks.h"
 
 std::unique_ptr<CDrawingObject> MakeOutline(CDrawingObject& text) {
-    const OutlineMaker& maker = InstalledMaker();
-    return maker ? maker(text) : nullptr;
+    const std::shared_ptr<const ProcessHooks> hooks = CurrentHooks();
+    return hooks->outlineMaker ? hooks->outlineMaker(text) : nullptr;
 }

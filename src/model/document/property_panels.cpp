@@ -1,29 +1,20 @@
 #include "model/document/property_panels.h"
 
-namespace {
-
-PropertyPanels* installed = nullptr;
-
-} // namespace
-
-PropertyPanels* SetPropertyPanels(PropertyPanels* panels) {
-    PropertyPanels* previous = installed;
-    installed = panels;
-    return previous;
-}
+#include "base/services/process_hooks.h"
 
 PropertyPanels* InstalledPropertyPanels() {
-    return installed;
+    return CurrentHooks()->propertyPanels;
 }
 
 void OpenPropertyPanel(PanelKind kind, COrvikDoc* card, CDrawingObject& object) {
-    if (installed != nullptr && card != nullptr) {
-        installed->OpenPanel(kind, *card, object);
+    PropertyPanels* panels = InstalledPropertyPanels();
+    if (panels != nullptr && card != nullptr) {
+        panels->OpenPanel(kind, *card, object);
     }
 }
 
 void ClosePropertyPanel(PanelKind kind) {
-    if (installed != nullptr) {
-        installed->ClosePanel(kind);
+    if (PropertyPanels* panels = InstalledPropertyPanels()) {
+        panels->ClosePanel(kind);
     }
 }

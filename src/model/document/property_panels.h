@@ -15,9 +15,9 @@ enum class PanelKind {
     kQrCode,         // a QR code, placed or being placed
 };
 
-// The panel host seen from the objects. The editing layer installs it when
-// the main window exists; without it objects open nothing and the line
-// panel's standard appearance is the line's own.
+// The panel host seen from the objects. The interface installs it when the
+// main window exists (ProcessHooks::propertyPanels); without it objects open
+// nothing and the line panel's standard appearance is the line's own.
 class PropertyPanels {
 public:
     virtual ~PropertyPanels() = default;
@@ -30,8 +30,7 @@ public:
     virtual void SetStandardAppearance(bool standard) = 0;
 };
 
-// Installs panels (null for none) and returns the ones they replace.
-PropertyPanels* SetPropertyPanels(PropertyPanels* panels);
+// The installed panels; null for none. Main thread only.
 PropertyPanels* InstalledPropertyPanels();
 // Nothing happens without installed panels or without a card.
 void OpenPropertyPanel(PanelKind kind, COrvikDoc* card, CDrawingObject& object);

@@ -1,10 +1,8 @@
 #include "objects/kinds/object_kinds.h"
 
-#include "model/document/field_dependents.h"
-#include "model/document/image_factory.h"
+#include "base/services/process_hooks.h"
 #include "model/document/kind_codes.h"
 #include "model/document/object_factory.h"
-#include "model/document/object_outline.h"
 #include "model/pictures/create_image.h"
 #include "objects/kinds/draw_group.h"
 #include "objects/kinds/draw_line.h"
@@ -29,7 +27,7 @@ template <typename Kind, int code> ObjectConstructor KindWithCode() {
 
 } // namespace
 
-void RegisterObjectKinds() {
+void RegisterObjectKinds(ProcessHooks& hooks) {
     RegisterObjectKind(kKindText, KindWithCode<CDrawText, kKindText>());
     RegisterObjectKind(kKindBusName, KindWithCode<CDrawText, kKindBusName>());
     RegisterObjectKind(kKindTextInfo,
@@ -51,14 +49,14 @@ void RegisterObjectKinds() {
                        [](COrvikDoc* card) { return std::make_unique<CDrawRuler>(card, 1); });
     RegisterObjectKind(kKindQrCode,
                        [](COrvikDoc* card) { return std::make_unique<CDrawQrCode>(card); });
-    SetFieldDependentsRefresher(RefreshQrCodes);
+    hooks.fieldRefresher = RefreshQrCodes;
     // Every other kind, the schematic heritage among them, is kept as read.
-    SetOutlineMaker([](CDrawingObject& object) -> std::unique_ptr<CDrawingObject> {
+    hooks.outlineMaker = [](CDrawingObject& object) -> std::unique_ptr<CDrawingObject> {
         auto* text = dynamic_cast<CDrawText*>(&object);
         return text != nullptr ? text->MakeOutlinePolygon() : nullptr;
-    });
+    };
     RegisterFallbackObjectKind([](COrvikDoc* card) { return std::make_unique<CDrawInert>(card); });
 
     // The image list makes its pictures through the codecs of this layer.
-    SetImageMaker(MakePictureOfType);
+    hooks.imageMaker = MakePictureOfType;
 }

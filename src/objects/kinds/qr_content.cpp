@@ -1,5 +1,6 @@
 #include "objects/kinds/qr_content.h"
 
+#include "base/services/process_hooks.h"
 #include "model/document/card_document.h"
 #include "model/document/kind_codes.h"
 #include "objects/kinds/draw_text.h"
@@ -24,11 +25,6 @@ constexpr std::array<ModeName, 3> kModeNames = {{
 const CDrawText* AsNamedText(const CDrawingObject& object) {
     const auto* text = dynamic_cast<const CDrawText*>(&object);
     return text != nullptr && text->kind == kKindText && !text->name.isEmpty() ? text : nullptr;
-}
-
-VCardMaker& InstalledMaker() {
-    static VCardMaker maker;
-    return maker;
 }
 
 } // namespace
@@ -75,11 +71,7 @@ QStringList CardFieldNames(const COrvikDoc& card) {
     return names;
 }
 
-void SetVCardMaker(VCardMaker maker) {
-    InstalledMaker() = std::move(maker);
-}
-
 QString MakeVCard(const COrvikDoc& card) {
-    const VCardMaker& maker = InstalledMaker();
-    return maker ? maker(card) : QString();
+    const std::shared_ptr<const ProcessHooks> hooks = CurrentHooks();
+    return hooks->vCardMaker ? hooks->vCardMaker(card) : QString();
 }

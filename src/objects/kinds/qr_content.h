@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 class COrvikDoc;
@@ -27,8 +26,7 @@ const CDrawText* FindCardField(const COrvikDoc& card, const QString& name);
 QStringList CardFieldNames(const COrvikDoc& card);
 
 // The contact card of a card's fields. The field keys belong to personal
-// information, above the objects, so the start-up installs the maker;
-// without one a code in vCard mode carries nothing.
-using VCardMaker = std::function<QString(const COrvikDoc& card)>;
-void SetVCardMaker(VCardMaker maker);
+// information, above the objects, so the start-up installs the maker
+// (ProcessHooks::vCardMaker); without one a code in vCard mode carries
+// nothing.
 QString MakeVCard(const COrvikDoc& card);

@@ -3,6 +3,7 @@
 #include <podofo/podofo.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -19,9 +20,11 @@ QByteArray FlateEncode(const QByteArray& data) {
 
 } // namespace
 
-BackgroundFlate::BackgroundFlate() : worker_([this] { Work(); }) {}
+BackgroundFlate::BackgroundFlate(Encoder encoder)
+    : encoder_(encoder ? std::move(encoder) : Encoder(FlateEncode)), worker_([this] { Work(); }) {}
 
 BackgroundFlate::~BackgroundFlate() {
+    Cancel();
     {
         const std::lock_guard<std::mutex> hold(lock_);
         stopping_ = true;
@@ -31,21 +34,37 @@ BackgroundFlate::~BackgroundFlate() {
 }
 
 std::future<std::vector<QByteArray>> BackgroundFlate::Encode(std::vector<QByteArray> batch) {
-    std::packaged_task<std::vector<QByteArray>()> task([batch = std::move(batch)] {
+    std::packaged_task<std::vector<QByteArray>()> task([this, batch = std::move(batch)] {
         std::vector<QByteArray> encoded;
         encoded.reserve(batch.size());
         for (const QByteArray& data : batch) {
-            encoded.push_back(FlateEncode(data));
+            if (cancelled_) {
+                throw FlateCancelled();
+            }
+            encoded.push_back(encoder_(data));
         }
         return encoded;
     });
     std::future<std::vector<QByteArray>> result = task.get_future();
     {
         const std::lock_guard<std::mutex> hold(lock_);
+        if (cancelled_) {
+            return result;
+        }
         tasks_.push_back(std::move(task));
     }
     wake_.notify_one();
     return result;
+}
+
+void BackgroundFlate::Cancel() {
+    // Dropped outside the lock: a dropped task breaks its promise.
+    std::deque<std::packaged_task<std::vector<QByteArray>()>> dropped;
+    {
+        const std::lock_guard<std::mutex> hold(lock_);
+        cancelled_ = true;
+        dropped.swap(tasks_);
+    }
 }
 
 void BackgroundFlate::Work() {

@@ -1,13 +1,13 @@
 #include "ui/frame/file_dialogs.h"
 
-#include "base/services/file_choice.h"
+#include "base/services/process_hooks.h"
 
 #include <QFileDialog>
 #include <QPointer>
 
 void InstallFileDialogs(QWidget* parent) {
     const QPointer<QWidget> owner(parent);
-    SetFileChooser([owner](const FileChoice& choice) {
+    ReplaceHook(&ProcessHooks::fileChooser, [owner](const FileChoice& choice) {
         QFileDialog dialog(owner);
         if (choice.mode == FileChoiceMode::Open) {
             dialog.setFileMode(QFileDialog::ExistingFile);

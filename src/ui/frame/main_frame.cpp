@@ -66,7 +66,7 @@ void ShowWaitCursor(bool busy) {
 } // namespace
 
 CMainFrame::CMainFrame(COrvikRegistry& registry, QWidget* parent)
-    : QMainWindow(parent), registry(registry), waitCursor(ShowWaitCursor) {
+    : QMainWindow(parent), registry(registry), waitCursor(&ProcessHooks::busy, ShowWaitCursor) {
     setObjectName(QStringLiteral("mainFrame"));
     mdiArea = new QMdiArea(this);
     mdiArea->setViewMode(QMdiArea::SubWindowView);
@@ -80,8 +80,8 @@ CMainFrame::CMainFrame(COrvikRegistry& registry, QWidget* parent)
     BuildPanelDock();
     restoreState(QByteArray::fromBase64(registry.GetSettings().toLatin1()));
     setAcceptDrops(true);
-    statusHandler = std::make_unique<ScopedStatusTextHandler>(
-        [this](StatusPlace place, const QString& text) {
+    statusHandler = std::make_unique<ScopedHook<StatusTextHandler>>(
+        &ProcessHooks::statusText, [this](StatusPlace place, const QString& text) {
             switch (place) {
             case StatusPlace::MessagePane:
                 statusPanes[0]->setText(text);

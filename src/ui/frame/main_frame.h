@@ -1,7 +1,6 @@
 #pragma once
 
-#include "base/services/busy_indicator.h"
-#include "base/services/status_texts.h"
+#include "base/services/process_hooks.h"
 #include "model/document/command_target.h"
 #include "ui/frame/child_frame.h"
 
@@ -180,8 +179,8 @@ private:
     bool addingWindow = false;
     int untitledCount = 0;
     int windowCount = 0;
-    std::unique_ptr<ScopedStatusTextHandler> statusHandler;
+    std::unique_ptr<ScopedHook<StatusTextHandler>> statusHandler;
     std::unique_ptr<CInfoCommands> infoCommands;
     // Loading and saving show the wait cursor while the frame lives.
-    ScopedBusyHandler waitCursor;
+    ScopedHook<BusyHandler> waitCursor;
 };

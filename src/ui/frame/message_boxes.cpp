@@ -1,6 +1,6 @@
 #include "ui/frame/message_boxes.h"
 
-#include "base/services/user_messages.h"
+#include "base/services/process_hooks.h"
 #include "ui/frame/application_title.h"
 
 #include <QCursor>
@@ -34,7 +34,7 @@ private:
 
 void InstallMessageBoxes(QWidget* parent) {
     const QPointer<QWidget> owner(parent);
-    SetUserMessageHandler([owner](const QString& text, MessageIcon icon) {
+    ReplaceHook(&ProcessHooks::userMessage, [owner](const QString& text, MessageIcon icon) {
         const ArrowCursor arrow;
         switch (icon) {
         case MessageIcon::Information:
@@ -48,7 +48,7 @@ void InstallMessageBoxes(QWidget* parent) {
             break;
         }
     });
-    SetUserQuestionHandler([owner](const QString& text) {
+    ReplaceHook(&ProcessHooks::userQuestion, [owner](const QString& text) {
         const ArrowCursor arrow;
         return QMessageBox::question(owner, ApplicationTitle(), text,
                                      QMessageBox::Yes | QMessageBox::No,

@@ -1,5 +1,6 @@
 #include "ui/frame/orvik_app.h"
 
+#include "base/services/process_hooks.h"
 #include "base/services/registry.h"
 #include "base/services/template_edit_mode.h"
 #include "base/services/user_messages.h"
@@ -102,7 +103,7 @@ COrvikApp::~COrvikApp() {
 int COrvikApp::Run() {
     // The desktop finds the window's icon and name through the desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("corvessa"));
-    const ScopedUrlOpener desktop(OpenUrlOnDesktop);
+    const ScopedHook<UrlOpener> desktop(&ProcessHooks::urlOpener, OpenUrlOnDesktop);
     COrvikApp app;
     if (!app.InitInstance(QCoreApplication::arguments())) {
         return app.ExitCode();
@@ -157,7 +158,7 @@ bool COrvikApp::InitInstance(const QStringList& givenArguments) {
     frame->resize(1280, 800);
     InstallMessageBoxes(frame.get());
     InstallFileDialogs(frame.get());
-    failureRescue.emplace([this](const char*) { RescueWork(); });
+    failureRescue.emplace(&ProcessHooks::eventFailure, [this](const char*) { RescueWork(); });
     if (!CarryOutCommandLine(options)) {
         return false;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/services/event_failures.h"
+#include "base/services/process_hooks.h"
 #include "carddata/info/info_map.h"
 
 #include <QString>
@@ -90,5 +90,5 @@ private:
     bool firstRun = false;
     bool rescuing = false;
     // Installed once the main frame exists; goes before the frame does.
-    std::optional<ScopedEventFailureHandler> failureRescue;
+    std::optional<ScopedHook<EventFailureHandler>> failureRescue;
 };

@@ -1,5 +1,7 @@
 #include "ui/panels/edit_toolbar.h"
 
+#include "base/services/process_hooks.h"
+
 #include "ui/panels/edit_dlg_drawing_choice.h"
 #include "ui/panels/edit_dlg_line.h"
 #include "ui/panels/edit_dlg_no_tool.h"
@@ -23,13 +25,15 @@ CEditToolbar::CEditToolbar(QWidget* owner, const TextPanelEnvironment& environme
     rotatePanel = new CEditDlgRotateBox(*this);
     qrCodePanel = new CEditDlgQrCode(*this);
     ShowPanel(nullptr);
-    replaced = SetPropertyPanels(this);
+    replaced = ReplaceHook(&ProcessHooks::propertyPanels, this);
 }
 
 CEditToolbar::~CEditToolbar() {
-    if (InstalledPropertyPanels() == this) {
-        SetPropertyPanels(replaced);
-    }
+    ChangeHooks([this](ProcessHooks& hooks) {
+        if (hooks.propertyPanels == this) {
+            hooks.propertyPanels = replaced;
+        }
+    });
 }
 
 std::vector<CEditDlg*> CEditToolbar::Panels() const {

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -207,6 +209,67 @@ TEST_F(ColourServiceRemembered, OtherProfilesOrAFileNotWholeAreNotTrusted) {
     std::filesystem::resize_file(File(), std::filesystem::file_size(File()) - 3);
     EXPECT_EQ(Convert(kShippedProfiles, again), kInks.size());
     EXPECT_EQ(again, kept);
+}
+
+// A file that fails its checksum, or that another engine version or other
+// transform flags made, is not used: its colours could be wrong for this run.
+TEST_F(ColourServiceRemembered, ADamagedFileOrOneOfAnotherEngineOrFlagsIsNotUsed) {
+    std::vector<ScreenColour> truth;
+    {
+        const ColourService service(kShippedProfiles);
+        for (const CmykColour ink : kInks) {
+            ScreenColour screen(0x7F000000u);
+            ASSERT_TRUE(service.CmykToRgb(ink, screen));
+            truth.push_back(screen);
+        }
+    }
+    const ColourService shipped(kShippedProfiles);
+    const ColourEngine running = RunningColourEngine();
+    // Writes the inks with a wrong colour each under the key of `engine`.
+    const auto writeWrong = [&](const ColourEngine& engine) {
+        ScreenColourTable wrong;
+        for (const CmykColour ink : kInks) {
+            wrong.emplace(ink, ScreenColour(0x00123456u));
+        }
+        ASSERT_TRUE(WriteScreenColours(
+            File(), ScreenColoursKey(shipped.CmykProfileBytes(), shipped.RgbProfileBytes(), engine),
+            wrong, wrong.size()));
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+    };
+    const std::vector<Case> cases = {
+        {"a byte of a colour changed",
+         [&] {
+             std::vector<ScreenColour> kept;
+             ASSERT_EQ(Convert(kShippedProfiles, kept), kInks.size());
+             // The first entry's screen colour follows the 26 bytes of the
+             // file's name line, the 32 of the key, the count and the
+             // entry's CMYK value.
+             std::fstream file(File(), std::ios::in | std::ios::out | std::ios::binary);
+             file.seekp(26 + 32 + 4 + 4);
+             file.put('\x5A');
+         }},
+        {"another engine version",
+         [&] {
+             writeWrong({running.version + 1, running.flags});
+         }},
+        {"other flags",
+         [&] {
+             writeWrong({running.version, running.flags | cmsFLAGS_NOCACHE});
+         }},
+    };
+    for (const Case& spoilt : cases) {
+        SCOPED_TRACE(spoilt.name);
+        std::filesystem::remove(File());
+        spoilt.spoil();
+        ASSERT_TRUE(std::filesystem::exists(File()));
+        EXPECT_FALSE(ColourService(kShippedProfiles, File()).RemembersColours());
+        std::vector<ScreenColour> screens;
+        EXPECT_EQ(Convert(kShippedProfiles, screens), kInks.size());
+        EXPECT_EQ(screens, truth);
+    }
 }
 
 TEST(ColourServiceShipped, LabRoundTrip) {

@@ -1,4 +1,5 @@
 #include "base/services/busy_indicator.h"
+#include "base/services/process_hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +9,15 @@ TEST(BusyIndicator, ScopesTellTheInstalledHandlerAndHandlersNest) {
     std::string outer;
     std::string inner;
     {
-        const ScopedBusyHandler first([&outer](bool busy) { outer += busy ? '(' : ')'; });
+        const ScopedHook<BusyHandler> first(&ProcessHooks::busy,
+                                            [&outer](bool busy) { outer += busy ? '(' : ')'; });
         {
             const BusyScope work;
             const BusyScope nested;
         }
         {
-            const ScopedBusyHandler second([&inner](bool busy) { inner += busy ? '[' : ']'; });
+            const ScopedHook<BusyHandler> second(
+                &ProcessHooks::busy, [&inner](bool busy) { inner += busy ? '[' : ']'; });
             const BusyScope work;
         }
         const BusyScope afterwards;

@@ -1,3 +1,4 @@
+#include "base/services/process_hooks.h"
 #include "base/services/template_edit_mode.h"
 #include "base/services/user_messages.h"
 #include "carddata/template_files.h"
@@ -57,8 +58,8 @@ protected:
 
     QTemporaryDir folder;
     QStringList messages;
-    const ScopedUserMessageHandler recording{
-        [this](const QString& text, MessageIcon) { messages << text; }};
+    const ScopedHook<UserMessageHandler> recording{
+        &ProcessHooks::userMessage, [this](const QString& text, MessageIcon) { messages << text; }};
 };
 
 } // namespace
@@ -191,8 +192,9 @@ TEST_F(TemplateLibraryTest, EditModeNamesAndUnnamesTheCurrentCardsArtworkAfterTe
     SetTemplateEditMode(false);
 
     std::vector<std::pair<bool, QStringList>> heard;
-    const ScopedTemplateEditModeHandler panel(
-        [&](bool on) { heard.emplace_back(on, ObjectNames(current)); });
+    const ScopedHook<TemplateEditModeHandler> panel(&ProcessHooks::templateEditMode, [&](bool on) {
+        heard.emplace_back(on, ObjectNames(current));
+    });
     const QStringList before = ObjectNames(current);
 
     ToggleTemplateEditMode(current);

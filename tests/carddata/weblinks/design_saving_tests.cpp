@@ -1,3 +1,4 @@
+#include "base/services/process_hooks.h"
 #include "base/services/template_edit_mode.h"
 #include "base/services/url_opener.h"
 #include "base/services/user_messages.h"
@@ -25,13 +26,13 @@ protected:
     COrvikMultiDoc design;
     COrvikRegistry registry;
     QList<QUrl> opened;
-    const ScopedUrlOpener opener{[this](const QUrl& url) {
-        opened << url;
-        return true;
-    }};
+    const ScopedHook<UrlOpener> opener{&ProcessHooks::urlOpener, [this](const QUrl& url) {
+                                           opened << url;
+                                           return true;
+                                       }};
     QStringList messages;
-    const ScopedUserMessageHandler recording{
-        [this](const QString& text, MessageIcon) { messages << text; }};
+    const ScopedHook<UserMessageHandler> recording{
+        &ProcessHooks::userMessage, [this](const QString& text, MessageIcon) { messages << text; }};
 };
 
 } // namespace
@@ -87,7 +88,8 @@ TEST_F(DesignSavingTest, EverySuccessfulSaveOffersTheOrderPage) {
     messages.clear();
     opened.clear();
     bool modeWhenSaved = false;
-    const ScopedTemplateEditModeHandler watch([&modeWhenSaved](bool on) { modeWhenSaved = on; });
+    const ScopedHook<TemplateEditModeHandler> watch(
+        &ProcessHooks::templateEditMode, [&modeWhenSaved](bool on) { modeWhenSaved = on; });
     const std::optional<QString> templateSaved =
         SaveDesignAndOfferOrder(design, folder.filePath(QStringLiteral("GOLD.DST")), registry);
     ASSERT_TRUE(templateSaved);

@@ -1,3 +1,4 @@
+#include "base/services/process_hooks.h"
 #include "base/services/user_messages.h"
 #include "carddata/template_files.h"
 #include "carddata/weblinks/loopback_http_server.h"
@@ -44,12 +45,13 @@ protected:
     bool answer = true;
     QStringList questions;
     QStringList messages;
-    const ScopedUserQuestionHandler asking{[this](const QString& text) {
-        questions << text;
-        return answer;
-    }};
-    const ScopedUserMessageHandler recording{
-        [this](const QString& text, MessageIcon) { messages << text; }};
+    const ScopedHook<UserQuestionHandler> asking{&ProcessHooks::userQuestion,
+                                                 [this](const QString& text) {
+                                                     questions << text;
+                                                     return answer;
+                                                 }};
+    const ScopedHook<UserMessageHandler> recording{
+        &ProcessHooks::userMessage, [this](const QString& text, MessageIcon) { messages << text; }};
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "support/recording_owner.h"
 
 #include "base/services/file_choice.h"
+#include "base/services/process_hooks.h"
 #include "editing/blocks/block_drag.h"
 #include "editing/blocks/block_dup.h"
 #include "editing/blocks/block_import.h"
@@ -176,8 +177,7 @@ TEST_F(BlockToolTest, DuplicateLeavesACopyPerClickAndTheRightClickDeletesOnlyThe
 // Records which panels open and close, and for which object.
 class PanelRecorder : public PropertyPanels {
 public:
-    PanelRecorder() : previous(SetPropertyPanels(this)) {}
-    ~PanelRecorder() override { SetPropertyPanels(previous); }
+    PanelRecorder() = default;
     PanelRecorder(const PanelRecorder&) = delete;
     PanelRecorder& operator=(const PanelRecorder&) = delete;
 
@@ -192,7 +192,7 @@ public:
     std::vector<std::pair<PanelKind, CDrawingObject*>> calls;
 
 private:
-    PropertyPanels* previous;
+    const ScopedHook<PropertyPanels*> installed{&ProcessHooks::propertyPanels, this};
 };
 
 TEST_F(BlockToolTest, RotateTurnsAboutTheSnappedCentreAndTurningBackRestoresExactly) {
@@ -370,10 +370,11 @@ TEST_F(BlockToolTest, TheImportCommandAsksForADesignToOpenAndCarriesIt) {
     for (const QString& answer : {QString(), path}) {
         SCOPED_TRACE(answer.toStdString());
         std::vector<FileChoice> asked;
-        const ScopedFileChooser chooser([&](const FileChoice& choice) {
-            asked.push_back(choice);
-            return answer;
-        });
+        const ScopedHook<FileChooser> chooser(&ProcessHooks::fileChooser,
+                                              [&](const FileChoice& choice) {
+                                                  asked.push_back(choice);
+                                                  return answer;
+                                              });
         COrvikDoc target(&owner);
         RunImportCommand(target, programFolder);
         ASSERT_EQ(asked.size(), 1u);

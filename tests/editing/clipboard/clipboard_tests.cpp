@@ -1,5 +1,6 @@
 // Copy, cut, paste and copy to a file through the program's clipboard on the
 // offscreen platform, checked against the cards' objects and resources.
+#include "base/services/process_hooks.h"
 #include "support/failing_writes.h"
 #include "support/picture_files.h"
 #include "support/recording_owner.h"
@@ -108,7 +109,8 @@ protected:
     std::vector<std::pair<QString, MessageIcon>> messages;
 
 private:
-    const ScopedUserMessageHandler recording{
+    const ScopedHook<UserMessageHandler> recording{
+        &ProcessHooks::userMessage,
         [this](const QString& text, MessageIcon icon) { messages.emplace_back(text, icon); }};
 };
 
@@ -303,10 +305,11 @@ TEST_F(ClipboardTest, CopyToAsksForAFileToSaveAndWritesTheSelectionThere) {
     const QString path = folder.filePath(QStringLiteral("part.dsn"));
     std::vector<FileChoice> asked;
     QString answer;
-    const ScopedFileChooser chooser([&](const FileChoice& choice) {
-        asked.push_back(choice);
-        return answer;
-    });
+    const ScopedHook<FileChooser> chooser(&ProcessHooks::fileChooser,
+                                          [&](const FileChoice& choice) {
+                                              asked.push_back(choice);
+                                              return answer;
+                                          });
 
     EXPECT_FALSE(RunCopyToCommand(Card()));
     EXPECT_TRUE(asked.empty()) << "nothing selected: nothing is asked";

@@ -1,6 +1,7 @@
 #include "design_format_fixture.h"
 
 #include "base/services/busy_indicator.h"
+#include "base/services/process_hooks.h"
 #include "base/services/registry.h"
 #include "base/streams/stream_file.h"
 #include "model/design_format/design_file.h"
@@ -105,7 +106,7 @@ TEST_F(DesignFileTest, LoadingAndSavingAreMarkedBusy) {
     // What the handler saw, each time it was told: busy or not, whether the
     // file existed and how many cards the loaded design held.
     QStringList seen;
-    const ScopedBusyHandler handler([&](bool busy) {
+    const ScopedHook<BusyHandler> handler(&ProcessHooks::busy, [&](bool busy) {
         seen << QStringLiteral("%1 file %2 cards %3")
                     .arg(busy ? "busy" : "done")
                     .arg(QFileInfo::exists(path) ? "yes" : "no")

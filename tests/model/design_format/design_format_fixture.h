@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/services/process_hooks.h"
 #include "base/services/registry.h"
 #include "base/services/user_messages.h"
 #include "base/streams/stream_clipboard.h"
@@ -51,6 +52,7 @@ protected:
     std::vector<std::pair<QString, MessageIcon>> messages;
 
 private:
-    const ScopedUserMessageHandler recording{
+    const ScopedHook<UserMessageHandler> recording{
+        &ProcessHooks::userMessage,
         [this](const QString& text, MessageIcon icon) { messages.emplace_back(text, icon); }};
 };

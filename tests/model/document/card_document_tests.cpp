@@ -1,3 +1,4 @@
+#include "base/services/process_hooks.h"
 #include "model/document/card_document.h"
 #include "model/document/command_ids.h"
 #include "model/document/draw_group.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -358,10 +360,15 @@ TEST_F(CardDocumentTest, EditToolFactoryCanBeReplaced) {
         using CDrawEditItemBase::CDrawEditItemBase;
         QString KindName() override { return QStringLiteral("full"); }
     };
-    SetEditToolFactory([](COrvikDoc& target) { return std::make_unique<MarkedEditTool>(&target); });
-    COrvikDoc withFullTool(&owner);
-    SetEditToolFactory(nullptr);
-    EXPECT_EQ(withFullTool.CurrentTool()->KindName(), QStringLiteral("full"));
+    std::unique_ptr<COrvikDoc> withFullTool;
+    {
+        const ScopedHook<EditToolFactory> marked(&ProcessHooks::editTool, [](COrvikDoc& target) {
+            return std::make_unique<MarkedEditTool>(&target);
+        });
+        withFullTool = std::make_unique<COrvikDoc>(&owner);
+    }
+    EXPECT_EQ(withFullTool->CurrentTool()->KindName(), QStringLiteral("full"));
+    const ScopedHook<EditToolFactory> withoutFactory(&ProcessHooks::editTool, nullptr);
     COrvikDoc withDefault(&owner);
     EXPECT_EQ(withDefault.CurrentTool()->KindName(), QStringLiteral("??"));
 }

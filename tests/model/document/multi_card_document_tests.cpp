@@ -1,3 +1,4 @@
+#include "base/services/process_hooks.h"
 #include "base/services/user_messages.h"
 #include "model/document/multi_card_document.h"
 #include "model/document/view_hints.h"
@@ -37,10 +38,11 @@ protected:
     bool answerYes = true;
 
 private:
-    const ScopedUserQuestionHandler answering{[this](const QString& text) {
-        questions.push_back(text);
-        return answerYes;
-    }};
+    const ScopedHook<UserQuestionHandler> answering{&ProcessHooks::userQuestion,
+                                                    [this](const QString& text) {
+                                                        questions.push_back(text);
+                                                        return answerYes;
+                                                    }};
 };
 
 TEST_F(MultiCardDocumentTest, CardLookupFallsBackToTheFirstCard) {
@@ -194,7 +196,7 @@ TEST_F(MultiCardDocumentTest, NewDocumentHoldsOneFreshCard) {
 }
 
 TEST(UserQuestionTest, WithoutAHandlerTheAnswerIsNo) {
-    const ScopedUserQuestionHandler withoutHandler({});
+    const ScopedHook<UserQuestionHandler> withoutHandler(&ProcessHooks::userQuestion, {});
     EXPECT_FALSE(AskUserYesNo(QStringLiteral("?")));
 }
 

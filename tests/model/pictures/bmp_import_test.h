@@ -2,7 +2,7 @@
 // messages the import shows, recorded instead of shown.
 #pragma once
 
-#include "base/services/user_messages.h"
+#include "base/services/process_hooks.h"
 #include "model/document/image.h"
 #include "model/pictures/create_image.h"
 #include "support/test_files.h"
@@ -17,12 +17,6 @@
 
 class BmpImportTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous = SetUserMessageHandler(
-            [this](const QString& text, MessageIcon) { messages.push_back(text); });
-    }
-    void TearDown() override { SetUserMessageHandler(previous); }
-
     QString Write(const QString& name, const QByteArray& bytes) {
         return WriteTestFile(folder.filePath(name), bytes);
     }
@@ -42,5 +36,7 @@ protected:
 
     QTemporaryDir folder;
     std::vector<QString> messages;
-    UserMessageHandler previous;
+    const ScopedHook<UserMessageHandler> recording{
+        &ProcessHooks::userMessage,
+        [this](const QString& text, MessageIcon) { messages.push_back(text); }};
 };

@@ -12,7 +12,6 @@
 #include "model/pictures/image_png.h"
 #include "objects/kinds/draw_meta_file.h"
 #include "objects/kinds/draw_square.h"
-#include "objects/kinds/object_kinds.h"
 #include "render/context/card_renderer.h"
 
 #include <QImage>
@@ -26,7 +25,6 @@ constexpr CmykColour kCyanInk{0x000000FF};
 } // namespace
 
 TEST(TransparentLogo, CardPictureShowsTheRectangleThroughTheTransparentParts) {
-    RegisterObjectKinds();
     RecordingOwner owner;
     COrvikDoc card(&owner);
     card.details.pageWidth = 100;

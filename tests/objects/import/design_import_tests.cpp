@@ -1,3 +1,4 @@
+#include "base/services/process_hooks.h"
 #include "base/services/user_messages.h"
 #include "model/design_format/design_file.h"
 #include "model/design_format/drawing_converter.h"
@@ -75,7 +76,8 @@ protected:
     std::vector<std::pair<QString, MessageIcon>> messages;
 
 private:
-    const ScopedUserMessageHandler recording{
+    const ScopedHook<UserMessageHandler> recording{
+        &ProcessHooks::userMessage,
         [this](const QString& text, MessageIcon icon) { messages.emplace_back(text, icon); }};
 };
 

@@ -5,7 +5,7 @@
 
 #include "base/graphics/dib_section.h"
 #include "base/graphics/enhanced_metafile.h"
-#include "base/services/scoped_handler.h"
+#include "base/services/process_hooks.h"
 #include "base/streams/stream_clipboard.h"
 #include "base/streams/xml_reader.h"
 #include "base/streams/xml_writer.h"
@@ -263,7 +263,7 @@ TEST_F(PictureTest, ImageListMakesPicturesThroughTheInstalledMaker) {
     const ListOfMetaFiles entry(QStringLiteral("PNG"), png);
     ASSERT_NE(entry.image, nullptr);
     EXPECT_EQ(entry.image->PixelSize(), QSize(4, 4));
-    const ScopedHandler<ImageMaker, &SetImageMaker> withoutMaker(nullptr);
+    const ScopedHook<ImageMaker> withoutMaker(&ProcessHooks::imageMaker, nullptr);
     const ListOfMetaFiles bare(QStringLiteral("PNG"), png);
     EXPECT_EQ(bare.image, nullptr);
     EXPECT_EQ(bare.bytes, png);

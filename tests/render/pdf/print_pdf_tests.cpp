@@ -18,6 +18,7 @@
 
 #include <podofo/podofo.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QGlyphRun>
@@ -29,15 +30,26 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace {
 
 constexpr CmykColour kCyan = MakeCmyk(255, 0, 0, 0);
 constexpr CmykColour kMagenta = MakeCmyk(0, 255, 0, 0);
 constexpr double kPointsPerMm = 72.0 / 25.4;
+
+// The threads of this process now.
+int ThreadCount() {
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
+                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                                .size());
+}
 
 // Runs a checker from Debian's poppler or Ghostscript; its output and
 // whether it ended well.
@@ -547,6 +559,7 @@ TEST_F(PrintPdfTest, CancellingKeepsTheEarlierFile) {
     }
     path = folder.filePath(QStringLiteral("kept.pdf"));
     WriteTestFile(path, "earlier");
+    const int threads = ThreadCount();
     int told = 0;
     const PdfWriteReport report = WritePrintPdf(design, path, {}, [&told](int done, int total) {
         EXPECT_EQ(total, 4);
@@ -557,6 +570,8 @@ TEST_F(PrintPdfTest, CancellingKeepsTheEarlierFile) {
     EXPECT_FALSE(report.written);
     EXPECT_EQ(told, 2);
     EXPECT_EQ(ReadTestFile(path), QByteArray("earlier"));
+    // The compressing thread ended with the export.
+    EXPECT_LE(ThreadCount(), threads);
 }
 
 TEST(PdfLayoutTest, SheetsHoldAsManyFacesAsFitOutsideTheMarks) {
@@ -632,6 +647,43 @@ TEST(BackgroundFlateTest, EncodesAsSettingTheStreamThroughTheFilterWould) {
         EXPECT_EQ(written.mid(written.indexOf(" obj")),
                   handedWritten.mid(handedWritten.indexOf(" obj")));
     }
+}
+
+// The flate going away while a batch is under way and another waits: the
+// waiting one is dropped and the one under way ends after its current piece,
+// so that an export that ends early does not wait for pages it will not write.
+TEST(BackgroundFlateTest, GoingAwayCancelsTheWorkLeftInsteadOfFinishingIt) {
+    std::promise<void> started;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> pieces = 0;
+    auto flate = std::make_unique<BackgroundFlate>([&](const QByteArray& data) {
+        if (pieces++ == 0) {
+            started.set_value();
+            released.wait();
+        }
+        return data;
+    });
+    std::future<std::vector<QByteArray>> underWay = flate->Encode({"a", "b", "c"});
+    std::future<std::vector<QByteArray>> waiting = flate->Encode({"d"});
+    started.get_future().wait();
+    std::thread goingAway([&flate] { flate.reset(); });
+    // Ready once the flate going away has dropped it; never, if it waited
+    // for the piece under way and then did the rest.
+    const bool dropped = waiting.wait_for(std::chrono::minutes(1)) == std::future_status::ready;
+    release.set_value();
+    goingAway.join();
+    EXPECT_TRUE(dropped);
+    EXPECT_EQ(pieces, 1);
+    EXPECT_THROW(underWay.get(), FlateCancelled);
+    EXPECT_THROW(waiting.get(), std::future_error);
+}
+
+TEST(BackgroundFlateTest, WorkHandedInAfterACancelIsDropped) {
+    BackgroundFlate flate;
+    flate.Cancel();
+    std::future<std::vector<QByteArray>> late = flate.Encode({PageOperators(1)});
+    EXPECT_THROW(late.get(), std::future_error);
 }
 
 TEST(PrintPdfDocumentTest, PagesKeepTheirOwnContentsAcrossCompressingBatches) {

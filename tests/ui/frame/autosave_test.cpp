@@ -1,3 +1,4 @@
+#include "base/services/process_hooks.h"
 #include "base/services/registry.h"
 #include "base/services/user_messages.h"
 #include "model/design_format/design_file.h"
@@ -108,14 +109,14 @@ namespace {
 class Answering {
 public:
     explicit Answering(bool answer)
-        : handler([this, answer](const QString&) {
+        : handler(&ProcessHooks::userQuestion, [this, answer](const QString&) {
               ++asked;
               return answer;
           }) {}
     int asked = 0;
 
 private:
-    ScopedUserQuestionHandler handler;
+    ScopedHook<UserQuestionHandler> handler;
 };
 
 QByteArray BytesOf(const QString& path) {

@@ -1,6 +1,7 @@
 // The file dialog the program puts behind the libraries' requests for a file.
 #include "base/services/file_choice.h"
 #include "base/services/file_filter.h"
+#include "base/services/process_hooks.h"
 #include "ui/frame/file_dialogs.h"
 
 #include <QApplication>
@@ -26,7 +27,6 @@ struct Shown {
 class FileDialogsTest : public ::testing::Test {
 protected:
     FileDialogsTest() { InstallFileDialogs(&window); }
-    ~FileDialogsTest() override { SetFileChooser({}); }
 
     // Asks for a file and answers the dialog with file, or cancels it when
     // file is empty.
@@ -46,6 +46,8 @@ protected:
         return ChooseFile(choice);
     }
 
+    // The dialogs installed go with the test.
+    const ScopedHooks restore;
     QWidget window;
     QTemporaryDir folder;
     Shown shown;
@@ -89,7 +91,8 @@ TEST(FileChoice, WithoutAChooserNothingIsChosenAndAScopedChooserIsPutBack) {
     const FileChoice choice{FileChoiceMode::Save, QString(), QStringLiteral("dsn")};
     EXPECT_TRUE(ChooseFile(choice).isEmpty());
     {
-        const ScopedFileChooser chooser([](const FileChoice&) { return QStringLiteral("a.dsn"); });
+        const ScopedHook<FileChooser> chooser(
+            &ProcessHooks::fileChooser, [](const FileChoice&) { return QStringLiteral("a.dsn"); });
         EXPECT_EQ(ChooseFile(choice), QStringLiteral("a.dsn"));
     }
     EXPECT_TRUE(ChooseFile(choice).isEmpty());

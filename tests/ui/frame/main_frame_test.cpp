@@ -1,3 +1,4 @@
+#include "base/services/process_hooks.h"
 #include "base/services/registry.h"
 #include "base/services/status_texts.h"
 #include "base/services/user_messages.h"
@@ -132,7 +133,8 @@ public:
     QStringList messages;
 
 private:
-    const ScopedUserMessageHandler recording{
+    const ScopedHook<UserMessageHandler> recording{
+        &ProcessHooks::userMessage,
         [this](const QString& text, MessageIcon) { messages.append(text); }};
 };
 
@@ -259,10 +261,11 @@ TEST(MainFrame, ADesignPastABudgetOpensOnlyWhenTheUserSaysYes) {
     for (const bool yes : {false, true}) {
         SCOPED_TRACE(yes ? "Yes" : "No");
         QStringList asked;
-        const ScopedUserQuestionHandler answer{[&asked, yes](const QString& text) {
-            asked << text;
-            return yes;
-        }};
+        const ScopedHook<UserQuestionHandler> answer{&ProcessHooks::userQuestion,
+                                                     [&asked, yes](const QString& text) {
+                                                         asked << text;
+                                                         return yes;
+                                                     }};
         RecordedMessages recorded;
         QMdiSubWindow* window = frame.OpenFile(path);
         ASSERT_EQ(asked.size(), 1);

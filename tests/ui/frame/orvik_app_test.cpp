@@ -1,3 +1,4 @@
+#include "base/services/process_hooks.h"
 #include "base/services/registry.h"
 #include "base/services/user_messages.h"
 #include "carddata/info/info_labels.h"
@@ -41,13 +42,16 @@ struct StartedApp {
     bool Start(const QStringList& arguments = {QStringLiteral("corvessa")}) {
         const bool started = app.InitInstance(arguments);
         // Start-up put up message boxes; the recording comes back.
-        SetUserMessageHandler([this](const QString& text, MessageIcon) { messages << text; });
+        ReplaceHook(&ProcessHooks::userMessage,
+                    [this](const QString& text, MessageIcon) { messages << text; });
         return started;
     }
 
     QStringList messages;
-    const ScopedUserMessageHandler restore{{}};
-    const ScopedUserQuestionHandler questions{{}};
+    // What the application installs goes with it.
+    const ScopedHooks restore;
+    const ScopedHook<UserMessageHandler> noMessages{&ProcessHooks::userMessage, {}};
+    const ScopedHook<UserQuestionHandler> questions{&ProcessHooks::userQuestion, {}};
     COrvikApp app;
 };
 
@@ -203,12 +207,13 @@ TEST(HelpMenu, HelpWebSiteAndMailOpenTheManualAndTheVendorsLinks) {
     COrvikRegistry registry;
     CMainFrame frame(registry);
     QList<QUrl> opened;
-    const ScopedUrlOpener opener([&opened](const QUrl& url) {
+    const ScopedHook<UrlOpener> opener(&ProcessHooks::urlOpener, [&opened](const QUrl& url) {
         opened << url;
         return true;
     });
     QStringList messages;
-    const ScopedUserMessageHandler recording(
+    const ScopedHook<UserMessageHandler> recording(
+        &ProcessHooks::userMessage,
         [&messages](const QString& text, MessageIcon) { messages << text; });
 
     ASSERT_TRUE(QFile::exists(HelpFilePath())) << "the manual lies beside the test program";

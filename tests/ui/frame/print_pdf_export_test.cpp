@@ -1,3 +1,4 @@
+#include "base/services/process_hooks.h"
 #include "base/services/registry.h"
 #include "base/services/user_messages.h"
 #include "model/document/card_document.h"
@@ -63,7 +64,8 @@ TEST(PrintPdfExport, TheFileMenuCommandWritesTheSheetsChosenInItsDialog) {
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("cards.pdf"));
     QStringList messages;
-    const ScopedUserMessageHandler record(
+    const ScopedHook<UserMessageHandler> record(
+        &ProcessHooks::userMessage,
         [&messages](const QString& text, MessageIcon) { messages << text; });
     bool dialogSeen = false;
     QTimer::singleShot(0, [&] {

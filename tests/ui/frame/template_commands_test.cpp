@@ -1,3 +1,4 @@
+#include "base/services/process_hooks.h"
 #include "base/services/registry.h"
 #include "base/services/template_edit_mode.h"
 #include "base/services/url_opener.h"
@@ -50,13 +51,13 @@ protected:
     COrvikRegistry registry;
     CMainFrame frame{registry};
     QList<QUrl> opened;
-    const ScopedUrlOpener opener{[this](const QUrl& url) {
-        opened << url;
-        return true;
-    }};
+    const ScopedHook<UrlOpener> opener{&ProcessHooks::urlOpener, [this](const QUrl& url) {
+                                           opened << url;
+                                           return true;
+                                       }};
     QStringList messages;
-    const ScopedUserMessageHandler recording{
-        [this](const QString& text, MessageIcon) { messages << text; }};
+    const ScopedHook<UserMessageHandler> recording{
+        &ProcessHooks::userMessage, [this](const QString& text, MessageIcon) { messages << text; }};
 };
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "base/services/process_hooks.h"
 #include "base/services/registry.h"
 #include "base/services/user_messages.h"
 #include "carddata/batch/stdio_file_ex.h"
@@ -96,7 +97,8 @@ protected:
     QString savePath;
     QString openPath;
     std::vector<QString> messages;
-    const ScopedUserMessageHandler recording{
+    const ScopedHook<UserMessageHandler> recording{
+        &ProcessHooks::userMessage,
         [this](const QString& text, MessageIcon) { messages.push_back(text); }};
 };
 

@@ -1,3 +1,4 @@
+#include "base/services/process_hooks.h"
 #include "base/services/registry.h"
 #include "base/services/url_opener.h"
 #include "base/services/user_messages.h"
@@ -66,19 +67,20 @@ protected:
     COrvikMultiDoc design;
     bool withDesign = true;
     QList<QUrl> opened;
-    const ScopedUrlOpener opener{[this](const QUrl& url) {
-        opened << url;
-        return true;
-    }};
+    const ScopedHook<UrlOpener> opener{&ProcessHooks::urlOpener, [this](const QUrl& url) {
+                                           opened << url;
+                                           return true;
+                                       }};
     bool answer = true;
     QStringList questions;
-    const ScopedUserQuestionHandler asking{[this](const QString& text) {
-        questions << text;
-        return answer;
-    }};
+    const ScopedHook<UserQuestionHandler> asking{&ProcessHooks::userQuestion,
+                                                 [this](const QString& text) {
+                                                     questions << text;
+                                                     return answer;
+                                                 }};
     QStringList messages;
-    const ScopedUserMessageHandler recording{
-        [this](const QString& text, MessageIcon) { messages << text; }};
+    const ScopedHook<UserMessageHandler> recording{
+        &ProcessHooks::userMessage, [this](const QString& text, MessageIcon) { messages << text; }};
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // The view's zoom tool, find and storage-mode key, driven as a user would.
 #include "view_fixture.h"
 
+#include "base/services/process_hooks.h"
 #include "base/services/user_messages.h"
 #include "model/design_format/design_file.h"
 #include "model/document/command_ids.h"
@@ -114,7 +115,8 @@ TEST_F(ViewCommandTest, FindWithoutHitsSaysSoAndClosesTheList) {
     FindTyping(QStringLiteral("123"));
     ASSERT_TRUE(view->FindResults()->isVisible());
     QStringList messages;
-    const ScopedUserMessageHandler capture(
+    const ScopedHook<UserMessageHandler> capture(
+        &ProcessHooks::userMessage,
         [&messages](const QString& text, MessageIcon) { messages.append(text); });
     FindTyping(QStringLiteral("邮箱"));
     EXPECT_EQ(messages, QStringList{QStringLiteral("没有找到字符串.")});

@@ -1,6 +1,7 @@
 // Export and printing from the design view, driven through their dialogs.
 #include "view_fixture.h"
 
+#include "base/services/process_hooks.h"
 #include "base/services/registry.h"
 #include "base/services/user_messages.h"
 #include "model/design_format/design_file.h"
@@ -70,7 +71,8 @@ protected:
     QStringList RunWithDialog(const std::function<void()>& command,
                               const std::function<void(Dialog&)>& drive) {
         QStringList messages;
-        const ScopedUserMessageHandler capture(
+        const ScopedHook<UserMessageHandler> capture(
+            &ProcessHooks::userMessage,
             [&messages](const QString& text, MessageIcon) { messages.append(text); });
         bool driven = false;
         QTimer::singleShot(0, [&] {
@@ -120,7 +122,8 @@ TEST_F(ViewOutputTest, ScalingOutsideOneToHundredIsRefused) {
         CDlgExportPNG dialog;
         dialog.show();
         QStringList messages;
-        const ScopedUserMessageHandler capture(
+        const ScopedHook<UserMessageHandler> capture(
+            &ProcessHooks::userMessage,
             [&messages](const QString& text, MessageIcon) { messages.append(text); });
         dialog.ScalingEdit()->setText(QString::fromLatin1(entered));
         QTest::mouseClick(dialog.ExportButton(), Qt::LeftButton);
@@ -189,7 +192,8 @@ TEST_P(ExportFaultTest, LeavesThePreviousPictureAndSaysSo) {
         // The picture is written once the dialog has closed.
         const FailingWrites failing(folder.path(), FailingByte(GetParam().block, fullSize),
                                     GetParam().fault);
-        const ScopedUserQuestionHandler replace([](const QString&) { return true; });
+        const ScopedHook<UserQuestionHandler> replace(&ProcessHooks::userQuestion,
+                                                      [](const QString&) { return true; });
         messages = Export([&](CDlgExportPNG& dialog) {
             dialog.FileNameEdit()->setText(path);
             QTest::mouseClick(dialog.ExportButton(), Qt::LeftButton);
@@ -267,10 +271,11 @@ TEST_F(ViewOutputTest, ExportInCurvesGoesBesideTheDesignAndLeavesItAlone) {
     ASSERT_TRUE(SaveDesignFile(design, designPath));
     const QByteArray saved = ReadTestFile(designPath);
     QStringList questions;
-    const ScopedUserQuestionHandler ask([&questions](const QString& text) {
-        questions.append(text);
-        return true;
-    });
+    const ScopedHook<UserQuestionHandler> ask(&ProcessHooks::userQuestion,
+                                              [&questions](const QString& text) {
+                                                  questions.append(text);
+                                                  return true;
+                                              });
     const QStringList messages = Export([&](CDlgExportPNG& dialog) {
         dialog.FormatBox()->setCurrentIndex(CDlgExportPNG::kFormatCurves);
         QTest::mouseClick(dialog.ExportButton(), Qt::LeftButton);
@@ -297,10 +302,11 @@ TEST_F(ViewOutputTest, ExportAsksBeforeReplacingAFile) {
             file.write("kept");
             file.close();
             QStringList questions;
-            const ScopedUserQuestionHandler ask([&](const QString& text) {
-                questions.append(text);
-                return yes;
-            });
+            const ScopedHook<UserQuestionHandler> ask(&ProcessHooks::userQuestion,
+                                                      [&](const QString& text) {
+                                                          questions.append(text);
+                                                          return yes;
+                                                      });
             bool stayedOpen = false;
             Export([&](CDlgExportPNG& dialog) {
                 dialog.FormatBox()->setCurrentIndex(format);
