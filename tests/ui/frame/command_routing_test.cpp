@@ -1,3 +1,4 @@
+#include "base/services/process_hooks.h"
 #include "base/services/registry.h"
 #include "base/services/url_opener.h"
 #include "base/services/user_messages.h"
@@ -91,9 +92,9 @@ TEST_F(RoutingFixture, WithoutADesignSavingIsDisabled) {
 TEST_F(RoutingFixture, BarTogglesHideAndShowTheirBarsWithCheckMarks) {
     frame.show();
     const std::pair<int, int> toggles[] = {
-        {kCommandToggleFileBar, 128},         {kCommandToggleRulerBar, 131},
-        {kCommandToggleToolBar, 133},         {kCommandToggleBlockBar, 135},
-        {kCommandToggleAlignBar, 154},        {kCommandTogglePositionDisplay, 550},
+        {kCommandToggleFileBar, 128},     {kCommandToggleRulerBar, 131},
+        {kCommandToggleToolBar, 133},     {kCommandToggleBlockBar, 135},
+        {kCommandToggleAlignBar, 154},    {kCommandTogglePositionDisplay, 550},
         {kCommandTogglePositionBar, 153},
     };
     for (const auto& [command, bar] : toggles) {
@@ -209,12 +210,13 @@ TEST_F(RoutingFixture, F1OpensTheManualAndTheOtherFunctionKeysDoNothing) {
     views.taken.insert({kCommandLabelTool, kCommandWireTool, kCommandBusNameTool, kCommandBusTool,
                         kCommandBusEntryTool, kCommandBusEntryOtherWayTool});
     QList<QUrl> opened;
-    const ScopedUrlOpener opener([&opened](const QUrl& url) {
+    const ScopedHook<UrlOpener> opener(&ProcessHooks::urlOpener, [&opened](const QUrl& url) {
         opened << url;
         return true;
     });
     QStringList messages;
-    const ScopedUserMessageHandler recording(
+    const ScopedHook<UserMessageHandler> recording(
+        &ProcessHooks::userMessage,
         [&messages](const QString& text, MessageIcon) { messages << text; });
     frame.OnFileNew();
     FakeView* view = views.last;

@@ -1,6 +1,7 @@
 // The everyday commands of the main window: their menu items and keys, the
 // recent files, closing a design, the list of open windows, select all,
 // grouping and zooming by key, and a zoom typed into the zoom box.
+#include "base/services/process_hooks.h"
 #include "base/services/recent_files.h"
 #include "base/services/registry.h"
 #include "base/services/user_messages.h"
@@ -75,7 +76,8 @@ public:
     QStringList messages;
 
 private:
-    const ScopedUserMessageHandler recording{
+    const ScopedHook<UserMessageHandler> recording{
+        &ProcessHooks::userMessage,
         [this](const QString& text, MessageIcon) { messages.append(text); }};
 };
 
@@ -254,8 +256,8 @@ TEST_F(EverydayCommands, AZoomTypedOutsideTheRangeIsRefusedWithTheRange) {
         const char* text;
         double zoom; // 0: refused
     };
-    const Typed cases[] = {{"5%", 0.0},     {"20000000", 0.0}, {"abc", 0.0},
-                           {"300", 3.0},    {"25%", 0.25},     {"1000000%", 10000.0}};
+    const Typed cases[] = {{"5%", 0.0},  {"20000000", 0.0}, {"abc", 0.0},
+                           {"300", 3.0}, {"25%", 0.25},     {"1000000%", 10000.0}};
     double zoom = View().Zoom();
     for (const Typed& entry : cases) {
         SCOPED_TRACE(entry.text);
@@ -279,7 +281,8 @@ TEST_F(EverydayCommands, OpenedAndSavedFilesAreListedAndAMissingOneIsTakenOff) {
     QTemporaryDir folder;
     QMenu* recent = frame.RecentFilesMenu();
     ASSERT_NE(recent, nullptr);
-    EXPECT_TRUE(MenuTitled(frame, QStringLiteral("文件(&F)"))->actions().contains(recent->menuAction()));
+    EXPECT_TRUE(
+        MenuTitled(frame, QStringLiteral("文件(&F)"))->actions().contains(recent->menuAction()));
     EXPECT_EQ(TextsAsShown(*recent), QStringList{QStringLiteral("（无）")});
 
     QStringList saved;

@@ -230,9 +230,11 @@ TEST(HelpMenu, AMissingHelpFileIsSaid) {
     const QTemporaryDir data;
     const QString path = data.filePath(QStringLiteral("manual/index.html"));
     bool opened = false;
-    const ScopedUrlOpener opener([&opened](const QUrl&) { return opened = true; });
+    const ScopedHook<UrlOpener> opener(&ProcessHooks::urlOpener,
+                                       [&opened](const QUrl&) { return opened = true; });
     QStringList messages;
-    const ScopedUserMessageHandler recording(
+    const ScopedHook<UserMessageHandler> recording(
+        &ProcessHooks::userMessage,
         [&messages](const QString& text, MessageIcon) { messages << text; });
 
     OpenHelpFile(path);

@@ -152,7 +152,8 @@ TEST(PrintPdfExport, AnExportThatWritesNothingSaysWhyInChinese) {
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("cards.pdf"));
     QStringList messages;
-    const ScopedUserMessageHandler record(
+    const ScopedHook<UserMessageHandler> record(
+        &ProcessHooks::userMessage,
         [&messages](const QString& text, MessageIcon) { messages << text; });
 
     EXPECT_FALSE(WritePrintPdfWithProgress(nullptr, design, path, options));
