@@ -1,5 +1,6 @@
 #include "view_fixture.h"
 
+#include "base/services/process_hooks.h"
 #include "base/services/user_messages.h"
 #include "model/document/command_ids.h"
 #include "model/document/kind_codes.h"
@@ -40,7 +41,8 @@ protected:
         const auto hatch = static_cast<std::uint16_t>(Card().options.fillStyles.Add(
             std::make_unique<ListOfFillStyles>(3, CmykColour(0x00FF0000)), -1));
         for (int i = 0; i < 12; ++i) {
-            auto box = std::make_unique<CDrawSquare>(&Card(), i % 2 ? kKindEllipse : kKindRectangle);
+            auto box =
+                std::make_unique<CDrawSquare>(&Card(), i % 2 ? kKindEllipse : kKindRectangle);
             box->cornerA = DesignPoint{20.0 + 23 * i, 30.0 + 7 * i};
             box->cornerB = DesignPoint{box->cornerA.x + 40, box->cornerA.y + 25};
             box->fillStyle = i % 3 == 0 ? hatch : 0;
@@ -164,7 +166,8 @@ TEST_F(ViewPaintingTest, TheViewShowsTheActiveCardAfterACardIsInsertedOrDeleted)
     const QImage empty = view->RefreshPicture();
     design.SelectCard(0);
     view->RefreshPicture();
-    const ScopedUserQuestionHandler yes([](const QString&) { return true; });
+    const ScopedHook<UserQuestionHandler> yes(&ProcessHooks::userQuestion,
+                                              [](const QString&) { return true; });
     design.OnDeleteCard();
     ASSERT_EQ(design.CardCount(), 1);
     const QImage afterDelete = view->RefreshPicture();
@@ -195,18 +198,21 @@ TEST_F(ViewPaintingTest, AreasCuttingOutlinesGiveTheWholeOutline) {
         ellipse->fillStyle = i % 2 ? hatch : 0;
         ellipse->lineStyle = pens[static_cast<std::size_t>(i) % pens.size()];
         ellipse->cornerA = DesignPoint{place(random), place(random) / 2};
-        ellipse->cornerB = DesignPoint{ellipse->cornerA.x + size(random), ellipse->cornerA.y + size(random)};
+        ellipse->cornerB =
+            DesignPoint{ellipse->cornerA.x + size(random), ellipse->cornerA.y + size(random)};
         Card().Add(std::move(ellipse));
         auto marker = std::make_unique<CDrawSquare>(&Card(), kKindRectangle);
         marker->cornerA = DesignPoint{place(random), place(random) / 2};
-        marker->cornerB = DesignPoint{marker->cornerA.x + size(random) / 4, marker->cornerA.y + size(random) / 4};
+        marker->cornerB =
+            DesignPoint{marker->cornerA.x + size(random) / 4, marker->cornerA.y + size(random) / 4};
         markers.push_back(Card().Add(std::move(marker)));
     }
     view->RepaintAll();
     for (CDrawingObject* marker : markers) {
         marker->Invalidate(true);
         const QImage partial = view->RefreshPicture();
-        ASSERT_EQ(partial, FullPicture()) << "marker at " << marker->cornerA.x << ", " << marker->cornerA.y;
+        ASSERT_EQ(partial, FullPicture())
+            << "marker at " << marker->cornerA.x << ", " << marker->cornerA.y;
     }
 }
 
