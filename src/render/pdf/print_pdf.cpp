@@ -247,12 +247,12 @@ QByteArray MakePrintPdf(std::span<const COrvikDoc* const> cards, const PdfPrintO
             const int perSheet = grid.PerSheet();
             const int sheets = (total + perSheet - 1) / perSheet;
             for (int sheet = 0; sheet < sheets; ++sheet) {
-                const int first = sheet * perSheet;
-                const int count = std::min(perSheet, total - first);
-                pages.AddSheets(
-                    cards.subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(count)),
-                    grid, sheet + 1, sheets);
-                if (!tell(first + count)) {
+                const int firstCard = sheet * perSheet;
+                const int count = std::min(perSheet, total - firstCard);
+                pages.AddSheets(cards.subspan(static_cast<std::size_t>(firstCard),
+                                              static_cast<std::size_t>(count)),
+                                grid, sheet + 1, sheets);
+                if (!tell(firstCard + count)) {
                     return {};
                 }
             }
