@@ -61,8 +61,8 @@ void ShowWaitCursor(bool busy) {
 
 } // namespace
 
-CMainFrame::CMainFrame(COrvikRegistry& registry, QWidget* parent)
-    : QMainWindow(parent), registry(registry), waitCursor(ShowWaitCursor) {
+CMainFrame::CMainFrame(COrvikRegistry& settings, QWidget* parent)
+    : QMainWindow(parent), registry(settings), waitCursor(ShowWaitCursor) {
     setObjectName(QStringLiteral("mainFrame"));
     mdiArea = new QMdiArea(this);
     mdiArea->setViewMode(QMdiArea::SubWindowView);
