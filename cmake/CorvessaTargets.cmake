@@ -4,7 +4,7 @@
 # system includes and are not affected.
 function(corvessa_apply_defaults target)
   target_compile_options(${target} PRIVATE
-    -Wall -Wextra -Wpedantic -Woverloaded-virtual -Werror)
+    -Wall -Wextra -Wpedantic -Woverloaded-virtual -Wshadow -Wnon-virtual-dtor -Werror)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
 endfunction()

@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the program and the tests need.
-# Idempotent and non-interactive; run as root. Pass --with-fuzz to add the
-# clang toolchain used by the fuzz targets under fuzz/.
+# Idempotent and non-interactive; run as root.
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config git
+  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config git
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 qt6-translations-l10n
   liblcms2-dev libbz2-dev libpng-dev libjpeg-dev libturbojpeg0-dev zlib1g-dev libpugixml-dev
   libssl-dev libfontconfig-dev libfreetype-dev libharfbuzz-dev
@@ -19,10 +18,6 @@ packages=(
   breeze-icon-theme
   dpkg-dev file lintian desktop-file-utils shared-mime-info xdg-utils librsvg2-bin help2man
 )
-if [[ "${1:-}" == "--with-fuzz" ]]; then
-  packages+=(clang libclang-rt-14-dev)
-fi
-
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -8,8 +8,8 @@
 // before anything is added; Message() tells the user why.
 class BatchError : public std::runtime_error {
 public:
-    explicit BatchError(const QString& message)
-        : std::runtime_error(message.toStdString()), message(message) {}
+    explicit BatchError(const QString& text)
+        : std::runtime_error(text.toStdString()), message(text) {}
 
     const QString& Message() const { return message; }
 

@@ -53,8 +53,8 @@ QStringList SplitFields(const QString& line) {
 
 } // namespace
 
-CCSVFile::CCSVFile(const QString& path, bool forWriting, TextCodePage codePage)
-    : CStdioFileEx(path, forWriting ? Mode::Write : Mode::Read, codePage) {}
+CCSVFile::CCSVFile(const QString& path, bool forWriting, TextCodePage textCodePage)
+    : CStdioFileEx(path, forWriting ? Mode::Write : Mode::Read, textCodePage) {}
 
 bool CCSVFile::ReadRow(QStringList& fields, int count, bool trim) {
     QString line;

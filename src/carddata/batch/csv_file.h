@@ -13,7 +13,7 @@ public:
     // BatchError.
     static constexpr int kMaxColumns = 1000;
 
-    CCSVFile(const QString& path, bool forWriting, TextCodePage codePage = TextCodePage::Gbk);
+    CCSVFile(const QString& path, bool forWriting, TextCodePage textCodePage = TextCodePage::Gbk);
 
     // Reads the next line into fields, which holds exactly its fields
     // afterwards; with count above 0 padded with empty strings up to count.

@@ -35,8 +35,8 @@ QString TooLargeProblem(const DownloadLimits& limits) {
 // first problem; the first problem found is the one reported.
 class BodyWriter {
 public:
-    BodyWriter(QNetworkReply& reply, CStream& file, const DownloadLimits& limits)
-        : reply(reply), file(file), limits(limits) {}
+    BodyWriter(QNetworkReply& source, CStream& target, const DownloadLimits& bodyLimits)
+        : reply(source), file(target), limits(bodyLimits) {}
 
     void HeadersArrived() {
         if (!IsSuccess(StatusOf(reply))) {

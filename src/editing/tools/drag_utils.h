@@ -9,7 +9,7 @@ class COrvikDoc;
 // The first movement after a start records every selected object for undo.
 class CDragUtils {
 public:
-    explicit CDragUtils(COrvikDoc& card) : card(card) {}
+    explicit CDragUtils(COrvikDoc& draggedCard) : card(draggedCard) {}
 
     void Start(DesignPoint point);
     void StartBand(const DesignRect& band);

@@ -5,8 +5,8 @@
 
 #include <utility>
 
-CDrawCentre::CDrawCentre(COrvikDoc* owningCard, CommandPoster post)
-    : CDrawingObject(owningCard), post(std::move(post)) {}
+CDrawCentre::CDrawCentre(COrvikDoc* owningCard, CommandPoster poster)
+    : CDrawingObject(owningCard), post(std::move(poster)) {}
 
 void CDrawCentre::OnLeftDown(DesignPoint, DesignPoint, PointerModifiers) {
     post(kCommandZoomIn);

@@ -12,7 +12,7 @@ class CDrawCentre : public CDrawingObject {
 public:
     using CommandPoster = std::function<void(int commandId)>;
 
-    CDrawCentre(COrvikDoc* owningCard, CommandPoster post);
+    CDrawCentre(COrvikDoc* owningCard, CommandPoster poster);
 
     void OnLeftDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;

@@ -14,8 +14,8 @@ constexpr int kNumberHeight = 12;
 
 } // namespace
 
-CDrawError::CDrawError(COrvikDoc* owningCard, const DesignRect& box, int number)
-    : CDrawingObject(owningCard), number(number) {
+CDrawError::CDrawError(COrvikDoc* owningCard, const DesignRect& box, int errorNumber)
+    : CDrawingObject(owningCard), number(errorNumber) {
     cornerA = DesignPoint{box.x1, box.y1};
     cornerB = DesignPoint{box.x2, box.y2};
 }

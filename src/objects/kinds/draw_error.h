@@ -7,7 +7,7 @@
 // with the card's error markers.
 class CDrawError : public CDrawingObject {
 public:
-    CDrawError(COrvikDoc* owningCard, const DesignRect& box, int number);
+    CDrawError(COrvikDoc* owningCard, const DesignRect& box, int errorNumber);
 
     bool TouchesBox(const DesignRect& box) override;
     bool HasPropertyPanel() override;

@@ -16,10 +16,10 @@ namespace {
 // paragraph out again.
 class ParagraphLineTemplate final : public CDrawText {
 public:
-    ParagraphLineTemplate(COrvikDoc* owningCard, CDrawMText& paragraph)
-        : CDrawText(owningCard, kKindText), paragraph(paragraph) {}
-    ParagraphLineTemplate(const CDrawText& other, CDrawMText& paragraph)
-        : CDrawText(other), paragraph(paragraph) {}
+    ParagraphLineTemplate(COrvikDoc* owningCard, CDrawMText& owningParagraph)
+        : CDrawText(owningCard, kKindText), paragraph(owningParagraph) {}
+    ParagraphLineTemplate(const CDrawText& other, CDrawMText& owningParagraph)
+        : CDrawText(other), paragraph(owningParagraph) {}
 
     void TakeCurrentDefaults() override {
         CDrawText::TakeCurrentDefaults();

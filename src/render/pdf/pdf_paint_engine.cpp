@@ -103,33 +103,33 @@ bool PdfPaintEngine::end() {
     return true;
 }
 
-void PdfPaintEngine::updateState(const QPaintEngineState& state) {
-    const QPaintEngine::DirtyFlags flags = state.state();
+void PdfPaintEngine::updateState(const QPaintEngineState& changes) {
+    const QPaintEngine::DirtyFlags flags = changes.state();
     if (flags & DirtyTransform) {
-        transform_ = state.transform();
+        transform_ = changes.transform();
     }
     if (flags & DirtyPen) {
-        pen_ = state.pen();
+        pen_ = changes.pen();
     }
     if (flags & DirtyBrush) {
-        brush_ = state.brush();
+        brush_ = changes.brush();
     }
     if (flags & DirtyBackgroundMode) {
-        backgroundMode_ = state.backgroundMode();
+        backgroundMode_ = changes.backgroundMode();
     }
     if (flags & DirtyBackground) {
-        background_ = state.backgroundBrush().color();
+        background_ = changes.backgroundBrush().color();
     }
     bool clipChanged = false;
     if (flags & (DirtyClipPath | DirtyClipRegion)) {
         QPainterPath incoming;
         if (flags & DirtyClipPath) {
-            incoming = transform_.map(state.clipPath());
+            incoming = transform_.map(changes.clipPath());
         } else {
-            incoming.addRegion(state.clipRegion());
+            incoming.addRegion(changes.clipRegion());
             incoming = transform_.map(incoming);
         }
-        switch (state.clipOperation()) {
+        switch (changes.clipOperation()) {
         case Qt::NoClip:
             clipEnabled_ = false;
             clip_ = QPainterPath();
@@ -146,7 +146,7 @@ void PdfPaintEngine::updateState(const QPaintEngineState& state) {
         clipChanged = true;
     }
     if (flags & DirtyClipEnabled) {
-        clipEnabled_ = state.isClipEnabled() && !clip_.isEmpty();
+        clipEnabled_ = changes.isClipEnabled() && !clip_.isEmpty();
         clipChanged = true;
     }
     if (clipChanged) {

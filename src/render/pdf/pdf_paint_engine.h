@@ -25,7 +25,7 @@ public:
 
     bool begin(QPaintDevice* device) override;
     bool end() override;
-    void updateState(const QPaintEngineState& state) override;
+    void updateState(const QPaintEngineState& changes) override;
     Type type() const override { return QPaintEngine::User; }
 
     void drawPath(const QPainterPath& path) override;

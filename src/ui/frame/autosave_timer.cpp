@@ -2,8 +2,8 @@
 
 #include <utility>
 
-AutosaveTimer::AutosaveTimer(std::function<void()> saveAll, QObject* parent)
-    : QObject(parent), saveAll(std::move(saveAll)) {
+AutosaveTimer::AutosaveTimer(std::function<void()> saveEveryDesign, QObject* parent)
+    : QObject(parent), saveAll(std::move(saveEveryDesign)) {
     connect(&timer, &QTimer::timeout, this, &AutosaveTimer::OnTimer);
 }
 

@@ -12,7 +12,7 @@
 class AutosaveTimer : public QObject {
     Q_OBJECT
 public:
-    AutosaveTimer(std::function<void()> saveAll, QObject* parent = nullptr);
+    AutosaveTimer(std::function<void()> saveEveryDesign, QObject* parent = nullptr);
 
     // Sets the interval and restarts the timer with it (stops it for 0).
     void SetIntervalMinutes(int minutes);

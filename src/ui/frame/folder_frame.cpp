@@ -17,8 +17,8 @@ int ScrollBarExtent() {
 
 } // namespace
 
-CFolderFrame::CFolderFrame(QWidget* view, QWidget* parent)
-    : QWidget(parent), view(view), tabs(new CFolderTabCtrl(this)), sizer(new CSizerBar(this)),
+CFolderFrame::CFolderFrame(QWidget* framedView, QWidget* parent)
+    : QWidget(parent), view(framedView), tabs(new CFolderTabCtrl(this)), sizer(new CSizerBar(this)),
       horizontal(new QScrollBar(Qt::Horizontal, this)),
       vertical(new QScrollBar(Qt::Vertical, this)), sizeBox(new QWidget(this)) {
     view->setParent(this);

@@ -14,7 +14,7 @@ class QScrollBar;
 class CFolderFrame : public QWidget {
     Q_OBJECT
 public:
-    CFolderFrame(QWidget* view, QWidget* parent);
+    CFolderFrame(QWidget* framedView, QWidget* parent);
 
     QWidget* View() const { return view; }
     CFolderTabCtrl* Tabs() const { return tabs; }

@@ -65,8 +65,8 @@ void ShowWaitCursor(bool busy) {
 
 } // namespace
 
-CMainFrame::CMainFrame(COrvikRegistry& registry, QWidget* parent)
-    : QMainWindow(parent), registry(registry), waitCursor(&ProcessHooks::busy, ShowWaitCursor) {
+CMainFrame::CMainFrame(COrvikRegistry& settings, QWidget* parent)
+    : QMainWindow(parent), registry(settings), waitCursor(&ProcessHooks::busy, ShowWaitCursor) {
     setObjectName(QStringLiteral("mainFrame"));
     mdiArea = new QMdiArea(this);
     mdiArea->setViewMode(QMdiArea::SubWindowView);

@@ -42,7 +42,7 @@ class QToolBar;
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    explicit CMainFrame(COrvikRegistry& registry, QWidget* parent = nullptr);
+    explicit CMainFrame(COrvikRegistry& settings, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     QMdiArea* MdiArea() const { return mdiArea; }

@@ -83,8 +83,8 @@ AppEnvironment ProgramEnvironment() {
     return {QCoreApplication::applicationFilePath(), LibraryFolder(), own, shared};
 }
 
-COrvikApp::COrvikApp(AppEnvironment environment)
-    : environment(std::move(environment)), templateLink([](const QString& link) {
+COrvikApp::COrvikApp(AppEnvironment programEnvironment)
+    : environment(std::move(programEnvironment)), templateLink([](const QString& link) {
           // The questions come before the main window exists.
           InstallMessageBoxes(nullptr);
           return DownloadLinkedTemplate(link, TemplateFolder(), COrvikRegistry())

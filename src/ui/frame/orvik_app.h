@@ -37,7 +37,7 @@ public:
     enum class LinkOutcome { Declined, Handled };
     using TemplateLinkHandler = std::function<LinkOutcome(const QString& link)>;
 
-    explicit COrvikApp(AppEnvironment environment = ProgramEnvironment());
+    explicit COrvikApp(AppEnvironment programEnvironment = ProgramEnvironment());
     ~COrvikApp();
     COrvikApp(const COrvikApp&) = delete;
     COrvikApp& operator=(const COrvikApp&) = delete;

@@ -26,10 +26,10 @@ constexpr int kNameHeight = 40;
 
 } // namespace
 
-CDlgTempList::CDlgTempList(QString folder, ActiveDesign activeDesign, TemplateMerge merge,
-                           QWidget* parent)
-    : QWidget(parent), folder(std::move(folder)), activeDesign(std::move(activeDesign)),
-      merge(std::move(merge)) {
+CDlgTempList::CDlgTempList(QString templateFolder, ActiveDesign designOfView,
+                           TemplateMerge mergeTemplate, QWidget* parent)
+    : QWidget(parent), folder(std::move(templateFolder)), activeDesign(std::move(designOfView)),
+      merge(std::move(mergeTemplate)) {
     setObjectName(QStringLiteral("templateList"));
     list = new QListWidget(this);
     list->setObjectName(QStringLiteral("templateThumbnails"));

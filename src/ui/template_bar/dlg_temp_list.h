@@ -29,7 +29,7 @@ public:
     // The design of the active design window; null without one.
     using ActiveDesign = std::function<COrvikMultiDoc*()>;
 
-    CDlgTempList(QString folder, ActiveDesign activeDesign, TemplateMerge merge,
+    CDlgTempList(QString templateFolder, ActiveDesign designOfView, TemplateMerge mergeTemplate,
                  QWidget* parent = nullptr);
     ~CDlgTempList() override;
 

@@ -79,8 +79,8 @@ void AddMenuItems(QMenu& menu, const std::vector<ContextMenuItem>& items, COrvik
 
 } // namespace
 
-COrvikView::COrvikView(COrvikMultiDoc& design, QWidget* parent)
-    : QAbstractScrollArea(parent), design(design) {
+COrvikView::COrvikView(COrvikMultiDoc& shownDesign, QWidget* parent)
+    : QAbstractScrollArea(parent), design(shownDesign) {
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);

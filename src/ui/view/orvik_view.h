@@ -30,7 +30,7 @@ struct doc_invalidrect;
 class COrvikView : public QAbstractScrollArea, public CommandTarget {
     Q_OBJECT
 public:
-    explicit COrvikView(COrvikMultiDoc& design, QWidget* parent = nullptr);
+    explicit COrvikView(COrvikMultiDoc& shownDesign, QWidget* parent = nullptr);
     ~COrvikView() override;
     COrvikView(const COrvikView&) = delete;
     COrvikView& operator=(const COrvikView&) = delete;

@@ -25,8 +25,9 @@ QFont LabelFont() {
 
 } // namespace
 
-Ruler::Ruler(const COrvikMultiDoc& design, bool horizontalBar, const QRect& client, QWidget* parent)
-    : QWidget(parent), design(design), horizontal(horizontalBar) {
+Ruler::Ruler(const COrvikMultiDoc& measuredDesign, bool horizontalBar, const QRect& client,
+             QWidget* parent)
+    : QWidget(parent), design(measuredDesign), horizontal(horizontalBar) {
     Relocate(client);
     show();
 }

@@ -18,7 +18,8 @@ public:
 
     // horizontalBar: the bar along the top; else the one at the right.
     // client is the view's client rectangle, in the parent's pixels.
-    Ruler(const COrvikMultiDoc& design, bool horizontalBar, const QRect& client, QWidget* parent);
+    Ruler(const COrvikMultiDoc& measuredDesign, bool horizontalBar, const QRect& client,
+          QWidget* parent);
 
     // Takes the view's new client rectangle.
     void Relocate(const QRect& client);

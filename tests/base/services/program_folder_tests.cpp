@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DataFolderCase{"BuildFolderWinsOverAnInstallation", true, true, "bin"},
                     DataFolderCase{"Installed", false, true, "share/corvessa"},
                     DataFolderCase{"NothingShipped", false, false, "bin"}),
-    [](const testing::TestParamInfo<DataFolderCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<DataFolderCase>& test) { return test.param.name; });
 
 TEST(ProgramFolder, IsTheFolderOfTheRunningTestProgram) {
     const QString folder = ProgramFolder();

@@ -174,8 +174,8 @@ TEST_P(TemplateDownloadFaultTest, LeavesThePreviousTemplateAndSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(EveryBlockAndFault, TemplateDownloadFaultTest,
                          ::testing::ValuesIn(kEveryWriteFault),
-                         [](const ::testing::TestParamInfo<WriteFault>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<WriteFault>& test) {
+                             return std::string(test.param.name);
                          });
 
 } // namespace

@@ -377,8 +377,8 @@ TEST_P(CopyToFileFaultTest, LeavesThePreviousFileAndSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(EveryBlockAndFault, CopyToFileFaultTest,
                          ::testing::ValuesIn(kEveryWriteFault),
-                         [](const ::testing::TestParamInfo<WriteFault>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<WriteFault>& test) {
+                             return std::string(test.param.name);
                          });
 
 TEST_F(ClipboardTest, EnablingRules) {

@@ -20,8 +20,8 @@ namespace {
 // everywhere, that keeps the last handle drag it was given.
 class Probe : public CDrawingObject {
 public:
-    Probe(COrvikDoc* card, double distance, DesignRect box = DesignRect(100, 100, 200, 150))
-        : CDrawingObject(card), distance(distance) {
+    Probe(COrvikDoc* card, double pickDistance, DesignRect box = DesignRect(100, 100, 200, 150))
+        : CDrawingObject(card), distance(pickDistance) {
         cornerA = DesignPoint{box.x1, box.y1};
         cornerB = DesignPoint{box.x2, box.y2};
     }

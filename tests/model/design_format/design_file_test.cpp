@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
         SaveFault{"AutosaveIoErrorInTheMiddle", Path::Autosave, Where::Middle, Fault::IoError},
         SaveFault{"AutosaveDiskFullAtLastBlock", Path::Autosave, Where::Last,
                   Fault::DiskFull}),
-    [](const ::testing::TestParamInfo<SaveFault>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<SaveFault>& test) { return test.param.name; });
 
 TEST_F(DesignFileTest, AutosaveWritesACopyBesideTheDesign) {
     const QString path = PathOf("card.dsn");
@@ -479,8 +479,8 @@ TEST_P(UnreadableFileTest, SaysOnceWhatIsWrongAndNeverKeepsThePath) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, UnreadableFileTest, ::testing::ValuesIn(kUnreadableCases),
-                         [](const ::testing::TestParamInfo<UnreadableCase>& info) {
-                             return info.param.name;
+                         [](const ::testing::TestParamInfo<UnreadableCase>& test) {
+                             return test.param.name;
                          });
 
 TEST_F(DesignFileTest, EachFailureHasItsOwnChineseMessage) {

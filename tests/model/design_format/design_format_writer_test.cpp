@@ -9,7 +9,7 @@ namespace {
 // An object with a print problem, or one whose element is malformed.
 class ProbeObject : public CDrawingObject {
 public:
-    ProbeObject(COrvikDoc* card, bool faulty) : CDrawingObject(card), faulty(faulty) {}
+    ProbeObject(COrvikDoc* card, bool failsCheck) : CDrawingObject(card), faulty(failsCheck) {}
     int CheckPrintQuality(QString& warnings) override {
         warnings += QStringLiteral("图片分辨率太低\n");
         return 1;

@@ -105,10 +105,10 @@ TEST_F(QrCodeTest, TheElementKeepsEveryValueAndMissingOnesTakeTheDefaults) {
         {"no attributes", "<QRCODE/>"},
         {"unknown mode and level", "<QRCODE mode='barcode' level='X'/>"},
     };
-    for (const auto& [what, element] : cases) {
+    for (const auto& [what, caseElement] : cases) {
         SCOPED_TRACE(what);
         CDrawQrCode fresh(&card);
-        ReadFirstElement(fresh, element);
+        ReadFirstElement(fresh, caseElement);
         EXPECT_EQ(fresh.mode, QrMode::VCard);
         EXPECT_EQ(fresh.level, QrLevel::M);
         EXPECT_EQ(fresh.quiet, 4);

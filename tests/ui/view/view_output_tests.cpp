@@ -214,8 +214,8 @@ TEST_P(ExportFaultTest, LeavesThePreviousPictureAndSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(EveryBlockAndFault, ExportFaultTest,
                          ::testing::ValuesIn(kEveryWriteFault),
-                         [](const ::testing::TestParamInfo<WriteFault>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<WriteFault>& test) {
+                             return std::string(test.param.name);
                          });
 
 TEST_F(ViewOutputTest, ExportInCurvesWritesTheWholeDesignWithoutFonts) {

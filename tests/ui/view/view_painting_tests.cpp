@@ -19,7 +19,8 @@ namespace {
 // Counts its paints; drawn as a filled square so that it shows.
 class CountingBox : public CDrawSquare {
 public:
-    CountingBox(COrvikDoc* card, int* paints) : CDrawSquare(card, kKindRectangle), paints(paints) {}
+    CountingBox(COrvikDoc* card, int* paintCount)
+        : CDrawSquare(card, kKindRectangle), paints(paintCount) {}
     void Draw(CContext& context, ObjectDrawMode mode) override {
         ++*paints;
         CDrawSquare::Draw(context, mode);
