@@ -53,10 +53,10 @@ void CDrawBlockDrag::StopEditing() {
     document->RefreshAll();
 }
 
-int CDrawBlockDrag::ToolCursorAt(DesignPoint) {
+int CDrawBlockDrag::ToolCursorAt(DesignPoint) const {
     return carrying ? kHandleMove : kHandleDragTool;
 }
 
-int CDrawBlockDrag::ToolCommandId() {
+int CDrawBlockDrag::ToolCommandId() const {
     return kCommandDragBlock;
 }

@@ -17,7 +17,7 @@ void CDrawBlockDup::OnLeftDown(DesignPoint p, DesignPoint, PointerModifiers) {
         carrying = true;
     } else {
         card.DuplicateSelection();
-        Invalidate(true);
+        Invalidate(RepaintErase::kErase);
         cornerA = cornerB;
         card.SetModified(true);
     }
@@ -45,10 +45,10 @@ void CDrawBlockDup::StopEditing() {
     }
 }
 
-int CDrawBlockDup::ToolCursorAt(DesignPoint) {
+int CDrawBlockDup::ToolCursorAt(DesignPoint) const {
     return carrying ? kHandleNone : kHandleDragTool;
 }
 
-int CDrawBlockDup::ToolCommandId() {
+int CDrawBlockDup::ToolCommandId() const {
     return kCommandDuplicateBlock;
 }

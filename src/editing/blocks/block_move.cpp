@@ -44,10 +44,10 @@ void CDrawBlockMove::StopEditing() {
     document->RefreshAll();
 }
 
-int CDrawBlockMove::ToolCursorAt(DesignPoint) {
+int CDrawBlockMove::ToolCursorAt(DesignPoint) const {
     return carrying ? kHandleMove : kHandleDragTool;
 }
 
-int CDrawBlockMove::ToolCommandId() {
+int CDrawBlockMove::ToolCommandId() const {
     return kCommandMoveBlock;
 }

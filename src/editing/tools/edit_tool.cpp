@@ -95,14 +95,14 @@ void CDrawEditItem::SelectAtPoint(DesignPoint p, DesignPoint raw, PointerModifie
     } else {
         card.Select(picked);
     }
-    picked->Invalidate(true);
+    picked->Invalidate(RepaintErase::kErase);
     picked->UpdateStatusBar();
     if (CDrawingObject* sole = card.SoleSelection()) {
         dragUtils.Start(p);
         if (sole->HasPropertyPanel()) {
             card.StartUndoLevel();
             beganAction = true;
-            sole->StartEditing(true);
+            sole->StartEditing(EditStart::kExistingObject);
             idle = false;
             return;
         }
@@ -136,7 +136,7 @@ void CDrawEditItem::OnLeftDown(DesignPoint p, DesignPoint raw, PointerModifiers 
     cornerB = p;
     dragging = false;
     banding = true;
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     card.RefreshCursor();
 }
 
@@ -172,9 +172,9 @@ void CDrawEditItem::OnPointerMove(DesignPoint p, DesignPoint raw, PointerModifie
     } else if (banding) {
         card.SetPointedObject(nullptr);
         if (Moved(p.x - cornerB.x, p.y - cornerB.y)) {
-            Invalidate(true);
+            Invalidate(RepaintErase::kErase);
             cornerB = p;
-            Invalidate(false);
+            Invalidate(RepaintErase::kKeep);
         }
     } else if (dragging) {
         card.SetPointedObject(nullptr);
@@ -208,7 +208,7 @@ void CDrawEditItem::OnLeftUp(DesignPoint p, PointerModifiers modifiers) {
         return;
     }
     if (banding) {
-        Invalidate(true);
+        Invalidate(RepaintErase::kErase);
         banding = false;
     } else {
         cornerA = DesignPoint{};
@@ -227,7 +227,7 @@ void CDrawEditItem::OnLeftUp(DesignPoint p, PointerModifiers modifiers) {
     cornerB = DesignPoint{};
     CDrawingObject* sole = card.SoleSelection();
     if (sole != nullptr && sole->HasPropertyPanel()) {
-        sole->StartEditing(true);
+        sole->StartEditing(EditStart::kExistingObject);
         idle = false;
         return;
     }
@@ -277,7 +277,7 @@ void CDrawEditItem::DeleteSelection() {
     card.RefreshAll();
 }
 
-int CDrawEditItem::ToolCursorAt(DesignPoint p) {
+int CDrawEditItem::ToolCursorAt(DesignPoint p) const {
     if (document == nullptr || document->SelectionCount() == 0) {
         return kHandleNone;
     }
@@ -305,7 +305,7 @@ void CDrawEditItem::CloseObjectEdit() {
     dragging = false;
     if (CDrawingObject* sole = document->SoleSelection(); sole != nullptr && !idle) {
         sole->StopEditing();
-        sole->Invalidate(true);
+        sole->Invalidate(RepaintErase::kErase);
     }
     idle = true;
 }
@@ -317,7 +317,7 @@ void CDrawEditItem::Reset() {
         sole->StopEditing();
     }
     if (sole != nullptr) {
-        sole->Invalidate(true);
+        sole->Invalidate(RepaintErase::kErase);
     }
     document->DeselectAll();
     idle = true;

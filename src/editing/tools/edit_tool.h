@@ -24,7 +24,7 @@ public:
     // 32782 deletes the selection; others go to the sole selected object
     // while it is open for editing.
     void OnContextCommand(DesignPoint p, int commandId) override;
-    int ToolCursorAt(DesignPoint p) override;
+    int ToolCursorAt(DesignPoint p) const override;
     void TakeCurrentDefaults() override;
 
     // Ends any drag and closes the sole selected object's editing.

@@ -17,10 +17,10 @@ bool CDrawCentre::OnRightDown(DesignPoint, DesignPoint, PointerModifiers) {
     return true;
 }
 
-int CDrawCentre::ToolCursorAt(DesignPoint) {
+int CDrawCentre::ToolCursorAt(DesignPoint) const {
     return kHandleZoom;
 }
 
-int CDrawCentre::ToolCommandId() {
+int CDrawCentre::ToolCommandId() const {
     return kCommandZoomTool;
 }

@@ -40,7 +40,7 @@ CDrawGroupBase::CDrawGroupBase(COrvikDoc* owningCard) : CDrawingObject(owningCar
 
 CDrawGroupBase::CDrawGroupBase(const CDrawGroupBase& other) : CDrawingObject(other) {
     for (const std::unique_ptr<CDrawingObject>& member : other.members) {
-        if (std::unique_ptr<CDrawingObject> copy = member->Duplicate(false)) {
+        if (std::unique_ptr<CDrawingObject> copy = member->Clone()) {
             members.push_back(std::move(copy));
         }
     }
@@ -48,7 +48,7 @@ CDrawGroupBase::CDrawGroupBase(const CDrawGroupBase& other) : CDrawingObject(oth
 
 CDrawGroupBase::~CDrawGroupBase() = default;
 
-void CDrawGroupBase::WriteElement(CXMLWriter& writer, TextForm texts) {
+void CDrawGroupBase::WriteElement(CXMLWriter& writer, TextForm texts) const {
     writer.OpenElement(ObjectKindOf(kKindGroup).element);
     writer.WriteAttribute("name", name);
     for (const std::unique_ptr<CDrawingObject>& member : members) {
@@ -72,7 +72,7 @@ void CDrawGroupBase::ReadElement(CXMLReader& reader) {
     RecomputeBox();
 }
 
-int CDrawGroupBase::CheckPrintQuality(QString& warnings) {
+int CDrawGroupBase::CheckPrintQuality(QString& warnings) const {
     int count = 0;
     for (const std::unique_ptr<CDrawingObject>& member : members) {
         count += member->CheckPrintQuality(warnings);
@@ -80,23 +80,23 @@ int CDrawGroupBase::CheckPrintQuality(QString& warnings) {
     return count;
 }
 
-QString CDrawGroupBase::KindName() {
+QString CDrawGroupBase::KindName() const {
     return ObjectKindName(kKindGroup);
 }
 
-int CDrawGroupBase::KindCode() {
+int CDrawGroupBase::KindCode() const {
     return kKindGroup;
 }
 
-void CDrawGroupBase::MarkUsedResources(TextForm texts) {
+void CDrawGroupBase::MarkUsedResources(TextForm texts) const {
     for (const std::unique_ptr<CDrawingObject>& member : members) {
         member->MarkUsedResources(texts);
     }
 }
 
-void CDrawGroupBase::Invalidate(bool erase) {
+void CDrawGroupBase::Invalidate(RepaintErase erase) {
     if (document != nullptr) {
-        document->RepaintArea(Box(), RepaintEraseIf(erase), kGroupMargin);
+        document->RepaintArea(Box(), erase, kGroupMargin);
     }
 }
 
@@ -114,7 +114,7 @@ void CDrawGroupBase::Shift(double dx, double dy) {
 }
 
 void CDrawGroupBase::DragHandle(int handle, double dx, double dy, PointerModifiers modifiers) {
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     const double x1 = cornerA.x;
     const double y1 = cornerA.y;
     const double x2 = cornerB.x;
@@ -143,11 +143,11 @@ void CDrawGroupBase::DragHandle(int handle, double dx, double dy, PointerModifie
                            sy * (member->cornerB.y - member->cornerA.y), modifiers);
     }
     RecomputeBox();
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
 }
 
-std::unique_ptr<CDrawingObject> CDrawGroupBase::Duplicate(bool add) {
-    return DeliverCopy(std::make_unique<CDrawGroupBase>(*this), add);
+std::unique_ptr<CDrawingObject> CDrawGroupBase::Clone() const {
+    return std::make_unique<CDrawGroupBase>(*this);
 }
 
 void CDrawGroupBase::RecomputeBox() {

@@ -46,7 +46,7 @@ void CDrawPolygon::OnContextCommand(DesignPoint p, int commandId) {
     if (!nodeCommand) {
         return;
     }
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     if (vertices.empty() || outline.empty()) {
         return;
     }
@@ -76,14 +76,14 @@ void CDrawPolygon::OnContextCommand(DesignPoint p, int commandId) {
         break;
     }
     NormaliseOrigin();
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
 }
 
-int CDrawPolygon::ContextMenuId() {
+int CDrawPolygon::ContextMenuId() const {
     return kPolygonContextMenu;
 }
 
-int CDrawPolygon::HandleAt(DesignPoint p) {
+int CDrawPolygon::HandleAt(DesignPoint p) const {
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         if (std::abs(p.x - (cornerA.x + vertices[i].x)) <= kVertexHandleHalf &&
             std::abs(p.y - (cornerA.y + vertices[i].y)) <= kVertexHandleHalf) {
@@ -97,14 +97,14 @@ int CDrawPolygon::HandleAt(DesignPoint p) {
 }
 
 void CDrawPolygon::DragHandle(int handle, double dx, double dy, PointerModifiers) {
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     if (handle >= kFirstVertexHandle) {
         const std::size_t i = static_cast<std::size_t>(handle - kFirstVertexHandle);
         if (i < vertices.size()) {
             vertices[i].x += dx;
             vertices[i].y += dy;
             Flatten();
-            Invalidate(true);
+            Invalidate(RepaintErase::kErase);
             return;
         }
     }
@@ -119,10 +119,10 @@ void CDrawPolygon::DragHandle(int handle, double dx, double dy, PointerModifiers
         vertex.y *= sy;
     }
     Flatten();
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
 }
 
-int CDrawPolygon::EditCursorAt(DesignPoint p) {
+int CDrawPolygon::EditCursorAt(DesignPoint p) const {
     const int handle = HandleAt(p);
     if (handle >= kFirstVertexHandle) {
         return kHandleInside;

@@ -103,7 +103,7 @@ void CDlgSetPos::Apply() {
             card->RecordChange(object);
         }
         for (CDrawingObject* object : selected) {
-            object->Invalidate(true);
+            object->Invalidate(RepaintErase::kErase);
             double w = width;
             double h = height;
             const double spanX = object->cornerB.x - object->cornerA.x;
@@ -118,7 +118,7 @@ void CDlgSetPos::Apply() {
             }
             object->Resize(w, h);
             object->Shift(x - object->cornerA.x, y - object->cornerA.y);
-            object->Invalidate(true);
+            object->Invalidate(RepaintErase::kErase);
         }
         card->SetModified(true);
     }

@@ -483,7 +483,7 @@ void COrvikView::SelectAll() {
     card->DeselectAll();
     for (const auto& object : card->Objects()) {
         card->Select(object.get());
-        object->Invalidate(true);
+        object->Invalidate(RepaintErase::kErase);
     }
     if (CDrawingObject* sole = card->SoleSelection()) {
         sole->UpdateStatusBar();

@@ -208,15 +208,15 @@ TEST_F(BlockToolTest, RotateTurnsAboutTheSnappedCentreAndTurningBackRestoresExac
     ASSERT_EQ(panels.calls, std::vector<Call>{Call(PanelKind::kRotate, &tool)});
     // The box's centre (150.5, 122.5) lies off the 5-unit grid: the turn is
     // about (150, 120).
-    tool.TurnBlock(kTurnRight);
+    tool.TurnBlock(TurnDirection::kRight);
     EXPECT_EQ(card.Objects()[0]->Box(), DesignRect(130, 170, 180, 120));
-    tool.TurnBlock(kTurnLeft);
+    tool.TurnBlock(TurnDirection::kLeft);
     EXPECT_EQ(Boxes(), before);
-    tool.TurnBlock(kTurnMirror);
-    tool.TurnBlock(kTurnMirror);
+    tool.TurnBlock(TurnDirection::kMirror);
+    tool.TurnBlock(TurnDirection::kMirror);
     EXPECT_EQ(Boxes(), before);
 
-    tool.TurnBlock(kTurnMirror);
+    tool.TurnBlock(TurnDirection::kMirror);
     Click({0, 0});
     EXPECT_FALSE(tool.IsRotating());
     EXPECT_EQ(card.SelectionCount(), 0);

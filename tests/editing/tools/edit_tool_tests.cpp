@@ -25,8 +25,8 @@ public:
         cornerA = DesignPoint{box.x1, box.y1};
         cornerB = DesignPoint{box.x2, box.y2};
     }
-    double DistanceTo(DesignPoint) override { return distance; }
-    int HandleAt(DesignPoint) override { return handle; }
+    double DistanceTo(DesignPoint) const override { return distance; }
+    int HandleAt(DesignPoint) const override { return handle; }
     void DragHandle(int, double dx, double dy, PointerModifiers) override {
         dragged = DesignPoint{dx, dy};
     }

@@ -32,8 +32,8 @@ TEST_F(DrawGroupTest, BoxIsTheUnionOfNormalisedMemberBoxes) {
     EXPECT_EQ(empty.Box(), DesignRect());
 }
 
-TEST_F(DrawGroupTest, DuplicateOwnsSeparateMembers) {
-    std::unique_ptr<CDrawingObject> copy = group.Duplicate(false);
+TEST_F(DrawGroupTest, CloneOwnsSeparateMembers) {
+    std::unique_ptr<CDrawingObject> copy = group.Clone();
     ASSERT_NE(copy, nullptr);
     auto& copied = static_cast<CDrawGroupBase&>(*copy);
     ASSERT_EQ(copied.Members().size(), 2u);
@@ -44,15 +44,16 @@ TEST_F(DrawGroupTest, DuplicateOwnsSeparateMembers) {
     EXPECT_EQ(copied.Box(), DesignRect(15, 15, 95, 45));
     EXPECT_TRUE(card.Objects().empty());
 
-    EXPECT_EQ(group.Duplicate(true), nullptr);
+    CDrawingObject* placed = group.PlaceCopy();
     ASSERT_EQ(card.Objects().size(), 1u);
+    EXPECT_EQ(placed, card.TopObject());
     EXPECT_EQ(card.TopObject()->KindCode(), kKindGroup);
 }
 
 TEST_F(DrawGroupTest, InvalidateAlwaysRepaintsWithMarginTen) {
     CDrawGroupBase empty(&card);
     owner.updates.clear();
-    empty.Invalidate(true);
+    empty.Invalidate(RepaintErase::kErase);
     ASSERT_EQ(owner.updates.size(), 1u);
     EXPECT_EQ(owner.updates[0].area->margin, 10);
 }

@@ -19,10 +19,10 @@ public:
     }
     TestBox(const TestBox&) = default;
 
-    int KindCode() override { return kindCode; }
-    QString KindName() override { return QStringLiteral("Box"); }
-    bool IsGuideRuler() override { return guideRuler; }
-    int CheckPrintQuality(QString& warnings) override {
+    int KindCode() const override { return kindCode; }
+    QString KindName() const override { return QStringLiteral("Box"); }
+    bool IsGuideRuler() const override { return guideRuler; }
+    int CheckPrintQuality(QString& warnings) const override {
         for (int i = 0; i < printWarnings; ++i) {
             warnings += name + QStringLiteral(" warning\n");
         }
@@ -33,8 +33,8 @@ public:
         cornerA = DesignPoint{moved.x1, moved.y1};
         cornerB = DesignPoint{moved.x2, moved.y2};
     }
-    std::unique_ptr<CDrawingObject> Duplicate(bool add) override {
-        return DeliverCopy(std::make_unique<TestBox>(*this), add);
+    std::unique_ptr<CDrawingObject> Clone() const override {
+        return std::make_unique<TestBox>(*this);
     }
 
     int kindCode;

@@ -125,7 +125,7 @@ TEST_F(GroupObjectTest, SelectionFrameRecomputesTheBoxAndGrowsItByTwo) {
         DesignTransform transform;
         transform.origin = DesignPoint{0, 0};
         CContext context(device, transform);
-        group.DrawSelectionFrame(context, true);
+        group.DrawSelectionFrame(context, FrameLine::kSolid);
     }
     EXPECT_EQ(group.Box(), DesignRect(30, 20, 70, 50));
     // The frame lies around (28, 18)-(72, 52), not on the members' box.
@@ -152,10 +152,10 @@ TEST_F(GroupObjectTest, ReadingKeepsKnownMembersAndSkipsTheRest) {
     EXPECT_EQ(group.Box(), DesignRect(0, 0, 150, 150));
 }
 
-TEST_F(GroupObjectTest, DuplicatesOwnSeparateMembers) {
+TEST_F(GroupObjectTest, ClonesOwnSeparateMembers) {
     CDrawGroup group(&card);
     group.AddMember(Shape({0, 0, 10, 10}));
-    std::unique_ptr<CDrawingObject> copy = group.Duplicate(false);
+    std::unique_ptr<CDrawingObject> copy = group.Clone();
     auto* copied = dynamic_cast<CDrawGroup*>(copy.get());
     ASSERT_NE(copied, nullptr);
     copied->Shift(5, 0);

@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(LineTest, DiagonalRepaintsInPiecesNotItsWholeBox) {
-    Line({0, 0}, {300, 300}).Invalidate(true);
+    Line({0, 0}, {300, 300}).Invalidate(RepaintErase::kErase);
     const auto areas = RepaintedAreas();
     ASSERT_EQ(areas.size(), 15u);
     EXPECT_EQ(areas.front(), DesignRect(0, 0, 20, 20));
@@ -50,7 +50,7 @@ TEST_F(LineTest, DiagonalRepaintsInPiecesNotItsWholeBox) {
 }
 
 TEST_F(LineTest, AxisParallelLineAlsoRepaintsItsWholeBox) {
-    Line({0, 10}, {100, 10}).Invalidate(true);
+    Line({0, 10}, {100, 10}).Invalidate(RepaintErase::kErase);
     const auto areas = RepaintedAreas();
     ASSERT_EQ(areas.size(), 6u);
     EXPECT_EQ(areas.back(), DesignRect(0, 10, 100, 10));
@@ -60,7 +60,7 @@ TEST_F(LineTest, ShortLineIsOnePieceWithTwiceThePenWidthAsMargin) {
     // 1 mm is 5 units.
     card.options.currentLineStyle[kKindLine] = card.options.styles.Add(
         std::make_unique<ListOfStyles>(0, 10000, CmykColour(0xFF000000)), -1);
-    Line({0, 0}, {15, 7}).Invalidate(true);
+    Line({0, 0}, {15, 7}).Invalidate(RepaintErase::kErase);
     ASSERT_EQ(owner.updates.size(), 1u);
     EXPECT_EQ(owner.updates.front().area->margin, 10);
 }
@@ -196,16 +196,17 @@ TEST_F(LineTest, WireWithoutStyleKeepsItsDrawingColour) {
     EXPECT_EQ(read.ToolCommandId(), kCommandWireTool);
 }
 
-TEST_F(LineTest, DuplicateLeavesTheCopyAtRest) {
+TEST_F(LineTest, CloneLeavesTheCopyAtRest) {
     CDrawLine& l = Line({0, 0}, {30, 40});
     l.awaitingFirstPoint = false;
     l.editing = true;
-    const auto copy = l.Duplicate(false);
+    const auto copy = l.Clone();
     auto& copied = dynamic_cast<CDrawLine&>(*copy);
     EXPECT_TRUE(copied.awaitingFirstPoint);
     EXPECT_FALSE(copied.editing);
     EXPECT_EQ(copied.cornerB, l.cornerB);
-    EXPECT_TRUE(l.awaitingFirstPoint);
+    EXPECT_FALSE(l.awaitingFirstPoint);
+    EXPECT_TRUE(l.editing);
 }
 
 TEST_F(LineTest, DrawsTheSegmentAndMarksItsEnds) {

@@ -167,10 +167,10 @@ TEST_F(PolygonEditTest, FrameHandlesScaleWithoutMirroring) {
 TEST_F(PolygonEditTest, TurningThereAndBackRestoresTheShape) {
     CDrawPolygon& triangle = Triangle();
     const auto before = triangle.vertices;
-    triangle.Turn({30, 30}, kTurnRight);
+    triangle.Turn({30, 30}, TurnDirection::kRight);
     EXPECT_EQ(triangle.cornerB.x - triangle.cornerA.x, 80);
     EXPECT_EQ(triangle.cornerB.y - triangle.cornerA.y, 100);
-    triangle.Turn({30, 30}, kTurnLeft);
+    triangle.Turn({30, 30}, TurnDirection::kLeft);
     EXPECT_EQ(triangle.cornerA, (DesignPoint{0, 0}));
     for (std::size_t i = 0; i < before.size(); ++i) {
         EXPECT_EQ(triangle.vertices[i].x, before[i].x);
