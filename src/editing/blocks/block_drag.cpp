@@ -53,8 +53,8 @@ void CDrawBlockDrag::StopEditing() {
     document->RefreshAll();
 }
 
-int CDrawBlockDrag::ToolCursorAt(DesignPoint) const {
-    return carrying ? kHandleMove : kHandleDragTool;
+HandleCode CDrawBlockDrag::ToolCursorAt(DesignPoint) const {
+    return carrying ? HandleCode::kMove : HandleCode::kDragTool;
 }
 
 int CDrawBlockDrag::ToolCommandId() const {

@@ -45,8 +45,8 @@ void CDrawBlockDup::StopEditing() {
     }
 }
 
-int CDrawBlockDup::ToolCursorAt(DesignPoint) const {
-    return carrying ? kHandleNone : kHandleDragTool;
+HandleCode CDrawBlockDup::ToolCursorAt(DesignPoint) const {
+    return carrying ? HandleCode::kNone : HandleCode::kDragTool;
 }
 
 int CDrawBlockDup::ToolCommandId() const {

@@ -44,8 +44,8 @@ void CDrawBlockMove::StopEditing() {
     document->RefreshAll();
 }
 
-int CDrawBlockMove::ToolCursorAt(DesignPoint) const {
-    return carrying ? kHandleMove : kHandleDragTool;
+HandleCode CDrawBlockMove::ToolCursorAt(DesignPoint) const {
+    return carrying ? HandleCode::kMove : HandleCode::kDragTool;
 }
 
 int CDrawBlockMove::ToolCommandId() const {

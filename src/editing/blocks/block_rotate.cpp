@@ -83,8 +83,8 @@ void CDrawBlockRotate::TurnBlock(TurnDirection direction) {
     card.RefreshAll();
 }
 
-int CDrawBlockRotate::ToolCursorAt(DesignPoint) const {
-    return rotating ? kHandleNone : kHandleDragTool;
+HandleCode CDrawBlockRotate::ToolCursorAt(DesignPoint) const {
+    return rotating ? HandleCode::kNone : HandleCode::kDragTool;
 }
 
 int CDrawBlockRotate::ToolCommandId() const {

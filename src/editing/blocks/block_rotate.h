@@ -16,7 +16,7 @@ public:
     void OnPointerMove(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     void OnLeftDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
-    int ToolCursorAt(DesignPoint p) const override;
+    HandleCode ToolCursorAt(DesignPoint p) const override;
     int ToolCommandId() const override;
     void OnContextCommand(DesignPoint p, int commandId) override;
 

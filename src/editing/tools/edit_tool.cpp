@@ -12,26 +12,26 @@
 namespace {
 
 constexpr double kLeastMove = 0.001;
-constexpr int kMoveCursor = kHandleMove;
+constexpr HandleCode kMoveCursor = HandleCode::kMove;
 
 bool Moved(double dx, double dy) {
     return std::abs(dx) >= kLeastMove || std::abs(dy) >= kLeastMove;
 }
 
 // With the aspect lock, a corner drag follows the object's diagonal.
-void LockToDiagonal(const CDrawingObject& object, int handle, double& dx, double& dy) {
+void LockToDiagonal(const CDrawingObject& object, HandleCode handle, double& dx, double& dy) {
     const double width = object.cornerB.x - object.cornerA.x;
     double slope = width == 0.0 ? 1.0 : (object.cornerB.y - object.cornerA.y) / width;
     if (slope == 0.0) {
         slope = 1.0;
     }
-    if (handle == kHandleTopLeft || handle == kHandleBottomRight) {
+    if (handle == HandleCode::kTopLeft || handle == HandleCode::kBottomRight) {
         if (std::abs(dy) < std::abs(dx)) {
             dy = slope * dx;
         } else {
             dx = dy / slope;
         }
-    } else if (handle == kHandleTopRight || handle == kHandleBottomLeft) {
+    } else if (handle == HandleCode::kTopRight || handle == HandleCode::kBottomLeft) {
         if (std::abs(dy) < std::abs(dx)) {
             dy = -slope * dx;
         } else {
@@ -62,8 +62,8 @@ void CDrawEditItem::SelectAtPoint(DesignPoint p, DesignPoint raw, PointerModifie
     lastPoint = p;
     beganAction = false;
     if (CDrawingObject* sole = card.SoleSelection()) {
-        const int hit = sole->HandleAt(raw);
-        if (hit != kHandleNone) {
+        const HandleCode hit = sole->HandleAt(raw);
+        if (hit != HandleCode::kNone) {
             handle = hit;
             dragging = true;
             return;
@@ -166,7 +166,7 @@ void CDrawEditItem::OnPointerMove(DesignPoint p, DesignPoint raw, PointerModifie
     COrvikDoc& card = *document;
     const double dx = p.x - lastPoint.x;
     const double dy = p.y - lastPoint.y;
-    if (handle != kHandleNone) {
+    if (handle != HandleCode::kNone) {
         card.SetPointedObject(nullptr);
         DragSoleHandle(dx, dy, modifiers);
     } else if (banding) {
@@ -187,7 +187,7 @@ void CDrawEditItem::OnPointerMove(DesignPoint p, DesignPoint raw, PointerModifie
         }
     } else {
         CDrawingObject* sole = card.SoleSelection();
-        if (sole != nullptr && sole->HandleAt(p) != kHandleNone) {
+        if (sole != nullptr && sole->HandleAt(p) != HandleCode::kNone) {
             card.SetPointedObject(nullptr);
         } else {
             card.SetPointedObject(ObjectUnderPoint(card, raw));
@@ -202,7 +202,7 @@ void CDrawEditItem::OnLeftUp(DesignPoint p, PointerModifiers modifiers) {
     }
     COrvikDoc& card = *document;
     lastPoint = p;
-    handle = kHandleNone;
+    handle = HandleCode::kNone;
     if (dragging) {
         dragging = false;
         return;
@@ -239,7 +239,7 @@ bool CDrawEditItem::OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers
         return true;
     }
     SelectAtPoint(p, raw, modifiers);
-    handle = kHandleNone;
+    handle = HandleCode::kNone;
     dragging = false;
     banding = false;
     CDrawingObject* sole = document->SoleSelection();
@@ -277,9 +277,9 @@ void CDrawEditItem::DeleteSelection() {
     card.RefreshAll();
 }
 
-int CDrawEditItem::ToolCursorAt(DesignPoint p) const {
+HandleCode CDrawEditItem::ToolCursorAt(DesignPoint p) const {
     if (document == nullptr || document->SelectionCount() == 0) {
-        return kHandleNone;
+        return HandleCode::kNone;
     }
     if (CDrawingObject* sole = document->SoleSelection()) {
         return sole->EditCursorAt(p);
@@ -289,7 +289,7 @@ int CDrawEditItem::ToolCursorAt(DesignPoint p) const {
             return kMoveCursor;
         }
     }
-    return kHandleNone;
+    return HandleCode::kNone;
 }
 
 void CDrawEditItem::TakeCurrentDefaults() {

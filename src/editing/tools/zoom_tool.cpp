@@ -17,8 +17,8 @@ bool CDrawCentre::OnRightDown(DesignPoint, DesignPoint, PointerModifiers) {
     return true;
 }
 
-int CDrawCentre::ToolCursorAt(DesignPoint) const {
-    return kHandleZoom;
+HandleCode CDrawCentre::ToolCursorAt(DesignPoint) const {
+    return HandleCode::kZoom;
 }
 
 int CDrawCentre::ToolCommandId() const {

@@ -21,17 +21,21 @@ double ScaleFactor(double delta, double extent) {
     return extent == 0.0 ? 1.0 : delta / extent;
 }
 
-bool IsLeftSide(int handle) {
-    return handle == kHandleTopLeft || handle == kHandleBottomLeft || handle == kHandleLeft;
+bool IsLeftSide(HandleCode handle) {
+    return handle == HandleCode::kTopLeft || handle == HandleCode::kBottomLeft ||
+           handle == HandleCode::kLeft;
 }
-bool IsRightSide(int handle) {
-    return handle == kHandleTopRight || handle == kHandleBottomRight || handle == kHandleRight;
+bool IsRightSide(HandleCode handle) {
+    return handle == HandleCode::kTopRight || handle == HandleCode::kBottomRight ||
+           handle == HandleCode::kRight;
 }
-bool IsTopSide(int handle) {
-    return handle == kHandleTopLeft || handle == kHandleTopRight || handle == kHandleTop;
+bool IsTopSide(HandleCode handle) {
+    return handle == HandleCode::kTopLeft || handle == HandleCode::kTopRight ||
+           handle == HandleCode::kTop;
 }
-bool IsBottomSide(int handle) {
-    return handle == kHandleBottomRight || handle == kHandleBottomLeft || handle == kHandleBottom;
+bool IsBottomSide(HandleCode handle) {
+    return handle == HandleCode::kBottomRight || handle == HandleCode::kBottomLeft ||
+           handle == HandleCode::kBottom;
 }
 
 } // namespace
@@ -113,7 +117,8 @@ void CDrawGroupBase::Shift(double dx, double dy) {
     RecomputeBox();
 }
 
-void CDrawGroupBase::DragHandle(int handle, double dx, double dy, PointerModifiers modifiers) {
+void CDrawGroupBase::DragHandle(HandleCode handle, double dx, double dy,
+                                PointerModifiers modifiers) {
     Invalidate(RepaintErase::kErase);
     const double x1 = cornerA.x;
     const double y1 = cornerA.y;
@@ -122,7 +127,7 @@ void CDrawGroupBase::DragHandle(int handle, double dx, double dy, PointerModifie
     const double sx = ScaleFactor(dx, x2 - x1);
     const double sy = ScaleFactor(dy, y2 - y1);
     for (const std::unique_ptr<CDrawingObject>& member : members) {
-        if (handle == kHandleInside || handle == kHandleMove) {
+        if (handle == HandleCode::kInside || handle == HandleCode::kMove) {
             member->DragHandle(handle, dx, dy, modifiers);
             continue;
         }

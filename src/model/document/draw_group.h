@@ -33,7 +33,7 @@ public:
     void Draw(CContext& context, ObjectDrawMode mode) override;
     void Shift(double dx, double dy) override;
     // Scales the members as the handle stretches the box.
-    void DragHandle(int handle, double dx, double dy, PointerModifiers modifiers) override;
+    void DragHandle(HandleCode handle, double dx, double dy, PointerModifiers modifiers) override;
     std::unique_ptr<CDrawingObject> Clone() const override;
     // Union of the members' normalised boxes; (0,0)-(0,0) when empty.
     virtual void RecomputeBox();

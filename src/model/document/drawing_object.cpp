@@ -152,9 +152,9 @@ void CDrawingObject::Shift(double dx, double dy) {
 }
 
 void CDrawingObject::Resize(double width, double height) {
-    const int horizontal = cornerA.x > cornerB.x ? kHandleLeft : kHandleRight;
+    const HandleCode horizontal = cornerA.x > cornerB.x ? HandleCode::kLeft : HandleCode::kRight;
     DragHandle(horizontal, (cornerA.x - cornerB.x) + width, 0.0, PointerModifiers{});
-    const int vertical = cornerA.y > cornerB.y ? kHandleTop : kHandleBottom;
+    const HandleCode vertical = cornerA.y > cornerB.y ? HandleCode::kTop : HandleCode::kBottom;
     DragHandle(vertical, 0.0, (cornerA.y - cornerB.y) + height, PointerModifiers{});
 }
 
@@ -207,18 +207,18 @@ int CDrawingObject::ContextMenuId() const {
     return kGeneralContextMenu;
 }
 
-int CDrawingObject::HandleAt(DesignPoint) const {
-    return kHandleNone;
+HandleCode CDrawingObject::HandleAt(DesignPoint) const {
+    return HandleCode::kNone;
 }
 
-void CDrawingObject::DragHandle(int, double, double, PointerModifiers) {}
+void CDrawingObject::DragHandle(HandleCode, double, double, PointerModifiers) {}
 
-int CDrawingObject::ToolCursorAt(DesignPoint) const {
-    return kHandleNone;
+HandleCode CDrawingObject::ToolCursorAt(DesignPoint) const {
+    return HandleCode::kNone;
 }
 
-int CDrawingObject::EditCursorAt(DesignPoint p) const {
-    return TouchesBox(DesignRect(p, p)) ? kHandleMove : kHandleNone;
+HandleCode CDrawingObject::EditCursorAt(DesignPoint p) const {
+    return TouchesBox(DesignRect(p, p)) ? HandleCode::kMove : HandleCode::kNone;
 }
 
 void CDrawingObject::TakeCurrentDefaults() {}

@@ -2,6 +2,7 @@
 
 #include "model/document/design_geometry.h"
 #include "model/document/frame_line.h"
+#include "model/document/handle_codes.h"
 #include "model/document/pointer_modifiers.h"
 #include "model/document/turn_direction.h"
 
@@ -83,11 +84,11 @@ public:
     virtual void OnContextCommand(DesignPoint p, int commandId);
     virtual void CloseShape(DesignPoint p);
     virtual int ContextMenuId() const;
-    virtual int HandleAt(DesignPoint p) const;
-    virtual void DragHandle(int handle, double dx, double dy, PointerModifiers modifiers);
-    // Cursor handle code the tool wants at p; -1 for no preference.
-    virtual int ToolCursorAt(DesignPoint p) const;
-    virtual int EditCursorAt(DesignPoint p) const;
+    virtual HandleCode HandleAt(DesignPoint p) const;
+    virtual void DragHandle(HandleCode handle, double dx, double dy, PointerModifiers modifiers);
+    // Cursor handle code the tool wants at p; kNone for no preference.
+    virtual HandleCode ToolCursorAt(DesignPoint p) const;
+    virtual HandleCode EditCursorAt(DesignPoint p) const;
     virtual void TakeCurrentDefaults();
     // A copy of this object for the same card, which the caller owns; empty
     // for kinds that cannot be copied.

@@ -20,12 +20,12 @@ void CDrawGroup::DrawSelectionFrame(CContext& context, FrameLine line) {
     context.DrawTracker(frame, line);
 }
 
-int CDrawGroup::HandleAt(DesignPoint p) const {
-    const int hit = ResizeFrameHitTest(Box(), p);
-    return hit == kHandleInside ? kHandleMove : hit;
+HandleCode CDrawGroup::HandleAt(DesignPoint p) const {
+    const HandleCode hit = ResizeFrameHitTest(Box(), p);
+    return hit == HandleCode::kInside ? HandleCode::kMove : hit;
 }
 
-int CDrawGroup::EditCursorAt(DesignPoint p) const {
+HandleCode CDrawGroup::EditCursorAt(DesignPoint p) const {
     return HandleAt(p);
 }
 

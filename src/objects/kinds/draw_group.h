@@ -13,7 +13,7 @@ public:
     void DrawSelectionFrame(CContext& context, FrameLine line) override;
     // The resize frame's handle at p on the box truncated to whole units;
     // inside counts as moving the group (11).
-    int HandleAt(DesignPoint p) const override;
-    int EditCursorAt(DesignPoint p) const override;
+    HandleCode HandleAt(DesignPoint p) const override;
+    HandleCode EditCursorAt(DesignPoint p) const override;
     std::unique_ptr<CDrawingObject> Clone() const override;
 };

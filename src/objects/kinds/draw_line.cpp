@@ -24,8 +24,8 @@ constexpr int kBusColourId = 2;
 constexpr int kWirePenPixels = 1;
 constexpr int kBusPenPixels = 5;
 // Handle codes of the two ends.
-constexpr int kStartHandle = 1;
-constexpr int kEndHandle = 2;
+constexpr HandleCode kStartHandle{1};
+constexpr HandleCode kEndHandle{2};
 // Half the side of the square that marks and grabs an end.
 constexpr double kEndHandleHalf = 2.0;
 // Moves smaller than this in both directions leave an end where it is.
@@ -224,14 +224,14 @@ int CDrawLine::ContextMenuId() const {
     return kLineContextMenu;
 }
 
-int CDrawLine::HandleAt(DesignPoint p) const {
+HandleCode CDrawLine::HandleAt(DesignPoint p) const {
     if (NearEnd(p, cornerA)) {
         return kStartHandle;
     }
-    return NearEnd(p, cornerB) ? kEndHandle : kHandleNone;
+    return NearEnd(p, cornerB) ? kEndHandle : HandleCode::kNone;
 }
 
-void CDrawLine::DragHandle(int handle, double dx, double dy, PointerModifiers) {
+void CDrawLine::DragHandle(HandleCode handle, double dx, double dy, PointerModifiers) {
     Invalidate(RepaintErase::kErase);
     if ((std::abs(dx) >= kSmallestMove || std::abs(dy) >= kSmallestMove) &&
         (handle == kStartHandle || handle == kEndHandle)) {
@@ -245,11 +245,11 @@ void CDrawLine::DragHandle(int handle, double dx, double dy, PointerModifiers) {
     Invalidate(RepaintErase::kErase);
 }
 
-int CDrawLine::EditCursorAt(DesignPoint p) const {
-    if (HandleAt(p) != kHandleNone) {
-        return kHandleInside;
+HandleCode CDrawLine::EditCursorAt(DesignPoint p) const {
+    if (HandleAt(p) != HandleCode::kNone) {
+        return HandleCode::kInside;
     }
-    return TouchesBox(DesignRect(p, p)) ? kHandleMove : kHandleNone;
+    return TouchesBox(DesignRect(p, p)) ? HandleCode::kMove : HandleCode::kNone;
 }
 
 void CDrawLine::TakeCurrentDefaults() {

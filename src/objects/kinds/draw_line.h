@@ -40,9 +40,9 @@ public:
     void OnContextCommand(DesignPoint p, int commandId) override;
     int ContextMenuId() const override;
     // 1 on the start, 2 on the end, -1 elsewhere.
-    int HandleAt(DesignPoint p) const override;
-    void DragHandle(int handle, double dx, double dy, PointerModifiers modifiers) override;
-    int EditCursorAt(DesignPoint p) const override;
+    HandleCode HandleAt(DesignPoint p) const override;
+    void DragHandle(HandleCode handle, double dx, double dy, PointerModifiers modifiers) override;
+    HandleCode EditCursorAt(DesignPoint p) const override;
     void TakeCurrentDefaults() override;
     std::unique_ptr<CDrawingObject> Clone() const override;
     int ToolCommandId() const override;

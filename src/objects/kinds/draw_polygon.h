@@ -38,6 +38,9 @@ constexpr int EdgeCodeForChoice(int choice) {
 
 // Vertex handles are reported as this code plus the vertex number.
 inline constexpr int kFirstVertexHandle = 65535;
+constexpr HandleCode VertexHandle(std::size_t vertex) {
+    return HandleCode{kFirstVertexHandle + static_cast<int>(vertex)};
+}
 // The selection frame, and the handles on it, stand this far outside the
 // shape.
 inline constexpr double kPolygonFrameMargin = 5.0;
@@ -90,10 +93,10 @@ public:
     void CloseShape(DesignPoint p) override;
     int ContextMenuId() const override;
     // kFirstVertexHandle + i on vertex i, else the frame's handles.
-    int HandleAt(DesignPoint p) const override;
+    HandleCode HandleAt(DesignPoint p) const override;
     // Moves a vertex, or scales the shape with the frame's handles.
-    void DragHandle(int handle, double dx, double dy, PointerModifiers modifiers) override;
-    int EditCursorAt(DesignPoint p) const override;
+    void DragHandle(HandleCode handle, double dx, double dy, PointerModifiers modifiers) override;
+    HandleCode EditCursorAt(DesignPoint p) const override;
     void TakeCurrentDefaults() override;
     std::unique_ptr<CDrawingObject> Clone() const override;
     void Turn(DesignPoint centre, TurnDirection direction) override;

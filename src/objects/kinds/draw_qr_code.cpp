@@ -29,16 +29,18 @@ constexpr int kMostQuietModules = 40;
 constexpr int kNullPen = 5;
 constexpr ScreenColour kMarkerColour = MakeScreenColour(255, 0, 0);
 
-bool MovesLeftEdge(int handle) {
-    return handle == kHandleTopLeft || handle == kHandleBottomLeft || handle == kHandleLeft;
+bool MovesLeftEdge(HandleCode handle) {
+    return handle == HandleCode::kTopLeft || handle == HandleCode::kBottomLeft ||
+           handle == HandleCode::kLeft;
 }
 
-bool MovesTopEdge(int handle) {
-    return handle == kHandleTopLeft || handle == kHandleTopRight || handle == kHandleTop;
+bool MovesTopEdge(HandleCode handle) {
+    return handle == HandleCode::kTopLeft || handle == HandleCode::kTopRight ||
+           handle == HandleCode::kTop;
 }
 
-bool IsResizeHandle(int handle) {
-    return handle >= kHandleTopLeft && handle <= kHandleLeft;
+bool IsResizeHandle(HandleCode handle) {
+    return handle >= HandleCode::kTopLeft && handle <= HandleCode::kLeft;
 }
 
 // The square a placing gesture makes: from a press at `from`, dragged to `to`
@@ -265,7 +267,7 @@ void CDrawQrCode::PlaceToward(DesignPoint p) {
     SelectPlacedAndEdit(card);
 }
 
-void CDrawQrCode::DragHandle(int handle, double dx, double dy, PointerModifiers modifiers) {
+void CDrawQrCode::DragHandle(HandleCode handle, double dx, double dy, PointerModifiers modifiers) {
     if (!IsResizeHandle(handle)) {
         CDrawRectOutline::DragHandle(handle, dx, dy, modifiers);
         return;
@@ -274,9 +276,10 @@ void CDrawQrCode::DragHandle(int handle, double dx, double dy, PointerModifiers 
     DesignRect box = DragBoxHandle(Box(), handle, dx, dy).Normalised();
     const double width = box.x2 - box.x1;
     const double height = box.y2 - box.y1;
-    const double side = handle == kHandleLeft || handle == kHandleRight   ? width
-                        : handle == kHandleTop || handle == kHandleBottom ? height
-                                                                          : std::max(width, height);
+    const double side = handle == HandleCode::kLeft || handle == HandleCode::kRight ? width
+                        : handle == HandleCode::kTop || handle == HandleCode::kBottom
+                            ? height
+                            : std::max(width, height);
     if (MovesLeftEdge(handle)) {
         box.x1 = box.x2 - side;
     } else {

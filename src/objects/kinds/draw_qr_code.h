@@ -51,7 +51,7 @@ public:
     void OnLeftUp(DesignPoint p, PointerModifiers modifiers) override;
     // Handles keep the box square: a corner takes the longer side, an edge
     // its own, and the opposite corner or edge stays.
-    void DragHandle(int handle, double dx, double dy, PointerModifiers modifiers) override;
+    void DragHandle(HandleCode handle, double dx, double dy, PointerModifiers modifiers) override;
     std::unique_ptr<CDrawingObject> Clone() const override;
     int ToolCommandId() const override;
 

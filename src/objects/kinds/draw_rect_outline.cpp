@@ -15,12 +15,12 @@ void CDrawRectOutline::DrawSelectionFrame(CContext& context, FrameLine line) {
     context.DrawTracker(Box().Normalised(), line);
 }
 
-int CDrawRectOutline::HandleAt(DesignPoint p) const {
-    const int hit = ResizeFrameHitTest(Box(), p);
-    return hit == kHandleInside ? kHandleMove : hit;
+HandleCode CDrawRectOutline::HandleAt(DesignPoint p) const {
+    const HandleCode hit = ResizeFrameHitTest(Box(), p);
+    return hit == HandleCode::kInside ? HandleCode::kMove : hit;
 }
 
-void CDrawRectOutline::DragHandle(int handle, double dx, double dy, PointerModifiers) {
+void CDrawRectOutline::DragHandle(HandleCode handle, double dx, double dy, PointerModifiers) {
     Invalidate(RepaintErase::kErase);
     const DesignRect moved = DragBoxHandle(Box(), handle, dx, dy);
     cornerA = DesignPoint{moved.x1, moved.y1};
@@ -29,7 +29,7 @@ void CDrawRectOutline::DragHandle(int handle, double dx, double dy, PointerModif
     UpdateStatusBar();
 }
 
-int CDrawRectOutline::EditCursorAt(DesignPoint p) const {
+HandleCode CDrawRectOutline::EditCursorAt(DesignPoint p) const {
     return HandleAt(p);
 }
 

@@ -11,10 +11,10 @@ public:
     void DrawSelectionFrame(CContext& context, FrameLine line) override;
     // The frame's handle code at p; inside the frame counts as moving the
     // whole object (11).
-    int HandleAt(DesignPoint p) const override;
+    HandleCode HandleAt(DesignPoint p) const override;
     // Moves a corner or edge of the normalised box, keeping the corner order.
-    void DragHandle(int handle, double dx, double dy, PointerModifiers modifiers) override;
-    int EditCursorAt(DesignPoint p) const override;
+    void DragHandle(HandleCode handle, double dx, double dy, PointerModifiers modifiers) override;
+    HandleCode EditCursorAt(DesignPoint p) const override;
 
 protected:
     explicit CDrawRectOutline(COrvikDoc* owningCard) : CDrawingObject(owningCard) {}

@@ -123,11 +123,11 @@ void CDrawRuler::OnLeftDown(DesignPoint p, DesignPoint, PointerModifiers) {
     Invalidate(RepaintErase::kErase);
 }
 
-int CDrawRuler::EditCursorAt(DesignPoint p) const {
+HandleCode CDrawRuler::EditCursorAt(DesignPoint p) const {
     if (!TouchesBox(DesignRect(p, p))) {
-        return kHandleNone;
+        return HandleCode::kNone;
     }
-    return horizontal != 0 ? kHandleTop : kHandleRight;
+    return horizontal != 0 ? HandleCode::kTop : HandleCode::kRight;
 }
 
 std::unique_ptr<CDrawingObject> CDrawRuler::Clone() const {

@@ -24,7 +24,7 @@ public:
     void Draw(CContext& context, ObjectDrawMode mode) override;
     void OnPointerMove(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     void OnLeftDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
-    int EditCursorAt(DesignPoint p) const override;
+    HandleCode EditCursorAt(DesignPoint p) const override;
     std::unique_ptr<CDrawingObject> Clone() const override;
     bool IsGuideRuler() const override;
     int ToolCommandId() const override;

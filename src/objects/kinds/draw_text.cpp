@@ -32,23 +32,23 @@ struct BoxEdges {
     bool bottom = false;
 };
 
-BoxEdges EdgesMovedBy(int handle) {
+BoxEdges EdgesMovedBy(HandleCode handle) {
     switch (handle) {
-    case kHandleTopLeft:
+    case HandleCode::kTopLeft:
         return BoxEdges{.left = true, .top = true};
-    case kHandleTopRight:
+    case HandleCode::kTopRight:
         return BoxEdges{.top = true, .right = true};
-    case kHandleBottomRight:
+    case HandleCode::kBottomRight:
         return BoxEdges{.right = true, .bottom = true};
-    case kHandleBottomLeft:
+    case HandleCode::kBottomLeft:
         return BoxEdges{.left = true, .bottom = true};
-    case kHandleTop:
+    case HandleCode::kTop:
         return BoxEdges{.top = true};
-    case kHandleRight:
+    case HandleCode::kRight:
         return BoxEdges{.right = true};
-    case kHandleBottom:
+    case HandleCode::kBottom:
         return BoxEdges{.bottom = true};
-    case kHandleLeft:
+    case HandleCode::kLeft:
         return BoxEdges{.left = true};
     default:
         return BoxEdges{};
@@ -245,9 +245,9 @@ void CDrawText::OnLeftDown(DesignPoint p, DesignPoint, PointerModifiers) {
     SelectPlacedAndEdit(card);
 }
 
-void CDrawText::DragHandle(int handle, double dx, double dy, PointerModifiers modifiers) {
+void CDrawText::DragHandle(HandleCode handle, double dx, double dy, PointerModifiers modifiers) {
     Invalidate(RepaintErase::kErase);
-    if (handle == kHandleInside || handle == kHandleMove) {
+    if (handle == HandleCode::kInside || handle == HandleCode::kMove) {
         // The box moves along so that the new place is repainted too.
         Shift(dx, dy);
         Invalidate(RepaintErase::kErase);
@@ -288,8 +288,9 @@ void CDrawText::DragHandle(int handle, double dx, double dy, PointerModifiers mo
     if (referenceLength != 0.0) {
         const auto characters = static_cast<double>(text.size());
         const bool horizontal = direction == kTextLeft || direction == kTextRight;
-        const bool runEdge = horizontal ? handle == kHandleLeft || handle == kHandleRight
-                                        : handle == kHandleTop || handle == kHandleBottom;
+        const bool runEdge = horizontal
+                                 ? handle == HandleCode::kLeft || handle == HandleCode::kRight
+                                 : handle == HandleCode::kTop || handle == HandleCode::kBottom;
         if (modifiers.control && characters > 1 && runEdge) {
             // An edge dragged away from the text lengthens it, whichever way
             // the text runs.

@@ -52,7 +52,7 @@ public:
     // Corner and edge handles change the font size; with Ctrl the edges at
     // the two ends of the run change the letter spacing instead, outward
     // growing it; 8 and 11 move the text.
-    void DragHandle(int handle, double dx, double dy, PointerModifiers modifiers) override;
+    void DragHandle(HandleCode handle, double dx, double dy, PointerModifiers modifiers) override;
     void TakeCurrentDefaults() override;
     std::unique_ptr<CDrawingObject> Clone() const override;
     void Turn(DesignPoint centre, TurnDirection direction) override;

@@ -63,12 +63,12 @@ TEST_F(DrawGroupTest, RightHandleScalesMembersFromTheLeftEdge) {
     wide.AddMember(std::make_unique<TestBox>(&card, DesignRect(0, 0, 40, 10)));
     wide.AddMember(std::make_unique<TestBox>(&card, DesignRect(60, 0, 100, 10)));
     wide.RecomputeBox();
-    wide.DragHandle(kHandleRight, 50, 0, PointerModifiers{});
+    wide.DragHandle(HandleCode::kRight, 50, 0, PointerModifiers{});
     EXPECT_EQ(wide.Members()[0]->Box(), DesignRect(0, 0, 60, 10));
     EXPECT_EQ(wide.Members()[1]->Box(), DesignRect(90, 0, 150, 10));
     EXPECT_EQ(wide.Box(), DesignRect(0, 0, 150, 10));
 
-    wide.DragHandle(kHandleMove, -10, 5, PointerModifiers{});
+    wide.DragHandle(HandleCode::kMove, -10, 5, PointerModifiers{});
     EXPECT_EQ(wide.Box(), DesignRect(-10, 5, 140, 15));
 }
 

@@ -53,8 +53,8 @@ TEST_F(DrawingObjectTest, TouchesBoxOfAPointObjectOnlyWhenTheQueryContainsIt) {
     }
     EXPECT_DOUBLE_EQ(point.DistanceTo(DesignPoint{10, 20}), 0.0);
     EXPECT_DOUBLE_EQ(point.DistanceTo(DesignPoint{11, 20}), 100.0);
-    EXPECT_EQ(point.EditCursorAt(DesignPoint{10, 20}), kHandleMove);
-    EXPECT_EQ(point.EditCursorAt(DesignPoint{10, 21}), kHandleNone);
+    EXPECT_EQ(point.EditCursorAt(DesignPoint{10, 20}), HandleCode::kMove);
+    EXPECT_EQ(point.EditCursorAt(DesignPoint{10, 21}), HandleCode::kNone);
 }
 
 TEST_F(DrawingObjectTest, TouchesBoxIgnoresCornerOrder) {
@@ -101,11 +101,11 @@ TEST_F(DrawingObjectTest, InvalidateSkipsDegenerateBoxes) {
 
 TEST_F(DrawingObjectTest, LeftHandleDraggedPastTheRightEdgeTurnsTheBoxOver) {
     TestBox box(&card, DesignRect(0, 0, 100, 50));
-    box.DragHandle(kHandleLeft, 130, 0, PointerModifiers{});
+    box.DragHandle(HandleCode::kLeft, 130, 0, PointerModifiers{});
     EXPECT_EQ(box.cornerA, (DesignPoint{130, 0}));
     EXPECT_EQ(box.cornerB, (DesignPoint{100, 50}));
     EXPECT_GT(box.cornerA.x, box.cornerB.x);
-    box.DragHandle(kHandleRight, 10, 0, PointerModifiers{});
+    box.DragHandle(HandleCode::kRight, 10, 0, PointerModifiers{});
     EXPECT_EQ(box.cornerA, (DesignPoint{140, 0}));
     EXPECT_EQ(box.cornerB, (DesignPoint{100, 50}));
 }

@@ -28,7 +28,7 @@ public:
         }
         return printWarnings;
     }
-    void DragHandle(int handle, double dx, double dy, PointerModifiers) override {
+    void DragHandle(HandleCode handle, double dx, double dy, PointerModifiers) override {
         const DesignRect moved = DragBoxHandle(Box(), handle, dx, dy);
         cornerA = DesignPoint{moved.x1, moved.y1};
         cornerB = DesignPoint{moved.x2, moved.y2};

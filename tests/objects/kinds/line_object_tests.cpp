@@ -138,23 +138,23 @@ TEST_F(LineTest, StraighteningWaitsUntilTheLineIsDrawn) {
 
 TEST_F(LineTest, EndHandlesAndCursors) {
     CDrawLine& l = Line({0, 0}, {100, 0});
-    EXPECT_EQ(l.HandleAt({1.5, -2}), 1);
-    EXPECT_EQ(l.HandleAt({98, 2}), 2);
-    EXPECT_EQ(l.HandleAt({50, 0}), kHandleNone);
-    EXPECT_EQ(l.EditCursorAt({100, 1}), kHandleInside);
-    EXPECT_EQ(l.EditCursorAt({50, 0}), kHandleMove);
-    EXPECT_EQ(l.EditCursorAt({50, 3}), kHandleNone);
+    EXPECT_EQ(l.HandleAt({1.5, -2}), HandleCode{1});
+    EXPECT_EQ(l.HandleAt({98, 2}), HandleCode{2});
+    EXPECT_EQ(l.HandleAt({50, 0}), HandleCode::kNone);
+    EXPECT_EQ(l.EditCursorAt({100, 1}), HandleCode::kInside);
+    EXPECT_EQ(l.EditCursorAt({50, 0}), HandleCode::kMove);
+    EXPECT_EQ(l.EditCursorAt({50, 3}), HandleCode::kNone);
     EXPECT_DOUBLE_EQ(l.DistanceTo({50, 3}), 3.0);
 }
 
 TEST_F(LineTest, DraggingAnEndSnapsToTheGridWhenSnappingIsOn) {
     CDrawLine& l = Line({0, 0}, {100, 0});
-    l.DragHandle(2, 12.4, 3.2, PointerModifiers{});
+    l.DragHandle(HandleCode{2}, 12.4, 3.2, PointerModifiers{});
     EXPECT_EQ(l.cornerB, (DesignPoint{112.4, 3.2}));
     card.grid.snap = true; // 5-unit grid
-    l.DragHandle(1, 7.6, 2.4, PointerModifiers{});
+    l.DragHandle(HandleCode{1}, 7.6, 2.4, PointerModifiers{});
     EXPECT_EQ(l.cornerA, (DesignPoint{10, 0}));
-    l.DragHandle(2, 0.0005, 0.0005, PointerModifiers{});
+    l.DragHandle(HandleCode{2}, 0.0005, 0.0005, PointerModifiers{});
     EXPECT_EQ(l.cornerB, (DesignPoint{112.4, 3.2}));
 }
 
