@@ -22,7 +22,7 @@ inline QImage PictureOf(CDrawingObject& object, int width = 120, int height = 12
         CContext context(device, transform);
         object.Draw(context, ObjectDrawMode::kNormal);
         if (withFrame) {
-            object.DrawSelectionFrame(context, true);
+            object.DrawSelectionFrame(context, FrameLine::kSolid);
         }
     }
     return image;

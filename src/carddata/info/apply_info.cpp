@@ -55,9 +55,9 @@ void ApplyCurrentInfo(COrvikDoc& card, const InfoMap& map) {
         if (value == nullptr) {
             continue;
         }
-        field->Invalidate(true);
+        field->Invalidate(RepaintErase::kErase);
         field->SetText(*value);
-        field->Invalidate(true);
+        field->Invalidate(RepaintErase::kErase);
     }
     RefreshFieldDependents(card);
 }
@@ -71,7 +71,7 @@ void ApplyTemplate(COrvikDoc& card, const COrvikDoc::ObjectList& templateObjects
         object->document = &card;
         CDrawText* field = AsField(*object);
         if (field == nullptr) {
-            object->Duplicate(true);
+            object->PlaceCopy();
             continue;
         }
         if (!keepTemplateText) {
@@ -82,11 +82,11 @@ void ApplyTemplate(COrvikDoc& card, const COrvikDoc::ObjectList& templateObjects
         }
         const auto same = FindField(old, field->name);
         if (same == old.end()) {
-            field->Duplicate(true);
+            field->PlaceCopy();
             continue;
         }
         field->SetText(AsText(**same)->text);
-        *same = field->Duplicate(false);
+        *same = field->Clone();
     }
     card.AppendWithoutRecord(std::move(old));
     card.RefreshAll();

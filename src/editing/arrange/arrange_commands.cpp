@@ -19,9 +19,9 @@ std::vector<CDrawingObject*> RecordAndTakeOthers(COrvikDoc& card) {
 }
 
 void ShiftObject(CDrawingObject& object, double dx, double dy) {
-    object.Invalidate(true);
+    object.Invalidate(RepaintErase::kErase);
     object.Shift(dx, dy);
-    object.Invalidate(true);
+    object.Invalidate(RepaintErase::kErase);
 }
 
 // The shift that lines object up with the reference.
@@ -142,10 +142,10 @@ void SizeSelectionLikeReference(COrvikDoc& card, SameSize size) {
     for (CDrawingObject* object : RecordAndTakeOthers(card)) {
         const double ownWidth = object->cornerB.x - object->cornerA.x;
         const double ownHeight = object->cornerB.y - object->cornerA.y;
-        object->Invalidate(true);
+        object->Invalidate(RepaintErase::kErase);
         object->Resize(size == SameSize::Height ? ownWidth : width,
                        size == SameSize::Width ? ownHeight : height);
-        object->Invalidate(true);
+        object->Invalidate(RepaintErase::kErase);
     }
 }
 

@@ -53,10 +53,10 @@ void CDrawBlockDrag::StopEditing() {
     document->RefreshAll();
 }
 
-int CDrawBlockDrag::ToolCursorAt(DesignPoint) {
-    return carrying ? kHandleMove : kHandleDragTool;
+HandleCode CDrawBlockDrag::ToolCursorAt(DesignPoint) const {
+    return carrying ? HandleCode::kMove : HandleCode::kDragTool;
 }
 
-int CDrawBlockDrag::ToolCommandId() {
+int CDrawBlockDrag::ToolCommandId() const {
     return kCommandDragBlock;
 }

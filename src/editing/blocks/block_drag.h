@@ -13,8 +13,8 @@ public:
     void StopEditing() override;
     void OnLeftDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
-    int ToolCursorAt(DesignPoint p) override;
-    int ToolCommandId() override;
+    HandleCode ToolCursorAt(DesignPoint p) const override;
+    int ToolCommandId() const override;
 
 private:
     void MoveCarried(DesignPoint delta) override;

@@ -17,7 +17,7 @@ void CDrawBlockDup::OnLeftDown(DesignPoint p, DesignPoint, PointerModifiers) {
         carrying = true;
     } else {
         card.DuplicateSelection();
-        Invalidate(true);
+        Invalidate(RepaintErase::kErase);
         cornerA = cornerB;
         card.SetModified(true);
     }
@@ -45,10 +45,10 @@ void CDrawBlockDup::StopEditing() {
     }
 }
 
-int CDrawBlockDup::ToolCursorAt(DesignPoint) {
-    return carrying ? kHandleNone : kHandleDragTool;
+HandleCode CDrawBlockDup::ToolCursorAt(DesignPoint) const {
+    return carrying ? HandleCode::kNone : HandleCode::kDragTool;
 }
 
-int CDrawBlockDup::ToolCommandId() {
+int CDrawBlockDup::ToolCommandId() const {
     return kCommandDuplicateBlock;
 }

@@ -20,7 +20,7 @@ void CDrawBlockImport::BeginCarrying() {
         for (CDrawingObject* object : card.Selection()) {
             cornerB.x = std::max({cornerB.x, object->cornerA.x, object->cornerB.x});
             cornerB.y = std::max({cornerB.y, object->cornerA.y, object->cornerB.y});
-            object->Invalidate(true);
+            object->Invalidate(RepaintErase::kErase);
         }
         cornerB = SnapToGrid(cornerB, card.grid);
         awaitingFirstPoint = false;
@@ -70,7 +70,7 @@ void CDrawBlockImport::StopEditing() {
     DeleteCarried();
 }
 
-int CDrawBlockImport::ToolCommandId() {
+int CDrawBlockImport::ToolCommandId() const {
     return kCommandImport;
 }
 

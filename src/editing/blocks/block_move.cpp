@@ -44,10 +44,10 @@ void CDrawBlockMove::StopEditing() {
     document->RefreshAll();
 }
 
-int CDrawBlockMove::ToolCursorAt(DesignPoint) {
-    return carrying ? kHandleMove : kHandleDragTool;
+HandleCode CDrawBlockMove::ToolCursorAt(DesignPoint) const {
+    return carrying ? HandleCode::kMove : HandleCode::kDragTool;
 }
 
-int CDrawBlockMove::ToolCommandId() {
+int CDrawBlockMove::ToolCommandId() const {
     return kCommandMoveBlock;
 }

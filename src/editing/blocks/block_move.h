@@ -13,6 +13,6 @@ public:
     void OnLeftDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     // True while objects were selected, so that the tool stays current.
     bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
-    int ToolCursorAt(DesignPoint p) override;
-    int ToolCommandId() override;
+    HandleCode ToolCursorAt(DesignPoint p) const override;
+    int ToolCommandId() const override;
 };

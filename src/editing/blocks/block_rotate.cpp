@@ -64,7 +64,7 @@ void CDrawBlockRotate::StopEditing() {
     }
 }
 
-void CDrawBlockRotate::TurnBlock(int direction) {
+void CDrawBlockRotate::TurnBlock(TurnDirection direction) {
     COrvikDoc& card = *document;
     if (card.SelectionCount() == 0) {
         return;
@@ -72,35 +72,35 @@ void CDrawBlockRotate::TurnBlock(int direction) {
     const DesignPoint centre = SnapToGrid(DesignPoint{cornerA.x + (cornerB.x - cornerA.x) / 2,
                                                       cornerA.y + (cornerB.y - cornerA.y) / 2},
                                           card.grid);
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     for (CDrawingObject* object : card.Selection()) {
-        object->Invalidate(true);
+        object->Invalidate(RepaintErase::kErase);
         object->Turn(centre, direction);
-        object->Invalidate(true);
+        object->Invalidate(RepaintErase::kErase);
     }
     CDrawingObject::Turn(centre, direction);
-    Invalidate(false);
+    Invalidate(RepaintErase::kKeep);
     card.RefreshAll();
 }
 
-int CDrawBlockRotate::ToolCursorAt(DesignPoint) {
-    return rotating ? kHandleNone : kHandleDragTool;
+HandleCode CDrawBlockRotate::ToolCursorAt(DesignPoint) const {
+    return rotating ? HandleCode::kNone : HandleCode::kDragTool;
 }
 
-int CDrawBlockRotate::ToolCommandId() {
+int CDrawBlockRotate::ToolCommandId() const {
     return kCommandRotateBlock;
 }
 
 void CDrawBlockRotate::OnContextCommand(DesignPoint, int commandId) {
     switch (commandId) {
     case kCommandTurnBlockLeft:
-        TurnBlock(kTurnLeft);
+        TurnBlock(TurnDirection::kLeft);
         break;
     case kCommandTurnBlockRight:
-        TurnBlock(kTurnRight);
+        TurnBlock(TurnDirection::kRight);
         break;
     case kCommandMirrorBlock:
-        TurnBlock(kTurnMirror);
+        TurnBlock(TurnDirection::kMirror);
         break;
     default:
         break;

@@ -16,13 +16,13 @@ public:
     void OnPointerMove(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     void OnLeftDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
-    int ToolCursorAt(DesignPoint p) override;
-    int ToolCommandId() override;
+    HandleCode ToolCursorAt(DesignPoint p) const override;
+    int ToolCommandId() const override;
     void OnContextCommand(DesignPoint p, int commandId) override;
 
     // Turns every selected object and the box about the box's centre,
     // snapped to the grid: direction 2 or 3 a quarter turn, 4 the mirror.
-    virtual void TurnBlock(int direction);
+    virtual void TurnBlock(TurnDirection direction);
 
     bool IsRotating() const { return rotating; }
 

@@ -14,7 +14,7 @@ void CDrawBlockTool::Draw(CContext& context, ObjectDrawMode) {
     }
 }
 
-void CDrawBlockTool::Invalidate(bool erase) {
+void CDrawBlockTool::Invalidate(RepaintErase erase) {
     if (document != nullptr) {
         RepaintBand(*document, Box(), erase);
     }
@@ -35,16 +35,16 @@ void CDrawBlockTool::OpenBox(DesignPoint p) {
 }
 
 void CDrawBlockTool::StretchBox(DesignPoint p) {
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     cornerB = p;
-    Invalidate(false);
+    Invalidate(RepaintErase::kKeep);
 }
 
 void CDrawBlockTool::SelectBlock(DesignPoint p) {
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     cornerB = p;
     document->SelectInArea(Box());
-    Invalidate(false);
+    Invalidate(RepaintErase::kKeep);
 }
 
 void CDrawBlockTool::CarryTo(DesignPoint p) {
@@ -52,11 +52,11 @@ void CDrawBlockTool::CarryTo(DesignPoint p) {
     if (delta.x == 0.0 && delta.y == 0.0) {
         return;
     }
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     MoveCarried(delta);
     cornerA += delta;
     cornerB = p;
-    Invalidate(false);
+    Invalidate(RepaintErase::kKeep);
 }
 
 void CDrawBlockTool::MoveCarried(DesignPoint delta) {
@@ -71,7 +71,7 @@ void CDrawBlockTool::PutBack() {
 }
 
 void CDrawBlockTool::WaitForFirstCorner() {
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     document->DeselectAll();
     cornerA = cornerB;
     awaitingFirstPoint = true;

@@ -13,7 +13,7 @@ public:
     explicit CDrawBlockTool(COrvikDoc* owningCard);
 
     void Draw(CContext& context, ObjectDrawMode mode) override;
-    void Invalidate(bool erase) override;
+    void Invalidate(RepaintErase erase) override;
     // Carries the block to the pointer, or stretches an open box.
     void OnPointerMove(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
 

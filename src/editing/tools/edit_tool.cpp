@@ -13,7 +13,7 @@
 namespace {
 
 constexpr double kLeastMove = 0.001;
-constexpr int kMoveCursor = kHandleMove;
+constexpr HandleCode kMoveCursor = HandleCode::kMove;
 
 // Shift, as Ctrl, adds the object under the pointer to the selection or
 // takes it out, as users of other design programs expect.
@@ -26,19 +26,19 @@ bool Moved(double dx, double dy) {
 }
 
 // With the aspect lock, a corner drag follows the object's diagonal.
-void LockToDiagonal(const CDrawingObject& object, int handle, double& dx, double& dy) {
+void LockToDiagonal(const CDrawingObject& object, HandleCode handle, double& dx, double& dy) {
     const double width = object.cornerB.x - object.cornerA.x;
     double slope = width == 0.0 ? 1.0 : (object.cornerB.y - object.cornerA.y) / width;
     if (slope == 0.0) {
         slope = 1.0;
     }
-    if (handle == kHandleTopLeft || handle == kHandleBottomRight) {
+    if (handle == HandleCode::kTopLeft || handle == HandleCode::kBottomRight) {
         if (std::abs(dy) < std::abs(dx)) {
             dy = slope * dx;
         } else {
             dx = dy / slope;
         }
-    } else if (handle == kHandleTopRight || handle == kHandleBottomLeft) {
+    } else if (handle == HandleCode::kTopRight || handle == HandleCode::kBottomLeft) {
         if (std::abs(dy) < std::abs(dx)) {
             dy = -slope * dx;
         } else {
@@ -69,8 +69,8 @@ void CDrawEditItem::SelectAtPoint(DesignPoint p, DesignPoint raw, PointerModifie
     lastPoint = p;
     beganAction = false;
     if (CDrawingObject* sole = card.SoleSelection()) {
-        const int hit = sole->HandleAt(raw);
-        if (hit != kHandleNone) {
+        const HandleCode hit = sole->HandleAt(raw);
+        if (hit != HandleCode::kNone) {
             handle = hit;
             dragging = true;
             return;
@@ -103,14 +103,14 @@ void CDrawEditItem::SelectAtPoint(DesignPoint p, DesignPoint raw, PointerModifie
     } else {
         card.Select(picked);
     }
-    picked->Invalidate(true);
+    picked->Invalidate(RepaintErase::kErase);
     picked->UpdateStatusBar();
     if (CDrawingObject* sole = card.SoleSelection()) {
         dragUtils.Start(p);
         if (sole->HasPropertyPanel()) {
             card.StartUndoLevel();
             beganAction = true;
-            sole->StartEditing(true);
+            sole->StartEditing(EditStart::kExistingObject);
             idle = false;
             return;
         }
@@ -144,7 +144,7 @@ void CDrawEditItem::OnLeftDown(DesignPoint p, DesignPoint raw, PointerModifiers 
     cornerB = p;
     dragging = false;
     banding = true;
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     card.RefreshCursor();
 }
 
@@ -174,15 +174,15 @@ void CDrawEditItem::OnPointerMove(DesignPoint p, DesignPoint raw, PointerModifie
     COrvikDoc& card = *document;
     const double dx = p.x - lastPoint.x;
     const double dy = p.y - lastPoint.y;
-    if (handle != kHandleNone) {
+    if (handle != HandleCode::kNone) {
         card.SetPointedObject(nullptr);
         DragSoleHandle(dx, dy, modifiers);
     } else if (banding) {
         card.SetPointedObject(nullptr);
         if (Moved(p.x - cornerB.x, p.y - cornerB.y)) {
-            Invalidate(true);
+            Invalidate(RepaintErase::kErase);
             cornerB = p;
-            Invalidate(false);
+            Invalidate(RepaintErase::kKeep);
         }
     } else if (dragging) {
         card.SetPointedObject(nullptr);
@@ -195,7 +195,7 @@ void CDrawEditItem::OnPointerMove(DesignPoint p, DesignPoint raw, PointerModifie
         }
     } else {
         CDrawingObject* sole = card.SoleSelection();
-        if (sole != nullptr && sole->HandleAt(p) != kHandleNone) {
+        if (sole != nullptr && sole->HandleAt(p) != HandleCode::kNone) {
             card.SetPointedObject(nullptr);
         } else {
             card.SetPointedObject(ObjectUnderPoint(card, raw));
@@ -210,13 +210,13 @@ void CDrawEditItem::OnLeftUp(DesignPoint p, PointerModifiers modifiers) {
     }
     COrvikDoc& card = *document;
     lastPoint = p;
-    handle = kHandleNone;
+    handle = HandleCode::kNone;
     if (dragging) {
         dragging = false;
         return;
     }
     if (banding) {
-        Invalidate(true);
+        Invalidate(RepaintErase::kErase);
         banding = false;
     } else {
         cornerA = DesignPoint{};
@@ -235,7 +235,7 @@ void CDrawEditItem::OnLeftUp(DesignPoint p, PointerModifiers modifiers) {
     cornerB = DesignPoint{};
     CDrawingObject* sole = card.SoleSelection();
     if (sole != nullptr && sole->HasPropertyPanel()) {
-        sole->StartEditing(true);
+        sole->StartEditing(EditStart::kExistingObject);
         idle = false;
         return;
     }
@@ -247,7 +247,7 @@ bool CDrawEditItem::OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers
         return true;
     }
     SelectAtPoint(p, raw, modifiers);
-    handle = kHandleNone;
+    handle = HandleCode::kNone;
     dragging = false;
     banding = false;
     CDrawingObject* sole = document->SoleSelection();
@@ -285,9 +285,9 @@ void CDrawEditItem::DeleteSelection() {
     card.RefreshAll();
 }
 
-int CDrawEditItem::ToolCursorAt(DesignPoint p) {
+HandleCode CDrawEditItem::ToolCursorAt(DesignPoint p) const {
     if (document == nullptr || document->SelectionCount() == 0) {
-        return kHandleNone;
+        return HandleCode::kNone;
     }
     if (CDrawingObject* sole = document->SoleSelection()) {
         return sole->EditCursorAt(p);
@@ -297,7 +297,7 @@ int CDrawEditItem::ToolCursorAt(DesignPoint p) {
             return kMoveCursor;
         }
     }
-    return kHandleNone;
+    return HandleCode::kNone;
 }
 
 void CDrawEditItem::TakeCurrentDefaults() {
@@ -313,7 +313,7 @@ void CDrawEditItem::CloseObjectEdit() {
     dragging = false;
     if (CDrawingObject* sole = document->SoleSelection(); sole != nullptr && !idle) {
         sole->StopEditing();
-        sole->Invalidate(true);
+        sole->Invalidate(RepaintErase::kErase);
     }
     idle = true;
 }
@@ -325,7 +325,7 @@ void CDrawEditItem::Reset() {
         sole->StopEditing();
     }
     if (sole != nullptr) {
-        sole->Invalidate(true);
+        sole->Invalidate(RepaintErase::kErase);
     }
     document->DeselectAll();
     idle = true;

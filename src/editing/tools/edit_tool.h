@@ -26,7 +26,7 @@ public:
     // kCommandDelete deletes the selection; others go to the sole selected object
     // while it is open for editing.
     void OnContextCommand(DesignPoint p, int commandId) override;
-    int ToolCursorAt(DesignPoint p) override;
+    HandleCode ToolCursorAt(DesignPoint p) const override;
     void TakeCurrentDefaults() override;
 
     // Ends any drag and closes the sole selected object's editing.
@@ -38,7 +38,7 @@ public:
     int TakeRequestedMenu();
     bool IsDragging() const { return dragging; }
     bool IsBanding() const { return banding; }
-    int DraggedHandle() const { return handle; }
+    HandleCode DraggedHandle() const { return handle; }
 
 private:
     void SelectAtPoint(DesignPoint p, DesignPoint raw, PointerModifiers modifiers);
@@ -47,7 +47,7 @@ private:
 
     bool dragging = false;
     bool banding = false;
-    int handle = -1;
+    HandleCode handle = HandleCode::kNone;
     bool handleDragRecorded = false;
     bool beganAction = false; // the last selection at a point began an action
     DesignPoint lastPoint{-1.0, -1.0};

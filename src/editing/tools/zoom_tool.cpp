@@ -17,10 +17,10 @@ bool CDrawCentre::OnRightDown(DesignPoint, DesignPoint, PointerModifiers) {
     return true;
 }
 
-int CDrawCentre::ToolCursorAt(DesignPoint) {
-    return kHandleZoom;
+HandleCode CDrawCentre::ToolCursorAt(DesignPoint) const {
+    return HandleCode::kZoom;
 }
 
-int CDrawCentre::ToolCommandId() {
+int CDrawCentre::ToolCommandId() const {
     return kCommandZoomTool;
 }

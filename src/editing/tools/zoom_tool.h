@@ -16,8 +16,8 @@ public:
 
     void OnLeftDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
-    int ToolCursorAt(DesignPoint p) override;
-    int ToolCommandId() override;
+    HandleCode ToolCursorAt(DesignPoint p) const override;
+    int ToolCommandId() const override;
 
 private:
     CommandPoster post;

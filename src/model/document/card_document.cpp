@@ -65,7 +65,7 @@ void COrvikDoc::SetCurrentTool(std::unique_ptr<CDrawingObject> tool) {
         if (tool->KindCode() != kKindEditTool) {
             StartUndoLevel();
         }
-        tool->StartEditing(false);
+        tool->StartEditing(EditStart::kNewTool);
     }
     currentTool = std::move(tool);
 }
@@ -75,11 +75,11 @@ void COrvikDoc::SetPointedObject(CDrawingObject* object) {
         return;
     }
     if (pointedObject != nullptr) {
-        pointedObject->Invalidate(false);
+        pointedObject->Invalidate(RepaintErase::kKeep);
     }
     pointedObject = object;
     if (pointedObject != nullptr) {
-        pointedObject->Invalidate(false);
+        pointedObject->Invalidate(RepaintErase::kKeep);
     }
 }
 
@@ -130,7 +130,7 @@ void COrvikDoc::DeleteAt(int position) {
         return;
     }
     CDrawingObject* object = objects[position].get();
-    object->Invalidate(true);
+    object->Invalidate(RepaintErase::kErase);
     ForgetObject(object);
     RecordDeletion(object);
     objects.erase(objects.begin() + position);
@@ -159,25 +159,6 @@ CDrawingObject* COrvikDoc::TopObject() const {
     return objects.empty() ? nullptr : objects.back().get();
 }
 
-std::unique_ptr<CDrawingObject> COrvikDoc::CopyWithoutRecord(CDrawingObject& object) {
-    const std::size_t before = objects.size();
-    const bool wasSuppressed = suppressUndo;
-    // Duplicate resets a placing tool to wait again; a bookkeeping copy must
-    // leave the copied object as it was.
-    const bool wasAwaiting = object.awaitingFirstPoint;
-    suppressUndo = true;
-    std::unique_ptr<CDrawingObject> detached = object.Duplicate(true);
-    suppressUndo = wasSuppressed;
-    object.awaitingFirstPoint = wasAwaiting;
-    if (detached) {
-        return detached;
-    }
-    if (objects.size() <= before) {
-        return nullptr;
-    }
-    return TakeAt(static_cast<int>(objects.size()) - 1);
-}
-
 void COrvikDoc::Select(CDrawingObject* object) {
     if (object == nullptr) {
         return;
@@ -192,7 +173,7 @@ void COrvikDoc::Deselect(const CDrawingObject* object) {
 
 void COrvikDoc::DeselectAll() {
     for (CDrawingObject* object : selection) {
-        object->Invalidate(true);
+        object->Invalidate(RepaintErase::kErase);
     }
     selection.clear();
 }
@@ -221,7 +202,7 @@ void COrvikDoc::SelectInArea(const DesignRect& given) {
             continue;
         }
         if (object->TouchesBox(area) && !object->IsGuideRuler()) {
-            object->Invalidate(true);
+            object->Invalidate(RepaintErase::kErase);
             Select(object.get());
         }
     }
@@ -229,9 +210,9 @@ void COrvikDoc::SelectInArea(const DesignRect& given) {
 
 void COrvikDoc::MoveSelection(double dx, double dy) {
     for (CDrawingObject* object : selection) {
-        object->Invalidate(true);
+        object->Invalidate(RepaintErase::kErase);
         object->Shift(dx, dy);
-        object->Invalidate(true);
+        object->Invalidate(RepaintErase::kErase);
     }
 }
 
@@ -250,7 +231,7 @@ void COrvikDoc::DeleteSelection() {
         }
         RecordDeletion(object);
         const std::unique_ptr<CDrawingObject> removed = TakeAt(i);
-        removed->Invalidate(true);
+        removed->Invalidate(RepaintErase::kErase);
     }
     selection.clear();
     SetModified(true);
@@ -260,12 +241,10 @@ void COrvikDoc::DuplicateSelection() {
     std::vector<CDrawingObject*> copies;
     const std::vector<CDrawingObject*> originals = selection;
     for (CDrawingObject* object : originals) {
-        const std::size_t before = objects.size();
-        object->Duplicate(true);
-        if (objects.size() > before) {
-            copies.push_back(objects.back().get());
+        if (CDrawingObject* copy = object->PlaceCopy()) {
+            copies.push_back(copy);
         }
-        object->Invalidate(true);
+        object->Invalidate(RepaintErase::kErase);
     }
     DeselectAll();
     for (CDrawingObject* copy : copies) {
@@ -306,7 +285,7 @@ void COrvikDoc::BringToFront() {
         CDrawingObject* moved = object.get();
         objects.push_back(std::move(object));
         RecordAddition(moved);
-        moved->Invalidate(true);
+        moved->Invalidate(RepaintErase::kErase);
     }
 }
 
@@ -316,7 +295,7 @@ void COrvikDoc::SendToBack() {
         CDrawingObject* moved = kept[i].get();
         objects.insert(objects.begin() + static_cast<std::ptrdiff_t>(i), std::move(kept[i]));
         RecordAddition(moved);
-        moved->Invalidate(true);
+        moved->Invalidate(RepaintErase::kErase);
     }
 }
 
@@ -343,14 +322,14 @@ void COrvikDoc::GroupSelection() {
     std::unique_ptr<CDrawGroupBase> group = MakeGroup(this);
     for (const std::unique_ptr<CDrawingObject>& object : objects) {
         if (IsSelected(object.get())) {
-            group->AddMember(object->Duplicate(false));
+            group->AddMember(object->Clone());
         }
     }
     group->RecomputeBox();
     DeleteSelection();
     CDrawingObject* added = Add(std::move(group));
     Select(added);
-    added->Invalidate(true);
+    added->Invalidate(RepaintErase::kErase);
 }
 
 void COrvikDoc::UngroupSelection() {
@@ -363,7 +342,7 @@ void COrvikDoc::UngroupSelection() {
         return;
     }
     for (const std::unique_ptr<CDrawingObject>& member : group->Members()) {
-        Insert(PositionOf(sole), member->Duplicate(false));
+        Insert(PositionOf(sole), member->Clone());
     }
     Delete(sole);
 }

@@ -23,12 +23,6 @@ struct CardGrid {
     bool snap = true;
 };
 
-// Whether the views clear a repainted area to the background first.
-enum class RepaintErase { kErase, kKeep };
-inline constexpr RepaintErase RepaintEraseIf(bool erase) {
-    return erase ? RepaintErase::kErase : RepaintErase::kKeep;
-}
-
 // Whether the whole area is repainted or only its four edges, as for a
 // rubber band whose inside has not changed.
 enum class RepaintExtent { kWholeArea, kEdgesOnly };
@@ -75,10 +69,6 @@ public:
     int PositionOf(const CDrawingObject* object) const;
     const ObjectList& Objects() const { return objects; }
     CDrawingObject* TopObject() const;
-    // A copy made through the object's Duplicate(true) without an undo
-    // record, taken back out of the list; null when the kind makes no copy.
-    // The copied object is left unchanged.
-    std::unique_ptr<CDrawingObject> CopyWithoutRecord(CDrawingObject& object);
 
     // Selection, kept in the order of selection.
     void Select(CDrawingObject* object);

@@ -21,17 +21,21 @@ double ScaleFactor(double delta, double extent) {
     return extent == 0.0 ? 1.0 : delta / extent;
 }
 
-bool IsLeftSide(int handle) {
-    return handle == kHandleTopLeft || handle == kHandleBottomLeft || handle == kHandleLeft;
+bool IsLeftSide(HandleCode handle) {
+    return handle == HandleCode::kTopLeft || handle == HandleCode::kBottomLeft ||
+           handle == HandleCode::kLeft;
 }
-bool IsRightSide(int handle) {
-    return handle == kHandleTopRight || handle == kHandleBottomRight || handle == kHandleRight;
+bool IsRightSide(HandleCode handle) {
+    return handle == HandleCode::kTopRight || handle == HandleCode::kBottomRight ||
+           handle == HandleCode::kRight;
 }
-bool IsTopSide(int handle) {
-    return handle == kHandleTopLeft || handle == kHandleTopRight || handle == kHandleTop;
+bool IsTopSide(HandleCode handle) {
+    return handle == HandleCode::kTopLeft || handle == HandleCode::kTopRight ||
+           handle == HandleCode::kTop;
 }
-bool IsBottomSide(int handle) {
-    return handle == kHandleBottomRight || handle == kHandleBottomLeft || handle == kHandleBottom;
+bool IsBottomSide(HandleCode handle) {
+    return handle == HandleCode::kBottomRight || handle == HandleCode::kBottomLeft ||
+           handle == HandleCode::kBottom;
 }
 
 } // namespace
@@ -40,7 +44,7 @@ CDrawGroupBase::CDrawGroupBase(COrvikDoc* owningCard) : CDrawingObject(owningCar
 
 CDrawGroupBase::CDrawGroupBase(const CDrawGroupBase& other) : CDrawingObject(other) {
     for (const std::unique_ptr<CDrawingObject>& member : other.members) {
-        if (std::unique_ptr<CDrawingObject> copy = member->Duplicate(false)) {
+        if (std::unique_ptr<CDrawingObject> copy = member->Clone()) {
             members.push_back(std::move(copy));
         }
     }
@@ -48,7 +52,7 @@ CDrawGroupBase::CDrawGroupBase(const CDrawGroupBase& other) : CDrawingObject(oth
 
 CDrawGroupBase::~CDrawGroupBase() = default;
 
-void CDrawGroupBase::WriteElement(CXMLWriter& writer, TextForm texts) {
+void CDrawGroupBase::WriteElement(CXMLWriter& writer, TextForm texts) const {
     writer.OpenElement(ObjectKindOf(kKindGroup).element);
     writer.WriteAttribute("name", name);
     for (const std::unique_ptr<CDrawingObject>& member : members) {
@@ -72,7 +76,7 @@ void CDrawGroupBase::ReadElement(CXMLReader& reader) {
     RecomputeBox();
 }
 
-int CDrawGroupBase::CheckPrintQuality(QString& warnings) {
+int CDrawGroupBase::CheckPrintQuality(QString& warnings) const {
     int count = 0;
     for (const std::unique_ptr<CDrawingObject>& member : members) {
         count += member->CheckPrintQuality(warnings);
@@ -80,23 +84,23 @@ int CDrawGroupBase::CheckPrintQuality(QString& warnings) {
     return count;
 }
 
-QString CDrawGroupBase::KindName() {
+QString CDrawGroupBase::KindName() const {
     return ObjectKindName(kKindGroup);
 }
 
-int CDrawGroupBase::KindCode() {
+int CDrawGroupBase::KindCode() const {
     return kKindGroup;
 }
 
-void CDrawGroupBase::MarkUsedResources(TextForm texts) {
+void CDrawGroupBase::MarkUsedResources(TextForm texts) const {
     for (const std::unique_ptr<CDrawingObject>& member : members) {
         member->MarkUsedResources(texts);
     }
 }
 
-void CDrawGroupBase::Invalidate(bool erase) {
+void CDrawGroupBase::Invalidate(RepaintErase erase) {
     if (document != nullptr) {
-        document->RepaintArea(Box(), RepaintEraseIf(erase), kGroupMargin);
+        document->RepaintArea(Box(), erase, kGroupMargin);
     }
 }
 
@@ -113,8 +117,9 @@ void CDrawGroupBase::Shift(double dx, double dy) {
     RecomputeBox();
 }
 
-void CDrawGroupBase::DragHandle(int handle, double dx, double dy, PointerModifiers modifiers) {
-    Invalidate(true);
+void CDrawGroupBase::DragHandle(HandleCode handle, double dx, double dy,
+                                PointerModifiers modifiers) {
+    Invalidate(RepaintErase::kErase);
     const double x1 = cornerA.x;
     const double y1 = cornerA.y;
     const double x2 = cornerB.x;
@@ -122,7 +127,7 @@ void CDrawGroupBase::DragHandle(int handle, double dx, double dy, PointerModifie
     const double sx = ScaleFactor(dx, x2 - x1);
     const double sy = ScaleFactor(dy, y2 - y1);
     for (const std::unique_ptr<CDrawingObject>& member : members) {
-        if (handle == kHandleInside || handle == kHandleMove) {
+        if (handle == HandleCode::kInside || handle == HandleCode::kMove) {
             member->DragHandle(handle, dx, dy, modifiers);
             continue;
         }
@@ -143,11 +148,11 @@ void CDrawGroupBase::DragHandle(int handle, double dx, double dy, PointerModifie
                            sy * (member->cornerB.y - member->cornerA.y), modifiers);
     }
     RecomputeBox();
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
 }
 
-std::unique_ptr<CDrawingObject> CDrawGroupBase::Duplicate(bool add) {
-    return DeliverCopy(std::make_unique<CDrawGroupBase>(*this), add);
+std::unique_ptr<CDrawingObject> CDrawGroupBase::Clone() const {
+    return std::make_unique<CDrawGroupBase>(*this);
 }
 
 void CDrawGroupBase::RecomputeBox() {

@@ -14,27 +14,27 @@ public:
     using MemberList = std::vector<std::unique_ptr<CDrawingObject>>;
 
     explicit CDrawGroupBase(COrvikDoc* owningCard = nullptr);
-    // Copies with Duplicate(false) of every member, so that the copy owns
+    // Copies with Clone every member, so that the copy owns
     // members of its own.
     CDrawGroupBase(const CDrawGroupBase& other);
 
     ~CDrawGroupBase() override;
     // "GROUP" with its name and the members in order, in the same text form.
-    void WriteElement(CXMLWriter& writer, TextForm texts) override;
+    void WriteElement(CXMLWriter& writer, TextForm texts) const override;
     // One member per child element that a group may hold; other children
     // are skipped.
     void ReadElement(CXMLReader& reader) override;
-    int CheckPrintQuality(QString& warnings) override;
-    QString KindName() override;
-    int KindCode() override;
-    void MarkUsedResources(TextForm texts) override;
+    int CheckPrintQuality(QString& warnings) const override;
+    QString KindName() const override;
+    int KindCode() const override;
+    void MarkUsedResources(TextForm texts) const override;
     // Always repaints, with a margin of 10, whatever the box's size.
-    void Invalidate(bool erase) override;
+    void Invalidate(RepaintErase erase) override;
     void Draw(CContext& context, ObjectDrawMode mode) override;
     void Shift(double dx, double dy) override;
     // Scales the members as the handle stretches the box.
-    void DragHandle(int handle, double dx, double dy, PointerModifiers modifiers) override;
-    std::unique_ptr<CDrawingObject> Duplicate(bool add) override;
+    void DragHandle(HandleCode handle, double dx, double dy, PointerModifiers modifiers) override;
+    std::unique_ptr<CDrawingObject> Clone() const override;
     // Union of the members' normalised boxes; (0,0)-(0,0) when empty.
     virtual void RecomputeBox();
 

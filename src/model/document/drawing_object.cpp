@@ -23,15 +23,15 @@ DesignPoint ReadLegacyPoint(QDataStream& stream) {
     return DesignPoint{static_cast<double>(x), static_cast<double>(y)};
 }
 
-DesignPoint TurnPoint(DesignPoint p, DesignPoint centre, int direction) {
+DesignPoint TurnPoint(DesignPoint p, DesignPoint centre, TurnDirection direction) {
     const double x = p.x - centre.x;
     const double y = p.y - centre.y;
     switch (direction) {
-    case kTurnRight:
+    case TurnDirection::kRight:
         return DesignPoint{y + centre.x, -x + centre.y};
-    case kTurnLeft:
+    case TurnDirection::kLeft:
         return DesignPoint{-y + centre.x, x + centre.y};
-    case kTurnMirror:
+    case TurnDirection::kMirror:
         return DesignPoint{-x + centre.x, y + centre.y};
     default:
         return p;
@@ -50,29 +50,29 @@ void CDrawingObject::ReadLegacyStream(QDataStream& stream) {
     stream.setByteOrder(previous);
 }
 
-void CDrawingObject::WriteElement(CXMLWriter&, TextForm) {}
+void CDrawingObject::WriteElement(CXMLWriter&, TextForm) const {}
 
 void CDrawingObject::ReadElement(CXMLReader&) {}
 
-int CDrawingObject::WriteCdrRecords(QDataStream&) {
+int CDrawingObject::WriteCdrRecords(QDataStream&) const {
     return 0;
 }
 
-int CDrawingObject::CheckPrintQuality(QString&) {
+int CDrawingObject::CheckPrintQuality(QString&) const {
     return 0;
 }
 
-void CDrawingObject::BeginConnections(int&) {}
+void CDrawingObject::BeginConnections(int&) const {}
 
-bool CDrawingObject::NextConnection(int&) {
+bool CDrawingObject::NextConnection(int&) const {
     return false;
 }
 
-double CDrawingObject::DistanceTo(DesignPoint p) {
+double CDrawingObject::DistanceTo(DesignPoint p) const {
     return TouchesBox(DesignRect(p, p)) ? 0.0 : kNotNear;
 }
 
-bool CDrawingObject::TouchesBox(const DesignRect& box) {
+bool CDrawingObject::TouchesBox(const DesignRect& box) const {
     const double x1 = cornerA.x;
     const double y1 = cornerA.y;
     const double x2 = cornerB.x;
@@ -92,31 +92,31 @@ bool CDrawingObject::TouchesBox(const DesignRect& box) {
     return true;
 }
 
-bool CDrawingObject::HasPropertyPanel() {
+bool CDrawingObject::HasPropertyPanel() const {
     return false;
 }
 
-QString CDrawingObject::KindName() {
+QString CDrawingObject::KindName() const {
     return QStringLiteral("??");
 }
 
-int CDrawingObject::KindCode() {
+int CDrawingObject::KindCode() const {
     return kKindPlain;
 }
 
-void CDrawingObject::MarkUsedResources(TextForm) {}
+void CDrawingObject::MarkUsedResources(TextForm) const {}
 
-QString CDrawingObject::MatchText(const QString&) {
+QString CDrawingObject::MatchText(const QString&) const {
     return QString();
 }
 
-void CDrawingObject::StartEditing(bool) {}
+void CDrawingObject::StartEditing(EditStart) {}
 
 void CDrawingObject::StopEditing() {
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
 }
 
-void CDrawingObject::UpdateStatusBar() {
+void CDrawingObject::UpdateStatusBar() const {
     if (document == nullptr) {
         return;
     }
@@ -130,19 +130,19 @@ void CDrawingObject::UpdateStatusBar() {
     document->SetStatusText(1, selected);
 }
 
-void CDrawingObject::Invalidate(bool erase) {
+void CDrawingObject::Invalidate(RepaintErase erase) {
     if (document == nullptr) {
         return;
     }
     if (std::abs(cornerB.x - cornerA.x) >= kDegenerateExtent ||
         std::abs(cornerB.y - cornerA.y) >= kDegenerateExtent) {
-        document->RepaintArea(Box(), RepaintEraseIf(erase), 0);
+        document->RepaintArea(Box(), erase, 0);
     }
 }
 
 void CDrawingObject::Draw(CContext&, ObjectDrawMode) {}
 
-void CDrawingObject::DrawSelectionFrame(CContext&, bool) {}
+void CDrawingObject::DrawSelectionFrame(CContext&, FrameLine) {}
 
 void CDrawingObject::Shift(double dx, double dy) {
     cornerA.x += dx;
@@ -152,9 +152,9 @@ void CDrawingObject::Shift(double dx, double dy) {
 }
 
 void CDrawingObject::Resize(double width, double height) {
-    const int horizontal = cornerA.x > cornerB.x ? kHandleLeft : kHandleRight;
+    const HandleCode horizontal = cornerA.x > cornerB.x ? HandleCode::kLeft : HandleCode::kRight;
     DragHandle(horizontal, (cornerA.x - cornerB.x) + width, 0.0, PointerModifiers{});
-    const int vertical = cornerA.y > cornerB.y ? kHandleTop : kHandleBottom;
+    const HandleCode vertical = cornerA.y > cornerB.y ? HandleCode::kTop : HandleCode::kBottom;
     DragHandle(vertical, 0.0, (cornerA.y - cornerB.y) + height, PointerModifiers{});
 }
 
@@ -162,9 +162,9 @@ void CDrawingObject::OnPointerMove(DesignPoint p, DesignPoint, PointerModifiers)
     if (awaitingFirstPoint) {
         return;
     }
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     cornerB = p;
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
 }
 
 void CDrawingObject::OnLeftDown(DesignPoint p, DesignPoint, PointerModifiers) {
@@ -176,18 +176,18 @@ void CDrawingObject::OnLeftDown(DesignPoint p, DesignPoint, PointerModifiers) {
         cornerA = p;
         cornerB = p;
         awaitingFirstPoint = false;
-        Invalidate(true);
+        Invalidate(RepaintErase::kErase);
         return;
     }
-    Invalidate(true);
-    Duplicate(true);
+    Invalidate(RepaintErase::kErase);
+    PlaceCopy();
     cornerA = cornerB;
 }
 
 void CDrawingObject::OnLeftDoubleClick(DesignPoint, DesignPoint, PointerModifiers) {}
 
 bool CDrawingObject::OnRightDown(DesignPoint, DesignPoint, PointerModifiers) {
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     return false;
 }
 
@@ -195,7 +195,7 @@ void CDrawingObject::OnLeftUp(DesignPoint, PointerModifiers) {}
 
 void CDrawingObject::OnRightUp(DesignPoint, DesignPoint, PointerModifiers) {}
 
-bool CDrawingObject::AllowsAspectLock() {
+bool CDrawingObject::AllowsAspectLock() const {
     return true;
 }
 
@@ -203,49 +203,48 @@ void CDrawingObject::OnContextCommand(DesignPoint, int) {}
 
 void CDrawingObject::CloseShape(DesignPoint) {}
 
-int CDrawingObject::ContextMenuId() {
+int CDrawingObject::ContextMenuId() const {
     return kGeneralContextMenu;
 }
 
-int CDrawingObject::HandleAt(DesignPoint) {
-    return kHandleNone;
+HandleCode CDrawingObject::HandleAt(DesignPoint) const {
+    return HandleCode::kNone;
 }
 
-void CDrawingObject::DragHandle(int, double, double, PointerModifiers) {}
+void CDrawingObject::DragHandle(HandleCode, double, double, PointerModifiers) {}
 
-int CDrawingObject::ToolCursorAt(DesignPoint) {
-    return kHandleNone;
+HandleCode CDrawingObject::ToolCursorAt(DesignPoint) const {
+    return HandleCode::kNone;
 }
 
-int CDrawingObject::EditCursorAt(DesignPoint p) {
-    return TouchesBox(DesignRect(p, p)) ? kHandleMove : kHandleNone;
+HandleCode CDrawingObject::EditCursorAt(DesignPoint p) const {
+    return TouchesBox(DesignRect(p, p)) ? HandleCode::kMove : HandleCode::kNone;
 }
 
 void CDrawingObject::TakeCurrentDefaults() {}
 
-std::unique_ptr<CDrawingObject> CDrawingObject::Duplicate(bool) {
+std::unique_ptr<CDrawingObject> CDrawingObject::Clone() const {
     return nullptr;
 }
 
-void CDrawingObject::Turn(DesignPoint centre, int direction) {
+void CDrawingObject::Turn(DesignPoint centre, TurnDirection direction) {
     cornerA = TurnPoint(cornerA, centre, direction);
     cornerB = TurnPoint(cornerB, centre, direction);
 }
 
-bool CDrawingObject::IsGuideRuler() {
+bool CDrawingObject::IsGuideRuler() const {
     return false;
 }
 
-int CDrawingObject::ToolCommandId() {
+int CDrawingObject::ToolCommandId() const {
     return kNoToolCommand;
 }
 
-std::unique_ptr<CDrawingObject> CDrawingObject::DeliverCopy(std::unique_ptr<CDrawingObject> copy,
-                                                            bool add) {
-    awaitingFirstPoint = true;
-    if (add && document != nullptr) {
-        document->Add(std::move(copy));
+CDrawingObject* CDrawingObject::PlaceCopy() {
+    std::unique_ptr<CDrawingObject> copy = Clone();
+    if (copy == nullptr) {
         return nullptr;
     }
-    return copy;
+    awaitingFirstPoint = true;
+    return document != nullptr ? document->Add(std::move(copy)) : nullptr;
 }

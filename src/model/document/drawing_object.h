@@ -1,7 +1,10 @@
 #pragma once
 
 #include "model/document/design_geometry.h"
+#include "model/document/frame_line.h"
+#include "model/document/handle_codes.h"
 #include "model/document/pointer_modifiers.h"
+#include "model/document/turn_direction.h"
 
 #include <QString>
 
@@ -23,6 +26,13 @@ enum class ObjectDrawMode {
     kSelected = 1, // selected, and the current tool
 };
 
+// Whether the views clear a repainted area to the background first.
+enum class RepaintErase { kErase, kKeep };
+
+// Why an object's editing starts: it has just become the card's current tool,
+// or the edit tool opens an object that lies on the card.
+enum class EditStart { kNewTool, kExistingObject };
+
 // The base of everything that lies on a card and of every tool: a tool is an
 // object that the card holds as its current tool and to which the view hands
 // the mouse. Kinds are told apart by KindCode. The virtual operations keep a
@@ -35,31 +45,32 @@ public:
     virtual ~CDrawingObject();
     // Reads cornerA then cornerB, each as two little-endian 32-bit integers.
     virtual void ReadLegacyStream(QDataStream& stream);
-    virtual void WriteElement(CXMLWriter& writer, TextForm texts);
+    virtual void WriteElement(CXMLWriter& writer, TextForm texts) const;
     virtual void ReadElement(CXMLReader& reader);
     // Returns the number of bytes written; the base writes nothing.
-    virtual int WriteCdrRecords(QDataStream& stream);
+    virtual int WriteCdrRecords(QDataStream& stream) const;
     // Appends one warning line per print problem and returns their count.
-    virtual int CheckPrintQuality(QString& warnings);
-    virtual void BeginConnections(int& iterator);
-    virtual bool NextConnection(int& iterator);
+    virtual int CheckPrintQuality(QString& warnings) const;
+    virtual void BeginConnections(int& iterator) const;
+    virtual bool NextConnection(int& iterator) const;
     // 0 on or inside, larger is farther, 100 not near.
-    virtual double DistanceTo(DesignPoint p);
+    virtual double DistanceTo(DesignPoint p) const;
     // The query box is normalised (x1 <= x2, y1 <= y2); a point box asks
     // about a single point.
-    virtual bool TouchesBox(const DesignRect& box);
-    virtual bool HasPropertyPanel();
-    virtual QString KindName();
-    virtual int KindCode();
-    virtual void MarkUsedResources(TextForm texts);
+    virtual bool TouchesBox(const DesignRect& box) const;
+    virtual bool HasPropertyPanel() const;
+    virtual QString KindName() const;
+    virtual int KindCode() const;
+    virtual void MarkUsedResources(TextForm texts) const;
     // The object's text when it contains search, else empty.
-    virtual QString MatchText(const QString& search);
-    virtual void StartEditing(bool editingExisting);
+    virtual QString MatchText(const QString& search) const;
+    virtual void StartEditing(EditStart start);
     virtual void StopEditing();
-    virtual void UpdateStatusBar();
-    virtual void Invalidate(bool erase);
+    virtual void UpdateStatusBar() const;
+    virtual void Invalidate(RepaintErase erase);
     virtual void Draw(CContext& context, ObjectDrawMode mode);
-    virtual void DrawSelectionFrame(CContext& context, bool flag);
+    // The frame around a selected or pointed-at object.
+    virtual void DrawSelectionFrame(CContext& context, FrameLine line);
     virtual void Shift(double dx, double dy);
     virtual void Resize(double width, double height);
     virtual void OnPointerMove(DesignPoint p, DesignPoint raw, PointerModifiers modifiers);
@@ -69,26 +80,29 @@ public:
     virtual bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers);
     virtual void OnLeftUp(DesignPoint p, PointerModifiers modifiers);
     virtual void OnRightUp(DesignPoint p, DesignPoint raw, PointerModifiers modifiers);
-    virtual bool AllowsAspectLock();
+    virtual bool AllowsAspectLock() const;
     virtual void OnContextCommand(DesignPoint p, int commandId);
     virtual void CloseShape(DesignPoint p);
-    virtual int ContextMenuId();
-    virtual int HandleAt(DesignPoint p);
-    virtual void DragHandle(int handle, double dx, double dy, PointerModifiers modifiers);
-    // Cursor handle code the tool wants at p; -1 for no preference.
-    virtual int ToolCursorAt(DesignPoint p);
-    virtual int EditCursorAt(DesignPoint p);
+    virtual int ContextMenuId() const;
+    virtual HandleCode HandleAt(DesignPoint p) const;
+    virtual void DragHandle(HandleCode handle, double dx, double dy, PointerModifiers modifiers);
+    // Cursor handle code the tool wants at p; kNone for no preference.
+    virtual HandleCode ToolCursorAt(DesignPoint p) const;
+    virtual HandleCode EditCursorAt(DesignPoint p) const;
     virtual void TakeCurrentDefaults();
-    // A copy of this object for the same card. With add the copy is appended
-    // to the card (recorded for undo), the card owns it and the result is
-    // empty; without add the caller owns the returned copy. Either way this
-    // object, when it is a placing tool, waits for its first point again.
-    virtual std::unique_ptr<CDrawingObject> Duplicate(bool add);
-    virtual void Turn(DesignPoint centre, int direction);
-    virtual bool IsGuideRuler();
-    virtual int ToolCommandId();
+    // A copy of this object for the same card, which the caller owns; empty
+    // for kinds that cannot be copied.
+    virtual std::unique_ptr<CDrawingObject> Clone() const;
+    virtual void Turn(DesignPoint centre, TurnDirection direction);
+    virtual bool IsGuideRuler() const;
+    virtual int ToolCommandId() const;
 
     DesignRect Box() const { return DesignRect(cornerA, cornerB); }
+
+    // Appends a copy of this object to its card (recorded for undo) and lets
+    // this object, when it is a placing tool, wait for its first point again.
+    // Returns the copy, which the card owns; null without a card or a copy.
+    CDrawingObject* PlaceCopy();
 
     COrvikDoc* document = nullptr; // the owning card; not owned
     QString name;
@@ -97,10 +111,6 @@ public:
     bool awaitingFirstPoint = false;
 
 protected:
-    // Copies the base fields; kinds build their Duplicate on it.
+    // Copies the base fields; kinds build their Clone on it.
     CDrawingObject(const CDrawingObject&) = default;
-
-    // Ends a Duplicate: resets this tool to wait for its first point and
-    // either hands the copy to the card or gives it back to the caller.
-    std::unique_ptr<CDrawingObject> DeliverCopy(std::unique_ptr<CDrawingObject> copy, bool add);
 };

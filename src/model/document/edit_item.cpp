@@ -17,16 +17,16 @@ constexpr int kBandMargin = 2;
 
 CDrawEditItemBase::CDrawEditItemBase(COrvikDoc* owningCard) : CDrawingObject(owningCard) {}
 
-int CDrawEditItemBase::KindCode() {
+int CDrawEditItemBase::KindCode() const {
     return kKindEditTool;
 }
 
-void CDrawEditItemBase::StartEditing(bool) {
+void CDrawEditItemBase::StartEditing(EditStart) {
     if (document == nullptr) {
         return;
     }
     if (CDrawingObject* sole = document->SoleSelection()) {
-        sole->StartEditing(true);
+        sole->StartEditing(EditStart::kExistingObject);
         idle = false;
     }
 }
@@ -44,20 +44,20 @@ void CDrawEditItemBase::StopEditing() {
     idle = true;
 }
 
-void CDrawEditItemBase::Invalidate(bool erase) {
+void CDrawEditItemBase::Invalidate(RepaintErase erase) {
     if (document != nullptr) {
         RepaintBand(*document, Box(), erase);
     }
 }
 
-void RepaintBand(COrvikDoc& card, const DesignRect& band, bool erase) {
+void RepaintBand(COrvikDoc& card, const DesignRect& band, RepaintErase erase) {
     if (std::abs(band.x2 - band.x1) >= kDegenerateBand ||
         std::abs(band.y2 - band.y1) >= kDegenerateBand) {
-        card.RepaintArea(band, RepaintEraseIf(erase), kBandMargin, RepaintExtent::kEdgesOnly);
+        card.RepaintArea(band, erase, kBandMargin, RepaintExtent::kEdgesOnly);
     }
 }
 
-int CDrawEditItemBase::ToolCommandId() {
+int CDrawEditItemBase::ToolCommandId() const {
     return kCommandEditTool;
 }
 

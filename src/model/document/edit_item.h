@@ -12,12 +12,12 @@ class CDrawEditItemBase : public CDrawingObject {
 public:
     explicit CDrawEditItemBase(COrvikDoc* owningCard);
 
-    int KindCode() override;
-    void StartEditing(bool editingExisting) override;
+    int KindCode() const override;
+    void StartEditing(EditStart start) override;
     void StopEditing() override;
     // Repaints the outline of the rubber band only.
-    void Invalidate(bool erase) override;
-    int ToolCommandId() override;
+    void Invalidate(RepaintErase erase) override;
+    int ToolCommandId() const override;
 
     // True when no sole selected object is open for editing.
     bool IsIdle() const { return idle; }
@@ -28,7 +28,7 @@ protected:
 
 // Repaints the four edges of a rubber band or a block tool's box; a box
 // without extent is not repainted.
-void RepaintBand(COrvikDoc& card, const DesignRect& band, bool erase);
+void RepaintBand(COrvikDoc& card, const DesignRect& band, RepaintErase erase);
 
 // Cards make their edit tool here. It is a CDrawEditItemBase until the
 // editing layer installs the full tool at start-up

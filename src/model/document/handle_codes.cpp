@@ -1,38 +1,38 @@
 #include "model/document/handle_codes.h"
 
-DesignRect DragBoxHandle(const DesignRect& box, int handle, double dx, double dy) {
+DesignRect DragBoxHandle(const DesignRect& box, HandleCode handle, double dx, double dy) {
     DesignRect n = box.Normalised();
     switch (handle) {
-    case kHandleTopLeft:
+    case HandleCode::kTopLeft:
         n.x1 += dx;
         n.y1 += dy;
         break;
-    case kHandleTopRight:
+    case HandleCode::kTopRight:
         n.x2 += dx;
         n.y1 += dy;
         break;
-    case kHandleBottomRight:
+    case HandleCode::kBottomRight:
         n.x2 += dx;
         n.y2 += dy;
         break;
-    case kHandleBottomLeft:
+    case HandleCode::kBottomLeft:
         n.x1 += dx;
         n.y2 += dy;
         break;
-    case kHandleTop:
+    case HandleCode::kTop:
         n.y1 += dy;
         break;
-    case kHandleRight:
+    case HandleCode::kRight:
         n.x2 += dx;
         break;
-    case kHandleBottom:
+    case HandleCode::kBottom:
         n.y2 += dy;
         break;
-    case kHandleLeft:
+    case HandleCode::kLeft:
         n.x1 += dx;
         break;
-    case kHandleInside:
-    case kHandleMove:
+    case HandleCode::kInside:
+    case HandleCode::kMove:
         n.Offset(dx, dy);
         break;
     default:

@@ -31,8 +31,3 @@ inline constexpr int kKindQrCode = 145;
 constexpr bool IsTextKind(int kind) {
     return kind == kKindText || kind == kKindTextAlternate1 || kind == kKindTextAlternate2;
 }
-
-// Directions for Turn.
-inline constexpr int kTurnRight = 2;  // (x, y) -> (y, -x)
-inline constexpr int kTurnLeft = 3;   // (x, y) -> (-y, x)
-inline constexpr int kTurnMirror = 4; // (x, y) -> (-x, y)

@@ -108,17 +108,17 @@ void COrvikDoc::FileUndoRecord(UndoKind kind, CDrawingObject* object) {
     }
     SetModified(true);
     const int position = PositionOf(object);
-    undoLevels[undoLevel].push_back(UndoRecord{kind, position, CopyWithoutRecord(*object)});
+    undoLevels[undoLevel].push_back(UndoRecord{kind, position, object->Clone()});
 }
 
 void COrvikDoc::ApplyRecord(UndoRecord& record, bool backwards) {
     const int position = std::min(record.position, static_cast<int>(objects.size()));
     const bool atObject = position < static_cast<int>(objects.size());
     if (!backwards && atObject) {
-        objects[position]->Invalidate(true);
+        objects[position]->Invalidate(RepaintErase::kErase);
     }
     if (record.copy) {
-        record.copy->Invalidate(true);
+        record.copy->Invalidate(RepaintErase::kErase);
     }
     switch (record.kind) {
     case UndoKind::Addition:
@@ -147,7 +147,7 @@ void COrvikDoc::InsertRestoredCopy(UndoRecord& record, int position) {
     if (!record.copy) {
         return;
     }
-    if (std::unique_ptr<CDrawingObject> fresh = CopyWithoutRecord(*record.copy)) {
+    if (std::unique_ptr<CDrawingObject> fresh = record.copy->Clone()) {
         objects.insert(objects.begin() + position, std::move(fresh));
     }
 }
@@ -156,13 +156,13 @@ void COrvikDoc::SwapWithRecordCopy(UndoRecord& record, int position) {
     if (!record.copy) {
         return;
     }
-    std::unique_ptr<CDrawingObject> fresh = CopyWithoutRecord(*objects[position]);
+    std::unique_ptr<CDrawingObject> fresh = objects[position]->Clone();
     if (!fresh) {
         return;
     }
     ForgetObject(objects[position].get());
     objects[position] = std::move(record.copy);
-    fresh->Invalidate(true);
+    fresh->Invalidate(RepaintErase::kErase);
     // The replaced state becomes the copy, so the other direction swaps back.
     record.copy = std::move(fresh);
 }

@@ -20,7 +20,7 @@ CDrawError::CDrawError(COrvikDoc* owningCard, const DesignRect& box, int errorNu
     cornerB = DesignPoint{box.x2, box.y2};
 }
 
-bool CDrawError::TouchesBox(const DesignRect& box) {
+bool CDrawError::TouchesBox(const DesignRect& box) const {
     // The frame and the number above it.
     DesignRect marked = Box().Normalised();
     marked.Inflate(kMarkerMargin, kMarkerMargin + kNumberHeight, kMarkerMargin, kMarkerMargin);
@@ -29,27 +29,27 @@ bool CDrawError::TouchesBox(const DesignRect& box) {
            other.y1 <= marked.y2;
 }
 
-bool CDrawError::HasPropertyPanel() {
+bool CDrawError::HasPropertyPanel() const {
     return false;
 }
 
-QString CDrawError::KindName() {
+QString CDrawError::KindName() const {
     return QStringLiteral("Error");
 }
 
-int CDrawError::KindCode() {
+int CDrawError::KindCode() const {
     return kKindErrorMarker;
 }
 
-void CDrawError::StartEditing(bool) {}
+void CDrawError::StartEditing(EditStart) {}
 
 void CDrawError::StopEditing() {}
 
-void CDrawError::Invalidate(bool erase) {
+void CDrawError::Invalidate(RepaintErase erase) {
     if (document != nullptr) {
         DesignRect marked = Box().Normalised();
         marked.Inflate(0, kNumberHeight, 0, 0);
-        document->RepaintArea(marked, RepaintEraseIf(erase), kMarkerMargin);
+        document->RepaintArea(marked, erase, kMarkerMargin);
     }
 }
 
@@ -68,6 +68,6 @@ void CDrawError::Draw(CContext& context, ObjectDrawMode) {
     context.TextOut(box.x1, box.y1 - kNumberHeight, QString::number(number));
 }
 
-std::unique_ptr<CDrawingObject> CDrawError::Duplicate(bool add) {
-    return DeliverCopy(std::make_unique<CDrawError>(*this), add);
+std::unique_ptr<CDrawingObject> CDrawError::Clone() const {
+    return std::make_unique<CDrawError>(*this);
 }

@@ -9,16 +9,16 @@ class CDrawError : public CDrawingObject {
 public:
     CDrawError(COrvikDoc* owningCard, const DesignRect& box, int errorNumber);
 
-    bool TouchesBox(const DesignRect& box) override;
-    bool HasPropertyPanel() override;
-    QString KindName() override;
-    int KindCode() override;
+    bool TouchesBox(const DesignRect& box) const override;
+    bool HasPropertyPanel() const override;
+    QString KindName() const override;
+    int KindCode() const override;
     // Markers have no styles to publish and nothing to close.
-    void StartEditing(bool editingExisting) override;
+    void StartEditing(EditStart start) override;
     void StopEditing() override;
-    void Invalidate(bool erase) override;
+    void Invalidate(RepaintErase erase) override;
     void Draw(CContext& context, ObjectDrawMode mode) override;
-    std::unique_ptr<CDrawingObject> Duplicate(bool add) override;
+    std::unique_ptr<CDrawingObject> Clone() const override;
 
     int number;
 };

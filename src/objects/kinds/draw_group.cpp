@@ -12,23 +12,23 @@ constexpr double kSelectionFrameGrowth = 2.0;
 
 CDrawGroup::CDrawGroup(COrvikDoc* owningCard) : CDrawGroupBase(owningCard) {}
 
-void CDrawGroup::DrawSelectionFrame(CContext& context, bool flag) {
+void CDrawGroup::DrawSelectionFrame(CContext& context, FrameLine line) {
     RecomputeBox();
     DesignRect frame = Box().Normalised();
     frame.Inflate(kSelectionFrameGrowth, kSelectionFrameGrowth, kSelectionFrameGrowth,
                   kSelectionFrameGrowth);
-    context.DrawTracker(frame, flag);
+    context.DrawTracker(frame, line);
 }
 
-int CDrawGroup::HandleAt(DesignPoint p) {
-    const int hit = ResizeFrameHitTest(Box(), p);
-    return hit == kHandleInside ? kHandleMove : hit;
+HandleCode CDrawGroup::HandleAt(DesignPoint p) const {
+    const HandleCode hit = ResizeFrameHitTest(Box(), p);
+    return hit == HandleCode::kInside ? HandleCode::kMove : hit;
 }
 
-int CDrawGroup::EditCursorAt(DesignPoint p) {
+HandleCode CDrawGroup::EditCursorAt(DesignPoint p) const {
     return HandleAt(p);
 }
 
-std::unique_ptr<CDrawingObject> CDrawGroup::Duplicate(bool add) {
-    return DeliverCopy(std::make_unique<CDrawGroup>(*this), add);
+std::unique_ptr<CDrawingObject> CDrawGroup::Clone() const {
+    return std::make_unique<CDrawGroup>(*this);
 }

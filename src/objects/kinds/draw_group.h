@@ -10,10 +10,10 @@ public:
     CDrawGroup(const CDrawGroup& other) = default;
 
     // Recomputes the box, then frames it grown by 2 units on every side.
-    void DrawSelectionFrame(CContext& context, bool flag) override;
+    void DrawSelectionFrame(CContext& context, FrameLine line) override;
     // The resize frame's handle at p on the box truncated to whole units;
     // inside counts as moving the group (11).
-    int HandleAt(DesignPoint p) override;
-    int EditCursorAt(DesignPoint p) override;
-    std::unique_ptr<CDrawingObject> Duplicate(bool add) override;
+    HandleCode HandleAt(DesignPoint p) const override;
+    HandleCode EditCursorAt(DesignPoint p) const override;
+    std::unique_ptr<CDrawingObject> Clone() const override;
 };

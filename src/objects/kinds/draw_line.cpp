@@ -24,8 +24,8 @@ constexpr int kBusColourId = 2;
 constexpr int kWirePenPixels = 1;
 constexpr int kBusPenPixels = 5;
 // Handle codes of the two ends.
-constexpr int kStartHandle = 1;
-constexpr int kEndHandle = 2;
+constexpr HandleCode kStartHandle{1};
+constexpr HandleCode kEndHandle{2};
 // Half the side of the square that marks and grabs an end.
 constexpr double kEndHandleHalf = 2.0;
 // Moves smaller than this in both directions leave an end where it is.
@@ -62,7 +62,7 @@ CDrawLine::CDrawLine(COrvikDoc* owningCard, int kindCode)
     awaitingFirstPoint = true;
 }
 
-void CDrawLine::WriteElement(CXMLWriter& writer, TextForm) {
+void CDrawLine::WriteElement(CXMLWriter& writer, TextForm) const {
     writer.OpenElement(Facts().element);
     writer.WriteAttribute("name", name);
     if (!(IsHeritageKind(kind) && noStyle)) {
@@ -87,38 +87,38 @@ void CDrawLine::ReadElement(CXMLReader& reader) {
     reader.ReadAttribute("b", cornerB);
 }
 
-double CDrawLine::DistanceTo(DesignPoint p) {
+double CDrawLine::DistanceTo(DesignPoint p) const {
     return CLineUtils(cornerA, cornerB).nearest(p.x, p.y).distance;
 }
 
-bool CDrawLine::TouchesBox(const DesignRect& box) {
+bool CDrawLine::TouchesBox(const DesignRect& box) const {
     return CLineUtils(cornerA, cornerB).touchesBox(box);
 }
 
-bool CDrawLine::HasPropertyPanel() {
+bool CDrawLine::HasPropertyPanel() const {
     return true;
 }
 
-QString CDrawLine::KindName() {
+QString CDrawLine::KindName() const {
     return QString::fromLatin1(Facts().name);
 }
 
-int CDrawLine::KindCode() {
+int CDrawLine::KindCode() const {
     return kind;
 }
 
-void CDrawLine::MarkUsedResources(TextForm) {
+void CDrawLine::MarkUsedResources(TextForm) const {
     if (!noStyle && document != nullptr) {
         document->options.styles.MarkUsed(lineStyle);
     }
 }
 
-void CDrawLine::StartEditing(bool editingExisting) {
+void CDrawLine::StartEditing(EditStart start) {
     if (!noStyle) {
         PublishLineStyle(document, kind, lineStyle);
     }
-    editing = editingExisting;
-    if (!editingExisting) {
+    editing = start == EditStart::kExistingObject;
+    if (!editing) {
         awaitingFirstPoint = true;
     }
     if (editing) {
@@ -132,11 +132,11 @@ void CDrawLine::StartEditing(bool editingExisting) {
 }
 
 void CDrawLine::StopEditing() {
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     ClosePropertyPanel(editing ? PanelKind::kLine : PanelKind::kLineDrawing);
 }
 
-void CDrawLine::Invalidate(bool erase) {
+void CDrawLine::Invalidate(RepaintErase erase) {
     if (document == nullptr) {
         return;
     }
@@ -149,11 +149,11 @@ void CDrawLine::Invalidate(bool erase) {
     for (int i = 0; i < pieces; ++i) {
         const double from = static_cast<double>(i) / pieces;
         const double to = static_cast<double>(i + 1) / pieces;
-        document->RepaintArea(DesignRect(cornerA + span * from, cornerA + span * to),
-                              RepaintEraseIf(erase), margin);
+        document->RepaintArea(DesignRect(cornerA + span * from, cornerA + span * to), erase,
+                              margin);
     }
     if (span.x == 0.0 || span.y == 0.0) {
-        document->RepaintArea(Box(), RepaintEraseIf(erase), margin);
+        document->RepaintArea(Box(), erase, margin);
     }
 }
 
@@ -176,7 +176,7 @@ void CDrawLine::Draw(CContext& context, ObjectDrawMode) {
     context.LineTo(cornerB.x, cornerB.y);
 }
 
-void CDrawLine::DrawSelectionFrame(CContext& context, bool) {
+void CDrawLine::DrawSelectionFrame(CContext& context, FrameLine) {
     context.SelectBrush(ScreenColour(), 0);
     context.SelectPen(0, 0, ScreenColour());
     for (const DesignPoint end : {cornerA, cornerB}) {
@@ -186,13 +186,13 @@ void CDrawLine::DrawSelectionFrame(CContext& context, bool) {
 }
 
 bool CDrawLine::OnRightDown(DesignPoint, DesignPoint, PointerModifiers) {
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     const bool wasDrawing = !awaitingFirstPoint;
     awaitingFirstPoint = true;
     return wasDrawing;
 }
 
-bool CDrawLine::AllowsAspectLock() {
+bool CDrawLine::AllowsAspectLock() const {
     return false;
 }
 
@@ -220,19 +220,19 @@ void CDrawLine::OnContextCommand(DesignPoint p, int commandId) {
     }
 }
 
-int CDrawLine::ContextMenuId() {
+int CDrawLine::ContextMenuId() const {
     return kLineContextMenu;
 }
 
-int CDrawLine::HandleAt(DesignPoint p) {
+HandleCode CDrawLine::HandleAt(DesignPoint p) const {
     if (NearEnd(p, cornerA)) {
         return kStartHandle;
     }
-    return NearEnd(p, cornerB) ? kEndHandle : kHandleNone;
+    return NearEnd(p, cornerB) ? kEndHandle : HandleCode::kNone;
 }
 
-void CDrawLine::DragHandle(int handle, double dx, double dy, PointerModifiers) {
-    Invalidate(true);
+void CDrawLine::DragHandle(HandleCode handle, double dx, double dy, PointerModifiers) {
+    Invalidate(RepaintErase::kErase);
     if ((std::abs(dx) >= kSmallestMove || std::abs(dy) >= kSmallestMove) &&
         (handle == kStartHandle || handle == kEndHandle)) {
         DesignPoint& end = handle == kStartHandle ? cornerA : cornerB;
@@ -242,18 +242,18 @@ void CDrawLine::DragHandle(int handle, double dx, double dy, PointerModifiers) {
         }
         end = moved;
     }
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
 }
 
-int CDrawLine::EditCursorAt(DesignPoint p) {
-    if (HandleAt(p) != kHandleNone) {
-        return kHandleInside;
+HandleCode CDrawLine::EditCursorAt(DesignPoint p) const {
+    if (HandleAt(p) != HandleCode::kNone) {
+        return HandleCode::kInside;
     }
-    return TouchesBox(DesignRect(p, p)) ? kHandleMove : kHandleNone;
+    return TouchesBox(DesignRect(p, p)) ? HandleCode::kMove : HandleCode::kNone;
 }
 
 void CDrawLine::TakeCurrentDefaults() {
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     const PropertyPanels* panels = InstalledPropertyPanels();
     // While the line panel is open, its standard-appearance check box says
     // whether the line keeps the standard look or takes the current style.
@@ -265,17 +265,17 @@ void CDrawLine::TakeCurrentDefaults() {
             lineStyle = current;
         }
     }
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
 }
 
-std::unique_ptr<CDrawingObject> CDrawLine::Duplicate(bool add) {
+std::unique_ptr<CDrawingObject> CDrawLine::Clone() const {
     auto copy = std::make_unique<CDrawLine>(*this);
     copy->awaitingFirstPoint = true;
     copy->editing = false;
-    return DeliverCopy(std::move(copy), add);
+    return copy;
 }
 
-int CDrawLine::ToolCommandId() {
+int CDrawLine::ToolCommandId() const {
     return Facts().toolCommand;
 }
 

@@ -15,37 +15,37 @@ struct ObjectKindFacts;
 class CDrawLine : public CDrawingObject {
 public:
     CDrawLine(COrvikDoc* owningCard, int kindCode);
-    // A copy for the same card; Duplicate is the way to place one.
+    // A copy for the same card; Clone makes one.
     CDrawLine(const CDrawLine&) = default;
 
-    void WriteElement(CXMLWriter& writer, TextForm texts) override;
+    void WriteElement(CXMLWriter& writer, TextForm texts) const override;
     void ReadElement(CXMLReader& reader) override;
-    double DistanceTo(DesignPoint p) override;
-    bool TouchesBox(const DesignRect& box) override;
-    bool HasPropertyPanel() override;
-    QString KindName() override;
-    int KindCode() override;
-    void MarkUsedResources(TextForm texts) override;
-    void StartEditing(bool editingExisting) override;
+    double DistanceTo(DesignPoint p) const override;
+    bool TouchesBox(const DesignRect& box) const override;
+    bool HasPropertyPanel() const override;
+    QString KindName() const override;
+    int KindCode() const override;
+    void MarkUsedResources(TextForm texts) const override;
+    void StartEditing(EditStart start) override;
     void StopEditing() override;
     // Repaints the segment piece by piece, so that a long diagonal does not
     // repaint its whole bounding box.
-    void Invalidate(bool erase) override;
+    void Invalidate(RepaintErase erase) override;
     void Draw(CContext& context, ObjectDrawMode mode) override;
-    void DrawSelectionFrame(CContext& context, bool flag) override;
+    void DrawSelectionFrame(CContext& context, FrameLine line) override;
     // A right click ends a chain of segments; true when it cancelled one.
     bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
-    bool AllowsAspectLock() override;
+    bool AllowsAspectLock() const override;
     // Make horizontal and make vertical: the end farther from p moves.
     void OnContextCommand(DesignPoint p, int commandId) override;
-    int ContextMenuId() override;
+    int ContextMenuId() const override;
     // 1 on the start, 2 on the end, -1 elsewhere.
-    int HandleAt(DesignPoint p) override;
-    void DragHandle(int handle, double dx, double dy, PointerModifiers modifiers) override;
-    int EditCursorAt(DesignPoint p) override;
+    HandleCode HandleAt(DesignPoint p) const override;
+    void DragHandle(HandleCode handle, double dx, double dy, PointerModifiers modifiers) override;
+    HandleCode EditCursorAt(DesignPoint p) const override;
     void TakeCurrentDefaults() override;
-    std::unique_ptr<CDrawingObject> Duplicate(bool add) override;
-    int ToolCommandId() override;
+    std::unique_ptr<CDrawingObject> Clone() const override;
+    int ToolCommandId() const override;
 
     int kind;
     bool noStyle;

@@ -37,7 +37,7 @@ const CImage* CDrawMetaFile::Image() const {
     return entry.index == imageId ? entry.image.get() : nullptr;
 }
 
-void CDrawMetaFile::WriteElement(CXMLWriter& writer, TextForm) {
+void CDrawMetaFile::WriteElement(CXMLWriter& writer, TextForm) const {
     writer.OpenElement(ObjectKindOf(kKindPicture).element);
     writer.WriteAttribute("name", name);
     writer.WriteAttribute("a", cornerA);
@@ -69,7 +69,7 @@ std::optional<QSize> CDrawMetaFile::Resolution() const {
                  static_cast<int>(static_cast<double>(pixels.height() * kUnitsPerInch) / height));
 }
 
-int CDrawMetaFile::CheckPrintQuality(QString& warnings) {
+int CDrawMetaFile::CheckPrintQuality(QString& warnings) const {
     const std::optional<QSize> dpi = Resolution();
     if (!dpi || (dpi->width() >= kPrintResolution && dpi->height() >= kPrintResolution)) {
         return 0;
@@ -78,21 +78,21 @@ int CDrawMetaFile::CheckPrintQuality(QString& warnings) {
     return 1;
 }
 
-QString CDrawMetaFile::KindName() {
+QString CDrawMetaFile::KindName() const {
     return ObjectKindName(kKindPicture);
 }
 
-int CDrawMetaFile::KindCode() {
+int CDrawMetaFile::KindCode() const {
     return kKindPicture;
 }
 
-void CDrawMetaFile::MarkUsedResources(TextForm) {
+void CDrawMetaFile::MarkUsedResources(TextForm) const {
     if (document != nullptr && imageId > 0) {
         document->options.metaFiles.MarkUsed(imageId);
     }
 }
 
-void CDrawMetaFile::UpdateStatusBar() {
+void CDrawMetaFile::UpdateStatusBar() const {
     CDrawRectOutline::UpdateStatusBar();
     const std::optional<QSize> dpi = Resolution();
     if (document != nullptr && dpi) {
@@ -102,7 +102,7 @@ void CDrawMetaFile::UpdateStatusBar() {
     }
 }
 
-void CDrawMetaFile::Invalidate(bool erase) {
+void CDrawMetaFile::Invalidate(RepaintErase erase) {
     InvalidateBox(erase);
 }
 
@@ -122,11 +122,11 @@ bool CDrawMetaFile::OnRightDown(DesignPoint, DesignPoint, PointerModifiers) {
     return CancelPlacement();
 }
 
-std::unique_ptr<CDrawingObject> CDrawMetaFile::Duplicate(bool add) {
-    return DeliverCopy(std::make_unique<CDrawMetaFile>(*this), add);
+std::unique_ptr<CDrawingObject> CDrawMetaFile::Clone() const {
+    return std::make_unique<CDrawMetaFile>(*this);
 }
 
-int CDrawMetaFile::ToolCommandId() {
+int CDrawMetaFile::ToolCommandId() const {
     // The rectangle tool's command: pictures come in through their own
     // commands, not a tool.
     return ObjectKindOf(kKindPicture).toolCommand;

@@ -23,22 +23,22 @@ public:
     explicit CDrawMetaFile(COrvikDoc* owningCard);
     CDrawMetaFile(const CDrawMetaFile&) = default;
 
-    void WriteElement(CXMLWriter& writer, TextForm texts) override;
+    void WriteElement(CXMLWriter& writer, TextForm texts) const override;
     void ReadElement(CXMLReader& reader) override;
     // Reports a picture that would print at less than 300 DPI either way.
-    int CheckPrintQuality(QString& warnings) override;
-    QString KindName() override;
-    int KindCode() override;
-    void MarkUsedResources(TextForm texts) override;
+    int CheckPrintQuality(QString& warnings) const override;
+    QString KindName() const override;
+    int KindCode() const override;
+    void MarkUsedResources(TextForm texts) const override;
     // The base texts, then the resolution "%d DPI, %d DPI" in pane 2.
-    void UpdateStatusBar() override;
-    void Invalidate(bool erase) override;
+    void UpdateStatusBar() const override;
+    void Invalidate(RepaintErase erase) override;
     // The image stretched over the mapped box; the placeholder when the index
     // names no image.
     void Draw(CContext& context, ObjectDrawMode mode) override;
     bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
-    std::unique_ptr<CDrawingObject> Duplicate(bool add) override;
-    int ToolCommandId() override;
+    std::unique_ptr<CDrawingObject> Clone() const override;
+    int ToolCommandId() const override;
 
     // Reads the file into a new image of the card's list; false, with
     // nothing added, when the file gives no picture.

@@ -42,7 +42,7 @@ CDrawMText::CDrawMText(const CDrawMText& other)
 
 CDrawMText::~CDrawMText() = default;
 
-void CDrawMText::WriteElement(CXMLWriter& writer, TextForm texts) {
+void CDrawMText::WriteElement(CXMLWriter& writer, TextForm texts) const {
     if (texts == TextForm::Outlines) {
         CDrawGroup::WriteElement(writer, texts);
         return;
@@ -77,26 +77,26 @@ void CDrawMText::ReadElement(CXMLReader& reader) {
     RecomputeBox();
 }
 
-bool CDrawMText::HasPropertyPanel() {
+bool CDrawMText::HasPropertyPanel() const {
     return true;
 }
 
-QString CDrawMText::KindName() {
+QString CDrawMText::KindName() const {
     return ObjectKindName(kKindMultiLineText);
 }
 
-int CDrawMText::KindCode() {
+int CDrawMText::KindCode() const {
     return kKindMultiLineText;
 }
 
-void CDrawMText::MarkUsedResources(TextForm texts) {
+void CDrawMText::MarkUsedResources(TextForm texts) const {
     CDrawGroup::MarkUsedResources(texts);
     if (texts == TextForm::Text) {
         lineTemplate->MarkUsedResources(texts);
     }
 }
 
-void CDrawMText::StartEditing(bool) {
+void CDrawMText::StartEditing(EditStart) {
     OpenPropertyPanel(PanelKind::kText, document, *lineTemplate);
     PublishFont(document, kKindMultiLineText, lineTemplate->fontIndex);
     Relayout();
@@ -108,15 +108,15 @@ void CDrawMText::StopEditing() {
 }
 
 void CDrawMText::FollowTemplate() {
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     name = lineTemplate->name;
     Relayout();
     RecomputeBox();
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
 }
 
-std::unique_ptr<CDrawingObject> CDrawMText::Duplicate(bool add) {
-    return DeliverCopy(std::make_unique<CDrawMText>(*this), add);
+std::unique_ptr<CDrawingObject> CDrawMText::Clone() const {
+    return std::make_unique<CDrawMText>(*this);
 }
 
 void CDrawMText::RecomputeBox() {

@@ -24,18 +24,18 @@ public:
 
     // With texts as text the "MTEXT" element; as outlines a group of the
     // lines' outlines.
-    void WriteElement(CXMLWriter& writer, TextForm texts) override;
+    void WriteElement(CXMLWriter& writer, TextForm texts) const override;
     void ReadElement(CXMLReader& reader) override;
-    bool HasPropertyPanel() override;
-    QString KindName() override;
-    int KindCode() override;
-    void MarkUsedResources(TextForm texts) override;
+    bool HasPropertyPanel() const override;
+    QString KindName() const override;
+    int KindCode() const override;
+    void MarkUsedResources(TextForm texts) const override;
     // Opens the text panel on the template, publishes the template's font
     // as the card's current font for multi-line texts and lays the lines out
     // again.
-    void StartEditing(bool editingExisting) override;
+    void StartEditing(EditStart start) override;
     void StopEditing() override;
-    std::unique_ptr<CDrawingObject> Duplicate(bool add) override;
+    std::unique_ptr<CDrawingObject> Clone() const override;
     // The union of the lines; the template then takes its anchor from the
     // box and its style and the line spacing from the lines.
     void RecomputeBox() override;

@@ -44,7 +44,7 @@ CDrawPolygon::CDrawPolygon(COrvikDoc* owningCard, int type, std::vector<PolygonV
     Flatten();
 }
 
-double CDrawPolygon::DistanceTo(DesignPoint p) {
+double CDrawPolygon::DistanceTo(DesignPoint p) const {
     if (fillStyle != 0) {
         return TouchesBox(DesignRect(p, p)) ? 0.0 : kNotNear;
     }
@@ -57,7 +57,7 @@ double CDrawPolygon::DistanceTo(DesignPoint p) {
     return best;
 }
 
-bool CDrawPolygon::TouchesBox(const DesignRect& box) {
+bool CDrawPolygon::TouchesBox(const DesignRect& box) const {
     for (std::size_t i = 1; i < outline.size(); ++i) {
         const CLineUtils edge(OffsetPoint(outline[i - 1], cornerA),
                               OffsetPoint(outline[i], cornerA));
@@ -74,26 +74,26 @@ bool CDrawPolygon::TouchesBox(const DesignRect& box) {
                        [this](DesignPoint corner) { return ContainsPoint(corner); });
 }
 
-bool CDrawPolygon::HasPropertyPanel() {
+bool CDrawPolygon::HasPropertyPanel() const {
     return true;
 }
 
-QString CDrawPolygon::KindName() {
+QString CDrawPolygon::KindName() const {
     return ObjectKindName(kKindPolygon);
 }
 
-int CDrawPolygon::KindCode() {
+int CDrawPolygon::KindCode() const {
     return kKindPolygon;
 }
 
-std::unique_ptr<CDrawingObject> CDrawPolygon::Duplicate(bool add) {
+std::unique_ptr<CDrawingObject> CDrawPolygon::Clone() const {
     auto copy = std::make_unique<CDrawPolygon>(*this);
     copy->awaitingFirstPoint = true;
     copy->elbow = Elbow::Unchosen;
-    return DeliverCopy(std::move(copy), add);
+    return copy;
 }
 
-void CDrawPolygon::Turn(DesignPoint centre, int direction) {
+void CDrawPolygon::Turn(DesignPoint centre, TurnDirection direction) {
     // The base object's turn, applied to one point at a time.
     CDrawingObject point;
     for (PolygonVertex& vertex : vertices) {
@@ -106,7 +106,7 @@ void CDrawPolygon::Turn(DesignPoint centre, int direction) {
     NormaliseOrigin();
 }
 
-int CDrawPolygon::ToolCommandId() {
+int CDrawPolygon::ToolCommandId() const {
     return ObjectKindOf(kKindPolygon).toolCommand;
 }
 

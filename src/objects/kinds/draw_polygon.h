@@ -38,6 +38,9 @@ constexpr int EdgeCodeForChoice(int choice) {
 
 // Vertex handles are reported as this code plus the vertex number.
 inline constexpr int kFirstVertexHandle = 65535;
+constexpr HandleCode VertexHandle(std::size_t vertex) {
+    return HandleCode{kFirstVertexHandle + static_cast<int>(vertex)};
+}
 // The selection frame, and the handles on it, stand this far outside the
 // shape.
 inline constexpr double kPolygonFrameMargin = 5.0;
@@ -58,23 +61,23 @@ public:
     // the card's lists, an equal entry being reused.
     CDrawPolygon(COrvikDoc* owningCard, int type, std::vector<PolygonVertex> shape,
                  std::unique_ptr<ListOfStyles> line, std::unique_ptr<ListOfFillStyles> fill);
-    // A copy for the same card; Duplicate is the way to place one.
+    // A copy for the same card; Clone makes one.
     CDrawPolygon(const CDrawPolygon&) = default;
 
-    void WriteElement(CXMLWriter& writer, TextForm texts) override;
+    void WriteElement(CXMLWriter& writer, TextForm texts) const override;
     void ReadElement(CXMLReader& reader) override;
     // Unfilled shapes are near along their outline only, filled ones inside.
-    double DistanceTo(DesignPoint p) override;
-    bool TouchesBox(const DesignRect& box) override;
-    bool HasPropertyPanel() override;
-    QString KindName() override;
-    int KindCode() override;
-    void MarkUsedResources(TextForm texts) override;
-    void StartEditing(bool editingExisting) override;
+    double DistanceTo(DesignPoint p) const override;
+    bool TouchesBox(const DesignRect& box) const override;
+    bool HasPropertyPanel() const override;
+    QString KindName() const override;
+    int KindCode() const override;
+    void MarkUsedResources(TextForm texts) const override;
+    void StartEditing(EditStart start) override;
     void StopEditing() override;
-    void Invalidate(bool erase) override;
+    void Invalidate(RepaintErase erase) override;
     void Draw(CContext& context, ObjectDrawMode mode) override;
-    void DrawSelectionFrame(CContext& context, bool flag) override;
+    void DrawSelectionFrame(CContext& context, FrameLine line) override;
     void OnPointerMove(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     // The first click starts the shape; each further click adds a vertex.
     void OnLeftDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
@@ -88,16 +91,16 @@ public:
     // Ends the shape at p, stores it on the card and hands over to the edit
     // tool.
     void CloseShape(DesignPoint p) override;
-    int ContextMenuId() override;
+    int ContextMenuId() const override;
     // kFirstVertexHandle + i on vertex i, else the frame's handles.
-    int HandleAt(DesignPoint p) override;
+    HandleCode HandleAt(DesignPoint p) const override;
     // Moves a vertex, or scales the shape with the frame's handles.
-    void DragHandle(int handle, double dx, double dy, PointerModifiers modifiers) override;
-    int EditCursorAt(DesignPoint p) override;
+    void DragHandle(HandleCode handle, double dx, double dy, PointerModifiers modifiers) override;
+    HandleCode EditCursorAt(DesignPoint p) const override;
     void TakeCurrentDefaults() override;
-    std::unique_ptr<CDrawingObject> Duplicate(bool add) override;
-    void Turn(DesignPoint centre, int direction) override;
-    int ToolCommandId() override;
+    std::unique_ptr<CDrawingObject> Clone() const override;
+    void Turn(DesignPoint centre, TurnDirection direction) override;
+    int ToolCommandId() const override;
 
     // Rebuilds the outline from the vertices.
     void Flatten();

@@ -29,16 +29,18 @@ constexpr int kMostQuietModules = 40;
 constexpr int kNullPen = 5;
 constexpr ScreenColour kMarkerColour = MakeScreenColour(255, 0, 0);
 
-bool MovesLeftEdge(int handle) {
-    return handle == kHandleTopLeft || handle == kHandleBottomLeft || handle == kHandleLeft;
+bool MovesLeftEdge(HandleCode handle) {
+    return handle == HandleCode::kTopLeft || handle == HandleCode::kBottomLeft ||
+           handle == HandleCode::kLeft;
 }
 
-bool MovesTopEdge(int handle) {
-    return handle == kHandleTopLeft || handle == kHandleTopRight || handle == kHandleTop;
+bool MovesTopEdge(HandleCode handle) {
+    return handle == HandleCode::kTopLeft || handle == HandleCode::kTopRight ||
+           handle == HandleCode::kTop;
 }
 
-bool IsResizeHandle(int handle) {
-    return handle >= kHandleTopLeft && handle <= kHandleLeft;
+bool IsResizeHandle(HandleCode handle) {
+    return handle >= HandleCode::kTopLeft && handle <= HandleCode::kLeft;
 }
 
 // The square a placing gesture makes: from a press at `from`, dragged to `to`
@@ -77,7 +79,7 @@ CDrawQrCode::CDrawQrCode(COrvikDoc* owningCard)
     awaitingFirstPoint = true;
 }
 
-void CDrawQrCode::WriteElement(CXMLWriter& writer, TextForm) {
+void CDrawQrCode::WriteElement(CXMLWriter& writer, TextForm) const {
     writer.OpenElement(ObjectKindOf(kKindQrCode).element);
     writer.WriteAttribute("name", name);
     writer.WriteAttribute("a", cornerA);
@@ -112,7 +114,7 @@ void CDrawQrCode::ReadElement(CXMLReader& reader) {
     }
 }
 
-int CDrawQrCode::CheckPrintQuality(QString& warnings) {
+int CDrawQrCode::CheckPrintQuality(QString& warnings) const {
     if (!overCapacity) {
         return 0;
     }
@@ -120,23 +122,23 @@ int CDrawQrCode::CheckPrintQuality(QString& warnings) {
     return 1;
 }
 
-double CDrawQrCode::DistanceTo(DesignPoint p) {
+double CDrawQrCode::DistanceTo(DesignPoint p) const {
     return TouchesBox(DesignRect(p, p)) ? 0.0 : 100.0;
 }
 
-bool CDrawQrCode::HasPropertyPanel() {
+bool CDrawQrCode::HasPropertyPanel() const {
     return true;
 }
 
-QString CDrawQrCode::KindName() {
+QString CDrawQrCode::KindName() const {
     return ObjectKindName(kKindQrCode);
 }
 
-int CDrawQrCode::KindCode() {
+int CDrawQrCode::KindCode() const {
     return kKindQrCode;
 }
 
-void CDrawQrCode::StartEditing(bool) {
+void CDrawQrCode::StartEditing(EditStart) {
     awaitingFirstPoint = true;
     editing = true;
     OpenPropertyPanel(PanelKind::kQrCode, document, *this);
@@ -145,14 +147,14 @@ void CDrawQrCode::StartEditing(bool) {
 }
 
 void CDrawQrCode::StopEditing() {
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     if (editing) {
         editing = false;
         ClosePropertyPanel(PanelKind::kQrCode);
     }
 }
 
-void CDrawQrCode::Invalidate(bool erase) {
+void CDrawQrCode::Invalidate(RepaintErase erase) {
     InvalidateBox(erase);
 }
 
@@ -222,9 +224,9 @@ void CDrawQrCode::OnPointerMove(DesignPoint p, DesignPoint, PointerModifiers) {
     if (awaitingFirstPoint) {
         return;
     }
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     SquareToward(p);
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
 }
 
 void CDrawQrCode::OnLeftDown(DesignPoint p, DesignPoint, PointerModifiers) {
@@ -236,7 +238,7 @@ void CDrawQrCode::OnLeftDown(DesignPoint p, DesignPoint, PointerModifiers) {
         cornerA = p;
         cornerB = p;
         awaitingFirstPoint = false;
-        Invalidate(true);
+        Invalidate(RepaintErase::kErase);
         return;
     }
     // A press whose release never came: this press ends the gesture.
@@ -255,28 +257,29 @@ void CDrawQrCode::OnLeftUp(DesignPoint p, PointerModifiers) {
 }
 
 void CDrawQrCode::PlaceToward(DesignPoint p) {
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     COrvikDoc& card = *document;
     const DesignRect square = PlacedSquare(cornerA, p, card.details);
     cornerA = DesignPoint{square.x1, square.y1};
     cornerB = DesignPoint{square.x2, square.y2};
-    Duplicate(true);
+    PlaceCopy();
     CancelPlacement();
     SelectPlacedAndEdit(card);
 }
 
-void CDrawQrCode::DragHandle(int handle, double dx, double dy, PointerModifiers modifiers) {
+void CDrawQrCode::DragHandle(HandleCode handle, double dx, double dy, PointerModifiers modifiers) {
     if (!IsResizeHandle(handle)) {
         CDrawRectOutline::DragHandle(handle, dx, dy, modifiers);
         return;
     }
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     DesignRect box = DragBoxHandle(Box(), handle, dx, dy).Normalised();
     const double width = box.x2 - box.x1;
     const double height = box.y2 - box.y1;
-    const double side = handle == kHandleLeft || handle == kHandleRight   ? width
-                        : handle == kHandleTop || handle == kHandleBottom ? height
-                                                                          : std::max(width, height);
+    const double side = handle == HandleCode::kLeft || handle == HandleCode::kRight ? width
+                        : handle == HandleCode::kTop || handle == HandleCode::kBottom
+                            ? height
+                            : std::max(width, height);
     if (MovesLeftEdge(handle)) {
         box.x1 = box.x2 - side;
     } else {
@@ -289,17 +292,17 @@ void CDrawQrCode::DragHandle(int handle, double dx, double dy, PointerModifiers 
     }
     cornerA = DesignPoint{box.x1, box.y1};
     cornerB = DesignPoint{box.x2, box.y2};
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     UpdateStatusBar();
 }
 
-std::unique_ptr<CDrawingObject> CDrawQrCode::Duplicate(bool add) {
+std::unique_ptr<CDrawingObject> CDrawQrCode::Clone() const {
     auto copy = std::make_unique<CDrawQrCode>(*this);
     copy->editing = false;
-    return DeliverCopy(std::move(copy), add);
+    return copy;
 }
 
-int CDrawQrCode::ToolCommandId() {
+int CDrawQrCode::ToolCommandId() const {
     return kCommandQrCodeTool;
 }
 
@@ -322,7 +325,7 @@ void CDrawQrCode::Rebuild() {
     if (encoded && content == encodedContent && level == encodedLevel) {
         return;
     }
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     const QByteArray bytes = content.toUtf8();
     symbol = QrSymbol::Encode(bytes, level);
     overCapacity = !bytes.isEmpty() && symbol.IsEmpty();
@@ -331,7 +334,7 @@ void CDrawQrCode::Rebuild() {
     encodedBytes = static_cast<int>(bytes.size());
     encodedCapacity = QrByteCapacity(level, NeedsUtf8Mark(bytes));
     encoded = true;
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
 }
 
 QString CDrawQrCode::CapacityMessage() const {

@@ -20,27 +20,26 @@ class CDrawQrCode : public CDrawRectOutline {
 public:
     // Waits for its first corner as a tool.
     explicit CDrawQrCode(COrvikDoc* owningCard);
-    // A copy for the same card, symbol included; Duplicate is the way to
-    // place one.
+    // A copy for the same card, symbol included; Clone makes one.
     CDrawQrCode(const CDrawQrCode&) = default;
 
     // "QRCODE" with "name", "a", "b", "mode", "text", "field", "level",
     // "quiet" and "cmyk".
-    void WriteElement(CXMLWriter& writer, TextForm texts) override;
+    void WriteElement(CXMLWriter& writer, TextForm texts) const override;
     // Missing or unknown values keep their defaults.
     void ReadElement(CXMLReader& reader) override;
     // A code whose content does not fit would print as its marker.
-    int CheckPrintQuality(QString& warnings) override;
+    int CheckPrintQuality(QString& warnings) const override;
     // Near anywhere inside its box.
-    double DistanceTo(DesignPoint p) override;
-    bool HasPropertyPanel() override;
-    QString KindName() override;
-    int KindCode() override;
+    double DistanceTo(DesignPoint p) const override;
+    bool HasPropertyPanel() const override;
+    QString KindName() const override;
+    int KindCode() const override;
     // Opens the QR code panel, as a tool too, so that its content can be
     // chosen before it is placed.
-    void StartEditing(bool editingExisting) override;
+    void StartEditing(EditStart start) override;
     void StopEditing() override;
-    void Invalidate(bool erase) override;
+    void Invalidate(RepaintErase erase) override;
     void Draw(CContext& context, ObjectDrawMode mode) override;
     // The placing tool follows the pointer with a square.
     void OnPointerMove(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
@@ -52,9 +51,9 @@ public:
     void OnLeftUp(DesignPoint p, PointerModifiers modifiers) override;
     // Handles keep the box square: a corner takes the longer side, an edge
     // its own, and the opposite corner or edge stays.
-    void DragHandle(int handle, double dx, double dy, PointerModifiers modifiers) override;
-    std::unique_ptr<CDrawingObject> Duplicate(bool add) override;
-    int ToolCommandId() override;
+    void DragHandle(HandleCode handle, double dx, double dy, PointerModifiers modifiers) override;
+    std::unique_ptr<CDrawingObject> Clone() const override;
+    int ToolCommandId() const override;
 
     // Encodes the content anew when it or the level differs from what the
     // symbol holds, and repaints.

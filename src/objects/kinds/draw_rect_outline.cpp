@@ -11,36 +11,36 @@ constexpr int kBoxRepaintMargin = 10;
 
 } // namespace
 
-void CDrawRectOutline::DrawSelectionFrame(CContext& context, bool flag) {
-    context.DrawTracker(Box().Normalised(), flag);
+void CDrawRectOutline::DrawSelectionFrame(CContext& context, FrameLine line) {
+    context.DrawTracker(Box().Normalised(), line);
 }
 
-int CDrawRectOutline::HandleAt(DesignPoint p) {
-    const int hit = ResizeFrameHitTest(Box(), p);
-    return hit == kHandleInside ? kHandleMove : hit;
+HandleCode CDrawRectOutline::HandleAt(DesignPoint p) const {
+    const HandleCode hit = ResizeFrameHitTest(Box(), p);
+    return hit == HandleCode::kInside ? HandleCode::kMove : hit;
 }
 
-void CDrawRectOutline::DragHandle(int handle, double dx, double dy, PointerModifiers) {
-    Invalidate(true);
+void CDrawRectOutline::DragHandle(HandleCode handle, double dx, double dy, PointerModifiers) {
+    Invalidate(RepaintErase::kErase);
     const DesignRect moved = DragBoxHandle(Box(), handle, dx, dy);
     cornerA = DesignPoint{moved.x1, moved.y1};
     cornerB = DesignPoint{moved.x2, moved.y2};
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     UpdateStatusBar();
 }
 
-int CDrawRectOutline::EditCursorAt(DesignPoint p) {
+HandleCode CDrawRectOutline::EditCursorAt(DesignPoint p) const {
     return HandleAt(p);
 }
 
-void CDrawRectOutline::InvalidateBox(bool erase) {
+void CDrawRectOutline::InvalidateBox(RepaintErase erase) {
     if (document != nullptr) {
-        document->RepaintArea(Box(), RepaintEraseIf(erase), kBoxRepaintMargin);
+        document->RepaintArea(Box(), erase, kBoxRepaintMargin);
     }
 }
 
 bool CDrawRectOutline::CancelPlacement() {
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     const bool wasPlacing = !awaitingFirstPoint;
     awaitingFirstPoint = true;
     return wasPlacing;

@@ -8,13 +8,13 @@
 // no objects of this class itself.
 class CDrawRectOutline : public CDrawingObject {
 public:
-    void DrawSelectionFrame(CContext& context, bool flag) override;
+    void DrawSelectionFrame(CContext& context, FrameLine line) override;
     // The frame's handle code at p; inside the frame counts as moving the
     // whole object (11).
-    int HandleAt(DesignPoint p) override;
+    HandleCode HandleAt(DesignPoint p) const override;
     // Moves a corner or edge of the normalised box, keeping the corner order.
-    void DragHandle(int handle, double dx, double dy, PointerModifiers modifiers) override;
-    int EditCursorAt(DesignPoint p) override;
+    void DragHandle(HandleCode handle, double dx, double dy, PointerModifiers modifiers) override;
+    HandleCode EditCursorAt(DesignPoint p) const override;
 
 protected:
     explicit CDrawRectOutline(COrvikDoc* owningCard) : CDrawingObject(owningCard) {}
@@ -22,7 +22,7 @@ protected:
 
     // Shapes and pictures repaint their box with a margin of 10 units, even
     // when it has shrunk to a point.
-    void InvalidateBox(bool erase);
+    void InvalidateBox(RepaintErase erase);
     // A right click on a shape or picture tool: it waits for its first corner
     // again. True when a placement in progress was cancelled.
     bool CancelPlacement();

@@ -32,7 +32,7 @@ constexpr ScreenColour kGuideColour = MakeScreenColour(0xC8, 0xC8, 0xC8);
 CDrawRuler::CDrawRuler(COrvikDoc* owningCard, int horizontalGuide)
     : CDrawingObject(owningCard), horizontal(horizontalGuide) {}
 
-void CDrawRuler::WriteElement(CXMLWriter& writer, TextForm) {
+void CDrawRuler::WriteElement(CXMLWriter& writer, TextForm) const {
     writer.OpenElement(ObjectKindOf(kKindRuler).element);
     writer.WriteAttribute("name", name);
     writer.WriteAttribute("pos", cornerA);
@@ -48,29 +48,29 @@ void CDrawRuler::ReadElement(CXMLReader& reader) {
     awaitingFirstPoint = false;
 }
 
-double CDrawRuler::DistanceTo(DesignPoint p) {
+double CDrawRuler::DistanceTo(DesignPoint p) const {
     return horizontal != 0 ? std::abs(p.y - cornerA.y) : std::abs(p.x - cornerA.x);
 }
 
-bool CDrawRuler::TouchesBox(const DesignRect& box) {
+bool CDrawRuler::TouchesBox(const DesignRect& box) const {
     return horizontal != 0 ? box.y1 <= cornerA.y && cornerA.y <= box.y2
                            : box.x1 <= cornerA.x && cornerA.x <= box.x2;
 }
 
-QString CDrawRuler::KindName() {
+QString CDrawRuler::KindName() const {
     return ObjectKindName(kKindRuler);
 }
 
-int CDrawRuler::KindCode() {
+int CDrawRuler::KindCode() const {
     return kKindRuler;
 }
 
-void CDrawRuler::Invalidate(bool erase) {
+void CDrawRuler::Invalidate(RepaintErase erase) {
     if (document == nullptr) {
         return;
     }
-    document->RepaintArea(Box(), RepaintEraseIf(erase), kRulerRepaintMargin);
-    document->RepaintArea(labelBox, RepaintEraseIf(erase), kRulerRepaintMargin);
+    document->RepaintArea(Box(), erase, kRulerRepaintMargin);
+    document->RepaintArea(labelBox, erase, kRulerRepaintMargin);
 }
 
 void CDrawRuler::Draw(CContext& context, ObjectDrawMode mode) {
@@ -102,43 +102,43 @@ void CDrawRuler::Draw(CContext& context, ObjectDrawMode mode) {
 }
 
 void CDrawRuler::OnPointerMove(DesignPoint p, DesignPoint, PointerModifiers) {
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     const double dx = horizontal != 0 ? 0.0 : p.x - cornerA.x;
     const double dy = horizontal != 0 ? p.y - cornerA.y : 0.0;
     cornerA.x += dx;
     cornerA.y += dy;
     cornerB.x += dx;
     cornerB.y += dy;
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
 }
 
 void CDrawRuler::OnLeftDown(DesignPoint p, DesignPoint, PointerModifiers) {
     if (document != nullptr) {
         document->StartUndoLevel();
     }
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     cornerA = p;
     cornerB = p;
-    Duplicate(true);
-    Invalidate(true);
+    PlaceCopy();
+    Invalidate(RepaintErase::kErase);
 }
 
-int CDrawRuler::EditCursorAt(DesignPoint p) {
+HandleCode CDrawRuler::EditCursorAt(DesignPoint p) const {
     if (!TouchesBox(DesignRect(p, p))) {
-        return kHandleNone;
+        return HandleCode::kNone;
     }
-    return horizontal != 0 ? kHandleTop : kHandleRight;
+    return horizontal != 0 ? HandleCode::kTop : HandleCode::kRight;
 }
 
-std::unique_ptr<CDrawingObject> CDrawRuler::Duplicate(bool add) {
-    return DeliverCopy(std::make_unique<CDrawRuler>(*this), add);
+std::unique_ptr<CDrawingObject> CDrawRuler::Clone() const {
+    return std::make_unique<CDrawRuler>(*this);
 }
 
-bool CDrawRuler::IsGuideRuler() {
+bool CDrawRuler::IsGuideRuler() const {
     return true;
 }
 
-int CDrawRuler::ToolCommandId() {
+int CDrawRuler::ToolCommandId() const {
     return horizontal != 0 ? kCommandHorizontalRulerTool : kCommandVerticalRulerTool;
 }
 

@@ -14,20 +14,20 @@ public:
     // horizontalGuide: 1 a horizontal line, 0 a vertical one.
     CDrawRuler(COrvikDoc* owningCard, int horizontalGuide);
 
-    void WriteElement(CXMLWriter& writer, TextForm texts) override;
+    void WriteElement(CXMLWriter& writer, TextForm texts) const override;
     void ReadElement(CXMLReader& reader) override;
-    double DistanceTo(DesignPoint p) override;
-    bool TouchesBox(const DesignRect& box) override;
-    QString KindName() override;
-    int KindCode() override;
-    void Invalidate(bool erase) override;
+    double DistanceTo(DesignPoint p) const override;
+    bool TouchesBox(const DesignRect& box) const override;
+    QString KindName() const override;
+    int KindCode() const override;
+    void Invalidate(RepaintErase erase) override;
     void Draw(CContext& context, ObjectDrawMode mode) override;
     void OnPointerMove(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     void OnLeftDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
-    int EditCursorAt(DesignPoint p) override;
-    std::unique_ptr<CDrawingObject> Duplicate(bool add) override;
-    bool IsGuideRuler() override;
-    int ToolCommandId() override;
+    HandleCode EditCursorAt(DesignPoint p) const override;
+    std::unique_ptr<CDrawingObject> Clone() const override;
+    bool IsGuideRuler() const override;
+    int ToolCommandId() const override;
 
     // The position written as a length in the card's units, "%.1lf".
     QString Label() const;
@@ -36,6 +36,6 @@ public:
     // Where the label stood at the latest Draw; only for repainting it.
     DesignRect labelBox;
 
-    // Duplicate is the way to place a copy on the card.
+    // Clone is the way to copy one.
     CDrawRuler(const CDrawRuler& other) = default;
 };

@@ -38,7 +38,7 @@ bool CDrawSquare::IsRectangle() const {
     return kind == kKindRectangle;
 }
 
-void CDrawSquare::WriteElement(CXMLWriter& writer, TextForm) {
+void CDrawSquare::WriteElement(CXMLWriter& writer, TextForm) const {
     writer.OpenElement(Facts().element);
     writer.WriteAttribute("name", name);
     writer.WriteAttribute("a", cornerA);
@@ -81,7 +81,7 @@ bool CDrawSquare::InsideEllipse(DesignPoint p) const {
            std::hypot(p.x - centre.x, p.y - centre.y);
 }
 
-double CDrawSquare::DistanceTo(DesignPoint p) {
+double CDrawSquare::DistanceTo(DesignPoint p) const {
     if (IsRectangle()) {
         if (fillStyle != 0) {
             return TouchesBox(DesignRect(p, p)) ? 0.0 : kNotNear;
@@ -99,7 +99,7 @@ double CDrawSquare::DistanceTo(DesignPoint p) {
     return 2.0 * std::hypot(p.x - onOutline.x, p.y - onOutline.y);
 }
 
-bool CDrawSquare::TouchesBox(const DesignRect& box) {
+bool CDrawSquare::TouchesBox(const DesignRect& box) const {
     if (IsRectangle()) {
         if (fillStyle != 0) {
             return CDrawRectOutline::TouchesBox(box);
@@ -126,43 +126,43 @@ bool CDrawSquare::TouchesBox(const DesignRect& box) {
     return false;
 }
 
-bool CDrawSquare::HasPropertyPanel() {
+bool CDrawSquare::HasPropertyPanel() const {
     return true;
 }
 
-QString CDrawSquare::KindName() {
+QString CDrawSquare::KindName() const {
     return QString::fromLatin1(Facts().name);
 }
 
-int CDrawSquare::KindCode() {
+int CDrawSquare::KindCode() const {
     return kind;
 }
 
-void CDrawSquare::MarkUsedResources(TextForm) {
+void CDrawSquare::MarkUsedResources(TextForm) const {
     if (document != nullptr) {
         document->options.styles.MarkUsed(lineStyle);
         document->options.fillStyles.MarkUsed(fillStyle);
     }
 }
 
-void CDrawSquare::StartEditing(bool editingExisting) {
+void CDrawSquare::StartEditing(EditStart start) {
     awaitingFirstPoint = true;
     PublishLineStyle(document, kind, lineStyle);
     PublishFillStyle(document, kind, fillStyle);
-    editing = editingExisting;
+    editing = start == EditStart::kExistingObject;
     if (editing) {
         OpenPropertyPanel(PanelKind::kShape, document, *this);
     }
 }
 
 void CDrawSquare::StopEditing() {
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     if (editing) {
         ClosePropertyPanel(PanelKind::kShape);
     }
 }
 
-void CDrawSquare::Invalidate(bool erase) {
+void CDrawSquare::Invalidate(RepaintErase erase) {
     InvalidateBox(erase);
 }
 
@@ -194,12 +194,12 @@ void CDrawSquare::OnLeftDown(DesignPoint p, DesignPoint raw, PointerModifiers mo
     if (awaitingFirstPoint) {
         cornerA = p;
         awaitingFirstPoint = false;
-        Invalidate(true);
+        Invalidate(RepaintErase::kErase);
         return;
     }
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     COrvikDoc& card = *document;
-    Duplicate(true);
+    PlaceCopy();
     OnRightDown(p, raw, modifiers);
     SelectPlacedAndEdit(card);
 }
@@ -219,17 +219,17 @@ void CDrawSquare::OnLeftUp(DesignPoint p, PointerModifiers modifiers) {
 }
 
 void CDrawSquare::TakeCurrentDefaults() {
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     lineStyle = CurrentLineStyleFor(document, kind);
     fillStyle = CurrentFillStyleFor(document, kind);
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
 }
 
-std::unique_ptr<CDrawingObject> CDrawSquare::Duplicate(bool add) {
-    return DeliverCopy(std::make_unique<CDrawSquare>(*this), add);
+std::unique_ptr<CDrawingObject> CDrawSquare::Clone() const {
+    return std::make_unique<CDrawSquare>(*this);
 }
 
-int CDrawSquare::ToolCommandId() {
+int CDrawSquare::ToolCommandId() const {
     return Facts().toolCommand;
 }
 

@@ -16,22 +16,22 @@ public:
     // Takes the card's current line and fill style for the kind and waits
     // for its first corner.
     CDrawSquare(COrvikDoc* owningCard, int kindCode);
-    // A copy for the same card; Duplicate is the way to place one.
+    // A copy for the same card; Clone makes one.
     CDrawSquare(const CDrawSquare&) = default;
 
-    void WriteElement(CXMLWriter& writer, TextForm texts) override;
+    void WriteElement(CXMLWriter& writer, TextForm texts) const override;
     void ReadElement(CXMLReader& reader) override;
     // An empty rectangle is near only along its edges, an empty ellipse along
     // its outline; filled shapes are near anywhere inside.
-    double DistanceTo(DesignPoint p) override;
-    bool TouchesBox(const DesignRect& box) override;
-    bool HasPropertyPanel() override;
-    QString KindName() override;
-    int KindCode() override;
-    void MarkUsedResources(TextForm texts) override;
-    void StartEditing(bool editingExisting) override;
+    double DistanceTo(DesignPoint p) const override;
+    bool TouchesBox(const DesignRect& box) const override;
+    bool HasPropertyPanel() const override;
+    QString KindName() const override;
+    int KindCode() const override;
+    void MarkUsedResources(TextForm texts) const override;
+    void StartEditing(EditStart start) override;
     void StopEditing() override;
-    void Invalidate(bool erase) override;
+    void Invalidate(RepaintErase erase) override;
     void Draw(CContext& context, ObjectDrawMode mode) override;
     // The second click stores the shape and hands the card to the edit tool.
     void OnLeftDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
@@ -39,8 +39,8 @@ public:
     // Releasing a drag of more than 10 units completes the shape.
     void OnLeftUp(DesignPoint p, PointerModifiers modifiers) override;
     void TakeCurrentDefaults() override;
-    std::unique_ptr<CDrawingObject> Duplicate(bool add) override;
-    int ToolCommandId() override;
+    std::unique_ptr<CDrawingObject> Clone() const override;
+    int ToolCommandId() const override;
 
     std::uint16_t lineStyle = 0;
     std::uint16_t fillStyle = 0; // 0 no fill, whatever entry 0 holds

@@ -7,7 +7,7 @@
 
 CDrawTag::CDrawTag(COrvikDoc* owningCard) : CDrawingObject(owningCard) {}
 
-void CDrawTag::WriteElement(CXMLWriter& writer, TextForm) {
+void CDrawTag::WriteElement(CXMLWriter& writer, TextForm) const {
     writer.OpenElement(ObjectKindOf(kKindTag).element);
     writer.WriteAttribute("name", name);
     writer.WriteAttribute("pos", cornerA);
@@ -22,18 +22,18 @@ void CDrawTag::ReadElement(CXMLReader& reader) {
     cornerB = cornerA;
 }
 
-bool CDrawTag::TouchesBox(const DesignRect&) {
+bool CDrawTag::TouchesBox(const DesignRect&) const {
     return false;
 }
 
-QString CDrawTag::KindName() {
+QString CDrawTag::KindName() const {
     return ObjectKindName(kKindTag);
 }
 
-int CDrawTag::KindCode() {
+int CDrawTag::KindCode() const {
     return kKindTag;
 }
 
-std::unique_ptr<CDrawingObject> CDrawTag::Duplicate(bool add) {
-    return DeliverCopy(std::make_unique<CDrawTag>(*this), add);
+std::unique_ptr<CDrawingObject> CDrawTag::Clone() const {
+    return std::make_unique<CDrawTag>(*this);
 }

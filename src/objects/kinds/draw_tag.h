@@ -9,13 +9,13 @@ public:
     explicit CDrawTag(COrvikDoc* owningCard);
     CDrawTag(const CDrawTag& other) = default;
 
-    void WriteElement(CXMLWriter& writer, TextForm texts) override;
+    void WriteElement(CXMLWriter& writer, TextForm texts) const override;
     // Both corners take the position.
     void ReadElement(CXMLReader& reader) override;
-    bool TouchesBox(const DesignRect& box) override;
-    QString KindName() override;
-    int KindCode() override;
-    std::unique_ptr<CDrawingObject> Duplicate(bool add) override;
+    bool TouchesBox(const DesignRect& box) const override;
+    QString KindName() const override;
+    int KindCode() const override;
+    std::unique_ptr<CDrawingObject> Clone() const override;
 
     QString tagText;
 };

@@ -32,23 +32,23 @@ struct BoxEdges {
     bool bottom = false;
 };
 
-BoxEdges EdgesMovedBy(int handle) {
+BoxEdges EdgesMovedBy(HandleCode handle) {
     switch (handle) {
-    case kHandleTopLeft:
+    case HandleCode::kTopLeft:
         return BoxEdges{.left = true, .top = true};
-    case kHandleTopRight:
+    case HandleCode::kTopRight:
         return BoxEdges{.top = true, .right = true};
-    case kHandleBottomRight:
+    case HandleCode::kBottomRight:
         return BoxEdges{.right = true, .bottom = true};
-    case kHandleBottomLeft:
+    case HandleCode::kBottomLeft:
         return BoxEdges{.left = true, .bottom = true};
-    case kHandleTop:
+    case HandleCode::kTop:
         return BoxEdges{.top = true};
-    case kHandleRight:
+    case HandleCode::kRight:
         return BoxEdges{.right = true};
-    case kHandleBottom:
+    case HandleCode::kBottom:
         return BoxEdges{.bottom = true};
-    case kHandleLeft:
+    case HandleCode::kLeft:
         return BoxEdges{.left = true};
     default:
         return BoxEdges{};
@@ -95,7 +95,7 @@ CDrawText::CDrawText(const CDrawText& other)
 
 CDrawText::~CDrawText() = default;
 
-void CDrawText::WriteElement(CXMLWriter& writer, TextForm texts) {
+void CDrawText::WriteElement(CXMLWriter& writer, TextForm texts) const {
     if (texts == TextForm::Outlines) {
         if (curves) {
             curves->WriteElement(writer, texts);
@@ -144,19 +144,19 @@ void CDrawText::ReadElement(CXMLReader& reader) {
     awaitingFirstPoint = false;
 }
 
-bool CDrawText::HasPropertyPanel() {
+bool CDrawText::HasPropertyPanel() const {
     return true;
 }
 
-QString CDrawText::KindName() {
+QString CDrawText::KindName() const {
     return QString::fromLatin1(FactsOf(kind).name);
 }
 
-int CDrawText::KindCode() {
+int CDrawText::KindCode() const {
     return kind;
 }
 
-void CDrawText::MarkUsedResources(TextForm texts) {
+void CDrawText::MarkUsedResources(TextForm texts) const {
     if (texts == TextForm::Outlines) {
         if (RefreshCurves() != nullptr) {
             curves->MarkUsedResources(TextForm::Text);
@@ -172,11 +172,11 @@ void CDrawText::MarkUsedResources(TextForm texts) {
     }
 }
 
-QString CDrawText::MatchText(const QString& search) {
+QString CDrawText::MatchText(const QString& search) const {
     return text.toLower().contains(search) ? text : QString();
 }
 
-void CDrawText::StartEditing(bool) {
+void CDrawText::StartEditing(EditStart) {
     OpenPropertyPanel(PanelKind::kText, document, *this);
     PublishFont(document, kind, fontIndex);
     referenceLength = LengthAlongDirection();
@@ -189,9 +189,9 @@ void CDrawText::StopEditing() {
     ClosePropertyPanel(PanelKind::kText);
 }
 
-void CDrawText::Invalidate(bool erase) {
+void CDrawText::Invalidate(RepaintErase erase) {
     if (document != nullptr) {
-        document->RepaintArea(Box(), RepaintEraseIf(erase), kTextMargin);
+        document->RepaintArea(Box(), erase, kTextMargin);
     }
 }
 
@@ -227,10 +227,10 @@ void CDrawText::Draw(CContext& context, ObjectDrawMode) {
 }
 
 void CDrawText::OnPointerMove(DesignPoint p, DesignPoint, PointerModifiers) {
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     cornerA = p;
     awaitingFirstPoint = false;
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
 }
 
 void CDrawText::OnLeftDown(DesignPoint p, DesignPoint, PointerModifiers) {
@@ -238,19 +238,19 @@ void CDrawText::OnLeftDown(DesignPoint p, DesignPoint, PointerModifiers) {
         return;
     }
     document->StartUndoLevel();
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     cornerA = p;
-    Duplicate(true);
+    PlaceCopy();
     COrvikDoc& card = *document;
     SelectPlacedAndEdit(card);
 }
 
-void CDrawText::DragHandle(int handle, double dx, double dy, PointerModifiers modifiers) {
-    Invalidate(true);
-    if (handle == kHandleInside || handle == kHandleMove) {
+void CDrawText::DragHandle(HandleCode handle, double dx, double dy, PointerModifiers modifiers) {
+    Invalidate(RepaintErase::kErase);
+    if (handle == HandleCode::kInside || handle == HandleCode::kMove) {
         // The box moves along so that the new place is repainted too.
         Shift(dx, dy);
-        Invalidate(true);
+        Invalidate(RepaintErase::kErase);
         return;
     }
     const bool vertical = IsVerticalDirection(direction);
@@ -288,14 +288,15 @@ void CDrawText::DragHandle(int handle, double dx, double dy, PointerModifiers mo
     if (referenceLength != 0.0) {
         const auto characters = static_cast<double>(text.size());
         const bool horizontal = direction == kTextLeft || direction == kTextRight;
-        const bool runEdge = horizontal ? handle == kHandleLeft || handle == kHandleRight
-                                        : handle == kHandleTop || handle == kHandleBottom;
+        const bool runEdge = horizontal
+                                 ? handle == HandleCode::kLeft || handle == HandleCode::kRight
+                                 : handle == HandleCode::kTop || handle == HandleCode::kBottom;
         if (modifiers.control && characters > 1 && runEdge) {
             // An edge dragged away from the text lengthens it, whichever way
             // the text runs.
             const double outward = edges.right ? dx : edges.left ? -dx : edges.bottom ? dy : -dy;
             spacing += outward / (characters - 1);
-            Invalidate(true);
+            Invalidate(RepaintErase::kErase);
             return;
         }
         double heightChange = -v;
@@ -310,7 +311,7 @@ void CDrawText::DragHandle(int handle, double dx, double dy, PointerModifiers mo
                 document->options.DeriveFont(fontIndex, heightChange, width));
         }
     }
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
 }
 
 void CDrawText::TakeCurrentDefaults() {
@@ -319,14 +320,14 @@ void CDrawText::TakeCurrentDefaults() {
     }
     averageWidth = 0.0;
     MeasureFarCorner();
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
 }
 
-std::unique_ptr<CDrawingObject> CDrawText::Duplicate(bool add) {
-    return DeliverCopy(std::make_unique<CDrawText>(*this), add);
+std::unique_ptr<CDrawingObject> CDrawText::Clone() const {
+    return std::make_unique<CDrawText>(*this);
 }
 
-void CDrawText::Turn(DesignPoint centre, int turnCode) {
+void CDrawText::Turn(DesignPoint centre, TurnDirection turnCode) {
     const int newDirection = TurnedTextDirection(direction, turnCode);
     CDrawingObject::Turn(centre, turnCode);
     const TurnedTextBox box = ReanchorTurnedText(cornerA, cornerB, newDirection);
@@ -335,7 +336,7 @@ void CDrawText::Turn(DesignPoint centre, int turnCode) {
     cornerB = box.farCorner;
 }
 
-int CDrawText::ToolCommandId() {
+int CDrawText::ToolCommandId() const {
     if (IsLabelKind(kind)) {
         return ObjectKindOf(kKindLabel).toolCommand;
     }

@@ -28,21 +28,21 @@ public:
 
     // With flag the "TEXT" element; without it the outline written by text
     // to curves, followed by a "TEXTINFO" record of the text.
-    void WriteElement(CXMLWriter& writer, TextForm texts) override;
+    void WriteElement(CXMLWriter& writer, TextForm texts) const override;
     void ReadElement(CXMLReader& reader) override;
-    bool HasPropertyPanel() override;
-    QString KindName() override;
-    int KindCode() override;
+    bool HasPropertyPanel() const override;
+    QString KindName() const override;
+    int KindCode() const override;
     // With used, marks the font and any embedded font; without, the outline
     // is made anew (RefreshCurves) and, when there is one, marks its own
     // line and fill styles.
-    void MarkUsedResources(TextForm texts) override;
-    QString MatchText(const QString& search) override;
+    void MarkUsedResources(TextForm texts) const override;
+    QString MatchText(const QString& search) const override;
     // Publishes the font as the card's current font for this kind and takes
     // the lengths that later handle drags scale against.
-    void StartEditing(bool editingExisting) override;
+    void StartEditing(EditStart start) override;
     void StopEditing() override;
-    void Invalidate(bool erase) override;
+    void Invalidate(RepaintErase erase) override;
     void Draw(CContext& context, ObjectDrawMode mode) override;
     // The placing tool follows the pointer with its anchor.
     void OnPointerMove(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
@@ -52,11 +52,11 @@ public:
     // Corner and edge handles change the font size; with Ctrl the edges at
     // the two ends of the run change the letter spacing instead, outward
     // growing it; 8 and 11 move the text.
-    void DragHandle(int handle, double dx, double dy, PointerModifiers modifiers) override;
+    void DragHandle(HandleCode handle, double dx, double dy, PointerModifiers modifiers) override;
     void TakeCurrentDefaults() override;
-    std::unique_ptr<CDrawingObject> Duplicate(bool add) override;
-    void Turn(DesignPoint centre, int direction) override;
-    int ToolCommandId() override;
+    std::unique_ptr<CDrawingObject> Clone() const override;
+    void Turn(DesignPoint centre, TurnDirection direction) override;
+    int ToolCommandId() const override;
 
     // The glyph outlines as a new polygon of the card, filled in the text's
     // colour without a line, its origin at the top-left of the outline; none
@@ -66,7 +66,7 @@ public:
     // style records are added to the card, equal entries reused.
     std::unique_ptr<CDrawPolygon> MakeOutlinePolygon() const;
     // Replaces the held outline by a new conversion (possibly none).
-    const CDrawPolygon* RefreshCurves();
+    const CDrawPolygon* RefreshCurves() const;
     // The outline that a save in curves writes in place of the text; never
     // drawn.
     void SetCurves(std::unique_ptr<CDrawPolygon> outline);
@@ -92,7 +92,7 @@ public:
     void MeasureFarCorner();
 
     // Copies every field but the outline; the copy is not on a wire.
-    // Duplicate is the way to place a copy on the card.
+    // Clone is the way to copy one.
     CDrawText(const CDrawText& other);
 
 private:
@@ -106,5 +106,7 @@ private:
     void TakeAverageWidth();
     void DrawHeritageMarkers(CContext& context);
 
-    std::unique_ptr<CDrawPolygon> curves;
+    // Made from the text while a save in curves marks the used resources,
+    // then written in place of the text: derived, not part of the object.
+    mutable std::unique_ptr<CDrawPolygon> curves;
 };

@@ -9,7 +9,7 @@ CDrawTextInfo::CDrawTextInfo(COrvikDoc* owningCard) : CDrawingObject(owningCard)
 
 CDrawTextInfo::~CDrawTextInfo() = default;
 
-void CDrawTextInfo::WriteElement(CXMLWriter& writer, TextForm) {
+void CDrawTextInfo::WriteElement(CXMLWriter& writer, TextForm) const {
     writer.OpenElement(ObjectKindOf(kKindTextInfo).element);
     writer.WriteAttribute("name", name);
     writer.WriteAttribute("pos", cornerA);
@@ -23,16 +23,16 @@ void CDrawTextInfo::ReadElement(CXMLReader& reader) {
     reader.ReadText(text);
 }
 
-bool CDrawTextInfo::TouchesBox(const DesignRect&) {
+bool CDrawTextInfo::TouchesBox(const DesignRect&) const {
     return false;
 }
 
-QString CDrawTextInfo::KindName() {
+QString CDrawTextInfo::KindName() const {
     return ObjectKindName(kKindTextInfo);
 }
 
-int CDrawTextInfo::KindCode() {
+int CDrawTextInfo::KindCode() const {
     return kKindTextInfo;
 }
 
-void CDrawTextInfo::Invalidate(bool) {}
+void CDrawTextInfo::Invalidate(RepaintErase) {}

@@ -12,14 +12,14 @@ public:
     explicit CDrawTextInfo(COrvikDoc* owningCard);
     ~CDrawTextInfo() override;
 
-    void WriteElement(CXMLWriter& writer, TextForm texts) override;
+    void WriteElement(CXMLWriter& writer, TextForm texts) const override;
     void ReadElement(CXMLReader& reader) override;
     // Nothing to pick: the record is never drawn.
-    bool TouchesBox(const DesignRect& box) override;
-    QString KindName() override;
-    int KindCode() override;
+    bool TouchesBox(const DesignRect& box) const override;
+    QString KindName() const override;
+    int KindCode() const override;
     // Nothing to repaint.
-    void Invalidate(bool erase) override;
+    void Invalidate(RepaintErase erase) override;
 
     QString text;
 };

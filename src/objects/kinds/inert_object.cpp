@@ -46,8 +46,8 @@ CDocResource* ReferencedList(CardOptions& options, const QByteArray& elementName
 
 // Calls visit(list, index) for every resource reference of the element and
 // of the object elements inside it (the members of a group).
-template <typename Visit>
-void ForEachReference(CardOptions& options, XmlElementTree& element, Visit visit) {
+template <typename Tree, typename Visit>
+void ForEachReference(CardOptions& options, Tree& element, Visit visit) {
     for (auto& [attributeName, value] : element.attributes) {
         CDocResource* list = ReferencedList(options, element.name, attributeName);
         // -1 is "none" for an embedded font and stays so.
@@ -55,7 +55,7 @@ void ForEachReference(CardOptions& options, XmlElementTree& element, Visit visit
             visit(*list, value);
         }
     }
-    for (XmlElementTree& child : element.children) {
+    for (auto& child : element.children) {
         if (IsGroupMemberElement(QString::fromUtf8(child.name))) {
             ForEachReference(options, child, visit);
         }
@@ -80,25 +80,28 @@ void CDrawInert::ReadElement(CXMLReader& reader) {
     });
 }
 
-void CDrawInert::WriteElement(CXMLWriter& writer, TextForm) {
-    if (QString* objectName = element.Attribute("name")) {
+void CDrawInert::WriteElement(CXMLWriter& writer, TextForm) const {
+    // The name may have been changed since the element was read.
+    XmlElementTree written = element;
+    if (QString* objectName = written.Attribute("name")) {
         *objectName = name;
     }
-    WriteElementTree(writer, element);
+    WriteElementTree(writer, written);
 }
 
-QString CDrawInert::KindName() {
+QString CDrawInert::KindName() const {
     return QString::fromUtf8(element.name);
 }
 
-void CDrawInert::MarkUsedResources(TextForm) {
+void CDrawInert::MarkUsedResources(TextForm) const {
     if (document == nullptr) {
         return;
     }
-    ForEachReference(document->options, element,
-                     [](CDocResource& list, QString& value) { list.MarkUsed(value.toInt()); });
+    ForEachReference(document->options, element, [](CDocResource& list, const QString& value) {
+        list.MarkUsed(value.toInt());
+    });
 }
 
-std::unique_ptr<CDrawingObject> CDrawInert::Duplicate(bool add) {
-    return DeliverCopy(std::make_unique<CDrawInert>(*this), add);
+std::unique_ptr<CDrawingObject> CDrawInert::Clone() const {
+    return std::make_unique<CDrawInert>(*this);
 }

@@ -12,11 +12,11 @@ public:
     explicit CDrawInert(COrvikDoc* owningCard);
     CDrawInert(const CDrawInert& other) = default;
 
-    void WriteElement(CXMLWriter& writer, TextForm texts) override;
+    void WriteElement(CXMLWriter& writer, TextForm texts) const override;
     void ReadElement(CXMLReader& reader) override;
-    QString KindName() override;
-    void MarkUsedResources(TextForm texts) override;
-    std::unique_ptr<CDrawingObject> Duplicate(bool add) override;
+    QString KindName() const override;
+    void MarkUsedResources(TextForm texts) const override;
+    std::unique_ptr<CDrawingObject> Clone() const override;
 
     const XmlElementTree& Element() const { return element; }
 

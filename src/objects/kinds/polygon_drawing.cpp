@@ -13,7 +13,7 @@ constexpr int kRepaintMargin = 40;
 
 } // namespace
 
-void CDrawPolygon::Invalidate(bool erase) {
+void CDrawPolygon::Invalidate(RepaintErase erase) {
     if (document == nullptr) {
         return;
     }
@@ -23,7 +23,7 @@ void CDrawPolygon::Invalidate(bool erase) {
     area.y1 = std::min(area.y1, bounds.y1);
     area.x2 = std::max(area.x2, bounds.x2);
     area.y2 = std::max(area.y2, bounds.y2);
-    document->RepaintArea(area, RepaintEraseIf(erase), kRepaintMargin);
+    document->RepaintArea(area, erase, kRepaintMargin);
 }
 
 void CDrawPolygon::Draw(CContext& context, ObjectDrawMode) {
@@ -71,7 +71,7 @@ void CDrawPolygon::Draw(CContext& context, ObjectDrawMode) {
     context.PolygonAt(pending, cornerA.x, cornerA.y, nullptr);
 }
 
-void CDrawPolygon::DrawSelectionFrame(CContext& context, bool flag) {
+void CDrawPolygon::DrawSelectionFrame(CContext& context, FrameLine line) {
     context.SelectBrush(ScreenColour(), 0);
     context.SelectPen(0, 0, ScreenColour());
     const double scale = context.GetZoom();
@@ -85,5 +85,5 @@ void CDrawPolygon::DrawSelectionFrame(CContext& context, bool flag) {
     DesignRect frame = Box();
     frame.Inflate(kPolygonFrameMargin, kPolygonFrameMargin, kPolygonFrameMargin,
                   kPolygonFrameMargin);
-    context.DrawTracker(frame, flag);
+    context.DrawTracker(frame, line);
 }

@@ -46,7 +46,7 @@ void CDrawPolygon::OnContextCommand(DesignPoint p, int commandId) {
     if (!nodeCommand) {
         return;
     }
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     if (vertices.empty() || outline.empty()) {
         return;
     }
@@ -76,35 +76,36 @@ void CDrawPolygon::OnContextCommand(DesignPoint p, int commandId) {
         break;
     }
     NormaliseOrigin();
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
 }
 
-int CDrawPolygon::ContextMenuId() {
+int CDrawPolygon::ContextMenuId() const {
     return kPolygonContextMenu;
 }
 
-int CDrawPolygon::HandleAt(DesignPoint p) {
+HandleCode CDrawPolygon::HandleAt(DesignPoint p) const {
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         if (std::abs(p.x - (cornerA.x + vertices[i].x)) <= kVertexHandleHalf &&
             std::abs(p.y - (cornerA.y + vertices[i].y)) <= kVertexHandleHalf) {
-            return kFirstVertexHandle + static_cast<int>(i);
+            return VertexHandle(i);
         }
     }
     const DesignRect frame(cornerA.x - kPolygonFrameMargin, cornerA.y - kPolygonFrameMargin,
                            cornerB.x + kPolygonFrameMargin, cornerB.y + kPolygonFrameMargin);
-    const int hit = ResizeFrameHitTest(frame, p);
-    return hit == kHandleInside ? kHandleMove : hit;
+    const HandleCode hit = ResizeFrameHitTest(frame, p);
+    return hit == HandleCode::kInside ? HandleCode::kMove : hit;
 }
 
-void CDrawPolygon::DragHandle(int handle, double dx, double dy, PointerModifiers) {
-    Invalidate(true);
-    if (handle >= kFirstVertexHandle) {
-        const std::size_t i = static_cast<std::size_t>(handle - kFirstVertexHandle);
+void CDrawPolygon::DragHandle(HandleCode handle, double dx, double dy, PointerModifiers) {
+    Invalidate(RepaintErase::kErase);
+    if (handle >= VertexHandle(0)) {
+        const std::size_t i =
+            static_cast<std::size_t>(static_cast<int>(handle) - kFirstVertexHandle);
         if (i < vertices.size()) {
             vertices[i].x += dx;
             vertices[i].y += dy;
             Flatten();
-            Invalidate(true);
+            Invalidate(RepaintErase::kErase);
             return;
         }
     }
@@ -119,16 +120,16 @@ void CDrawPolygon::DragHandle(int handle, double dx, double dy, PointerModifiers
         vertex.y *= sy;
     }
     Flatten();
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
 }
 
-int CDrawPolygon::EditCursorAt(DesignPoint p) {
-    const int handle = HandleAt(p);
-    if (handle >= kFirstVertexHandle) {
-        return kHandleInside;
+HandleCode CDrawPolygon::EditCursorAt(DesignPoint p) const {
+    const HandleCode handle = HandleAt(p);
+    if (handle >= VertexHandle(0)) {
+        return HandleCode::kInside;
     }
-    if (handle == kHandleNone && ContainsPoint(p)) {
-        return kHandleMove;
+    if (handle == HandleCode::kNone && ContainsPoint(p)) {
+        return HandleCode::kMove;
     }
     return handle;
 }

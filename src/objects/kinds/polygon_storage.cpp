@@ -8,7 +8,7 @@
 #include "model/document/card_document.h"
 #include "model/document/object_kind_table.h"
 
-void CDrawPolygon::WriteElement(CXMLWriter& writer, TextForm) {
+void CDrawPolygon::WriteElement(CXMLWriter& writer, TextForm) const {
     writer.OpenElement(ObjectKindOf(kKindPolygon).element);
     writer.WriteAttribute("name", name);
     writer.WriteAttribute("pos", cornerA);
@@ -62,7 +62,7 @@ void CDrawPolygon::ReadElement(CXMLReader& reader) {
     NormaliseOrigin();
 }
 
-void CDrawPolygon::MarkUsedResources(TextForm) {
+void CDrawPolygon::MarkUsedResources(TextForm) const {
     if (document != nullptr) {
         document->options.styles.MarkUsed(lineStyle);
         document->options.fillStyles.MarkUsed(fillStyle);

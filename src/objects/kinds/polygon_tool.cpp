@@ -10,19 +10,19 @@
 
 #include <cmath>
 
-void CDrawPolygon::StartEditing(bool editingExisting) {
+void CDrawPolygon::StartEditing(EditStart start) {
     awaitingFirstPoint = true;
     PublishLineStyle(document, kKindPolygon, lineStyle);
     PublishFillStyle(document, kKindPolygon, fillStyle);
-    editing = editingExisting;
-    if (!editingExisting) {
+    editing = start == EditStart::kExistingObject;
+    if (!editing) {
         elbow = Elbow::Unchosen;
     }
     OpenPropertyPanel(editing ? PanelKind::kShape : PanelKind::kPolygonDrawing, document, *this);
 }
 
 void CDrawPolygon::StopEditing() {
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     ClosePropertyPanel(editing ? PanelKind::kShape : PanelKind::kPolygonDrawing);
     editing = false;
 }
@@ -31,11 +31,11 @@ void CDrawPolygon::OnPointerMove(DesignPoint p, DesignPoint, PointerModifiers) {
     if (!IsDrawing()) {
         return;
     }
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     cornerB = p;
     Flatten();
     ApplyAngleChoice();
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
 }
 
 void CDrawPolygon::OnLeftDown(DesignPoint p, DesignPoint, PointerModifiers) {
@@ -52,7 +52,7 @@ void CDrawPolygon::OnLeftDown(DesignPoint p, DesignPoint, PointerModifiers) {
     }
     cornerB = p;
     ApplyAngleChoice();
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     DesignPoint added = cornerB;
     if (drawingChoice == kDrawRightAngle) {
         const DesignPoint last = LastVertex();
@@ -65,7 +65,7 @@ void CDrawPolygon::OnLeftDown(DesignPoint p, DesignPoint, PointerModifiers) {
         vertices.push_back(vertex);
     }
     Flatten();
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     ApplyAngleChoice();
 }
 
@@ -90,24 +90,24 @@ void CDrawPolygon::CloseShape(DesignPoint p) {
     // A single click is no shape: the tool starts over instead of storing an
     // invisible point.
     if (vertices.size() < 2) {
-        Invalidate(true);
+        Invalidate(RepaintErase::kErase);
         vertices.clear();
         outline.clear();
         awaitingFirstPoint = true;
         return;
     }
     NormaliseOrigin();
-    Duplicate(true);
+    PlaceCopy();
     vertices.clear();
     outline.clear();
     SelectPlacedAndEdit(card);
 }
 
 void CDrawPolygon::TakeCurrentDefaults() {
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
     lineStyle = CurrentLineStyleFor(document, kKindPolygon);
     fillStyle = CurrentFillStyleFor(document, kKindPolygon);
-    Invalidate(true);
+    Invalidate(RepaintErase::kErase);
 }
 
 DesignPoint CDrawPolygon::LastVertex() const {

@@ -17,7 +17,7 @@ struct WholeRect {
     bool Contains(int x, int y) const { return left <= x && x < right && top <= y && y < bottom; }
 };
 
-WholeRect HandleSquare(const WholeRect& outer, int handle) {
+WholeRect HandleSquare(const WholeRect& outer, HandleCode handle) {
     constexpr int size = kResizeHandleSize;
     const int middleX = outer.left + (outer.right - outer.left - size) / 2;
     const int middleY = outer.top + (outer.bottom - outer.top - size) / 2;
@@ -26,28 +26,28 @@ WholeRect HandleSquare(const WholeRect& outer, int handle) {
     int x = outer.left;
     int y = outer.top;
     switch (handle) {
-    case kHandleTopRight:
+    case HandleCode::kTopRight:
         x = farX;
         break;
-    case kHandleBottomRight:
+    case HandleCode::kBottomRight:
         x = farX;
         y = farY;
         break;
-    case kHandleBottomLeft:
+    case HandleCode::kBottomLeft:
         y = farY;
         break;
-    case kHandleTop:
+    case HandleCode::kTop:
         x = middleX;
         break;
-    case kHandleRight:
+    case HandleCode::kRight:
         x = farX;
         y = middleY;
         break;
-    case kHandleBottom:
+    case HandleCode::kBottom:
         x = middleX;
         y = farY;
         break;
-    case kHandleLeft:
+    case HandleCode::kLeft:
         y = middleY;
         break;
     default:
@@ -58,7 +58,7 @@ WholeRect HandleSquare(const WholeRect& outer, int handle) {
 
 } // namespace
 
-int ResizeFrameHitTest(const DesignRect& box, DesignPoint p) {
+HandleCode ResizeFrameHitTest(const DesignRect& box, DesignPoint p) {
     const DesignRect n = box.Normalised();
     const WholeRect inner{static_cast<int>(n.x1), static_cast<int>(n.y1), static_cast<int>(n.x2),
                           static_cast<int>(n.y2)};
@@ -68,15 +68,17 @@ int ResizeFrameHitTest(const DesignRect& box, DesignPoint p) {
     const WholeRect frame = inner.Grown(1);
     const WholeRect outer = frame.Grown(kResizeHandleSize - 1);
     if (!outer.Contains(x, y)) {
-        return kHandleNone;
+        return HandleCode::kNone;
     }
     // Edge handles appear only when the box is long enough to hold them
     // between the corner handles.
     const bool wideEnough = inner.right - inner.left - 3 * kResizeHandleSize > 4;
     const bool tallEnough = inner.bottom - inner.top - 3 * kResizeHandleSize > 4;
-    for (int handle = kHandleTopLeft; handle <= kHandleLeft; ++handle) {
-        const bool horizontalEdge = handle == kHandleTop || handle == kHandleBottom;
-        const bool verticalEdge = handle == kHandleRight || handle == kHandleLeft;
+    for (int code = static_cast<int>(HandleCode::kTopLeft);
+         code <= static_cast<int>(HandleCode::kLeft); ++code) {
+        const HandleCode handle{code};
+        const bool horizontalEdge = handle == HandleCode::kTop || handle == HandleCode::kBottom;
+        const bool verticalEdge = handle == HandleCode::kRight || handle == HandleCode::kLeft;
         if ((horizontalEdge && !wideEnough) || (verticalEdge && !tallEnough)) {
             continue;
         }
@@ -84,5 +86,5 @@ int ResizeFrameHitTest(const DesignRect& box, DesignPoint p) {
             return handle;
         }
     }
-    return frame.Contains(x, y) ? kHandleInside : kHandleNone;
+    return frame.Contains(x, y) ? HandleCode::kInside : HandleCode::kNone;
 }

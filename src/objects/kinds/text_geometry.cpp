@@ -29,8 +29,8 @@ TurnedTextBox ReanchorTurnedText(DesignPoint first, DesignPoint second, int newD
     return TurnedTextBox{DesignPoint{smallX, largeY}, DesignPoint{largeX, smallY}};
 }
 
-int TurnedTextDirection(int direction, int turnCode) {
-    if (turnCode == kTurnMirror) {
+int TurnedTextDirection(int direction, TurnDirection turnCode) {
+    if (turnCode == TurnDirection::kMirror) {
         return direction;
     }
     return IsVerticalDirection(direction) ? kTextRight : kTextUp;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/document/design_geometry.h"
+#include "model/document/turn_direction.h"
 
 // Text directions of a single-line text.
 inline constexpr int kTextUp = 0;      // turned a quarter turn, reading bottom to top
@@ -31,4 +32,4 @@ TurnedTextBox ReanchorTurnedText(DesignPoint first, DesignPoint second, int newD
 
 // The direction after Turn with the given code: a mirror keeps it, a quarter
 // turn makes turned text horizontal and everything else turned.
-int TurnedTextDirection(int direction, int turnCode);
+int TurnedTextDirection(int direction, TurnDirection turnCode);

@@ -108,7 +108,7 @@ std::unique_ptr<CDrawPolygon> CDrawText::MakeOutlinePolygon() const {
     return outline;
 }
 
-const CDrawPolygon* CDrawText::RefreshCurves() {
+const CDrawPolygon* CDrawText::RefreshCurves() const {
     curves = MakeOutlinePolygon();
     return curves.get();
 }

@@ -472,7 +472,7 @@ void CContext::DrawJunction(double x, double y) {
                      centre.y() + radius);
 }
 
-void CContext::DrawTracker(const DesignRect& rect, bool selected) {
+void CContext::DrawTracker(const DesignRect& rect, FrameLine line) {
     const DeviceRect mapped = ToDevice(rect);
     const int left = std::min(mapped.x1, mapped.x2) - 1;
     const int top = std::min(mapped.y1, mapped.y2) - 1;
@@ -484,8 +484,8 @@ void CContext::DrawTracker(const DesignRect& rect, bool selected) {
     device_->SetDrawMode(DrawMode::CopyPen);
     device_->SetBackgroundMode(BackgroundMode::Transparent);
     device_->SelectBrush(Brush::Hollow());
-    device_->SelectPen(selected ? Pen(PenKind::Solid, 1, ScreenColour())
-                                : Pen(1, ScreenColour(), {1, 1}));
+    device_->SelectPen(line == FrameLine::kSolid ? Pen(PenKind::Solid, 1, ScreenColour())
+                                                 : Pen(1, ScreenColour(), {1, 1}));
     device_->Rectangle(left, top, right + 1, bottom + 1);
 
     // Handles sit outside the frame, touching it at the corners and the

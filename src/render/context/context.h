@@ -12,6 +12,7 @@
 #include "base/graphics/pen.h"
 #include "model/document/design_geometry.h"
 #include "model/document/design_transform.h"
+#include "model/document/frame_line.h"
 #include "model/document/list_of_fill_styles.h"
 #include "model/document/list_of_styles.h"
 
@@ -155,8 +156,8 @@ public:
     // A red circle marking a junction.
     void DrawJunction(double x, double y);
     // A resize frame one pixel outside the rectangle with handles outside
-    // it: solid when selected, dotted otherwise.
-    void DrawTracker(const DesignRect& rect, bool selected);
+    // it, in the given line.
+    void DrawTracker(const DesignRect& rect, FrameLine line);
 
     std::size_t PenCacheSize() const { return pens_.size(); }
     std::size_t BrushCacheSize() const { return brushes_.size(); }

@@ -119,7 +119,7 @@ void CDlgSetPos::Apply() {
             card->RecordChange(object);
         }
         for (CDrawingObject* object : selected) {
-            object->Invalidate(true);
+            object->Invalidate(RepaintErase::kErase);
             double w = width;
             double h = height;
             const double spanX = object->cornerB.x - object->cornerA.x;
@@ -136,7 +136,7 @@ void CDlgSetPos::Apply() {
             // corners lie.
             object->Resize(spanX < 0.0 ? -w : w, spanY < 0.0 ? -h : h);
             object->Shift(x - object->cornerA.x, y - object->cornerA.y);
-            object->Invalidate(true);
+            object->Invalidate(RepaintErase::kErase);
         }
         card->SetModified(true);
     }

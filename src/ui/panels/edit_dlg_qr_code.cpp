@@ -111,10 +111,10 @@ void CEditDlgQrCode::Change(const std::function<void(CDrawQrCode&)>& change, boo
         card->RecordChange(code);
     }
     typing = typed;
-    code->Invalidate(true);
+    code->Invalidate(RepaintErase::kErase);
     change(*code);
     code->Rebuild();
-    code->Invalidate(true);
+    code->Invalidate(RepaintErase::kErase);
     EnableForMode();
     ShowMessage();
 }

@@ -12,16 +12,16 @@ CEditDlgRotateBox::CEditDlgRotateBox(CEditToolbar& panelHost) : CEditDlg(panelHo
     const struct {
         int command;
         const char* text;
-        int direction;
-    } buttons[] = {{kCommandTurnBlockLeft, "<<", kTurnLeft},
-                   {kCommandTurnBlockRight, ">>", kTurnRight},
-                   {kCommandMirrorBlock, "镜面", kTurnMirror}};
+        TurnDirection direction;
+    } buttons[] = {{kCommandTurnBlockLeft, "<<", TurnDirection::kLeft},
+                   {kCommandTurnBlockRight, ">>", TurnDirection::kRight},
+                   {kCommandMirrorBlock, "镜面", TurnDirection::kMirror}};
     for (const auto& entry : buttons) {
         auto* button = new QPushButton(QString::fromUtf8(entry.text), this);
         button->setObjectName(QStringLiteral("button%1").arg(entry.command));
         layout->addWidget(button);
         const int command = entry.command;
-        const int direction = entry.direction;
+        const TurnDirection direction = entry.direction;
         connect(button, &QPushButton::clicked, this,
                 [this, command, direction] { Turn(command, direction); });
     }
@@ -31,11 +31,11 @@ QPushButton* CEditDlgRotateBox::Button(int commandId) const {
     return findChild<QPushButton*>(QStringLiteral("button%1").arg(commandId));
 }
 
-void CEditDlgRotateBox::Turn(int commandId, int direction) {
+void CEditDlgRotateBox::Turn(int commandId, TurnDirection direction) {
     if (object != nullptr) {
-        object->Invalidate(true);
+        object->Invalidate(RepaintErase::kErase);
         object->OnContextCommand(object->cornerA, commandId);
-        object->Invalidate(true);
+        object->Invalidate(RepaintErase::kErase);
     }
     Q_EMIT TurnRequested(direction);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/document/turn_direction.h"
 #include "ui/panels/edit_dlg.h"
 
 class QPushButton;
@@ -17,8 +18,8 @@ public:
     QPushButton* Button(int commandId) const;
 
 Q_SIGNALS:
-    void TurnRequested(int direction);
+    void TurnRequested(TurnDirection direction);
 
 private:
-    void Turn(int commandId, int direction);
+    void Turn(int commandId, TurnDirection direction);
 };

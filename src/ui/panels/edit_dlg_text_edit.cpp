@@ -204,7 +204,7 @@ void CEditDlgTextEdit::Apply(bool sizeFromList) {
     if (updating || text == nullptr || card == nullptr) {
         return;
     }
-    text->Invalidate(true);
+    text->Invalidate(RepaintErase::kErase);
     text->text = textEdit->text();
     text->spacing = LeadingReal(spacingEdit->text());
     text->direction = radios.value(kRadioRight)->isChecked() ? kTextRight

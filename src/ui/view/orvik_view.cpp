@@ -35,27 +35,27 @@ PointerModifiers ModifiersOf(Qt::KeyboardModifiers modifiers) {
 }
 
 // The cursor of each handle code.
-Qt::CursorShape CursorFor(int code) {
+Qt::CursorShape CursorFor(HandleCode code) {
     switch (code) {
-    case kHandleTopLeft:
-    case kHandleBottomRight:
+    case HandleCode::kTopLeft:
+    case HandleCode::kBottomRight:
         return Qt::SizeFDiagCursor;
-    case kHandleTopRight:
-    case kHandleBottomLeft:
+    case HandleCode::kTopRight:
+    case HandleCode::kBottomLeft:
         return Qt::SizeBDiagCursor;
-    case kHandleTop:
-    case kHandleBottom:
+    case HandleCode::kTop:
+    case HandleCode::kBottom:
         return Qt::SizeVerCursor;
-    case kHandleRight:
-    case kHandleLeft:
+    case HandleCode::kRight:
+    case HandleCode::kLeft:
         return Qt::SizeHorCursor;
-    case kHandleInside:
+    case HandleCode::kInside:
         return Qt::PointingHandCursor;
-    case kHandleZoom:
+    case HandleCode::kZoom:
         return Qt::CrossCursor;
-    case kHandleMove:
+    case HandleCode::kMove:
         return Qt::SizeAllCursor;
-    case kHandleDragTool:
+    case HandleCode::kDragTool:
         return Qt::DragCopyCursor;
     default:
         return Qt::ArrowCursor;
@@ -342,8 +342,8 @@ void COrvikView::resizeEvent(QResizeEvent* event) {
 void COrvikView::UpdateCursor(DesignPoint point) {
     const COrvikDoc* card = Card();
     CDrawingObject* tool = card != nullptr ? card->CurrentTool() : nullptr;
-    const int code = tool != nullptr ? tool->ToolCursorAt(point) : kHandleNone;
-    if (code == kHandleNone) {
+    const HandleCode code = tool != nullptr ? tool->ToolCursorAt(point) : HandleCode::kNone;
+    if (code == HandleCode::kNone) {
         viewport()->unsetCursor();
     } else {
         viewport()->setCursor(CursorFor(code));
@@ -540,7 +540,7 @@ void COrvikView::SelectAll() {
     card->DeselectAll();
     for (const auto& object : card->Objects()) {
         card->Select(object.get());
-        object->Invalidate(true);
+        object->Invalidate(RepaintErase::kErase);
     }
     if (CDrawingObject* sole = card->SoleSelection()) {
         sole->UpdateStatusBar();

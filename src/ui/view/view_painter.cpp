@@ -114,11 +114,12 @@ void PaintObjects(CContext& context, COrvikDoc& card, DesignRect reach) {
     }
     CDrawingObject* hover = card.PointedObject();
     if (hover != nullptr && !card.IsSelected(hover)) {
-        hover->DrawSelectionFrame(context, false);
+        hover->DrawSelectionFrame(context, FrameLine::kDotted);
     }
     const std::vector<CDrawingObject*>& selection = card.Selection();
     for (std::size_t i = 0; i < selection.size(); ++i) {
-        selection[i]->DrawSelectionFrame(context, i + 1 == selection.size());
+        selection[i]->DrawSelectionFrame(context, i + 1 == selection.size() ? FrameLine::kSolid
+                                                                            : FrameLine::kDotted);
     }
     if (CDrawingObject* tool = card.CurrentTool()) {
         tool->Draw(context, ObjectDrawMode::kSelected);
@@ -128,8 +129,8 @@ void PaintObjects(CContext& context, COrvikDoc& card, DesignRect reach) {
 
 } // namespace
 
-void PaintViewArea(QImage& picture, QImage& scratch, COrvikDoc& card,
-                   const DesignTransform& window, int factor, const QRect& area) {
+void PaintViewArea(QImage& picture, QImage& scratch, COrvikDoc& card, const DesignTransform& window,
+                   int factor, const QRect& area) {
     const QRect clipped = area.intersected(picture.rect());
     if (clipped.isEmpty()) {
         return;

@@ -208,15 +208,15 @@ TEST_F(BlockToolTest, RotateTurnsAboutTheSnappedCentreAndTurningBackRestoresExac
     ASSERT_EQ(panels.calls, std::vector<Call>{Call(PanelKind::kRotate, &tool)});
     // The box's centre (150.5, 122.5) lies off the 5-unit grid: the turn is
     // about (150, 120).
-    tool.TurnBlock(kTurnRight);
+    tool.TurnBlock(TurnDirection::kRight);
     EXPECT_EQ(card.Objects()[0]->Box(), DesignRect(130, 170, 180, 120));
-    tool.TurnBlock(kTurnLeft);
+    tool.TurnBlock(TurnDirection::kLeft);
     EXPECT_EQ(Boxes(), before);
-    tool.TurnBlock(kTurnMirror);
-    tool.TurnBlock(kTurnMirror);
+    tool.TurnBlock(TurnDirection::kMirror);
+    tool.TurnBlock(TurnDirection::kMirror);
     EXPECT_EQ(Boxes(), before);
 
-    tool.TurnBlock(kTurnMirror);
+    tool.TurnBlock(TurnDirection::kMirror);
     Click({0, 0});
     EXPECT_FALSE(tool.IsRotating());
     EXPECT_EQ(card.SelectionCount(), 0);
@@ -285,13 +285,15 @@ TEST_F(BlockToolTest, CursorsAndCommandsOfEveryTool) {
         const char* label;
         std::unique_ptr<CDrawingObject> tool;
         int command;
-        int carryingCursor;
+        HandleCode carryingCursor;
     };
     Case cases[] = {
-        {"move", std::make_unique<CDrawBlockMove>(&card), kCommandMoveBlock, kHandleMove},
-        {"drag", std::make_unique<CDrawBlockDrag>(&card), kCommandDragBlock, kHandleMove},
-        {"duplicate", std::make_unique<CDrawBlockDup>(&card), kCommandDuplicateBlock, kHandleNone},
-        {"rotate", std::make_unique<CDrawBlockRotate>(&card), kCommandRotateBlock, kHandleNone},
+        {"move", std::make_unique<CDrawBlockMove>(&card), kCommandMoveBlock, HandleCode::kMove},
+        {"drag", std::make_unique<CDrawBlockDrag>(&card), kCommandDragBlock, HandleCode::kMove},
+        {"duplicate", std::make_unique<CDrawBlockDup>(&card), kCommandDuplicateBlock,
+         HandleCode::kNone},
+        {"rotate", std::make_unique<CDrawBlockRotate>(&card), kCommandRotateBlock,
+         HandleCode::kNone},
     };
     AddRectangle(kFirst);
     for (Case& c : cases) {
@@ -300,14 +302,14 @@ TEST_F(BlockToolTest, CursorsAndCommandsOfEveryTool) {
         EXPECT_EQ(Tool().KindCode(), kKindPlain);
         EXPECT_EQ(Tool().KindName(), QStringLiteral("??"));
         EXPECT_EQ(Tool().ToolCommandId(), c.command);
-        EXPECT_EQ(Tool().ToolCursorAt({0, 0}), kHandleDragTool);
+        EXPECT_EQ(Tool().ToolCursorAt({0, 0}), HandleCode::kDragTool);
         Click({90, 90});
         Click({160, 160});
         EXPECT_EQ(Tool().ToolCursorAt({0, 0}), c.carryingCursor);
     }
     card.SetCurrentTool(std::make_unique<CDrawBlockImport>(&card));
     EXPECT_EQ(Tool().ToolCommandId(), kCommandImport);
-    EXPECT_EQ(Tool().ToolCursorAt({0, 0}), kHandleNone);
+    EXPECT_EQ(Tool().ToolCursorAt({0, 0}), HandleCode::kNone);
 }
 
 } // namespace

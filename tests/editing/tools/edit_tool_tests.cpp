@@ -25,14 +25,14 @@ public:
         cornerA = DesignPoint{box.x1, box.y1};
         cornerB = DesignPoint{box.x2, box.y2};
     }
-    double DistanceTo(DesignPoint) override { return distance; }
-    int HandleAt(DesignPoint) override { return handle; }
-    void DragHandle(int, double dx, double dy, PointerModifiers) override {
+    double DistanceTo(DesignPoint) const override { return distance; }
+    HandleCode HandleAt(DesignPoint) const override { return handle; }
+    void DragHandle(HandleCode, double dx, double dy, PointerModifiers) override {
         dragged = DesignPoint{dx, dy};
     }
 
     double distance;
-    int handle = kHandleNone;
+    HandleCode handle = HandleCode::kNone;
     DesignPoint dragged{};
 };
 
@@ -72,19 +72,19 @@ TEST_F(EditToolTest, PickTakesTheNearestWithinFifteenAndTheTopmostOfEquals) {
 
 TEST_F(EditToolTest, ControlKeepsACornerDragOnTheDiagonal) {
     struct Case {
-        int handle;
+        HandleCode handle;
         DesignPoint move;
         DesignPoint expected;
     };
     // A 100 x 50 box: the diagonal's slope is 0.5.
     const Case cases[] = {
-        {kHandleBottomRight, {30, 5}, {30, 15}},
-        {kHandleBottomRight, {5, 30}, {60, 30}},
-        {kHandleTopRight, {30, 5}, {30, -15}},
-        {kHandleRight, {30, 5}, {30, 5}},
+        {HandleCode::kBottomRight, {30, 5}, {30, 15}},
+        {HandleCode::kBottomRight, {5, 30}, {60, 30}},
+        {HandleCode::kTopRight, {30, 5}, {30, -15}},
+        {HandleCode::kRight, {30, 5}, {30, 5}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.handle);
+        SCOPED_TRACE(static_cast<int>(c.handle));
         Probe& probe = AddProbe(0.0);
         card.DeselectAll();
         card.Select(&probe);
@@ -98,7 +98,7 @@ TEST_F(EditToolTest, ControlKeepsACornerDragOnTheDiagonal) {
     Probe& plain = AddProbe(0.0);
     card.DeselectAll();
     card.Select(&plain);
-    plain.handle = kHandleBottomRight;
+    plain.handle = HandleCode::kBottomRight;
     Tool().OnLeftDown({200, 150}, {200, 150}, PointerModifiers{});
     Tool().OnPointerMove({230, 155}, {230, 155}, PointerModifiers{});
     EXPECT_EQ(plain.dragged, (DesignPoint{30, 5})) << "without Ctrl the drag is free";
@@ -166,12 +166,12 @@ TEST_F(EditToolTest, SeveralSelectedShowTheMoveCursorNearOne) {
     Probe& near = AddProbe(15.0);
     Probe& far = AddProbe(40.0);
     card.Select(&far);
-    EXPECT_EQ(Tool().ToolCursorAt({0, 0}), kHandleNone) << "one object: its own cursor";
+    EXPECT_EQ(Tool().ToolCursorAt({0, 0}), HandleCode::kNone) << "one object: its own cursor";
     card.Select(&near);
-    EXPECT_EQ(Tool().ToolCursorAt({0, 0}), kHandleMove);
+    EXPECT_EQ(Tool().ToolCursorAt({0, 0}), HandleCode::kMove);
     card.Deselect(&near);
     card.Select(&AddProbe(15.01));
-    EXPECT_EQ(Tool().ToolCursorAt({0, 0}), kHandleNone);
+    EXPECT_EQ(Tool().ToolCursorAt({0, 0}), HandleCode::kNone);
 }
 
 } // namespace

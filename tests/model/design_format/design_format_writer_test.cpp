@@ -10,11 +10,11 @@ namespace {
 class ProbeObject : public CDrawingObject {
 public:
     ProbeObject(COrvikDoc* card, bool failsCheck) : CDrawingObject(card), faulty(failsCheck) {}
-    int CheckPrintQuality(QString& warnings) override {
+    int CheckPrintQuality(QString& warnings) const override {
         warnings += QStringLiteral("图片分辨率太低\n");
         return 1;
     }
-    void WriteElement(CXMLWriter& writer, TextForm) override {
+    void WriteElement(CXMLWriter& writer, TextForm) const override {
         writer.OpenElement("PROBE");
         if (faulty) {
             writer.WriteText(QStringLiteral("x"));

@@ -358,7 +358,7 @@ TEST_F(CardDocumentTest, EditToolFactoryCanBeReplaced) {
     class MarkedEditTool : public CDrawEditItemBase {
     public:
         using CDrawEditItemBase::CDrawEditItemBase;
-        QString KindName() override { return QStringLiteral("full"); }
+        QString KindName() const override { return QStringLiteral("full"); }
     };
     std::unique_ptr<COrvikDoc> withFullTool;
     {
@@ -384,10 +384,10 @@ TEST(EditToolTest, BandRepaintsItsOutlineOnlyAndSkipsADegenerateBand) {
     tool.cornerA = DesignPoint{1, 1};
     tool.cornerB = DesignPoint{1.0005, 1};
     owner.updates.clear();
-    tool.Invalidate(true);
+    tool.Invalidate(RepaintErase::kErase);
     EXPECT_TRUE(owner.updates.empty());
     tool.cornerB = DesignPoint{20, 10};
-    tool.Invalidate(true);
+    tool.Invalidate(RepaintErase::kErase);
     ASSERT_EQ(owner.updates.size(), 4u);
     EXPECT_EQ(owner.updates[0].area->area, DesignRect(1, 1, 20, 1));
     EXPECT_EQ(owner.updates[0].area->margin, 2);
@@ -397,7 +397,9 @@ TEST(EditToolTest, BecomingCurrentOpensTheSoleSelectedObject) {
     class EditCounting : public TestBox {
     public:
         using TestBox::TestBox;
-        void StartEditing(bool existing) override { opened += existing ? 1 : 0; }
+        void StartEditing(EditStart start) override {
+            opened += start == EditStart::kExistingObject ? 1 : 0;
+        }
         void StopEditing() override { ++closed; }
         int opened = 0;
         int closed = 0;

@@ -88,28 +88,29 @@ TEST(DesignRectTest, ContainsPointIncludesBoundsInEitherCornerOrder) {
 
 TEST(DragBoxHandleTest, EachHandleMovesItsSides) {
     struct Case {
-        int handle;
+        HandleCode handle;
         DesignRect expected;
     };
     const DesignRect box(0, 0, 100, 50);
     const Case cases[] = {
-        {kHandleTopLeft, {5, 7, 100, 50}},     {kHandleTopRight, {0, 7, 105, 50}},
-        {kHandleBottomRight, {0, 0, 105, 57}}, {kHandleBottomLeft, {5, 0, 100, 57}},
-        {kHandleTop, {0, 7, 100, 50}},         {kHandleRight, {0, 0, 105, 50}},
-        {kHandleBottom, {0, 0, 100, 57}},      {kHandleLeft, {5, 0, 100, 50}},
-        {kHandleInside, {5, 7, 105, 57}},      {kHandleMove, {5, 7, 105, 57}},
-        {kHandleZoom, {0, 0, 100, 50}},        {kHandleNone, {0, 0, 100, 50}},
+        {HandleCode::kTopLeft, {5, 7, 100, 50}},     {HandleCode::kTopRight, {0, 7, 105, 50}},
+        {HandleCode::kBottomRight, {0, 0, 105, 57}}, {HandleCode::kBottomLeft, {5, 0, 100, 57}},
+        {HandleCode::kTop, {0, 7, 100, 50}},         {HandleCode::kRight, {0, 0, 105, 50}},
+        {HandleCode::kBottom, {0, 0, 100, 57}},      {HandleCode::kLeft, {5, 0, 100, 50}},
+        {HandleCode::kInside, {5, 7, 105, 57}},      {HandleCode::kMove, {5, 7, 105, 57}},
+        {HandleCode::kZoom, {0, 0, 100, 50}},        {HandleCode::kNone, {0, 0, 100, 50}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(DragBoxHandle(box, c.handle, 5, 7), c.expected) << "handle " << c.handle;
+        EXPECT_EQ(DragBoxHandle(box, c.handle, 5, 7), c.expected)
+            << "handle " << static_cast<int>(c.handle);
     }
 }
 
 TEST(DragBoxHandleTest, KeepsTheCornerOrderOfAReversedBox) {
     // Drawn from bottom-right to top-left; the right edge is x1.
     const DesignRect reversed(100, 50, 0, 0);
-    EXPECT_EQ(DragBoxHandle(reversed, kHandleRight, 10, 0), DesignRect(110, 50, 0, 0));
-    EXPECT_EQ(DragBoxHandle(reversed, kHandleTop, 0, -5), DesignRect(100, 50, 0, -5));
+    EXPECT_EQ(DragBoxHandle(reversed, HandleCode::kRight, 10, 0), DesignRect(110, 50, 0, 0));
+    EXPECT_EQ(DragBoxHandle(reversed, HandleCode::kTop, 0, -5), DesignRect(100, 50, 0, -5));
 }
 
 } // namespace

@@ -32,8 +32,8 @@ TEST_F(DrawGroupTest, BoxIsTheUnionOfNormalisedMemberBoxes) {
     EXPECT_EQ(empty.Box(), DesignRect());
 }
 
-TEST_F(DrawGroupTest, DuplicateOwnsSeparateMembers) {
-    std::unique_ptr<CDrawingObject> copy = group.Duplicate(false);
+TEST_F(DrawGroupTest, CloneOwnsSeparateMembers) {
+    std::unique_ptr<CDrawingObject> copy = group.Clone();
     ASSERT_NE(copy, nullptr);
     auto& copied = static_cast<CDrawGroupBase&>(*copy);
     ASSERT_EQ(copied.Members().size(), 2u);
@@ -44,15 +44,16 @@ TEST_F(DrawGroupTest, DuplicateOwnsSeparateMembers) {
     EXPECT_EQ(copied.Box(), DesignRect(15, 15, 95, 45));
     EXPECT_TRUE(card.Objects().empty());
 
-    EXPECT_EQ(group.Duplicate(true), nullptr);
+    CDrawingObject* placed = group.PlaceCopy();
     ASSERT_EQ(card.Objects().size(), 1u);
+    EXPECT_EQ(placed, card.TopObject());
     EXPECT_EQ(card.TopObject()->KindCode(), kKindGroup);
 }
 
 TEST_F(DrawGroupTest, InvalidateAlwaysRepaintsWithMarginTen) {
     CDrawGroupBase empty(&card);
     owner.updates.clear();
-    empty.Invalidate(true);
+    empty.Invalidate(RepaintErase::kErase);
     ASSERT_EQ(owner.updates.size(), 1u);
     EXPECT_EQ(owner.updates[0].area->margin, 10);
 }
@@ -62,12 +63,12 @@ TEST_F(DrawGroupTest, RightHandleScalesMembersFromTheLeftEdge) {
     wide.AddMember(std::make_unique<TestBox>(&card, DesignRect(0, 0, 40, 10)));
     wide.AddMember(std::make_unique<TestBox>(&card, DesignRect(60, 0, 100, 10)));
     wide.RecomputeBox();
-    wide.DragHandle(kHandleRight, 50, 0, PointerModifiers{});
+    wide.DragHandle(HandleCode::kRight, 50, 0, PointerModifiers{});
     EXPECT_EQ(wide.Members()[0]->Box(), DesignRect(0, 0, 60, 10));
     EXPECT_EQ(wide.Members()[1]->Box(), DesignRect(90, 0, 150, 10));
     EXPECT_EQ(wide.Box(), DesignRect(0, 0, 150, 10));
 
-    wide.DragHandle(kHandleMove, -10, 5, PointerModifiers{});
+    wide.DragHandle(HandleCode::kMove, -10, 5, PointerModifiers{});
     EXPECT_EQ(wide.Box(), DesignRect(-10, 5, 140, 15));
 }
 

@@ -30,7 +30,9 @@ TEST_F(DrawingObjectTest, NewBaseObjectIsEmptyAndPlain) {
     EXPECT_EQ(object.KindName(), QStringLiteral("??"));
     EXPECT_EQ(object.ToolCommandId(), kNoToolCommand);
     EXPECT_EQ(object.ContextMenuId(), kGeneralContextMenu);
-    EXPECT_EQ(object.Duplicate(true), nullptr);
+    EXPECT_EQ(object.Clone(), nullptr);
+    EXPECT_EQ(object.PlaceCopy(), nullptr);
+    EXPECT_FALSE(object.awaitingFirstPoint);
     EXPECT_TRUE(card.Objects().empty());
 }
 
@@ -51,8 +53,8 @@ TEST_F(DrawingObjectTest, TouchesBoxOfAPointObjectOnlyWhenTheQueryContainsIt) {
     }
     EXPECT_DOUBLE_EQ(point.DistanceTo(DesignPoint{10, 20}), 0.0);
     EXPECT_DOUBLE_EQ(point.DistanceTo(DesignPoint{11, 20}), 100.0);
-    EXPECT_EQ(point.EditCursorAt(DesignPoint{10, 20}), kHandleMove);
-    EXPECT_EQ(point.EditCursorAt(DesignPoint{10, 21}), kHandleNone);
+    EXPECT_EQ(point.EditCursorAt(DesignPoint{10, 20}), HandleCode::kMove);
+    EXPECT_EQ(point.EditCursorAt(DesignPoint{10, 21}), HandleCode::kNone);
 }
 
 TEST_F(DrawingObjectTest, TouchesBoxIgnoresCornerOrder) {
@@ -81,7 +83,7 @@ TEST_F(DrawingObjectTest, InvalidateSkipsDegenerateBoxes) {
         owner.updates.clear();
         CDrawingObject object(&card);
         object.cornerB = c.b;
-        object.Invalidate(true);
+        object.Invalidate(RepaintErase::kErase);
         ASSERT_EQ(owner.updates.size(), c.repaints ? 1u : 0u) << c.b.x << "," << c.b.y;
         if (c.repaints) {
             EXPECT_EQ(owner.updates[0].hint, kHintRepaintAreaErase);
@@ -92,18 +94,18 @@ TEST_F(DrawingObjectTest, InvalidateSkipsDegenerateBoxes) {
     owner.updates.clear();
     CDrawingObject object(&card);
     object.cornerB = DesignPoint{5, 5};
-    object.Invalidate(false);
+    object.Invalidate(RepaintErase::kKeep);
     ASSERT_EQ(owner.updates.size(), 1u);
     EXPECT_EQ(owner.updates[0].hint, kHintRepaintAreaNoErase);
 }
 
 TEST_F(DrawingObjectTest, LeftHandleDraggedPastTheRightEdgeTurnsTheBoxOver) {
     TestBox box(&card, DesignRect(0, 0, 100, 50));
-    box.DragHandle(kHandleLeft, 130, 0, PointerModifiers{});
+    box.DragHandle(HandleCode::kLeft, 130, 0, PointerModifiers{});
     EXPECT_EQ(box.cornerA, (DesignPoint{130, 0}));
     EXPECT_EQ(box.cornerB, (DesignPoint{100, 50}));
     EXPECT_GT(box.cornerA.x, box.cornerB.x);
-    box.DragHandle(kHandleRight, 10, 0, PointerModifiers{});
+    box.DragHandle(HandleCode::kRight, 10, 0, PointerModifiers{});
     EXPECT_EQ(box.cornerA, (DesignPoint{140, 0}));
     EXPECT_EQ(box.cornerB, (DesignPoint{100, 50}));
 }
@@ -123,11 +125,12 @@ TEST_F(DrawingObjectTest, ResizeSetsTheSecondCornerFromTheFirstInAnyCornerOrder)
 TEST_F(DrawingObjectTest, TurnRoundTripsRestoreThePoints) {
     const DesignPoint centre{12.5, -3.25};
     struct Case {
-        int first;
-        int second;
+        TurnDirection first;
+        TurnDirection second;
     };
-    const Case cases[] = {
-        {kTurnRight, kTurnLeft}, {kTurnLeft, kTurnRight}, {kTurnMirror, kTurnMirror}};
+    const Case cases[] = {{TurnDirection::kRight, TurnDirection::kLeft},
+                          {TurnDirection::kLeft, TurnDirection::kRight},
+                          {TurnDirection::kMirror, TurnDirection::kMirror}};
     for (const Case& c : cases) {
         CDrawingObject object(&card);
         object.cornerA = DesignPoint{1.5, 2.75};
@@ -142,16 +145,18 @@ TEST_F(DrawingObjectTest, TurnRoundTripsRestoreThePoints) {
 
 TEST_F(DrawingObjectTest, TurnMapsEachDirection) {
     struct Case {
-        int direction;
+        TurnDirection direction;
         DesignPoint expected;
     };
-    const Case cases[] = {
-        {kTurnRight, {11, 6}}, {kTurnLeft, {9, 14}}, {kTurnMirror, {6, 11}}, {7, {14, 11}}};
+    const Case cases[] = {{TurnDirection::kRight, {11, 6}},
+                          {TurnDirection::kLeft, {9, 14}},
+                          {TurnDirection::kMirror, {6, 11}},
+                          {static_cast<TurnDirection>(7), {14, 11}}};
     for (const Case& c : cases) {
         CDrawingObject object(&card);
         object.cornerA = DesignPoint{14, 11};
         object.Turn(DesignPoint{10, 10}, c.direction);
-        EXPECT_EQ(object.cornerA, c.expected) << "direction " << c.direction;
+        EXPECT_EQ(object.cornerA, c.expected) << "direction " << static_cast<int>(c.direction);
     }
 }
 

@@ -19,22 +19,22 @@ public:
     }
     TestBox(const TestBox&) = default;
 
-    int KindCode() override { return kindCode; }
-    QString KindName() override { return QStringLiteral("Box"); }
-    bool IsGuideRuler() override { return guideRuler; }
-    int CheckPrintQuality(QString& warnings) override {
+    int KindCode() const override { return kindCode; }
+    QString KindName() const override { return QStringLiteral("Box"); }
+    bool IsGuideRuler() const override { return guideRuler; }
+    int CheckPrintQuality(QString& warnings) const override {
         for (int i = 0; i < printWarnings; ++i) {
             warnings += name + QStringLiteral(" warning\n");
         }
         return printWarnings;
     }
-    void DragHandle(int handle, double dx, double dy, PointerModifiers) override {
+    void DragHandle(HandleCode handle, double dx, double dy, PointerModifiers) override {
         const DesignRect moved = DragBoxHandle(Box(), handle, dx, dy);
         cornerA = DesignPoint{moved.x1, moved.y1};
         cornerB = DesignPoint{moved.x2, moved.y2};
     }
-    std::unique_ptr<CDrawingObject> Duplicate(bool add) override {
-        return DeliverCopy(std::make_unique<TestBox>(*this), add);
+    std::unique_ptr<CDrawingObject> Clone() const override {
+        return std::make_unique<TestBox>(*this);
     }
 
     int kindCode;

@@ -85,7 +85,7 @@ TEST_F(GroupObjectTest, RightHandleScalesEveryMemberFromTheGroupsLeftEdge) {
     const DesignRect textBox = text.Box().Normalised();
     const int widthBefore = card.options.AverageFontWidth(text.fontIndex);
 
-    group.DragHandle(kHandleRight, 50, 0, PointerModifiers{});
+    group.DragHandle(HandleCode::kRight, 50, 0, PointerModifiers{});
     for (int i = 0; i < 3; ++i) {
         const DesignRect after = group.Members()[i]->Box().Normalised();
         EXPECT_DOUBLE_EQ(after.Width(), 1.5 * boxes[i].Width()) << i;
@@ -105,11 +105,11 @@ TEST_F(GroupObjectTest, HandlesAreThoseOfTheBoxAndInsideMovesTheGroup) {
     CDrawGroup group(&card);
     group.AddMember(Shape({100, 100, 200, 180}));
     group.RecomputeBox();
-    EXPECT_EQ(group.HandleAt(DesignPoint{150, 140}), kHandleMove);
-    EXPECT_EQ(group.HandleAt(DesignPoint{97, 97}), kHandleTopLeft);
-    EXPECT_EQ(group.EditCursorAt(DesignPoint{150, 140}), kHandleMove);
-    EXPECT_EQ(group.HandleAt(DesignPoint{400, 400}), kHandleNone);
-    group.DragHandle(kHandleMove, 5, -5, PointerModifiers{});
+    EXPECT_EQ(group.HandleAt(DesignPoint{150, 140}), HandleCode::kMove);
+    EXPECT_EQ(group.HandleAt(DesignPoint{97, 97}), HandleCode::kTopLeft);
+    EXPECT_EQ(group.EditCursorAt(DesignPoint{150, 140}), HandleCode::kMove);
+    EXPECT_EQ(group.HandleAt(DesignPoint{400, 400}), HandleCode::kNone);
+    group.DragHandle(HandleCode::kMove, 5, -5, PointerModifiers{});
     EXPECT_EQ(group.Box(), DesignRect(105, 95, 205, 175));
 }
 
@@ -125,7 +125,7 @@ TEST_F(GroupObjectTest, SelectionFrameRecomputesTheBoxAndGrowsItByTwo) {
         DesignTransform transform;
         transform.origin = DesignPoint{0, 0};
         CContext context(device, transform);
-        group.DrawSelectionFrame(context, true);
+        group.DrawSelectionFrame(context, FrameLine::kSolid);
     }
     EXPECT_EQ(group.Box(), DesignRect(30, 20, 70, 50));
     // The frame lies around (28, 18)-(72, 52), not on the members' box.
@@ -152,10 +152,10 @@ TEST_F(GroupObjectTest, ReadingKeepsKnownMembersAndSkipsTheRest) {
     EXPECT_EQ(group.Box(), DesignRect(0, 0, 150, 150));
 }
 
-TEST_F(GroupObjectTest, DuplicatesOwnSeparateMembers) {
+TEST_F(GroupObjectTest, ClonesOwnSeparateMembers) {
     CDrawGroup group(&card);
     group.AddMember(Shape({0, 0, 10, 10}));
-    std::unique_ptr<CDrawingObject> copy = group.Duplicate(false);
+    std::unique_ptr<CDrawingObject> copy = group.Clone();
     auto* copied = dynamic_cast<CDrawGroup*>(copy.get());
     ASSERT_NE(copied, nullptr);
     copied->Shift(5, 0);

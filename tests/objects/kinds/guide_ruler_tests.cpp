@@ -76,10 +76,10 @@ TEST_F(GuideRulerTest, AGuideIsAnEndlessLineForPickingAndBoxTests) {
     EXPECT_TRUE(vertical->TouchesBox(DesignRect(80, 900, 81, 901)));
     EXPECT_FALSE(vertical->TouchesBox(DesignRect(81, 0, 200, 100)));
 
-    EXPECT_EQ(horizontal->EditCursorAt(DesignPoint{3000, 250}), kHandleTop);
-    EXPECT_EQ(vertical->EditCursorAt(DesignPoint{80, 3000}), kHandleRight);
-    EXPECT_EQ(horizontal->EditCursorAt(DesignPoint{3000, 251}), kHandleNone);
-    EXPECT_EQ(horizontal->HandleAt(DesignPoint{0, 250}), kHandleNone);
+    EXPECT_EQ(horizontal->EditCursorAt(DesignPoint{3000, 250}), HandleCode::kTop);
+    EXPECT_EQ(vertical->EditCursorAt(DesignPoint{80, 3000}), HandleCode::kRight);
+    EXPECT_EQ(horizontal->EditCursorAt(DesignPoint{3000, 251}), HandleCode::kNone);
+    EXPECT_EQ(horizontal->HandleAt(DesignPoint{0, 250}), HandleCode::kNone);
     EXPECT_TRUE(horizontal->IsGuideRuler());
     EXPECT_EQ(horizontal->KindCode(), kKindRuler);
     EXPECT_EQ(horizontal->KindName(), QStringLiteral("Ruler"));

@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(LineTest, DiagonalRepaintsInPiecesNotItsWholeBox) {
-    Line({0, 0}, {300, 300}).Invalidate(true);
+    Line({0, 0}, {300, 300}).Invalidate(RepaintErase::kErase);
     const auto areas = RepaintedAreas();
     ASSERT_EQ(areas.size(), 15u);
     EXPECT_EQ(areas.front(), DesignRect(0, 0, 20, 20));
@@ -50,7 +50,7 @@ TEST_F(LineTest, DiagonalRepaintsInPiecesNotItsWholeBox) {
 }
 
 TEST_F(LineTest, AxisParallelLineAlsoRepaintsItsWholeBox) {
-    Line({0, 10}, {100, 10}).Invalidate(true);
+    Line({0, 10}, {100, 10}).Invalidate(RepaintErase::kErase);
     const auto areas = RepaintedAreas();
     ASSERT_EQ(areas.size(), 6u);
     EXPECT_EQ(areas.back(), DesignRect(0, 10, 100, 10));
@@ -60,7 +60,7 @@ TEST_F(LineTest, ShortLineIsOnePieceWithTwiceThePenWidthAsMargin) {
     // 1 mm is 5 units.
     card.options.currentLineStyle[kKindLine] = card.options.styles.Add(
         std::make_unique<ListOfStyles>(0, 10000, CmykColour(0xFF000000)), -1);
-    Line({0, 0}, {15, 7}).Invalidate(true);
+    Line({0, 0}, {15, 7}).Invalidate(RepaintErase::kErase);
     ASSERT_EQ(owner.updates.size(), 1u);
     EXPECT_EQ(owner.updates.front().area->margin, 10);
 }
@@ -138,23 +138,23 @@ TEST_F(LineTest, StraighteningWaitsUntilTheLineIsDrawn) {
 
 TEST_F(LineTest, EndHandlesAndCursors) {
     CDrawLine& l = Line({0, 0}, {100, 0});
-    EXPECT_EQ(l.HandleAt({1.5, -2}), 1);
-    EXPECT_EQ(l.HandleAt({98, 2}), 2);
-    EXPECT_EQ(l.HandleAt({50, 0}), kHandleNone);
-    EXPECT_EQ(l.EditCursorAt({100, 1}), kHandleInside);
-    EXPECT_EQ(l.EditCursorAt({50, 0}), kHandleMove);
-    EXPECT_EQ(l.EditCursorAt({50, 3}), kHandleNone);
+    EXPECT_EQ(l.HandleAt({1.5, -2}), HandleCode{1});
+    EXPECT_EQ(l.HandleAt({98, 2}), HandleCode{2});
+    EXPECT_EQ(l.HandleAt({50, 0}), HandleCode::kNone);
+    EXPECT_EQ(l.EditCursorAt({100, 1}), HandleCode::kInside);
+    EXPECT_EQ(l.EditCursorAt({50, 0}), HandleCode::kMove);
+    EXPECT_EQ(l.EditCursorAt({50, 3}), HandleCode::kNone);
     EXPECT_DOUBLE_EQ(l.DistanceTo({50, 3}), 3.0);
 }
 
 TEST_F(LineTest, DraggingAnEndSnapsToTheGridWhenSnappingIsOn) {
     CDrawLine& l = Line({0, 0}, {100, 0});
-    l.DragHandle(2, 12.4, 3.2, PointerModifiers{});
+    l.DragHandle(HandleCode{2}, 12.4, 3.2, PointerModifiers{});
     EXPECT_EQ(l.cornerB, (DesignPoint{112.4, 3.2}));
     card.grid.snap = true; // 5-unit grid
-    l.DragHandle(1, 7.6, 2.4, PointerModifiers{});
+    l.DragHandle(HandleCode{1}, 7.6, 2.4, PointerModifiers{});
     EXPECT_EQ(l.cornerA, (DesignPoint{10, 0}));
-    l.DragHandle(2, 0.0005, 0.0005, PointerModifiers{});
+    l.DragHandle(HandleCode{2}, 0.0005, 0.0005, PointerModifiers{});
     EXPECT_EQ(l.cornerB, (DesignPoint{112.4, 3.2}));
 }
 
@@ -196,16 +196,17 @@ TEST_F(LineTest, WireWithoutStyleKeepsItsDrawingColour) {
     EXPECT_EQ(read.ToolCommandId(), kCommandWireTool);
 }
 
-TEST_F(LineTest, DuplicateLeavesTheCopyAtRest) {
+TEST_F(LineTest, CloneLeavesTheCopyAtRest) {
     CDrawLine& l = Line({0, 0}, {30, 40});
     l.awaitingFirstPoint = false;
     l.editing = true;
-    const auto copy = l.Duplicate(false);
+    const auto copy = l.Clone();
     auto& copied = dynamic_cast<CDrawLine&>(*copy);
     EXPECT_TRUE(copied.awaitingFirstPoint);
     EXPECT_FALSE(copied.editing);
     EXPECT_EQ(copied.cornerB, l.cornerB);
-    EXPECT_TRUE(l.awaitingFirstPoint);
+    EXPECT_FALSE(l.awaitingFirstPoint);
+    EXPECT_TRUE(l.editing);
 }
 
 TEST_F(LineTest, DrawsTheSegmentAndMarksItsEnds) {

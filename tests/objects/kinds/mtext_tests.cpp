@@ -120,10 +120,10 @@ TEST_F(MultiLineTextTest, OutlineFormIsAGroupOfTheLines) {
     EXPECT_EQ(bytes.count("<TEXTINFO "), 2);
 }
 
-TEST_F(MultiLineTextTest, DuplicatesCarryTheTemplateAndSeparateLines) {
+TEST_F(MultiLineTextTest, ClonesCarryTheTemplateAndSeparateLines) {
     Make(QStringLiteral("A\nB"), kAlignRight, 2);
     paragraph->RecomputeBox();
-    std::unique_ptr<CDrawingObject> copy = paragraph->Duplicate(false);
+    std::unique_ptr<CDrawingObject> copy = paragraph->Clone();
     auto* copied = dynamic_cast<CDrawMText*>(copy.get());
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(copied->KindCode(), kKindMultiLineText);

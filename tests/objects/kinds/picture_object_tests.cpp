@@ -215,7 +215,7 @@ TEST_F(PictureTest, CopiesShareOnePictureAndItsBytes) {
     ASSERT_NE(image, nullptr);
     std::vector<std::unique_ptr<CDrawingObject>> copies;
     for (int i = 0; i < 100; ++i) {
-        copies.push_back(picture.Duplicate(false));
+        copies.push_back(picture.Clone());
         copies.back()->Shift(1, 0);
     }
     EXPECT_EQ(card.options.metaFiles.Count(), 2);

@@ -132,45 +132,45 @@ TEST_F(PolygonEditTest, InsideTestIsEvenOdd) {
     EXPECT_FALSE(star.ContainsPoint({50, 50}));
     EXPECT_TRUE(star.ContainsPoint({50, 10}));
     EXPECT_FALSE(star.ContainsPoint({5, 5}));
-    EXPECT_EQ(star.EditCursorAt({50, 10}), kHandleMove);
+    EXPECT_EQ(star.EditCursorAt({50, 10}), HandleCode::kMove);
 }
 
 TEST_F(PolygonEditTest, HandlesAreVerticesFirstThenTheFrame) {
     CDrawPolygon& triangle = Triangle();
-    EXPECT_EQ(triangle.HandleAt({101, -1}), kFirstVertexHandle + 1);
-    EXPECT_EQ(triangle.EditCursorAt({101, -1}), kHandleInside);
+    EXPECT_EQ(triangle.HandleAt({101, -1}), VertexHandle(1));
+    EXPECT_EQ(triangle.EditCursorAt({101, -1}), HandleCode::kInside);
     // The frame runs from -5 to 105 and 85, handles outside it.
-    EXPECT_EQ(triangle.HandleAt({108, 40}), kHandleRight);
-    EXPECT_EQ(triangle.HandleAt({90, 70}), kHandleMove);
-    EXPECT_EQ(triangle.HandleAt({200, 40}), kHandleNone);
+    EXPECT_EQ(triangle.HandleAt({108, 40}), HandleCode::kRight);
+    EXPECT_EQ(triangle.HandleAt({90, 70}), HandleCode::kMove);
+    EXPECT_EQ(triangle.HandleAt({200, 40}), HandleCode::kNone);
 }
 
 TEST_F(PolygonEditTest, FrameHandlesScaleWithoutMirroring) {
     CDrawPolygon& triangle = Triangle();
-    triangle.DragHandle(kHandleRight, 50, 0, PointerModifiers{});
+    triangle.DragHandle(HandleCode::kRight, 50, 0, PointerModifiers{});
     EXPECT_EQ(triangle.vertices[1].x, 150);
     EXPECT_EQ(triangle.vertices[2].x, 75);
     EXPECT_EQ(triangle.vertices[2].y, 80);
     EXPECT_EQ(triangle.cornerB, (DesignPoint{150, 80}));
 
-    triangle.DragHandle(kFirstVertexHandle + 2, 0, 20, PointerModifiers{});
+    triangle.DragHandle(VertexHandle(2), 0, 20, PointerModifiers{});
     EXPECT_EQ(triangle.vertices[2].y, 100);
-    triangle.DragHandle(kHandleMove, 10, 10, PointerModifiers{});
+    triangle.DragHandle(HandleCode::kMove, 10, 10, PointerModifiers{});
     EXPECT_EQ(triangle.cornerA, (DesignPoint{10, 10}));
     EXPECT_EQ(triangle.vertices[1].x, 150);
 
     // Dragged across the opposite edge the width is taken unsigned.
-    triangle.DragHandle(kHandleRight, -300, 0, PointerModifiers{});
+    triangle.DragHandle(HandleCode::kRight, -300, 0, PointerModifiers{});
     EXPECT_EQ(triangle.vertices[1].x, 150);
 }
 
 TEST_F(PolygonEditTest, TurningThereAndBackRestoresTheShape) {
     CDrawPolygon& triangle = Triangle();
     const auto before = triangle.vertices;
-    triangle.Turn({30, 30}, kTurnRight);
+    triangle.Turn({30, 30}, TurnDirection::kRight);
     EXPECT_EQ(triangle.cornerB.x - triangle.cornerA.x, 80);
     EXPECT_EQ(triangle.cornerB.y - triangle.cornerA.y, 100);
-    triangle.Turn({30, 30}, kTurnLeft);
+    triangle.Turn({30, 30}, TurnDirection::kLeft);
     EXPECT_EQ(triangle.cornerA, (DesignPoint{0, 0}));
     for (std::size_t i = 0; i < before.size(); ++i) {
         EXPECT_EQ(triangle.vertices[i].x, before[i].x);

@@ -120,7 +120,7 @@ TEST_F(PolygonToolTest, DefaultsComeFromTheCardAndGoBackToIt) {
     CDrawPolygon& tool = StartTool();
     EXPECT_EQ(tool.lineStyle, 1);
     tool.fillStyle = 1;
-    tool.StartEditing(false);
+    tool.StartEditing(EditStart::kNewTool);
     EXPECT_EQ(card.options.currentFill[kKindPolygon], 1);
     EXPECT_EQ(CDrawPolygon(&card, kPathTypeLegacy).lineStyle, 1);
     EXPECT_EQ(CDrawPolygon(&card, kPathTypeUnset).lineStyle, 0);

@@ -135,20 +135,20 @@ TEST_F(QrCodeTest, ATextWithLineBreaksAndTabsIsSavedAndReadBackExactly) {
 
 TEST_F(QrCodeTest, HandlesKeepTheCodeSquare) {
     const struct {
-        int handle;
+        HandleCode handle;
         double dx;
         double dy;
         DesignRect expected;
     } cases[] = {
-        {kHandleBottomRight, 40, 10, DesignRect(100, 100, 240, 240)},
-        {kHandleTopLeft, -10, -30, DesignRect(70, 70, 200, 200)},
-        {kHandleTopRight, 20, 50, DesignRect(100, 80, 220, 200)},
-        {kHandleRight, -20, 0, DesignRect(100, 100, 180, 180)},
-        {kHandleTop, 0, 30, DesignRect(100, 130, 170, 200)},
-        {kHandleLeft, 50, 0, DesignRect(150, 100, 200, 150)},
+        {HandleCode::kBottomRight, 40, 10, DesignRect(100, 100, 240, 240)},
+        {HandleCode::kTopLeft, -10, -30, DesignRect(70, 70, 200, 200)},
+        {HandleCode::kTopRight, 20, 50, DesignRect(100, 80, 220, 200)},
+        {HandleCode::kRight, -20, 0, DesignRect(100, 100, 180, 180)},
+        {HandleCode::kTop, 0, 30, DesignRect(100, 130, 170, 200)},
+        {HandleCode::kLeft, 50, 0, DesignRect(150, 100, 200, 150)},
     };
     for (const auto& [handle, dx, dy, expected] : cases) {
-        SCOPED_TRACE(handle);
+        SCOPED_TRACE(static_cast<int>(handle));
         CDrawQrCode code(&card);
         code.cornerA = DesignPoint{100, 100};
         code.cornerB = DesignPoint{200, 200};

@@ -86,24 +86,24 @@ TEST_F(ShapeHitTest, EllipseTouchesBoxesThatReachIntoIt) {
 struct HandleCase {
     const char* what;
     DesignPoint probe;
-    int handle;
+    HandleCode handle;
 };
 
 TEST_F(ShapeHitTest, HandlesLieOutsideTheBox) {
     // Box 10..110 x 20..80: frame one unit outside, handles of 4 beyond it.
     const HandleCase cases[] = {
-        {"top-left handle", {6, 16}, kHandleTopLeft},
-        {"top-right handle", {113, 17}, kHandleTopRight},
-        {"bottom-right handle", {113.9, 83.9}, kHandleBottomRight},
-        {"bottom-left handle", {7, 83}, kHandleBottomLeft},
-        {"top edge handle", {60, 17}, kHandleTop},
-        {"right edge handle", {113, 50}, kHandleRight},
-        {"bottom edge handle", {60, 83}, kHandleBottom},
-        {"left edge handle", {7, 50}, kHandleLeft},
-        {"inside moves", {60, 50}, kHandleMove},
-        {"on the frame line moves", {110, 30}, kHandleMove},
-        {"between two handles", {30, 17}, kHandleNone},
-        {"outside the handles", {60, 10}, kHandleNone},
+        {"top-left handle", {6, 16}, HandleCode::kTopLeft},
+        {"top-right handle", {113, 17}, HandleCode::kTopRight},
+        {"bottom-right handle", {113.9, 83.9}, HandleCode::kBottomRight},
+        {"bottom-left handle", {7, 83}, HandleCode::kBottomLeft},
+        {"top edge handle", {60, 17}, HandleCode::kTop},
+        {"right edge handle", {113, 50}, HandleCode::kRight},
+        {"bottom edge handle", {60, 83}, HandleCode::kBottom},
+        {"left edge handle", {7, 50}, HandleCode::kLeft},
+        {"inside moves", {60, 50}, HandleCode::kMove},
+        {"on the frame line moves", {110, 30}, HandleCode::kMove},
+        {"between two handles", {30, 17}, HandleCode::kNone},
+        {"outside the handles", {60, 10}, HandleCode::kNone},
     };
     CDrawSquare& rectangle = Shape(kKindRectangle, DesignRect(110, 80, 10, 20));
     for (const HandleCase& c : cases) {
@@ -115,17 +115,17 @@ TEST_F(ShapeHitTest, HandlesLieOutsideTheBox) {
 
 TEST_F(ShapeHitTest, SmallBoxHasOnlyCornerHandles) {
     CDrawSquare& rectangle = Shape(kKindRectangle, DesignRect(0, 0, 16, 60));
-    EXPECT_EQ(rectangle.HandleAt({8, -3}), kHandleNone);
-    EXPECT_EQ(rectangle.HandleAt({18, 30}), kHandleRight);
+    EXPECT_EQ(rectangle.HandleAt({8, -3}), HandleCode::kNone);
+    EXPECT_EQ(rectangle.HandleAt({18, 30}), HandleCode::kRight);
 }
 
 TEST_F(ShapeHitTest, DraggingKeepsCornerOrderAndResizeStillWorks) {
     CDrawSquare& rectangle = Shape(kKindRectangle, DesignRect(0, 0, 100, 50));
-    rectangle.DragHandle(kHandleLeft, 150, 0, PointerModifiers{});
+    rectangle.DragHandle(HandleCode::kLeft, 150, 0, PointerModifiers{});
     EXPECT_EQ(rectangle.Box(), DesignRect(150, 0, 100, 50));
     rectangle.Resize(30, 20);
     EXPECT_EQ(rectangle.Box(), DesignRect(150, 0, 180, 20));
-    rectangle.DragHandle(kHandleMove, -10, 5, PointerModifiers{});
+    rectangle.DragHandle(HandleCode::kMove, -10, 5, PointerModifiers{});
     EXPECT_EQ(rectangle.Box(), DesignRect(140, 5, 170, 25));
     EXPECT_EQ(owner.updates.back().area->margin, 10);
 }

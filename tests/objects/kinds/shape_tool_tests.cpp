@@ -73,7 +73,7 @@ TEST_F(ShapeToolTest, EditingPublishesAndTakesTheDefaults) {
     CDrawSquare rectangle(&card, kKindRectangle);
     rectangle.lineStyle = 1;
     rectangle.fillStyle = 1;
-    rectangle.StartEditing(true);
+    rectangle.StartEditing(EditStart::kExistingObject);
     EXPECT_TRUE(rectangle.editing);
     EXPECT_EQ(card.options.currentLineStyle[kKindRectangle], 1);
     EXPECT_EQ(card.options.currentFill[kKindRectangle], 1);

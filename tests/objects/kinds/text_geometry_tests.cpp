@@ -39,20 +39,24 @@ TEST(TextGeometry, EmptyTextAddsNoSpacing) {
 
 struct TurnCase {
     int direction;
-    int code;
+    TurnDirection code;
     int expected;
 };
 
 TEST(TextGeometry, TurningChangesDirectionUnlessMirrored) {
     const TurnCase cases[] = {
-        {kTextStacked, kTurnRight, kTextUp}, {kTextUp, kTurnLeft, kTextRight},
-        {kTextDown, kTurnRight, kTextRight}, {kTextRight, kTurnRight, kTextUp},
-        {kTextLeft, kTurnLeft, kTextUp},     {kTextRight, kTurnMirror, kTextRight},
-        {kTextUp, kTurnMirror, kTextUp},     {kTextStacked, kTurnMirror, kTextStacked},
+        {kTextStacked, TurnDirection::kRight, kTextUp},
+        {kTextUp, TurnDirection::kLeft, kTextRight},
+        {kTextDown, TurnDirection::kRight, kTextRight},
+        {kTextRight, TurnDirection::kRight, kTextUp},
+        {kTextLeft, TurnDirection::kLeft, kTextUp},
+        {kTextRight, TurnDirection::kMirror, kTextRight},
+        {kTextUp, TurnDirection::kMirror, kTextUp},
+        {kTextStacked, TurnDirection::kMirror, kTextStacked},
     };
     for (const TurnCase& c : cases) {
         EXPECT_EQ(TurnedTextDirection(c.direction, c.code), c.expected)
-            << "direction " << c.direction << " code " << c.code;
+            << "direction " << c.direction << " code " << static_cast<int>(c.code);
     }
 }
 

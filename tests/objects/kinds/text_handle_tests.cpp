@@ -49,7 +49,7 @@ protected:
 struct SizeDragCase {
     const char* label;
     int direction;
-    int handle;
+    HandleCode handle;
     double dx;
     double dy;
     int expectedHeight;
@@ -58,18 +58,18 @@ struct SizeDragCase {
 
 TEST_F(TextHandleTest, HandlesChangeTheFontSize) {
     const SizeDragCase cases[] = {
-        {"bottom down by 2", kTextRight, kHandleBottom, 0, 2, -18, 8},
-        {"top up by 2", kTextRight, kHandleTop, 0, -2, -18, 8},
-        {"top down by 2", kTextRight, kHandleTop, 0, 2, -14, 8},
-        {"right edge wider", kTextRight, kHandleRight, 20, 0, -16, 10},
-        {"left edge wider", kTextRight, kHandleLeft, -20, 0, -16, 10},
-        {"corner out", kTextRight, kHandleBottomRight, 20, 4, -20, 10},
-        {"corner in", kTextRight, kHandleTopLeft, 40, 4, -12, 4},
-        {"turned, left edge out", kTextUp, kHandleLeft, -2, 0, -18, 8},
-        {"turned, right edge out", kTextUp, kHandleRight, 2, 0, -18, 8},
-        {"turned, top longer", kTextUp, kHandleTop, 0, -20, -16, 10},
-        {"stacked, bottom down", kTextStacked, kHandleBottom, 0, 8, -18, 8},
-        {"stacked, right wider", kTextStacked, kHandleRight, 4, 0, -16, 12},
+        {"bottom down by 2", kTextRight, HandleCode::kBottom, 0, 2, -18, 8},
+        {"top up by 2", kTextRight, HandleCode::kTop, 0, -2, -18, 8},
+        {"top down by 2", kTextRight, HandleCode::kTop, 0, 2, -14, 8},
+        {"right edge wider", kTextRight, HandleCode::kRight, 20, 0, -16, 10},
+        {"left edge wider", kTextRight, HandleCode::kLeft, -20, 0, -16, 10},
+        {"corner out", kTextRight, HandleCode::kBottomRight, 20, 4, -20, 10},
+        {"corner in", kTextRight, HandleCode::kTopLeft, 40, 4, -12, 4},
+        {"turned, left edge out", kTextUp, HandleCode::kLeft, -2, 0, -18, 8},
+        {"turned, right edge out", kTextUp, HandleCode::kRight, 2, 0, -18, 8},
+        {"turned, top longer", kTextUp, HandleCode::kTop, 0, -20, -16, 10},
+        {"stacked, bottom down", kTextStacked, HandleCode::kBottom, 0, 8, -18, 8},
+        {"stacked, right wider", kTextStacked, HandleCode::kRight, 4, 0, -16, 12},
     };
     for (const SizeDragCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -84,13 +84,13 @@ TEST_F(TextHandleTest, HandlesChangeTheFontSize) {
 
 TEST_F(TextHandleTest, DragWritesTheBoxBack) {
     CDrawText& flat = MakeText(kTextRight);
-    flat.DragHandle(kHandleBottomRight, 20, 4, PointerModifiers{});
+    flat.DragHandle(HandleCode::kBottomRight, 20, 4, PointerModifiers{});
     EXPECT_EQ(flat.cornerA, (DesignPoint{100, 104}));
     EXPECT_EQ(flat.cornerB, (DesignPoint{200, 84}));
     EXPECT_DOUBLE_EQ(flat.currentLength, 100);
 
     CDrawText& turned = MakeText(kTextUp);
-    turned.DragHandle(kHandleTop, 0, -20, PointerModifiers{});
+    turned.DragHandle(HandleCode::kTop, 0, -20, PointerModifiers{});
     EXPECT_EQ(turned.cornerA, (DesignPoint{100, 100}));
     EXPECT_EQ(turned.cornerB, (DesignPoint{84, 0}));
     EXPECT_DOUBLE_EQ(turned.currentLength, -100);
@@ -99,7 +99,7 @@ TEST_F(TextHandleTest, DragWritesTheBoxBack) {
 TEST_F(TextHandleTest, InsideMovesTheTextAndRepaintsBothPlaces) {
     RecordingOwner owner;
     COrvikDoc ownedCard(&owner);
-    for (const int handle : {kHandleInside, kHandleMove}) {
+    for (const HandleCode handle : {HandleCode::kInside, HandleCode::kMove}) {
         owner.updates.clear();
         CDrawText object(&ownedCard);
         object.text = QStringLiteral("ABCD");
@@ -119,7 +119,7 @@ TEST_F(TextHandleTest, InsideMovesTheTextAndRepaintsBothPlaces) {
 TEST_F(TextHandleTest, NoReferenceLengthKeepsTheFont) {
     CDrawText& object = MakeText(kTextRight);
     object.referenceLength = 0;
-    object.DragHandle(kHandleBottom, 0, 6, PointerModifiers{});
+    object.DragHandle(HandleCode::kBottom, 0, 6, PointerModifiers{});
     EXPECT_EQ(object.fontIndex, 0);
     EXPECT_EQ(object.cornerA, (DesignPoint{100, 106}));
 }
@@ -131,7 +131,7 @@ constexpr PointerModifiers kControl{.control = true};
 struct EdgeDragCase {
     const char* label;
     int direction;
-    int handle;
+    HandleCode handle;
     double outwardX;
     double outwardY;
 };
@@ -140,15 +140,15 @@ struct EdgeDragCase {
 // over 3 gaps adds 2, in by 6 takes 2 off, in every direction.
 TEST_F(TextHandleTest, ControlOnRunEdgesGrowsTheSpacingOutward) {
     const EdgeDragCase cases[] = {
-        {"up, top", kTextUp, kHandleTop, 0, -6},
-        {"up, bottom", kTextUp, kHandleBottom, 0, 6},
-        {"down, top", kTextDown, kHandleTop, 0, -6},
-        {"down, bottom", kTextDown, kHandleBottom, 0, 6},
-        {"left, left", kTextLeft, kHandleLeft, -6, 0},
-        {"left, right", kTextLeft, kHandleRight, 6, 0},
-        {"right, left", kTextRight, kHandleLeft, -6, 0},
-        {"right, right", kTextRight, kHandleRight, 6, 0},
-        {"stacked, bottom", kTextStacked, kHandleBottom, 0, 6},
+        {"up, top", kTextUp, HandleCode::kTop, 0, -6},
+        {"up, bottom", kTextUp, HandleCode::kBottom, 0, 6},
+        {"down, top", kTextDown, HandleCode::kTop, 0, -6},
+        {"down, bottom", kTextDown, HandleCode::kBottom, 0, 6},
+        {"left, left", kTextLeft, HandleCode::kLeft, -6, 0},
+        {"left, right", kTextLeft, HandleCode::kRight, 6, 0},
+        {"right, left", kTextRight, HandleCode::kLeft, -6, 0},
+        {"right, right", kTextRight, HandleCode::kRight, 6, 0},
+        {"stacked, bottom", kTextStacked, HandleCode::kBottom, 0, 6},
     };
     for (const EdgeDragCase& c : cases) {
         for (const double sense : {1.0, -1.0}) {
@@ -165,14 +165,14 @@ TEST_F(TextHandleTest, ControlOnRunEdgesGrowsTheSpacingOutward) {
 // makes the font 2 units taller, in by 2 makes it 2 units smaller.
 TEST_F(TextHandleTest, ControlOnSideEdgesGrowsTheSizeOutward) {
     const EdgeDragCase cases[] = {
-        {"up, left", kTextUp, kHandleLeft, -2, 0},
-        {"up, right", kTextUp, kHandleRight, 2, 0},
-        {"down, left", kTextDown, kHandleLeft, -2, 0},
-        {"down, right", kTextDown, kHandleRight, 2, 0},
-        {"left, top", kTextLeft, kHandleTop, 0, -2},
-        {"left, bottom", kTextLeft, kHandleBottom, 0, 2},
-        {"right, top", kTextRight, kHandleTop, 0, -2},
-        {"right, bottom", kTextRight, kHandleBottom, 0, 2},
+        {"up, left", kTextUp, HandleCode::kLeft, -2, 0},
+        {"up, right", kTextUp, HandleCode::kRight, 2, 0},
+        {"down, left", kTextDown, HandleCode::kLeft, -2, 0},
+        {"down, right", kTextDown, HandleCode::kRight, 2, 0},
+        {"left, top", kTextLeft, HandleCode::kTop, 0, -2},
+        {"left, bottom", kTextLeft, HandleCode::kBottom, 0, 2},
+        {"right, top", kTextRight, HandleCode::kTop, 0, -2},
+        {"right, bottom", kTextRight, HandleCode::kBottom, 0, 2},
     };
     for (const EdgeDragCase& c : cases) {
         for (const double sense : {1.0, -1.0}) {
@@ -187,22 +187,22 @@ TEST_F(TextHandleTest, ControlOnSideEdgesGrowsTheSizeOutward) {
 
 TEST_F(TextHandleTest, ControlOnCornersOrOneCharacterChangesTheSize) {
     CDrawText& corner = MakeText(kTextRight);
-    corner.DragHandle(kHandleBottomRight, 0, 2, kControl);
+    corner.DragHandle(HandleCode::kBottomRight, 0, 2, kControl);
     EXPECT_EQ(FontOf(corner).lfHeight, -18);
     EXPECT_DOUBLE_EQ(corner.spacing, 0.0);
 
     CDrawText& single = MakeText(kTextRight, QStringLiteral("A"));
-    single.DragHandle(kHandleBottom, 0, 2, kControl);
+    single.DragHandle(HandleCode::kBottom, 0, 2, kControl);
     EXPECT_EQ(FontOf(single).lfHeight, -18);
     EXPECT_DOUBLE_EQ(single.spacing, 0.0);
 }
 
 TEST_F(TextHandleTest, EqualDerivedFontsShareOneEntry) {
     CDrawText& first = MakeText(kTextRight);
-    first.DragHandle(kHandleBottom, 0, 2, PointerModifiers{});
+    first.DragHandle(HandleCode::kBottom, 0, 2, PointerModifiers{});
     const int firstIndex = first.fontIndex;
     CDrawText& second = MakeText(kTextRight);
-    second.DragHandle(kHandleBottom, 0, 2, PointerModifiers{});
+    second.DragHandle(HandleCode::kBottom, 0, 2, PointerModifiers{});
     EXPECT_EQ(second.fontIndex, firstIndex);
     EXPECT_NE(firstIndex, 0);
 }

@@ -194,7 +194,7 @@ TEST_F(TextStorageTest, TextInfoIsAnInertRecord) {
     EXPECT_EQ(record.KindCode(), kKindTextInfo);
     EXPECT_EQ(record.KindName(), QStringLiteral("TEXTINFO"));
     EXPECT_FALSE(record.TouchesBox(DesignRect(-100, -100, 100, 100)));
-    EXPECT_EQ(record.HandleAt(DesignPoint{10, 10}), -1);
+    EXPECT_EQ(record.HandleAt(DesignPoint{10, 10}), HandleCode::kNone);
 }
 
 TEST_F(TextStorageTest, MarksItsFontsAsUsed) {

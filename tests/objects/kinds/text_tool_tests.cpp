@@ -67,7 +67,7 @@ TEST_F(TextToolTest, StartEditingPublishesTheFontForItsKind) {
     text->fontIndex = 3;
     text->cornerA = DesignPoint{0, 100};
     text->cornerB = DesignPoint{50, 84};
-    text->StartEditing(true);
+    text->StartEditing(EditStart::kExistingObject);
     EXPECT_EQ(card.options.currentFont[kKindText], 3);
     EXPECT_DOUBLE_EQ(text->referenceLength, 50);
     EXPECT_DOUBLE_EQ(text->currentLength, 50);
@@ -94,7 +94,7 @@ TEST_F(TextToolTest, TakeCurrentDefaultsUsesThePublishedFont) {
     EXPECT_LT(text.cornerB.y, text.cornerA.y - 30) << "box measured in the larger font";
 }
 
-TEST_F(TextToolTest, DuplicateCopiesAllButOutlineAndWire) {
+TEST_F(TextToolTest, CloneCopiesAllButOutlineAndWire) {
     CDrawText text(&card, kKindLabel);
     text.name = QStringLiteral("姓名");
     text.text = QStringLiteral("a`bc");
@@ -112,7 +112,7 @@ TEST_F(TextToolTest, DuplicateCopiesAllButOutlineAndWire) {
     text.cornerB = DesignPoint{3, 4};
     text.SetCurves(std::make_unique<CDrawPolygon>(&card));
 
-    const std::unique_ptr<CDrawingObject> copy = text.Duplicate(false);
+    const std::unique_ptr<CDrawingObject> copy = text.Clone();
     auto* duplicate = dynamic_cast<CDrawText*>(copy.get());
     ASSERT_NE(duplicate, nullptr);
     EXPECT_EQ(duplicate->KindCode(), kKindLabel);
@@ -137,7 +137,7 @@ TEST_F(TextToolTest, DuplicateCopiesAllButOutlineAndWire) {
 struct TurnCase {
     const char* label;
     int direction;
-    int code;
+    TurnDirection code;
     int expectedDirection;
     DesignPoint expectedAnchor;
     DesignPoint expectedFar;
@@ -146,10 +146,10 @@ struct TurnCase {
 TEST_F(TextToolTest, TurningReanchorsTheText) {
     // Box (100, 100)-(180, 84) turned about its centre (140, 92).
     const TurnCase cases[] = {
-        {"horizontal right", kTextRight, kTurnRight, kTextUp, {148, 132}, {132, 52}},
-        {"stacked right", kTextStacked, kTurnRight, kTextUp, {148, 132}, {132, 52}},
-        {"horizontal left", kTextRight, kTurnLeft, kTextUp, {148, 132}, {132, 52}},
-        {"mirror", kTextRight, kTurnMirror, kTextRight, {100, 100}, {180, 84}},
+        {"horizontal right", kTextRight, TurnDirection::kRight, kTextUp, {148, 132}, {132, 52}},
+        {"stacked right", kTextStacked, TurnDirection::kRight, kTextUp, {148, 132}, {132, 52}},
+        {"horizontal left", kTextRight, TurnDirection::kLeft, kTextUp, {148, 132}, {132, 52}},
+        {"mirror", kTextRight, TurnDirection::kMirror, kTextRight, {100, 100}, {180, 84}},
     };
     for (const TurnCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -167,7 +167,7 @@ TEST_F(TextToolTest, TurningReanchorsTheText) {
     turned.direction = kTextUp;
     turned.cornerA = DesignPoint{148, 132};
     turned.cornerB = DesignPoint{132, 52};
-    turned.Turn(DesignPoint{140, 92}, kTurnLeft);
+    turned.Turn(DesignPoint{140, 92}, TurnDirection::kLeft);
     EXPECT_EQ(turned.direction, kTextRight);
     EXPECT_EQ(turned.cornerA, (DesignPoint{100, 100}));
     EXPECT_EQ(turned.cornerB, (DesignPoint{180, 84}));

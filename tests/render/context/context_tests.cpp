@@ -438,7 +438,7 @@ TEST_F(ContextPicture, TrackerFramesOutsideTheRectangle) {
     {
         DeviceContext device(image_);
         CContext context(device, AtZoom(1.0));
-        context.DrawTracker(DesignRect(150.0, 150.0, 50.0, 50.0), true);
+        context.DrawTracker(DesignRect(150.0, 150.0, 50.0, 50.0), FrameLine::kSolid);
     }
     // The mapped rectangle is 50..150: the frame lies one pixel outside it on
     // every side (columns and rows 49 and 151), the handles beyond it.

@@ -351,9 +351,9 @@ TEST_F(PanelTest, TheRotatePanelPassesItsThreeCommands) {
     }
     EXPECT_EQ(probe.commands, (std::vector<int>{292, 293, 284}));
     ASSERT_EQ(turns.size(), 3);
-    EXPECT_EQ(turns[0][0].toInt(), 3);
-    EXPECT_EQ(turns[1][0].toInt(), 2);
-    EXPECT_EQ(turns[2][0].toInt(), 4);
+    EXPECT_EQ(turns[0][0].value<TurnDirection>(), TurnDirection::kLeft);
+    EXPECT_EQ(turns[1][0].value<TurnDirection>(), TurnDirection::kRight);
+    EXPECT_EQ(turns[2][0].value<TurnDirection>(), TurnDirection::kMirror);
     ClosePropertyPanel(PanelKind::kRotate);
     EXPECT_EQ(host.CurrentPanel(), host.EmptyPanel());
 }

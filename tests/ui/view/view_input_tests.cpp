@@ -127,7 +127,7 @@ TEST_F(ViewInputTest, AResizeByHandleUndoesOnItsOwn) {
     const DesignRect moved(120, 60, 220, 110);
     ASSERT_EQ(BoxOf(0), moved);
     // The bottom-right handle lies just outside the corner.
-    ASSERT_EQ(Card().Objects()[0]->HandleAt({223, 113}), kHandleBottomRight);
+    ASSERT_EQ(Card().Objects()[0]->HandleAt({223, 113}), HandleCode::kBottomRight);
     Send(QEvent::MouseButtonPress, {223, 113});
     Send(QEvent::MouseMove, {253, 143});
     Send(QEvent::MouseButtonRelease, {253, 143});

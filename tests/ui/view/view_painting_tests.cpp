@@ -210,7 +210,7 @@ TEST_F(ViewPaintingTest, AreasCuttingOutlinesGiveTheWholeOutline) {
     }
     view->RepaintAll();
     for (CDrawingObject* marker : markers) {
-        marker->Invalidate(true);
+        marker->Invalidate(RepaintErase::kErase);
         const QImage partial = view->RefreshPicture();
         ASSERT_EQ(partial, FullPicture())
             << "marker at " << marker->cornerA.x << ", " << marker->cornerA.y;
@@ -231,7 +231,7 @@ TEST_F(ViewPaintingTest, OnlyObjectsThatMeetTheAreaArePainted) {
     view->RepaintAll();
     ASSERT_EQ(farPaints, 1);
     ASSERT_EQ(nearPaints, 1);
-    nearBox->Invalidate(true);
+    nearBox->Invalidate(RepaintErase::kErase);
     view->RefreshPicture();
     EXPECT_EQ(nearPaints, 2);
     EXPECT_EQ(farPaints, 1) << "an object far from the repainted area is not drawn";
