@@ -238,7 +238,7 @@ void COrvikView::ResumeEditing() {
     auto* editTool = card != nullptr ? dynamic_cast<CDrawEditItem*>(card->CurrentTool()) : nullptr;
     CDrawingObject* sole = card != nullptr ? card->SoleSelection() : nullptr;
     if (editTool != nullptr && editTool->IsIdle() && sole != nullptr && sole->HasPropertyPanel()) {
-        editTool->StartEditing(false);
+        editTool->StartEditing(EditStart::kNewTool);
     }
 }
 
