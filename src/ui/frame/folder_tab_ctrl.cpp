@@ -79,11 +79,11 @@ int CFolderTabCtrl::DesiredWidth() const {
 }
 
 int CFolderTabCtrl::WidthToShow(const QStringList& texts) const {
-    int right = 0;
+    int lastTabEnd = 0;
     for (const QString& text : texts) {
-        right += TabWidth(text) - kSlant;
+        lastTabEnd += TabWidth(text) - kSlant;
     }
-    return ButtonAreaWidth() + (texts.isEmpty() ? 0 : right + kSlant);
+    return ButtonAreaWidth() + (texts.isEmpty() ? 0 : lastTabEnd + kSlant);
 }
 
 int CFolderTabCtrl::TabWidth(const QString& text) const {
