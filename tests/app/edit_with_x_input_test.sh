@@ -7,16 +7,8 @@
 # file; then Ctrl+N opens a new design, which shows its own empty card.
 set -uo pipefail
 program="$1" cli="$2" probe="$3" design_xml="$4"
-if [[ -z "${EDIT_TEST_ON_DISPLAY:-}" ]]; then
-    exec env EDIT_TEST_ON_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
-fi
-work="$(mktemp -d)"
-pid=""
-cleanup() { [[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" BROWSER=true
-unset QT_QPA_PLATFORM
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/x_session.sh"
+export BROWSER=true
 
 "$cli" pack "$design_xml" "$work/two.dsn" >/dev/null || fail "pack"
 # The reference picture at one pixel per design unit: the first rectangle's

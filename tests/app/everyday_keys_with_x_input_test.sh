@@ -6,16 +6,7 @@
 # from the recent files of the menu 文件.
 set -uo pipefail
 program="$1" cli="$2" probe="$3" design_xml="$4"
-if [[ -z "${EVERYDAY_TEST_ON_DISPLAY:-}" ]]; then
-    exec env EVERYDAY_TEST_ON_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
-fi
-work="$(mktemp -d)"
-pid=""
-cleanup() { [[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-unset QT_QPA_PLATFORM
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/x_session.sh"
 
 # Design windows open maximized, so that a second design hides the first.
 mkdir -p "$XDG_CONFIG_HOME/Corvessa"

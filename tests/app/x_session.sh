@@ -1,0 +1,15 @@
+# Sourced by the tests that drive the real program with real X input, after
+# they have read their arguments: runs the test again under a virtual X
+# display of 1280 × 800, gives it a scratch folder ($work) that also holds
+# the program's settings and data, and stops the program ($pid) and removes
+# the folder however the test ends.
+if [[ -z "${X_SESSION_ON_DISPLAY:-}" ]]; then
+    exec env X_SESSION_ON_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+fi
+work="$(mktemp -d)"
+pid=""
+cleanup() { [[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+unset QT_QPA_PLATFORM
+fail() { echo "FAIL: $*"; exit 1; }
