@@ -11,7 +11,7 @@
 #include "render/output/print_sheets.h"
 #include "ui/view/export_dialog.h"
 #include "ui/view/orvik_view.h"
-#include "ui/view/special_print_dialog.h"
+#include "ui/view/print_dialog.h"
 
 #include <QPageLayout>
 #include <QPageSize>

@@ -3,6 +3,7 @@
 #include "base/services/url_opener.h"
 #include "base/services/user_messages.h"
 #include "model/document/command_ids.h"
+#include "support/recorded_messages.h"
 #include "ui/frame/fake_view.h"
 #include "ui/frame/frame_commands.h"
 #include "ui/frame/help_commands.h"
@@ -214,10 +215,7 @@ TEST_F(RoutingFixture, F1OpensTheManualAndTheOtherFunctionKeysDoNothing) {
         opened << url;
         return true;
     });
-    QStringList messages;
-    const ScopedHook<UserMessageHandler> recording(
-        &ProcessHooks::userMessage,
-        [&messages](const QString& text, MessageIcon) { messages << text; });
+    const RecordedMessages recorded;
     frame.OnFileNew();
     FakeView* view = views.last;
     for (int command : views.taken) {
@@ -235,7 +233,7 @@ TEST_F(RoutingFixture, F1OpensTheManualAndTheOtherFunctionKeysDoNothing) {
         QTest::keyClick(view, key);
         EXPECT_EQ(view->received, std::vector<int>{});
         EXPECT_EQ(opened, QList<QUrl>{});
-        EXPECT_EQ(messages, QStringList{});
+        EXPECT_EQ(recorded.messages, QStringList{});
     }
     EXPECT_EQ(frame.MdiArea()->subWindowList().size(), 1);
 
@@ -243,5 +241,5 @@ TEST_F(RoutingFixture, F1OpensTheManualAndTheOtherFunctionKeysDoNothing) {
     QTest::keyClick(view, Qt::Key_F1);
     EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(HelpFilePath())});
     EXPECT_EQ(view->received, std::vector<int>{});
-    EXPECT_EQ(messages, QStringList{});
+    EXPECT_EQ(recorded.messages, QStringList{});
 }

@@ -11,6 +11,7 @@
 #include "model/document/multi_card_document.h"
 #include "objects/kinds/draw_square.h"
 #include "support/empty_settings_store.h"
+#include "support/recorded_messages.h"
 #include "ui/frame/main_frame.h"
 #include "ui/panels/dlg_set_pos.h"
 #include "ui/view/orvik_view.h"
@@ -70,16 +71,6 @@ QStringList TextsAsShown(QMenu& menu) {
     Q_EMIT menu.aboutToShow();
     return ItemTexts(menu);
 }
-
-class RecordedMessages {
-public:
-    QStringList messages;
-
-private:
-    const ScopedHook<UserMessageHandler> recording{
-        &ProcessHooks::userMessage,
-        [this](const QString& text, MessageIcon) { messages.append(text); }};
-};
 
 class EverydayCommands : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include "base/streams/stream_file.h"
 #include "model/document/command_ids.h"
 #include "model/document/multi_card_document.h"
+#include "support/recorded_messages.h"
 #include "support/test_files.h"
 #include "ui/frame/about_box.h"
 #include "ui/frame/command_line.h"
@@ -124,21 +125,6 @@ TEST(AboutBox, ShowsProgramNameAndVersionText) {
     EXPECT_EQ(box.findChild<QLabel*>(QStringLiteral("programName"))->text(),
               QStringLiteral("芮朔印刷"));
 }
-
-namespace {
-
-// Records the program's messages instead of showing message boxes.
-class RecordedMessages {
-public:
-    QStringList messages;
-
-private:
-    const ScopedHook<UserMessageHandler> recording{
-        &ProcessHooks::userMessage,
-        [this](const QString& text, MessageIcon) { messages.append(text); }};
-};
-
-} // namespace
 
 TEST(MainFrame, SavesTheActiveDesignAndOpensItAgain) {
     QTemporaryDir folder;

@@ -7,6 +7,7 @@
 #include "model/document/command_ids.h"
 #include "model/document/multi_card_document.h"
 #include "support/private_settings.h"
+#include "support/recorded_messages.h"
 #include "ui/frame/autosave_timer.h"
 #include "ui/frame/child_frame.h"
 #include "ui/frame/help_commands.h"
@@ -211,10 +212,7 @@ TEST(HelpMenu, HelpWebSiteAndMailOpenTheManualAndTheVendorsLinks) {
         opened << url;
         return true;
     });
-    QStringList messages;
-    const ScopedHook<UserMessageHandler> recording(
-        &ProcessHooks::userMessage,
-        [&messages](const QString& text, MessageIcon) { messages << text; });
+    const RecordedMessages recorded;
 
     ASSERT_TRUE(QFile::exists(HelpFilePath())) << "the manual lies beside the test program";
     frame.CommandAction(kCommandHelp)->trigger();
@@ -223,7 +221,7 @@ TEST(HelpMenu, HelpWebSiteAndMailOpenTheManualAndTheVendorsLinks) {
     EXPECT_EQ(opened, (QList<QUrl>{QUrl::fromLocalFile(HelpFilePath()),
                                    QUrl(QStringLiteral("https://www.corvessa.example/")),
                                    QUrl(QStringLiteral("mailto:support@corvessa.example"))}));
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(recorded.messages.isEmpty());
 }
 
 TEST(HelpMenu, AMissingHelpFileIsSaid) {
@@ -232,14 +230,11 @@ TEST(HelpMenu, AMissingHelpFileIsSaid) {
     bool opened = false;
     const ScopedHook<UrlOpener> opener(&ProcessHooks::urlOpener,
                                        [&opened](const QUrl&) { return opened = true; });
-    QStringList messages;
-    const ScopedHook<UserMessageHandler> recording(
-        &ProcessHooks::userMessage,
-        [&messages](const QString& text, MessageIcon) { messages << text; });
+    const RecordedMessages recorded;
 
     OpenHelpFile(path);
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(path));
+    ASSERT_EQ(recorded.messages.size(), 1);
+    EXPECT_TRUE(recorded.messages[0].contains(path));
     EXPECT_FALSE(opened);
 }
 

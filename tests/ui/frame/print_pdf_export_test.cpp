@@ -5,6 +5,7 @@
 #include "model/document/command_ids.h"
 #include "model/document/multi_card_document.h"
 #include "render/pdf/pdf_layout.h"
+#include "support/recorded_messages.h"
 #include "ui/frame/main_frame.h"
 #include "ui/frame/print_pdf_export.h"
 
@@ -63,10 +64,7 @@ TEST(PrintPdfExport, TheFileMenuCommandWritesTheSheetsChosenInItsDialog) {
 
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("cards.pdf"));
-    QStringList messages;
-    const ScopedHook<UserMessageHandler> record(
-        &ProcessHooks::userMessage,
-        [&messages](const QString& text, MessageIcon) { messages << text; });
+    const RecordedMessages recorded;
     bool dialogSeen = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = dynamic_cast<CDlgPrintPdf*>(QApplication::activeModalWidget());
@@ -86,7 +84,7 @@ TEST(PrintPdfExport, TheFileMenuCommandWritesTheSheetsChosenInItsDialog) {
     });
     command->trigger();
     ASSERT_TRUE(dialogSeen);
-    EXPECT_EQ(messages, QStringList{QStringLiteral("导出完成!")});
+    EXPECT_EQ(recorded.messages, QStringList{QStringLiteral("导出完成!")});
 
     // Three cards with a front and a back fit one A3 sheet pair.
     const QString info = PdfInfo(path);
@@ -151,13 +149,10 @@ TEST(PrintPdfExport, AnExportThatWritesNothingSaysWhyInChinese) {
     ASSERT_TRUE(options.sheet.has_value());
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("cards.pdf"));
-    QStringList messages;
-    const ScopedHook<UserMessageHandler> record(
-        &ProcessHooks::userMessage,
-        [&messages](const QString& text, MessageIcon) { messages << text; });
+    const RecordedMessages recorded;
 
     EXPECT_FALSE(WritePrintPdfWithProgress(nullptr, design, path, options));
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages.front().toStdString(),
+    ASSERT_EQ(recorded.messages.size(), 1);
+    EXPECT_EQ(recorded.messages.front().toStdString(),
               QStringLiteral("无法导出 %1：名片比纸张大，放不下").arg(path).toStdString());
 }

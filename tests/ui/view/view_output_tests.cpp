@@ -14,7 +14,7 @@
 #include "support/failing_writes.h"
 #include "support/test_files.h"
 #include "ui/view/export_dialog.h"
-#include "ui/view/special_print_dialog.h"
+#include "ui/view/print_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "ui/view/special_print_dialog.h"
+#include "ui/view/print_dialog.h"
 
 #include "base/services/registry.h"
 #include "base/services/user_messages.h"
