@@ -19,7 +19,7 @@ printf '姓名,盒数,模板\n,,\n甲,3,\n乙,1,%s\n丙,2,\n' "$work/lost.dst" >
   >"$work/out.txt" 2>"$work/err.txt"
 rc=$?
 [[ $rc -eq 3 ]] || fail "status $rc with an unreadable template: $(cat "$work/err.txt")"
-grep -q "line 4: template $work/lost.dst could not be read" "$work/err.txt" ||
+grep -q "第 4 行：$work/lost.dst（" "$work/err.txt" ||
   fail "the unbuilt record is not reported: $(cat "$work/err.txt")"
 "$cli" unpack "$work/out.dsn" "$work/out.xml" >/dev/null || fail "unpack the result"
 names="$(grep -o '<NAME>[^<]*</NAME>' "$work/out.xml" | tr '\n' ' ')"

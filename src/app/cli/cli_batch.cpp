@@ -88,10 +88,9 @@ int RunBatch(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         err << "corvessa-cli: " << request.list << ": " << report.whyNoCard << '\n';
         return 3;
     }
-    for (const UnbuiltRecord& record : report.unbuilt) {
-        err << "corvessa-cli: " << request.list << ": line " << record.line << ": template "
-            << record.templatePath << " could not be read (" << record.reason
-            << "); an empty card was added\n";
+    if (!report.unbuilt.empty()) {
+        err << "corvessa-cli: " << request.list << ": " << UnbuiltRecordsText(report.unbuilt)
+            << '\n';
     }
     int status = report.unbuilt.empty() ? 0 : 3;
     if (!request.pdf.isEmpty()) {
