@@ -62,7 +62,9 @@ QString COrvikMultiDoc::CardName(int index) {
         return {};
     }
     if (card->GetCardName().isEmpty()) {
-        card->SetCardName(DefaultCardName(PositionOf(card) + 1));
+        // An index outside the cards stands for the first card.
+        const int position = index >= 0 && index < CardCount() ? index : 0;
+        card->SetCardName(DefaultCardName(position + 1));
     }
     return card->GetCardName();
 }

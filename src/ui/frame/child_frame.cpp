@@ -12,6 +12,7 @@
 #include <QAbstractScrollArea>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -101,9 +102,15 @@ void CChildFrame::RebuildTabs() {
     }
     CFolderTabCtrl* tabs = folder->Tabs();
     const int firstShown = tabs->FirstShownTab();
-    tabs->RemoveAllTabs();
+    QStringList names;
+    names.reserve(design->CardCount());
     for (int i = 0; i < design->CardCount(); ++i) {
-        tabs->AddTab(design->CardName(i));
+        names.append(design->CardName(i));
+    }
+    // Showing another card rebuilds the tabs too; the names are then the
+    // same and only the selection moves.
+    if (!tabs->ShowsTexts(names)) {
+        tabs->SetTabs(names);
     }
     tabs->SelectTab(design->ActiveIndex());
     tabs->SetFirstShownTab(firstShown);

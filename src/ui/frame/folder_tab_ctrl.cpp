@@ -20,13 +20,17 @@ int ScrollBarExtent() {
     return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
+QFont ArialOfHeight(int pixels) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(std::max(1, pixels));
+    return font;
+}
+
 } // namespace
 
-CFolderTabCtrl::CFolderTabCtrl(QWidget* parent) : QWidget(parent) {
-    normalFont = QFont(QStringLiteral("Arial"));
-    normalFont.setPixelSize(std::max(1, TabHeight() - kVerticalMargin));
-    smallFont = normalFont;
-    smallFont.setPixelSize(std::max(1, normalFont.pixelSize() - 2));
+CFolderTabCtrl::CFolderTabCtrl(QWidget* parent)
+    : QWidget(parent), normalFont(ArialOfHeight(TabHeight() - kVerticalMargin)),
+      smallFont(ArialOfHeight(TabHeight() - kVerticalMargin - 2)), normalMetrics(normalFont) {
     left = new CFolderButton(Qt::LeftArrow, this);
     right = new CFolderButton(Qt::RightArrow, this);
     const int side = ButtonAreaWidth() / 2;
@@ -50,7 +54,7 @@ void CFolderTabCtrl::RemoveAllTabs() {
     tabs.clear();
     selected = -1;
     firstShown = 0;
-    LayoutTabs();
+    LayoutTabsFrom(0);
 }
 
 void CFolderTabCtrl::AddTab(const QString& text) {
@@ -58,7 +62,23 @@ void CFolderTabCtrl::AddTab(const QString& text) {
     if (selected < 0) {
         selected = 0;
     }
-    LayoutTabs();
+    LayoutTabsFrom(tabs.size() - 1);
+}
+
+void CFolderTabCtrl::SetTabs(const QStringList& texts) {
+    tabs.clear();
+    tabs.reserve(static_cast<std::size_t>(texts.size()));
+    for (const QString& text : texts) {
+        tabs.push_back({text, 0, 0, {}});
+    }
+    selected = tabs.empty() ? -1 : 0;
+    firstShown = 0;
+    LayoutTabsFrom(0);
+}
+
+bool CFolderTabCtrl::ShowsTexts(const QStringList& texts) const {
+    return std::equal(tabs.begin(), tabs.end(), texts.begin(), texts.end(),
+                      [](const Tab& tab, const QString& text) { return tab.text == text; });
 }
 
 QString CFolderTabCtrl::TabText(int index) const {
@@ -87,13 +107,14 @@ int CFolderTabCtrl::WidthToShow(const QStringList& texts) const {
 }
 
 int CFolderTabCtrl::TabWidth(const QString& text) const {
-    return QFontMetrics(normalFont).horizontalAdvance(text) + 2 * (kSlant + kHorizontalMargin);
+    return normalMetrics.horizontalAdvance(text) + 2 * (kSlant + kHorizontalMargin);
 }
 
-void CFolderTabCtrl::LayoutTabs() {
+void CFolderTabCtrl::LayoutTabsFrom(std::size_t first) {
     const int bottom = TabHeight();
-    int x = 0;
-    for (Tab& tab : tabs) {
+    int x = first == 0 || first > tabs.size() ? 0 : tabs[first - 1].right - kSlant;
+    for (std::size_t index = first; index < tabs.size(); ++index) {
+        Tab& tab = tabs[index];
         const int width = TabWidth(tab.text);
         tab.left = x;
         tab.right = x + width;
@@ -111,6 +132,15 @@ int CFolderTabCtrl::ScrollOffset() const {
     return ButtonAreaWidth() - firstLeft;
 }
 
+std::pair<int, int> CFolderTabCtrl::ReachableTabs() const {
+    const int offset = ScrollOffset();
+    int end = firstShown;
+    while (end < TabCount() && tabs[static_cast<std::size_t>(end)].left + offset < width()) {
+        ++end;
+    }
+    return {std::max(0, firstShown - 1), end};
+}
+
 QPolygon CFolderTabCtrl::TabOutline(int index) const {
     if (index < 0 || index >= TabCount()) {
         return {};
@@ -122,7 +152,8 @@ int CFolderTabCtrl::TabAt(QPoint point) const {
     if (point.x() < ButtonAreaWidth()) {
         return -1;
     }
-    for (int i = 0; i < TabCount(); ++i) {
+    const auto [first, end] = ReachableTabs();
+    for (int i = first; i < end; ++i) {
         if (TabOutline(i).containsPoint(point, Qt::OddEvenFill)) {
             return i;
         }
@@ -205,7 +236,10 @@ void CFolderTabCtrl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Button));
     painter.setClipRect(QRect(ButtonAreaWidth(), 0, width() - ButtonAreaWidth(), height()));
-    for (int i = TabCount() - 1; i >= 0; --i) {
+    // Tabs out of the strip's sight are not drawn at all; a design of
+    // thousands of cards paints as fast as one of a few.
+    const auto [first, end] = ReachableTabs();
+    for (int i = end - 1; i >= first; --i) {
         if (i != selected) {
             PaintTab(painter, i, false);
         }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPolygon>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 class CFolderButton;
@@ -20,6 +22,11 @@ public:
 
     void RemoveAllTabs();
     void AddTab(const QString& text);
+    // Replaces all tabs by one tab per text, laid out in one pass; the first
+    // tab is selected and shown first.
+    void SetTabs(const QStringList& texts);
+    // Whether the tabs are exactly these texts, in this order.
+    bool ShowsTexts(const QStringList& texts) const;
     int TabCount() const { return static_cast<int>(tabs.size()); }
     QString TabText(int index) const;
     // Selects the tab without notifying; out-of-range indexes are ignored.
@@ -70,7 +77,11 @@ private:
     int TabHeight() const;
     int TabWidth(const QString& text) const;
     int ScrollOffset() const;
-    void LayoutTabs();
+    // The tabs that can be seen or hit, first to last (end excluded): the one
+    // before the first shown tab reaches into the strip by its slant.
+    std::pair<int, int> ReachableTabs() const;
+    // Lays out the tabs from index first on; the ones before keep their place.
+    void LayoutTabsFrom(std::size_t first);
     void UpdateButtons();
     void PaintTab(QPainter& painter, int index, bool isSelected) const;
 
@@ -79,6 +90,7 @@ private:
     int firstShown = 0;
     QFont normalFont;
     QFont smallFont;
+    QFontMetrics normalMetrics;
     CFolderButton* left = nullptr;
     CFolderButton* right = nullptr;
 };

@@ -1,3 +1,7 @@
+#include "base/services/process_hooks.h"
+#include "base/services/user_messages.h"
+#include "carddata/batch/batch_list.h"
+#include "model/design_format/design_file.h"
 #include "model/document/command_ids.h"
 #include "model/document/multi_card_document.h"
 #include "ui/frame/child_frame.h"
@@ -9,13 +13,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -154,4 +162,142 @@ TEST(CardTabs, TheSizerBarWidensTheTabsWithinTheRoomOfTheScrollBar) {
     EXPECT_EQ(folder.HorizontalScrollBar()->width(), 8 * extent);
     folder.MoveSizer(-5000);
     EXPECT_EQ(folder.Tabs()->width(), folder.Tabs()->minimumSizeHint().width());
+}
+
+namespace {
+
+QStringList TabTexts(const CFolderTabCtrl& tabs) {
+    QStringList texts;
+    for (int i = 0; i < tabs.TabCount(); ++i) {
+        texts << tabs.TabText(i);
+    }
+    return texts;
+}
+
+QStringList CardNames(COrvikMultiDoc& design) {
+    QStringList names;
+    for (int i = 0; i < design.CardCount(); ++i) {
+        names << design.CardName(i);
+    }
+    return names;
+}
+
+} // namespace
+
+TEST(CardTabs, TabsFollowInsertedDeletedRenamedAndShownCards) {
+    FakeViewFactory views;
+    std::unique_ptr<CChildFrame> window = DesignWindowWithCards(3, views);
+    COrvikMultiDoc& design = window->Design();
+    const CFolderTabCtrl& tabs = *window->Folder()->Tabs();
+    const ScopedHook<UserQuestionHandler> answerYes{&ProcessHooks::userQuestion,
+                                                    [](const QString&) { return true; }};
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        QStringList names;
+        int active;
+    };
+    const Step steps[] = {
+        {"insert after the second card",
+         [&] {
+             design.SelectCard(1);
+             design.OnInsertCard();
+         },
+         {"名片 1", "名片 2", "名片 4", "名片 3"},
+         2},
+        {"rename the new card", [&] { design.OnRenameCard(QStringLiteral("背面")); },
+         {"名片 1", "名片 2", "背面", "名片 3"},
+         2},
+        {"show the last card", [&] { window->ShowCard(3); }, {"名片 1", "名片 2", "背面", "名片 3"}, 3},
+        {"delete the first card",
+         [&] {
+             window->ShowCard(0);
+             design.OnDeleteCard();
+         },
+         {"名片 2", "背面", "名片 3"},
+         0},
+        {"delete the last card",
+         [&] {
+             window->ShowCard(2);
+             design.OnDeleteCard();
+         },
+         {"名片 2", "背面"},
+         1},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(TabTexts(tabs), step.names) << step.what;
+        EXPECT_EQ(CardNames(design), step.names) << step.what;
+        EXPECT_EQ(design.ActiveIndex(), step.active) << step.what;
+        EXPECT_EQ(tabs.SelectedTab(), step.active) << step.what;
+    }
+}
+
+TEST(CardTabs, TabsAddedOneByOneLieWhereAllTabsSetAtOnceLie) {
+    const QStringList texts{"名片 1", "W", "背面 名片", "A much longer card name", "名片 12345", ""};
+    QWidget parent;
+    CFolderTabCtrl oneByOne(&parent);
+    CFolderTabCtrl atOnce(&parent);
+    for (const QString& text : texts) {
+        oneByOne.AddTab(text);
+    }
+    atOnce.AddTab(QStringLiteral("replaced"));
+    atOnce.SetTabs(texts);
+    ASSERT_EQ(atOnce.TabCount(), texts.size());
+    EXPECT_TRUE(atOnce.ShowsTexts(texts));
+    EXPECT_FALSE(atOnce.ShowsTexts(texts.mid(1)));
+    EXPECT_EQ(atOnce.SelectedTab(), 0);
+    EXPECT_EQ(atOnce.DesiredWidth(), oneByOne.DesiredWidth());
+    EXPECT_EQ(atOnce.DesiredWidth(), atOnce.WidthToShow(texts));
+    for (int i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(atOnce.TabOutline(i), oneByOne.TabOutline(i)) << i;
+    }
+}
+
+TEST(CardTabs, FarTabsOfAThousandCardsAreHitWhereTheyAreShown) {
+    FakeViewFactory views;
+    std::unique_ptr<CChildFrame> window = DesignWindowWithCards(1000, views);
+    CFolderTabCtrl& tabs = *window->Folder()->Tabs();
+    ASSERT_EQ(tabs.TabCount(), 1000);
+    tabs.SetFirstShownTab(990);
+    EXPECT_EQ(tabs.TabAt(CentreOfTab(tabs, 990)), 990);
+    EXPECT_EQ(tabs.TabAt(CentreOfTab(tabs, 991)), 991);
+    // The tab before the first shown one lies under the buttons but for its
+    // slant: its centre is no tab.
+    EXPECT_EQ(tabs.TabAt(CentreOfTab(tabs, 989)), -1);
+    QTest::mouseClick(&tabs, Qt::LeftButton, Qt::NoModifier, CentreOfTab(tabs, 991));
+    EXPECT_EQ(window->Design().ActiveIndex(), 991);
+    EXPECT_EQ(tabs.SelectedTab(), 991);
+    EXPECT_EQ(tabs.FirstShownTab(), 990);
+    EXPECT_EQ(tabs.TabText(991), QStringLiteral("名片 992"));
+}
+
+TEST(CardTabs, ACancelledBatchLeavesCardsAndTabsAlike) {
+    QTemporaryDir folder;
+    const QString templatePath = folder.filePath(QStringLiteral("card.dst"));
+    {
+        COrvikMultiDoc shape;
+        shape.NewDocument();
+        ASSERT_TRUE(WriteToFile(shape, templatePath, TextForm::Text, PrintCheck::Skip));
+    }
+    const QString listPath = folder.filePath(QStringLiteral("list.csv"));
+    QFile list(listPath);
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("姓名,模板\n,\n");
+    for (int i = 0; i < 20; ++i) {
+        list.write(QStringLiteral("张%1,%2\n").arg(i).arg(templatePath).toUtf8());
+    }
+    list.close();
+
+    FakeViewFactory views;
+    std::unique_ptr<CChildFrame> window = DesignWindowWithCards(2, views);
+    COrvikMultiDoc& design = window->Design();
+    const BatchReport report =
+        BatchFromList(design, listPath, {folder.path() + QStringLiteral("/"),
+                                         [](int done, int) { return done < 7; }});
+    EXPECT_TRUE(report.cancelled);
+    EXPECT_EQ(report.cardsAdded, 7);
+    ASSERT_EQ(design.CardCount(), 9);
+    EXPECT_EQ(TabTexts(*window->Folder()->Tabs()), CardNames(design));
+    EXPECT_EQ(window->Folder()->Tabs()->SelectedTab(), design.ActiveIndex());
 }
