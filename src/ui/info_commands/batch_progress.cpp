@@ -10,6 +10,10 @@ CBatchProgress::CBatchProgress(QWidget* parent, int minimum)
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setAutoReset(false);
     dialog->setAutoClose(false);
+    // The dialog takes events in setValue only once it counts itself shown,
+    // which by its own clock is after its minimum duration; Step decides when
+    // it appears, so that clock must not hold the events back.
+    dialog->setMinimumDuration(0);
     // Shown by Step, never by the dialog's own timer.
     dialog->reset();
     running.start();
@@ -23,7 +27,10 @@ bool CBatchProgress::Step(int done, int total) {
             return true;
         }
         dialog->show();
+    } else if (done < total && sinceRefresh.elapsed() < kRefreshMilliseconds) {
+        return !dialog->wasCanceled();
     }
+    sinceRefresh.start();
     if (dialog->maximum() != total) {
         dialog->setMaximum(total);
     }

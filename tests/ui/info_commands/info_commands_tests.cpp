@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -232,10 +233,21 @@ TEST(BatchProgressTest, AppearsForLongBatchesAndItsCancelButtonStopsThem) {
     EXPECT_TRUE(progress.Step(0, 10));
     ASSERT_TRUE(progress.Dialog().isVisible());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&progress.Dialog()));
+    // While shown, a step takes the program's events: the window repaints
+    // and "取消" answers during the batch.
+    bool eventTaken = false;
+    QTimer::singleShot(0, [&eventTaken] { eventTaken = true; });
+    QThread::msleep(CBatchProgress::kRefreshMilliseconds);
     EXPECT_TRUE(progress.Step(1, 10));
+    EXPECT_TRUE(eventTaken);
     EXPECT_EQ(progress.Dialog().value(), 1);
+    // The last step is shown however soon it follows.
+    EXPECT_TRUE(progress.Step(10, 10));
+    EXPECT_EQ(progress.Dialog().value(), 10);
     ClickButton(&progress.Dialog(), QStringLiteral("取消"));
+    // Steps between two refreshes still stop once cancelled.
     EXPECT_FALSE(progress.Step(2, 10));
+    EXPECT_FALSE(progress.Step(3, 10));
 }
 
 } // namespace
