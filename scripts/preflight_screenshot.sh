@@ -26,6 +26,12 @@ xdotool mousemove 211 11 click 1
 sleep 1
 xdotool key Up Return
 sleep 2
+# The list's first row, on the 1280 x 800 screen; End and Return then show
+# the last finding's object selected on its card.
+xdotool mousemove 300 617 click 1
+sleep 1
+xdotool key End Return
+sleep 2
 kill -0 "$pid" 2>/dev/null || { cat "$work/program.log"; fail "the program ended"; }
 xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$work/shot.png" || fail "screen picture"
 size=$(stat -c %s "$work/shot.png")

@@ -72,7 +72,8 @@ bool WriteTemplate(const QString& path) {
 }
 
 bool WriteList(const QString& path) {
-    QByteArray list = "姓名,职位,公司,电话,手机,地址1,邮箱,网址,模板\n";
+    // The header and an empty row of prefixes, then the records.
+    QByteArray list = "姓名,职位,公司,电话,手机,地址1,邮箱,网址,模板\n,,,,,,,,\n";
     for (int i = 0; i < kRecords; ++i) {
         list += QStringLiteral("张伟%1,经理,芮朔设计,010-8888 %1,138 0013 %1,北京市朝阳区建国路%1号,"
                                "zw%1@example.com,www.example.com,card\n")
