@@ -3,6 +3,7 @@
 #include "app/cli/cli_arguments.h"
 #include "app/cli/cli_design.h"
 #include "app/cli/cli_pdf.h"
+#include "app/cli/cli_preflight.h"
 #include "base/services/process_hooks.h"
 #include "base/services/user_messages.h"
 #include "base/streams/file_exception.h"
@@ -91,6 +92,9 @@ int RunBatch(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     if (!report.unbuilt.empty()) {
         err << "corvessa-cli: " << request.list << ": " << UnbuiltRecordsText(report.unbuilt)
             << '\n';
+    }
+    if (!WarnPreflightFindings(design, err)) {
+        return kExitPreflightErrors;
     }
     int status = report.unbuilt.empty() ? 0 : 3;
     if (!request.pdf.isEmpty()) {

@@ -6,6 +6,7 @@
 #include "app/cli/cli_design.h"
 #include "app/cli/cli_output.h"
 #include "app/cli/cli_pdf.h"
+#include "app/cli/cli_preflight.h"
 #include "app/cli/cli_render.h"
 #include "app/startup/program_start.h"
 #include "base/services/program_folder.h"
@@ -50,6 +51,10 @@ const CliCommand kCommands[] = {
      "A4|A3|SRA3|WxH] "
      "[--gap MM]",
      "print-ready PDF in the design's CMYK", RunPdf},
+    {"preflight", "preflight FILE [--json] [--card N]",
+     "the print shop's checks, one finding a line; exit status 5 on errors (pdf and batch warn "
+     "with them; their --strict stops on errors)",
+     RunPreflight},
     {"batch",
      "batch --csv LIST.csv [--template T.dst] [--into DESIGN] [-o OUT.dsn] [--pdf OUT.pdf]",
      "one card per record of an information file, saved or as a print PDF", RunBatch},

@@ -1,6 +1,7 @@
 #include "app/cli/cli_pdf.h"
 
 #include "app/cli/cli_design.h"
+#include "app/cli/cli_preflight.h"
 #include "model/document/multi_card_document.h"
 
 #include <QFileInfo>
@@ -26,6 +27,7 @@ void AddPdfOptions(std::map<QString, CliOption>& known, PdfPrintOptions& options
                                           return ok && options.gapMm >= 0.0 &&
                                                  options.gapMm <= 100.0;
                                       }};
+    AddPreflightOptions(known);
 }
 
 int WriteDesignPdf(const COrvikMultiDoc& design, const QString& output,
@@ -61,6 +63,9 @@ int RunPdf(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     COrvikMultiDoc design;
     if (const DesignLoad load = LoadDesign(input, design, err); !load) {
         return load.exitStatus;
+    }
+    if (!WarnPreflightFindings(design, err)) {
+        return kExitPreflightErrors;
     }
     options.title = QFileInfo(input).completeBaseName();
     return WriteDesignPdf(design, output, options, out, err);

@@ -250,3 +250,86 @@ QString RecentFileMissingMessage(const QString& path) {
 QString ZoomOutOfRangeMessage(int lowestPercent, int highestPercent) {
     return QStringLiteral("缩放比例必须在 %1% 到 %2% 之间。").arg(lowestPercent).arg(highestPercent);
 }
+
+QString PreflightTitle() {
+    return QStringLiteral("印前检查");
+}
+
+QString PreflightSeverityName(int severity) {
+    switch (severity) {
+    case 0:
+        return QStringLiteral("错误");
+    case 1:
+        return QStringLiteral("警告");
+    default:
+        return QStringLiteral("提示");
+    }
+}
+
+QString LowPictureResolutionMessage(int ppi, int neededPpi) {
+    return QStringLiteral("图片按放置的大小印刷只有 %1 ppi，低于 %2 ppi").arg(ppi).arg(neededPpi);
+}
+
+QString RgbPictureMessage(const QString& pressProfile) {
+    return QStringLiteral("RGB 图片将通过印刷特性文件 %1 转换为 CMYK").arg(pressProfile);
+}
+
+QString SmallTextMessage(double points, double limitPoints) {
+    return QStringLiteral("文字印刷后只有 %1 pt，小于 %2 pt")
+        .arg(points, 0, 'f', 1)
+        .arg(limitPoints, 0, 'g', 3);
+}
+
+QString HairlineMessage(double millimetres, double limitMillimetres) {
+    return QStringLiteral("线条印刷后只有 %1 mm 粗，细于 %2 mm")
+        .arg(millimetres, 0, 'f', 3)
+        .arg(limitMillimetres, 0, 'g', 3);
+}
+
+QString NearTrimMessage(double millimetres, double limitMillimetres) {
+    return QStringLiteral("对象离裁切线只有 %1 mm，安全距离是 %2 mm")
+        .arg(millimetres, 0, 'f', 1)
+        .arg(limitMillimetres, 0, 'g', 3);
+}
+
+QString CutByTrimMessage() {
+    return QStringLiteral("对象越过了裁切线，但没有延伸到出血边，裁切后边缘会露白");
+}
+
+QString OutsideBleedMessage() {
+    return QStringLiteral("对象完全在出血范围以外，不会印出来");
+}
+
+QString TotalInkMessage(int percent, int limitPercent) {
+    return QStringLiteral("颜色的总墨量是 %1%，超过 %2%").arg(percent).arg(limitPercent);
+}
+
+QString MissingFontMessage(const QString& face, const QString& drawnWith) {
+    return QStringLiteral("字体“%1”没有安装，将用“%2”代替").arg(face, drawnWith);
+}
+
+QString EmptyFieldMessage(const QString& field) {
+    return QStringLiteral("个人信息“%1”是空的").arg(field);
+}
+
+QString SmallQrModuleMessage(double millimetres, double limitMillimetres) {
+    return QStringLiteral("二维码的模块印刷后只有 %1 mm，小于 %2 mm，可能无法扫描")
+        .arg(millimetres, 0, 'f', 2)
+        .arg(limitMillimetres, 0, 'g', 3);
+}
+
+QString QrOverCapacityMessage() {
+    return QStringLiteral("二维码的内容超出了它的纠错级别能容纳的长度");
+}
+
+QString TextOverflowMessage() {
+    return QStringLiteral("文字超出了名片的范围");
+}
+
+QString PreflightSummary(int errors, int warnings, int notes) {
+    return QStringLiteral("印前检查：%1 个错误，%2 个警告，%3 个提示").arg(errors).arg(warnings).arg(notes);
+}
+
+QString PreflightErrorsQuestion(int errors) {
+    return QStringLiteral("印前检查发现 %1 个错误，印刷品可能有缺陷。仍然导出吗?").arg(errors);
+}

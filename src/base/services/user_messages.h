@@ -51,6 +51,27 @@ QString RecentFileMissingMessage(const QString& path);
 // cent.
 QString ZoomOutOfRangeMessage(int lowestPercent, int highestPercent);
 
+// Preflight: the name of the check list, the three severities, one finding
+// of each check and the summary of a design's findings.
+QString PreflightTitle();
+QString PreflightSeverityName(int severity); // 0 error, 1 warning, 2 note
+QString LowPictureResolutionMessage(int ppi, int neededPpi);
+QString RgbPictureMessage(const QString& pressProfile);
+QString SmallTextMessage(double points, double limitPoints);
+QString HairlineMessage(double millimetres, double limitMillimetres);
+QString NearTrimMessage(double millimetres, double limitMillimetres);
+QString CutByTrimMessage();
+QString OutsideBleedMessage();
+QString TotalInkMessage(int percent, int limitPercent);
+QString MissingFontMessage(const QString& face, const QString& drawnWith);
+QString EmptyFieldMessage(const QString& field);
+QString SmallQrModuleMessage(double millimetres, double limitMillimetres);
+QString QrOverCapacityMessage();
+QString TextOverflowMessage();
+QString PreflightSummary(int errors, int warnings, int notes);
+// Before a print PDF is written: the design has errors; go on?
+QString PreflightErrorsQuestion(int errors);
+
 // Batch lists (information files read by "应用信息文件" and corvessa-cli
 // batch). line is 1-based.
 QString InfoFileLineTooLongMessage(int line, int limitBytes);

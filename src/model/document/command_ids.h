@@ -78,6 +78,7 @@ inline constexpr int kCommandPageSetup = 106;
 inline constexpr int kCommandImport = 107;
 inline constexpr int kCommandExportPicture = 32850;
 inline constexpr int kCommandExportPrintPdf = 32951;
+inline constexpr int kCommandPreflight = 32960;
 inline constexpr int kCommandCopyTo = 32846;
 inline constexpr int kCommandFind = 510;
 inline constexpr int kCommandInsertPicture = 32865;

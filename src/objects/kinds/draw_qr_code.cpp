@@ -166,6 +166,14 @@ DesignRect CDrawQrCode::CodeSquare() const {
     return DesignRect(left, top, left + side, top + side);
 }
 
+double CDrawQrCode::ModuleSize() const {
+    if (symbol.IsEmpty()) {
+        return 0.0;
+    }
+    const DesignRect square = CodeSquare();
+    return (square.x2 - square.x1) / (symbol.Width() + 2 * quiet);
+}
+
 void CDrawQrCode::Draw(CContext& context, ObjectDrawMode) {
     if (overCapacity) {
         DrawOverCapacityMarker(context);
@@ -176,7 +184,7 @@ void CDrawQrCode::Draw(CContext& context, ObjectDrawMode) {
 
 void CDrawQrCode::DrawSymbol(CContext& context) const {
     const DesignRect square = CodeSquare();
-    const double module = (square.x2 - square.x1) / (symbol.Width() + 2 * quiet);
+    const double module = ModuleSize();
     const double left = square.x1 + quiet * module;
     const double top = square.y1 + quiet * module;
     // One closed figure per run, so that neighbouring modules join without

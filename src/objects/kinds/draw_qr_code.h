@@ -62,6 +62,9 @@ public:
     // says so.
     QString Content() const;
     const QrSymbol& Symbol() const { return symbol; }
+    // The side of one module as drawn, in design units: the square of the
+    // box shared by the symbol and its quiet zone; 0 without a symbol.
+    double ModuleSize() const;
     // The content did not fit the level: the marker is drawn.
     bool IsOverCapacity() const { return overCapacity; }
     // What the panel tells the user; empty when the content fits.

@@ -78,6 +78,7 @@ CMainFrame::CMainFrame(COrvikRegistry& settings, QWidget* parent)
     BuildStatusBar();
     propertyHost = std::make_unique<CEditToolbar>(this, TextPanelEnvironment{});
     BuildPanelDock();
+    BuildPreflightBar();
     restoreState(QByteArray::fromBase64(registry.GetSettings().toLatin1()));
     setAcceptDrops(true);
     statusHandler = std::make_unique<ScopedHook<StatusTextHandler>>(
@@ -234,6 +235,7 @@ bool CMainFrame::SaveActiveDesign(const QString& path) {
     if (window == nullptr || path.isEmpty()) {
         return false;
     }
+    ShowPreflightOnErrors(window->Design());
     const std::optional<QString> saved = SaveDesignAndOfferOrder(window->Design(), path, registry);
     if (!saved) {
         return false;
@@ -471,7 +473,13 @@ bool CMainFrame::OnFrameCommand(int commandId) {
         return true;
     case kCommandExportPrintPdf:
         if (CChildFrame* window = ActiveDesignWindow()) {
+            ShowPreflightOnErrors(window->Design());
             ExportPrintPdf(this, window->Design());
+        }
+        return true;
+    case kCommandPreflight:
+        if (ActiveDesignWindow() != nullptr) {
+            ShowPreflight();
         }
         return true;
     case kCommandAppAbout:
@@ -521,6 +529,7 @@ bool CMainFrame::UpdateFrameCommand(int commandId, CommandState& state) {
     case kCommandFileSave:
     case kCommandFileSaveAs:
     case kCommandExportPrintPdf:
+    case kCommandPreflight:
         state.enabled = ActiveDesignWindow() != nullptr;
         return true;
     case kCommandOptions:

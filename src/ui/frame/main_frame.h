@@ -19,6 +19,8 @@ class CInfoCommands;
 class InfoLabelTables;
 class InfoMap;
 class CDlgTempList;
+class COrvikMultiDoc;
+class CPreflightBar;
 class CDlgSetPos;
 class CEditToolbar;
 class COrvikRegistry;
@@ -99,6 +101,13 @@ public:
     // right and keeps the place the user gives it, like the other bars.
     CEditToolbar* PropertyPanelHost() const { return propertyHost.get(); }
     QDockWidget* PanelDock() const { return panelDock; }
+    // The preflight's docked list "印前检查", hidden until asked for, and its
+    // summary in the status bar.
+    QDockWidget* PreflightDock() const { return preflightDock; }
+    CPreflightBar* PreflightBar() const { return preflightBar; }
+    QLabel* PreflightSummary() const { return preflightSummary; }
+    // kCommandPreflight: shows the list with the active design checked anew.
+    void ShowPreflight();
     // What the text panel asks of the application.
     void SetTextPanelEnvironment(const TextPanelEnvironment& environment);
     // The position and size bar inside bar 153.
@@ -133,6 +142,9 @@ private:
     void ListRecentFiles();
     void ListOpenWindows();
     void BuildPanelDock();
+    void BuildPreflightBar();
+    // Before a print PDF or a save: the list, when the design has errors.
+    void ShowPreflightOnErrors(const COrvikMultiDoc& design);
     void UpdateCaption();
     // When the active card or its selection changed: the status panes show
     // the selection, or nothing for none.
@@ -164,6 +176,9 @@ private:
     CDlgTempList* templateList = nullptr;
     std::unique_ptr<CEditToolbar> propertyHost;
     QDockWidget* panelDock = nullptr;
+    QDockWidget* preflightDock = nullptr;
+    CPreflightBar* preflightBar = nullptr;
+    QLabel* preflightSummary = nullptr;
     CDlgSetPos* positionBar = nullptr;
     QList<QLabel*> statusPanes;
     QLabel* pointerPosition = nullptr;

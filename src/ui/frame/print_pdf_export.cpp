@@ -1,6 +1,7 @@
 #include "ui/frame/print_pdf_export.h"
 
 #include "base/services/user_messages.h"
+#include "carddata/preflight/preflight.h"
 #include "model/document/multi_card_document.h"
 #include "render/output/card_png_export.h"
 
@@ -13,7 +14,9 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -128,6 +131,28 @@ QString CDlgPrintPdf::FileName() const {
     return file_->text().trimmed();
 }
 
+void CDlgPrintPdf::ListFindings(const PreflightFindings& findings) {
+    if (findings.empty()) {
+        return;
+    }
+    auto* box = static_cast<QVBoxLayout*>(layout());
+    const PreflightCounts counts = CountFindings(findings);
+    auto* summary =
+        new QLabel(PreflightSummary(counts.errors, counts.warnings, counts.notes), this);
+    summary->setObjectName(QStringLiteral("preflightSummary"));
+    auto* list = new QListWidget(this);
+    list->setObjectName(QStringLiteral("preflightFindings"));
+    for (const PreflightFinding& finding : findings) {
+        list->addItem(QStringLiteral("%1 名片 %2 %3：%4")
+                          .arg(SeverityName(finding.severity))
+                          .arg(finding.card + 1)
+                          .arg(finding.objectName, finding.message));
+    }
+    // Above the buttons, the last row.
+    box->insertWidget(box->count() - 1, summary);
+    box->insertWidget(box->count() - 1, list);
+}
+
 std::optional<PdfPrintOptions> CDlgPrintPdf::Options() const {
     PdfPrintOptions options;
     options.cropMarks = marks_->isChecked();
@@ -177,6 +202,7 @@ bool WritePrintPdfWithProgress(QWidget* parent, const COrvikMultiDoc& design,
 
 void ExportPrintPdf(QWidget* parent, const COrvikMultiDoc& design) {
     CDlgPrintPdf dialog(ExportFileName(design.FilePath(), QStringLiteral(".pdf")), parent);
+    dialog.ListFindings(PreflightDesign(design));
     if (dialog.exec() != QDialog::Accepted || dialog.FileName().isEmpty()) {
         return;
     }

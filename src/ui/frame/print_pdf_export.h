@@ -2,6 +2,7 @@
 // sheet size, and the export with progress and cancel.
 #pragma once
 
+#include "carddata/preflight/preflight_finding.h"
 #include "render/pdf/print_pdf.h"
 
 #include <QDialog>
@@ -19,6 +20,9 @@ public:
     QString FileName() const;
     // The switches as chosen; none for a custom sheet size out of range.
     std::optional<PdfPrintOptions> Options() const;
+    // The preflight's findings with their summary above the buttons, so that
+    // they are seen before anything is written; nothing for none.
+    void ListFindings(const PreflightFindings& findings);
 
 private:
     void Browse();

@@ -1,0 +1,13 @@
+// The limits of the preflight checks, in one table: what a print shop may
+// tune for its press lives here and nowhere else.
+#pragma once
+
+struct PreflightLimits {
+    double errorPpi = 150.0;        // a picture below this prints visibly blurred
+    double warningPpi = 300.0;      // below this it is softer than the press can print
+    double smallestTextPt = 6.0;    // smaller texts fill in or break up on paper
+    double thinnestLineMm = 0.1;    // thinner lines vanish
+    double safeZoneMm = 3.0;        // how far objects keep from the trim
+    double mostInkPercent = 300.0;  // C+M+Y+K over this smears and dries badly
+    double smallestQrModuleMm = 0.33; // a phone reads modules this size at arm's length
+};
