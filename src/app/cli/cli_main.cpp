@@ -48,7 +48,7 @@ const CliCommand kCommands[] = {
     {"pdf",
      "pdf FILE -o OUT.pdf [--outlines|--fonts] [--no-marks] [--single-page] [--sheet "
      "A4|A3|SRA3|WxH] "
-     "[--gap MM]",
+     "[--gap MM] [--duplex long|short] [--overprint-black] [--pdfx 1a|4]",
      "print-ready PDF in the design's CMYK", RunPdf},
     {"batch",
      "batch --csv LIST.csv [--template T.dst] [--into DESIGN] [-o OUT.dsn] [--pdf OUT.pdf]",
