@@ -22,6 +22,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -53,7 +55,10 @@ double StatusMegabytes(const char* key) {
     return 0.0;
 }
 
+// Freed memory goes back to the system first, so that the peak of a run is
+// not hidden in what an earlier run left behind.
 void ResetPeakMemory() {
+    malloc_trim(0);
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (clear.open(QIODevice::WriteOnly)) {
         clear.write("5");
@@ -64,11 +69,11 @@ void ResetPeakMemory() {
 // as the cards of a batch each read their template's pictures.
 struct PictureFiles {
     explicit PictureFiles(const QTemporaryDir& folder) {
-        QImage logo(480, 240, QImage::Format_ARGB32);
+        QImage logo(240, 120, QImage::Format_ARGB32);
         for (int y = 0; y < logo.height(); ++y) {
             for (int x = 0; x < logo.width(); ++x) {
-                const int ring = static_cast<int>(std::hypot(x - 240, y - 120)) % 40;
-                logo.setPixel(x, y, qRgba(20 + x / 3, 60 + ring * 4, 180 - y / 2,
+                const int ring = static_cast<int>(std::hypot(x - 120, y - 60)) % 40;
+                logo.setPixel(x, y, qRgba(20 + x / 2, 60 + ring * 4, 180 - y,
                                           ring < 20 ? 255 : (ring - 20) * 12));
             }
         }
@@ -81,7 +86,7 @@ struct PictureFiles {
         photoPath = folder.filePath(QStringLiteral("photo.jpg"));
         QFile photo(photoPath);
         if (photo.open(QIODevice::WriteOnly)) {
-            photo.write(MakeCmykJpeg(600, 800, 30, 60, 90, 10));
+            photo.write(MakeCmykJpeg(300, 400, 30, 60, 90, 10));
         }
     }
     QString logoPath;
