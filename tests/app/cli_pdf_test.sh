@@ -28,6 +28,12 @@ pdffonts "$work/fonts.pdf" | grep -q "CID Type 0C *Identity-H *yes *yes *yes" ||
 [[ -n "$(pdftotext "$work/fonts.pdf" - | tr -d '[:space:]')" ]] || fail "no text in fonts.pdf"
 "$cli" pdf "$work/card.dst" -o "$work/outlines.pdf" --fonts --outlines >/dev/null || fail "outlines"
 pdffonts "$work/outlines.pdf" | grep -q "Type 3" || fail "outlines: $(pdffonts "$work/outlines.pdf")"
+# The press's choices: the flip named in the slug, black overprinting and
+# PDF/X-1a asked for by name.
+"$cli" pdf "$work/card.dst" -o "$work/press.pdf" --sheet A4 --duplex short --overprint-black \
+  --pdfx 1a >/dev/null || fail "duplex, overprint and version"
+pdftotext "$work/press.pdf" - | grep -q "短边翻转" || fail "flip not in the slug"
+pdfinfo "$work/press.pdf" | grep -q "^PDF version: *1.3" || fail "not PDF/X-1a: $(pdfinfo "$work/press.pdf")"
 "$cli" pdf "$work/card.dst" -o "$work/bad.pdf" --sheet A9 2>/dev/null && fail "sheet A9 accepted"
 [[ ! -e "$work/bad.pdf" ]] || fail "a refused request wrote a file"
 

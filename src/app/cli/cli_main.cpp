@@ -49,7 +49,7 @@ const CliCommand kCommands[] = {
     {"pdf",
      "pdf FILE -o OUT.pdf [--outlines|--fonts] [--no-marks] [--single-page] [--sheet "
      "A4|A3|SRA3|WxH] "
-     "[--gap MM]",
+     "[--gap MM] [--duplex long|short] [--overprint-black] [--pdfx 1a|4]",
      "print-ready PDF in the design's CMYK", RunPdf},
     {"preflight", "preflight FILE [--json] [--card N]",
      "the print shop's checks, one finding a line; exit status 5 on errors (pdf and batch warn "

@@ -28,6 +28,29 @@ void AddPdfOptions(std::map<QString, CliOption>& known, PdfPrintOptions& options
                                                  options.gapMm <= 100.0;
                                       }};
     AddPreflightOptions(known);
+    known[QStringLiteral("--duplex")] = {true, [&options](const QString& text) {
+                                             if (text == QLatin1String("long")) {
+                                                 options.duplex = DuplexFlip::kLongEdge;
+                                                 return true;
+                                             }
+                                             if (text == QLatin1String("short")) {
+                                                 options.duplex = DuplexFlip::kShortEdge;
+                                                 return true;
+                                             }
+                                             return false;
+                                         }};
+    known[QStringLiteral("--overprint-black")] = {false, Set(options.overprintBlack)};
+    known[QStringLiteral("--pdfx")] = {true, [&options](const QString& text) {
+                                           if (text == QLatin1String("1a")) {
+                                               options.pdfx = PdfXVersion::kX1a;
+                                               return true;
+                                           }
+                                           if (text == QLatin1String("4")) {
+                                               options.pdfx = PdfXVersion::kX4;
+                                               return true;
+                                           }
+                                           return false;
+                                       }};
 }
 
 int WriteDesignPdf(const COrvikMultiDoc& design, const QString& output,
@@ -57,7 +80,8 @@ int RunPdf(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     }
     if (input.isEmpty() || output.isEmpty()) {
         err << "usage: corvessa-cli pdf FILE -o OUT.pdf [--outlines|--fonts] [--no-marks] "
-               "[--single-page] [--sheet A4|A3|SRA3|WxH] [--gap MM]\n";
+               "[--single-page] [--sheet A4|A3|SRA3|WxH] [--gap MM] [--duplex long|short] "
+               "[--overprint-black] [--pdfx 1a|4]\n";
         return 2;
     }
     COrvikMultiDoc design;

@@ -13,7 +13,8 @@
 class COrvikMultiDoc;
 
 // The writer's options as command-line options, filled into `options`:
-// --outlines or --fonts, --no-marks, --single-page, --sheet A4|A3|SRA3|WxH, --gap MM.
+// --outlines or --fonts, --no-marks, --single-page, --sheet A4|A3|SRA3|WxH, --gap MM,
+// --duplex long|short, --overprint-black, --pdfx 1a|4.
 void AddPdfOptions(std::map<QString, CliOption>& known, PdfPrintOptions& options);
 
 // Writes every card of the design to output and tells out how many pages;

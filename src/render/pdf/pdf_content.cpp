@@ -12,7 +12,30 @@ namespace {
 // written "1" and 0 "0".
 constexpr double kInkScale = 255.0;
 
+constexpr CmykColour kFullBlack = MakeCmyk(0, 0, 0, 255);
+
 } // namespace
+
+QByteArray OverprintStateName(bool stroke, bool fill) {
+    return QByteArrayLiteral("OP") + (stroke ? '1' : '0') + (fill ? '1' : '0');
+}
+
+bool PdfContent::Overprints(CmykColour inks) const {
+    return overprintBlack_ && inks == kFullBlack;
+}
+
+void PdfContent::SetOverprint(bool stroke, bool fill) {
+    if (state_.strokeOverprint == stroke && state_.fillOverprint == fill) {
+        return;
+    }
+    bytes_.append('/').append(OverprintStateName(stroke, fill)).append(" gs\n");
+    state_.strokeOverprint = stroke;
+    state_.fillOverprint = fill;
+}
+
+void PdfContent::SetRegistration(bool on) {
+    state_.registration = on;
+}
 
 void PdfContent::Save() {
     saved_.push_back(state_);
@@ -57,6 +80,17 @@ void PdfContent::AppendColour(CmykColour inks) {
 }
 
 void PdfContent::SetFill(CmykColour inks) {
+    if (state_.registration) {
+        if (!state_.fillRegistration) {
+            SetOverprint(state_.strokeOverprint, false);
+            bytes_.append('/').append(kRegistrationSpace).append(" cs 1 scn\n");
+            state_.fillRegistration = true;
+            state_.fill.reset();
+            state_.fillPattern.clear();
+        }
+        return;
+    }
+    SetOverprint(state_.strokeOverprint, Overprints(inks));
     if (state_.fill == inks && state_.fillPattern.isEmpty()) {
         return;
     }
@@ -64,26 +98,40 @@ void PdfContent::SetFill(CmykColour inks) {
     AppendOperator("k");
     state_.fill = inks;
     state_.fillPattern.clear();
+    state_.fillRegistration = false;
 }
 
 void PdfContent::SetStroke(CmykColour inks) {
+    if (state_.registration) {
+        if (!state_.strokeRegistration) {
+            SetOverprint(false, state_.fillOverprint);
+            bytes_.append('/').append(kRegistrationSpace).append(" CS 1 SCN\n");
+            state_.strokeRegistration = true;
+            state_.stroke.reset();
+        }
+        return;
+    }
+    SetOverprint(Overprints(inks), state_.fillOverprint);
     if (state_.stroke == inks) {
         return;
     }
     AppendColour(inks);
     AppendOperator("K");
     state_.stroke = inks;
+    state_.strokeRegistration = false;
 }
 
 void PdfContent::SetFillPattern(const QByteArray& name, CmykColour inks) {
     if (state_.fill == inks && state_.fillPattern == name) {
         return;
     }
+    SetOverprint(state_.strokeOverprint, false);
     AppendOperator("/CsPattern cs");
     AppendColour(inks);
     bytes_.append('/').append(name).append(" scn\n");
     state_.fill = inks;
     state_.fillPattern = name;
+    state_.fillRegistration = false;
 }
 
 void PdfContent::SetLineWidth(double width) {

@@ -13,8 +13,20 @@
 class QPainterPath;
 class QTransform;
 
+// The resource name of the registration colour space: a separation named
+// All, whose tint appears on every plate, for marks and slug texts.
+inline constexpr const char* kRegistrationSpace = "CsAll";
+
+// The resource name of the graphics state that sets overprint for strokes
+// and fills as given.
+QByteArray OverprintStateName(bool stroke, bool fill);
+
 class PdfContent {
 public:
+    // With `overprintBlack`, fills and strokes of 100 % black ink alone
+    // overprint instead of knocking out what lies beneath.
+    explicit PdfContent(bool overprintBlack = false) : overprintBlack_(overprintBlack) {}
+
     // "q" and "Q": the tracked state follows.
     void Save();
     void Restore();
@@ -23,6 +35,9 @@ public:
     void SetStroke(CmykColour inks);
     // A fill of the uncoloured tiling pattern `name` in `inks`.
     void SetFillPattern(const QByteArray& name, CmykColour inks);
+    // While on, fills and strokes are in the registration colour whatever
+    // inks they ask for; "q" and "Q" keep and restore it.
+    void SetRegistration(bool on);
     void SetLineWidth(double width);
     // Caps and joins in PDF's numbering.
     void SetLineCap(int cap);
@@ -50,6 +65,11 @@ private:
         std::optional<CmykColour> fill;
         std::optional<CmykColour> stroke;
         QByteArray fillPattern;
+        bool registration = false;
+        bool fillRegistration = false;
+        bool strokeRegistration = false;
+        bool fillOverprint = false;
+        bool strokeOverprint = false;
         double width = 1.0;
         int cap = 0;
         int join = 0;
@@ -60,7 +80,10 @@ private:
     };
 
     void AppendColour(CmykColour inks);
+    void SetOverprint(bool stroke, bool fill);
+    bool Overprints(CmykColour inks) const;
 
+    const bool overprintBlack_;
     QByteArray bytes_;
     State state_;
     std::vector<State> saved_;

@@ -1,5 +1,7 @@
 #include "render/pdf/pdf_embedded_font.h"
 
+#include "render/pdf/pdf_text_map.h"
+
 #include <podofo/podofo.h>
 
 #include <fontconfig/fontconfig.h>
@@ -38,51 +40,12 @@ constexpr hb_tag_t kHead = HB_TAG('h', 'e', 'a', 'd');
 constexpr hb_tag_t kGlyf = HB_TAG('g', 'l', 'y', 'f');
 constexpr hb_tag_t kCff = HB_TAG('C', 'F', 'F', ' ');
 constexpr double kGlyphUnits = 1000.0;
-// Entries of one bfchar block, the most a CMap block may hold.
-constexpr int kCMapBlock = 100;
 
 QByteArray TableOf(hb_face_t* face, hb_tag_t tag) {
     const Blob blob(hb_face_reference_table(face, tag));
     unsigned length = 0;
     const char* data = hb_blob_get_data(blob.get(), &length);
     return QByteArray(data, static_cast<qsizetype>(length));
-}
-
-QByteArray Hex(std::uint32_t value, int digits) {
-    return QByteArray::number(value, 16).rightJustified(digits, '0').toUpper();
-}
-
-// Radicals and compatibility ideographs, which faces draw with the glyph
-// of the ideograph itself.
-bool IsVariantForm(char32_t character) {
-    return (character >= 0x2E80 && character <= 0x2FDF) ||
-           (character >= 0xF900 && character <= 0xFAFF) ||
-           (character >= 0x2F800 && character <= 0x2FA1F);
-}
-
-// The face's glyphs as UTF-16 text, by the face's own character map.
-std::map<quint32, QString> TextOfGlyphs(hb_face_t* face) {
-    std::map<quint32, QString> texts;
-    const HbSet characters(hb_set_create());
-    hb_face_collect_unicodes(face, characters.get());
-    const HbFont font(hb_font_create(face));
-    hb_codepoint_t character = HB_SET_VALUE_INVALID;
-    while (hb_set_next(characters.get(), &character)) {
-        hb_codepoint_t glyph = 0;
-        if (!hb_font_get_nominal_glyph(font.get(), character, &glyph)) {
-            continue;
-        }
-        // Of the characters a glyph serves, the first that is not a radical
-        // or a compatibility form of an ideograph.
-        const char32_t text = character;
-        const auto known = texts.find(glyph);
-        if (known == texts.end()) {
-            texts.emplace(glyph, QString::fromUcs4(&text, 1));
-        } else if (IsVariantForm(known->second.toUcs4().value(0)) && !IsVariantForm(text)) {
-            known->second = QString::fromUcs4(&text, 1);
-        }
-    }
-    return texts;
 }
 
 PdfArray NumberArray(std::initializer_list<double> values) {
@@ -250,7 +213,7 @@ void PdfEmbeddedFont::Write(PdfMemDocument& document, PdfObject& font) const {
     // A subset's name starts with six capitals of its own.
     QByteArray codes;
     for (const auto& [code, use] : used_) {
-        codes += Hex(code, 4);
+        codes += UpperHex(code, 4);
     }
     const QByteArray digest = QCryptographicHash::hash(codes, QCryptographicHash::Sha1);
     QByteArray name;
@@ -361,23 +324,7 @@ void PdfEmbeddedFont::Write(PdfMemDocument& document, PdfObject& font) const {
             mapped.emplace_back(code, text->second);
         }
     }
-    QByteArray cmap = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
-                      "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
-                      "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
-                      "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
-    for (std::size_t first = 0; first < mapped.size(); first += kCMapBlock) {
-        const std::size_t end = std::min(mapped.size(), first + kCMapBlock);
-        cmap += QByteArray::number(static_cast<qulonglong>(end - first)) + " beginbfchar\n";
-        for (std::size_t i = first; i < end; ++i) {
-            cmap += '<' + Hex(mapped[i].first, 4) + "> <";
-            for (const QChar unit : mapped[i].second) {
-                cmap += Hex(unit.unicode(), 4);
-            }
-            cmap += ">\n";
-        }
-        cmap += "endbfchar\n";
-    }
-    cmap += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+    const QByteArray cmap = ToUnicodeCMap(mapped, 2);
     PdfObject* toUnicode = document.GetObjects().CreateObject(PdfDictionary());
     toUnicode->GetStream()->Set(cmap.constData(), cmap.size());
 

@@ -13,6 +13,57 @@ constexpr int kFaceInset = 500;
 constexpr double kInnerMargin = 5.0;
 constexpr double kMinSheetMm = 10.0;
 constexpr double kMaxSheetMm = 2000.0;
+// Slug texts keep this far from marks and from what is printed.
+constexpr double kSlugClearMm = 0.5;
+
+struct Span {
+    double from = 0.0;
+    double to = 0.0;
+};
+
+// The longest part of `whole` outside every one of `blocked`.
+Span LongestFree(Span whole, std::vector<Span> blocked) {
+    std::sort(blocked.begin(), blocked.end(),
+              [](const Span& a, const Span& b) { return a.from < b.from; });
+    Span best{whole.from, whole.from};
+    double start = whole.from;
+    for (const Span& block : blocked) {
+        if (block.from > start && block.from - start > best.to - best.from) {
+            best = {start, std::min(block.from, whole.to)};
+        }
+        start = std::max(start, block.to);
+    }
+    if (whole.to - start > best.to - best.from) {
+        best = {start, whole.to};
+    }
+    return best;
+}
+
+// The longest line in the band `across` (the line's height, across the
+// edge it runs along), where `blockers` are rectangles already grown by
+// the clearance; `along` tells whether the line runs along x.
+std::optional<SlugLine> LineInBand(Span across, Span whole, bool alongX,
+                                   const std::vector<QRectF>& blockers) {
+    std::vector<Span> blocked;
+    for (const QRectF& blocker : blockers) {
+        const Span blockerAcross = alongX ? Span{blocker.top(), blocker.bottom()}
+                                          : Span{blocker.left(), blocker.right()};
+        if (blockerAcross.to <= across.from || blockerAcross.from >= across.to) {
+            continue;
+        }
+        blocked.push_back(alongX ? Span{blocker.left(), blocker.right()}
+                                 : Span{blocker.top(), blocker.bottom()});
+    }
+    const Span free = LongestFree(whole, blocked);
+    if (free.to <= free.from) {
+        return std::nullopt;
+    }
+    if (alongX) {
+        return SlugLine{QRectF(QPointF(free.from, across.from), QPointF(free.to, across.to)),
+                        false};
+    }
+    return SlugLine{QRectF(QPointF(across.from, free.from), QPointF(across.to, free.to)), true};
+}
 
 CardFace FaceBetween(double left, double right, double height) {
     return {{{left, 0.0}, {right, height}},
@@ -62,13 +113,21 @@ std::optional<SheetSize> ParseSheetSize(const QString& text) {
     return size;
 }
 
-QPointF SheetGrid::CellTopLeftMm(int index, bool back) const {
+bool SheetGrid::FlipSwapsColumns(DuplexFlip flip) const {
+    // The long edge of an upright (or square) sheet is upright.
+    const bool upright = sheet.widthMm <= sheet.heightMm;
+    return upright == (flip == DuplexFlip::kLongEdge);
+}
+
+QPointF SheetGrid::CellTopLeftMm(int index, bool back, DuplexFlip flip) const {
     const int perSheet = std::max(1, PerSheet());
     const int place = index % perSheet;
-    const int row = place / std::max(1, columns);
+    int row = place / std::max(1, columns);
     int column = place % std::max(1, columns);
-    if (back) {
+    if (back && FlipSwapsColumns(flip)) {
         column = columns - 1 - column;
+    } else if (back) {
+        row = rows - 1 - row;
     }
     return {leftMm + column * (cellWidthMm + gapMm), topMm + row * (cellHeightMm + gapMm)};
 }
@@ -93,3 +152,53 @@ SheetGrid ImposeSheet(SheetSize sheet, double cellWidthMm, double cellHeightMm, 
     const SheetGrid turned = grid({sheet.heightMm, sheet.widthMm});
     return turned.PerSheet() > upright.PerSheet() ? turned : upright;
 }
+
+std::vector<QLineF> CropMarkLines(const std::vector<double>& cutsX,
+                                  const std::vector<double>& cutsY, const QRectF& area,
+                                  double offset, double length) {
+    std::vector<QLineF> lines;
+    for (const double x : cutsX) {
+        lines.emplace_back(x, area.top() - offset - length, x, area.top() - offset);
+        lines.emplace_back(x, area.bottom() + offset, x, area.bottom() + offset + length);
+    }
+    for (const double y : cutsY) {
+        lines.emplace_back(area.left() - offset - length, y, area.left() - offset, y);
+        lines.emplace_back(area.right() + offset, y, area.right() + offset + length, y);
+    }
+    return lines;
+}
+
+std::optional<SlugLine> PlaceSlugLine(QSizeF pageMm, const QRectF& artMm,
+                                      const std::vector<QLineF>& marksMm, double lineMm,
+                                      double wantedMm) {
+    std::vector<QRectF> blockers;
+    const QMarginsF clear(kSlugClearMm, kSlugClearMm, kSlugClearMm, kSlugClearMm);
+    blockers.push_back(artMm.normalized() + clear);
+    for (const QLineF& mark : marksMm) {
+        blockers.push_back(QRectF(mark.p1(), mark.p2()).normalized() + clear);
+    }
+    const double width = pageMm.width();
+    const double height = pageMm.height();
+    const Span alongX{kSlugEdgeMm, width - kSlugEdgeMm};
+    const Span alongY{kSlugEdgeMm, height - kSlugEdgeMm};
+    const std::optional<SlugLine> candidates[] = {
+        LineInBand({height - kSlugEdgeMm - lineMm, height - kSlugEdgeMm}, alongX, true, blockers),
+        LineInBand({kSlugEdgeMm, kSlugEdgeMm + lineMm}, alongX, true, blockers),
+        LineInBand({kSlugEdgeMm, kSlugEdgeMm + lineMm}, alongY, false, blockers),
+        LineInBand({width - kSlugEdgeMm - lineMm, width - kSlugEdgeMm}, alongY, false, blockers),
+    };
+    std::optional<SlugLine> longest;
+    for (const std::optional<SlugLine>& candidate : candidates) {
+        if (!candidate || alongX.to <= alongX.from || alongY.to <= alongY.from) {
+            continue;
+        }
+        if (candidate->LengthMm() >= wantedMm) {
+            return candidate;
+        }
+        if (!longest || candidate->LengthMm() > longest->LengthMm()) {
+            longest = candidate;
+        }
+    }
+    return longest;
+}
+

@@ -4,7 +4,10 @@
 
 #include "model/document/design_geometry.h"
 
+#include <QLineF>
 #include <QPointF>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 #include <optional>
@@ -31,6 +34,10 @@ struct SheetSize {
 // else or sizes outside 10 to 2000 mm.
 std::optional<SheetSize> ParseSheetSize(const QString& text);
 
+// How the sheet is turned over between printing its front and its back:
+// about its long edge or about its short edge.
+enum class DuplexFlip { kLongEdge, kShortEdge };
+
 // Faces in rows and columns, the grid centred on the sheet.
 struct SheetGrid {
     SheetSize sheet;          // as oriented for the grid
@@ -43,9 +50,13 @@ struct SheetGrid {
     double topMm = 0.0;
 
     int PerSheet() const { return columns * rows; }
+    // Whether turning the sheet over by `flip` swaps its columns (the turn
+    // about an upright axis) rather than its rows.
+    bool FlipSwapsColumns(DuplexFlip flip) const;
     // Top-left of the cell of the card with `index` on its sheet; the backs
-    // run mirrored, right to left, so that they fall behind their fronts.
-    QPointF CellTopLeftMm(int index, bool back) const;
+    // run mirrored as `flip` turns the sheet, so that each falls behind its
+    // front.
+    QPointF CellTopLeftMm(int index, bool back, DuplexFlip flip = DuplexFlip::kLongEdge) const;
 };
 
 // The sheet upright or turned, whichever holds more faces, keeping
@@ -53,3 +64,29 @@ struct SheetGrid {
 // not one face fits.
 SheetGrid ImposeSheet(SheetSize sheet, double cellWidthMm, double cellHeightMm, double gapMm,
                       double marginMm);
+
+// Crop marks in line with the cut lines, outside `area` on all four sides:
+// from `offset` to `offset` + `length` beyond it.
+std::vector<QLineF> CropMarkLines(const std::vector<double>& cutsX,
+                                  const std::vector<double>& cutsY, const QRectF& area,
+                                  double offset, double length);
+
+// Slug texts keep at least this far from the page's edges.
+inline constexpr double kSlugEdgeMm = 3.0;
+
+// The room of one line of slug text, in millimetres from the page's
+// top-left; a line along a side edge reads upwards.
+struct SlugLine {
+    QRectF boxMm;
+    bool upwards = false;
+    double LengthMm() const { return upwards ? boxMm.height() : boxMm.width(); }
+};
+
+// Room for a line `lineMm` high, clear of `artMm` (what is printed) and of
+// every mark, and kSlugEdgeMm inside the page: along the bottom, top, left
+// or right edge, the first of these that holds `wantedMm`, else the
+// longest. None when no edge has room.
+std::optional<SlugLine> PlaceSlugLine(QSizeF pageMm, const QRectF& artMm,
+                                      const std::vector<QLineF>& marksMm, double lineMm,
+                                      double wantedMm);
+

@@ -1,11 +1,11 @@
 #include "render/pdf/pdf_paint_device.h"
 
-#include "render/pdf/pdf_paint_engine.h"
+#include <QPaintEngine>
 
 #include <climits>
 #include <cmath>
 
-PdfPaintDevice::PdfPaintDevice(PdfPaintEngine& engine, QSizeF pageMm)
+PdfPaintDevice::PdfPaintDevice(QPaintEngine& engine, QSizeF pageMm)
     : engine_(engine), pageMm_(pageMm) {}
 
 PdfPaintDevice::~PdfPaintDevice() = default;

@@ -1,11 +1,12 @@
 // A page of a print PDF as a paint device: QPainter, and so the device
 // contexts that the objects draw through, paint onto it in device pixels.
+// The engine writes the page, or rasterises a part of it in inks.
 #pragma once
 
 #include <QPaintDevice>
 #include <QSizeF>
 
-class PdfPaintEngine;
+class QPaintEngine;
 
 class PdfPaintDevice : public QPaintDevice {
 public:
@@ -14,7 +15,7 @@ public:
     static constexpr double kPixelsPerMm = 50.0;
     static constexpr int kDotsPerInch = 1270;
 
-    PdfPaintDevice(PdfPaintEngine& engine, QSizeF pageMm);
+    PdfPaintDevice(QPaintEngine& engine, QSizeF pageMm);
     ~PdfPaintDevice() override;
 
     QPaintEngine* paintEngine() const override;
@@ -23,6 +24,6 @@ protected:
     int metric(PaintDeviceMetric metric) const override;
 
 private:
-    PdfPaintEngine& engine_;
+    QPaintEngine& engine_;
     QSizeF pageMm_;
 };

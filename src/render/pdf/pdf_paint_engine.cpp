@@ -1,6 +1,7 @@
 #include "render/pdf/pdf_paint_engine.h"
 
-#include "base/colour/colour_service.h"
+#include "render/pdf/ink_conversion.h"
+#include "render/pdf/pdf_module_mask.h"
 #include "render/pdf/pdf_resources.h"
 
 #include <QGlyphRun>
@@ -25,23 +26,6 @@ constexpr double kPointsPerInch = 72.0;
 constexpr double kGlyphUnits = 1000.0;
 // Glyphs stay within this many device pixels (0.03 mm) of their places.
 constexpr double kGlyphDriftPixels = 1.5;
-
-CmykColour InksOf(const QColor& colour) {
-    if (colour.spec() == QColor::Cmyk) {
-        int cyan = 0;
-        int magenta = 0;
-        int yellow = 0;
-        int black = 0;
-        colour.getCmyk(&cyan, &magenta, &yellow, &black);
-        return MakeCmyk(cyan, magenta, yellow, black);
-    }
-    const QColor rgb = colour.toRgb();
-    const ScreenColour screen(static_cast<std::uint32_t>(rgb.red()) |
-                              static_cast<std::uint32_t>(rgb.green()) << 8 |
-                              static_cast<std::uint32_t>(rgb.blue()) << 16);
-    const ColourService* service = ColourService::Instance();
-    return service != nullptr ? service->RgbToCmyk(screen) : NaiveRgbToCmyk(screen);
-}
 
 int CapOf(Qt::PenCapStyle cap) {
     switch (cap) {
@@ -179,6 +163,13 @@ void PdfPaintEngine::PaintPath(const QPainterPath& path, bool fill) {
     const bool filled = fill && brush_.style() != Qt::NoBrush;
     if (!stroke && !filled) {
         return;
+    }
+    if (filled && !stroke && brush_.style() == Qt::SolidPattern) {
+        if (const std::optional<ModuleMask> mask = ModuleMaskOf(path)) {
+            content_->SetFill(InksOf(brush_.color()));
+            PlaceImage(resources_.Mask(*mask), mask->bounds, QTransform());
+            return;
+        }
     }
     const bool evenOdd = path.fillRule() == Qt::OddEvenFill;
     if (filled) {
@@ -446,6 +437,35 @@ void PdfPaintEngine::DrawPicture(const QImage& picture, const QRectF& source, co
     if (part.isEmpty()) {
         return;
     }
-    const QByteArray name = resources_.Picture(part == whole ? picture : picture.copy(part));
+    const QImage shown = part == whole ? picture : picture.copy(part);
+    const QByteArray name = backdrop_ && shown.hasAlphaChannel()
+                                ? Flattened(shown, target, transform)
+                                : resources_.Picture(shown);
     PlaceImage(name, target, transform);
 }
+
+QByteArray PdfPaintEngine::Flattened(const QImage& picture, const QRectF& target,
+                                     const QTransform& transform) {
+    // Picture pixels onto the target, as PlaceImage places the picture.
+    const QTransform pictureToPage =
+        QTransform(target.width() / picture.width(), 0, 0, target.height() / picture.height(),
+                   target.x(), target.y()) *
+        transform;
+    std::vector<std::uint8_t> inks = backdrop_(pictureToPage.inverted(), picture.size());
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    const std::vector<std::uint8_t> own =
+        PictureInks(argb.convertToFormat(QImage::Format_RGB888));
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            const int alpha = qAlpha(row[x]);
+            const std::size_t at = (static_cast<std::size_t>(y) * argb.width() + x) * 4;
+            for (std::size_t ink = at; ink < at + 4; ++ink) {
+                inks[ink] = static_cast<std::uint8_t>(
+                    (own[ink] * alpha + inks[ink] * (255 - alpha) + 127) / 255);
+            }
+        }
+    }
+    return resources_.InkPicture(inks, picture.size());
+}
+

@@ -13,8 +13,18 @@
 #include <QPainterPath>
 #include <QTransform>
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 class PdfResources;
 class QTextLayout;
+
+// What lies beneath a picture, in inks at the picture's pixels: the plates
+// of `pixels` (cyan, magenta, yellow and black bytes a pixel, rows
+// top-down), where `pageToPicture` maps the page's device pixels onto them.
+using PdfBackdrop =
+    std::function<std::vector<std::uint8_t>(const QTransform& pageToPicture, QSize pixels)>;
 
 class PdfPaintEngine : public QPaintEngine, public InkPaintEngine {
 public:
@@ -22,6 +32,9 @@ public:
 
     // Where the operators of the page being drawn go; none between pages.
     void SetContent(PdfContent* content) { content_ = content; }
+    // While set, a picture with transparency is written opaque: composited
+    // onto what the backdrop gives for its place.
+    void SetBackdrop(PdfBackdrop backdrop) { backdrop_ = std::move(backdrop); }
 
     bool begin(QPaintDevice* device) override;
     bool end() override;
@@ -64,9 +77,13 @@ private:
     void PaintPath(const QPainterPath& path, bool fill);
     void ApplyClip();
     void PlaceImage(const QByteArray& name, const QRectF& target, const QTransform& transform);
+    // The picture composited onto the backdrop at its place, as an opaque
+    // picture of the resources.
+    QByteArray Flattened(const QImage& picture, const QRectF& target, const QTransform& transform);
 
     PdfResources& resources_;
     PdfContent* content_ = nullptr;
+    PdfBackdrop backdrop_;
     double dpi_ = 72.0;
     QPen pen_;
     QBrush brush_;

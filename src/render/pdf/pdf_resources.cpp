@@ -1,8 +1,10 @@
 #include "render/pdf/pdf_resources.h"
 
-#include "base/colour/colour_service.h"
+#include "render/pdf/ink_conversion.h"
 #include "render/pdf/pdf_content.h"
 #include "render/pdf/pdf_embedded_font.h"
+#include "render/pdf/pdf_module_mask.h"
+#include "render/pdf/pdf_text_map.h"
 
 #include <podofo/podofo.h>
 
@@ -46,41 +48,6 @@ QByteArray FaceKey(const QRawFont& font) {
     return key;
 }
 
-// Pixels to 8-bit inks through the colour service's profile, or the naive
-// formula without it.
-std::vector<std::uint8_t> ToInks(const QImage& rgb) {
-    const int width = rgb.width();
-    const int height = rgb.height();
-    std::vector<std::uint8_t> inks(static_cast<std::size_t>(width) * height * 4);
-    const ColourService* service = ColourService::Instance();
-    std::vector<double> percent(static_cast<std::size_t>(width) * 4);
-    for (int y = 0; y < height; ++y) {
-        const uchar* row = rgb.constScanLine(y);
-        std::uint8_t* out = inks.data() + static_cast<std::size_t>(y) * width * 4;
-        if (service != nullptr && service->HasTransform(ColourService::kRgbToCmyk) &&
-            service->Convert(ColourService::kRgbToCmyk, row, percent.data(),
-                             static_cast<unsigned>(width))) {
-            for (std::size_t i = 0; i < percent.size(); ++i) {
-                out[i] = static_cast<std::uint8_t>(
-                    std::clamp(std::lround(percent[i] * 255.0 / 100.0), 0L, 255L));
-            }
-            continue;
-        }
-        for (int x = 0; x < width; ++x) {
-            const CmykColour colour =
-                NaiveRgbToCmyk(ScreenColour(static_cast<std::uint32_t>(row[x * 3]) |
-                                            static_cast<std::uint32_t>(row[x * 3 + 1]) << 8 |
-                                            static_cast<std::uint32_t>(row[x * 3 + 2]) << 16));
-            std::uint8_t* pixel = out + static_cast<std::size_t>(x) * 4;
-            pixel[0] = static_cast<std::uint8_t>(CyanOf(colour));
-            pixel[1] = static_cast<std::uint8_t>(MagentaOf(colour));
-            pixel[2] = static_cast<std::uint8_t>(YellowOf(colour));
-            pixel[3] = static_cast<std::uint8_t>(BlackOf(colour));
-        }
-    }
-    return inks;
-}
-
 } // namespace
 
 struct PdfResources::GlyphFont {
@@ -88,6 +55,11 @@ struct PdfResources::GlyphFont {
     PdfObject* charProcs = nullptr;
     QByteArray name;
     std::vector<double> widths;
+    // The union of the glyphs' outlines, y downwards.
+    QRectF box;
+    // The face's glyph of each code, for the text the code stands for.
+    const Face* face = nullptr;
+    std::vector<quint32> glyphs;
 };
 
 struct PdfResources::Face {
@@ -110,7 +82,34 @@ PdfResources::PdfResources(PdfMemDocument& document, bool embedFonts)
     colourSpace.push_back(PdfName("DeviceCMYK"));
     PdfDictionary spaces;
     spaces.AddKey("CsPattern", colourSpace);
+    // Tint 1 of the registration colour is every ink at 100 %.
+    PdfDictionary allInks;
+    allInks.AddKey("FunctionType", static_cast<pdf_int64>(2));
+    allInks.AddKey("Domain", NumberArray({0, 1}));
+    allInks.AddKey("C0", NumberArray({0, 0, 0, 0}));
+    allInks.AddKey("C1", NumberArray({1, 1, 1, 1}));
+    allInks.AddKey("N", static_cast<pdf_int64>(1));
+    PdfArray registration;
+    registration.push_back(PdfName("Separation"));
+    registration.push_back(PdfName("All"));
+    registration.push_back(PdfName("DeviceCMYK"));
+    registration.push_back(allInks);
+    spaces.AddKey(kRegistrationSpace, registration);
     dictionary_->GetDictionary().AddKey("ColorSpace", spaces);
+    // Overprint for strokes and fills in each combination; nonzero
+    // overprint mode leaves the inks that an object does not use alone.
+    PdfDictionary states;
+    for (const bool stroke : {false, true}) {
+        for (const bool fill : {false, true}) {
+            PdfDictionary state;
+            state.AddKey("Type", PdfName("ExtGState"));
+            state.AddKey("OP", PdfVariant(stroke));
+            state.AddKey("op", PdfVariant(fill));
+            state.AddKey("OPM", static_cast<pdf_int64>(1));
+            states.AddKey(PdfName(OverprintStateName(stroke, fill).constData()), state);
+        }
+    }
+    dictionary_->GetDictionary().AddKey("ExtGState", states);
 }
 
 PdfResources::~PdfResources() = default;
@@ -170,12 +169,12 @@ const PdfGlyph* PdfResources::Glyph(const QRawFont& font, quint32 glyph) {
         made->charProcs = document_.GetObjects().CreateObject(PdfDictionary());
         PdfDictionary& dictionary = made->font->GetDictionary();
         dictionary.AddKey("Subtype", PdfName("Type3"));
-        dictionary.AddKey("FontBBox", NumberArray({0, 0, 0, 0}));
         dictionary.AddKey("FontMatrix", NumberArray({0.001, 0, 0, 0.001, 0, 0}));
         dictionary.AddKey("CharProcs", made->charProcs->Reference());
         dictionary.AddKey("Resources", PdfDictionary());
         SubDictionary("Font")->GetDictionary().AddKey(PdfName(made->name.constData()),
                                                       made->font->Reference());
+        made->face = &face;
         face.open = made.get();
         fonts_.push_back(std::move(made));
     }
@@ -186,6 +185,9 @@ const PdfGlyph* PdfResources::Glyph(const QRawFont& font, quint32 glyph) {
     // Glyph space runs upwards; the outline comes with y downwards.
     PdfContent procedure;
     const QRectF box = outline.boundingRect();
+    if (!outline.isEmpty()) {
+        target.box = target.box.isNull() ? box : target.box.united(box);
+    }
     procedure.AppendNumber(width);
     procedure.AppendNumber(0);
     procedure.AppendNumber(std::floor(box.left()));
@@ -202,6 +204,7 @@ const PdfGlyph* PdfResources::Glyph(const QRawFont& font, quint32 glyph) {
     const QByteArray glyphName = "g" + QByteArray::number(code);
     target.charProcs->GetDictionary().AddKey(PdfName(glyphName.constData()), stream->Reference());
     target.widths.push_back(width);
+    target.glyphs.push_back(glyph);
     return &face.glyphs.emplace(glyph, PdfGlyph{target.name, code, width, false}).first->second;
 }
 
@@ -218,6 +221,24 @@ const PdfGlyph* PdfResources::EmbeddedGlyph(Face& face, quint32 glyph, double wi
     }
     return &face.glyphs.emplace(glyph, PdfGlyph{face.embeddedName, *code, width, true})
                 .first->second;
+}
+
+PdfObject* PdfResources::ToUnicodeOf(const GlyphFont& font) {
+    auto texts = faceTexts_.find(font.face);
+    if (texts == faceTexts_.end()) {
+        texts = faceTexts_.emplace(font.face, TextOfGlyphs(font.face->unitFont)).first;
+    }
+    std::vector<std::pair<std::uint16_t, QString>> mapped;
+    for (std::size_t code = 0; code < font.glyphs.size(); ++code) {
+        const auto text = texts->second.find(font.glyphs[code]);
+        if (text != texts->second.end()) {
+            mapped.emplace_back(static_cast<std::uint16_t>(code), text->second);
+        }
+    }
+    const QByteArray cmap = ToUnicodeCMap(mapped, 1);
+    PdfObject* stream = document_.GetObjects().CreateObject(PdfDictionary());
+    stream->GetStream()->Set(cmap.constData(), cmap.size());
+    return stream;
 }
 
 QByteArray PdfResources::AddXObject(PdfObject* object) {
@@ -262,16 +283,8 @@ QByteArray PdfResources::Picture(const QImage& picture) {
     // Colours without their alpha, which goes into a mask of its own.
     const QImage rgb =
         picture.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_RGB888);
-    const std::vector<std::uint8_t> inks = ToInks(rgb);
-    PdfObject* image = document_.GetObjects().CreateObject("XObject");
+    PdfObject* image = AddInkImage(PictureInks(rgb), rgb.size());
     PdfDictionary& dictionary = image->GetDictionary();
-    dictionary.AddKey("Subtype", PdfName("Image"));
-    dictionary.AddKey("Width", static_cast<pdf_int64>(rgb.width()));
-    dictionary.AddKey("Height", static_cast<pdf_int64>(rgb.height()));
-    dictionary.AddKey("ColorSpace", PdfName("DeviceCMYK"));
-    dictionary.AddKey("BitsPerComponent", static_cast<pdf_int64>(8));
-    image->GetStream()->Set(reinterpret_cast<const char*>(inks.data()),
-                            static_cast<pdf_long>(inks.size()));
     if (picture.hasAlphaChannel()) {
         const QImage alpha = picture.convertToFormat(QImage::Format_Alpha8);
         QByteArray plane;
@@ -293,6 +306,49 @@ QByteArray PdfResources::Picture(const QImage& picture) {
     const QByteArray name = AddXObject(image);
     pictures_.emplace(hash, std::make_pair(picture, name));
     return name;
+}
+
+PdfObject* PdfResources::AddInkImage(const std::vector<std::uint8_t>& inks, QSize pixels) {
+    PdfObject* image = document_.GetObjects().CreateObject("XObject");
+    PdfDictionary& dictionary = image->GetDictionary();
+    dictionary.AddKey("Subtype", PdfName("Image"));
+    dictionary.AddKey("Width", static_cast<pdf_int64>(pixels.width()));
+    dictionary.AddKey("Height", static_cast<pdf_int64>(pixels.height()));
+    dictionary.AddKey("ColorSpace", PdfName("DeviceCMYK"));
+    dictionary.AddKey("BitsPerComponent", static_cast<pdf_int64>(8));
+    image->GetStream()->Set(reinterpret_cast<const char*>(inks.data()),
+                            static_cast<pdf_long>(inks.size()));
+    return image;
+}
+
+QByteArray PdfResources::InkPicture(const std::vector<std::uint8_t>& inks, QSize pixels) {
+    const QByteArray bytes(reinterpret_cast<const char*>(inks.data()),
+                           static_cast<qsizetype>(inks.size()));
+    const std::size_t hash = qHashBits(bytes.constData(), static_cast<std::size_t>(bytes.size()),
+                                       static_cast<std::size_t>(pixels.width()));
+    const auto [from, to] = inkPictures_.equal_range(hash);
+    for (auto known = from; known != to; ++known) {
+        if (known->second.pixels == pixels && known->second.inks == bytes) {
+            return known->second.name;
+        }
+    }
+    const QByteArray name = AddXObject(AddInkImage(inks, pixels));
+    inkPictures_.emplace(hash, InkPictureEntry{bytes, pixels, name});
+    return name;
+}
+
+QByteArray PdfResources::Mask(const ModuleMask& mask) {
+    PdfObject* image = document_.GetObjects().CreateObject("XObject");
+    PdfDictionary& dictionary = image->GetDictionary();
+    dictionary.AddKey("Subtype", PdfName("Image"));
+    dictionary.AddKey("Width", static_cast<pdf_int64>(mask.columns));
+    dictionary.AddKey("Height", static_cast<pdf_int64>(mask.rows));
+    dictionary.AddKey("ImageMask", PdfVariant(true));
+    dictionary.AddKey("BitsPerComponent", static_cast<pdf_int64>(1));
+    // A set bit paints.
+    dictionary.AddKey("Decode", NumberArray({1, 0}));
+    image->GetStream()->Set(mask.bits.constData(), mask.bits.size());
+    return AddXObject(image);
 }
 
 QByteArray PdfResources::Hatch(int brushStyle) {
@@ -379,10 +435,17 @@ PdfObject* PdfResources::Finish() {
             differences.push_back(PdfName(glyph.c_str()));
         }
         dictionary.AddKey("Widths", widths);
+        // The glyphs' common box, upwards: readers take the text's height
+        // from it.
+        const QRectF& box = font->box;
+        dictionary.AddKey("FontBBox",
+                          NumberArray({std::floor(box.left()), std::floor(-box.bottom()),
+                                       std::ceil(box.right()), std::ceil(-box.top())}));
         PdfDictionary encoding;
         encoding.AddKey("Type", PdfName("Encoding"));
         encoding.AddKey("Differences", differences);
         dictionary.AddKey("Encoding", encoding);
+        dictionary.AddKey("ToUnicode", ToUnicodeOf(*font)->Reference());
     }
     return dictionary_;
 }

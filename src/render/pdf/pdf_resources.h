@@ -7,12 +7,15 @@
 #include <QImage>
 #include <QRawFont>
 #include <QSize>
+#include <QString>
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <utility>
 #include <vector>
+
+struct ModuleMask;
 
 namespace PoDoFo {
 class PdfMemDocument;
@@ -47,6 +50,11 @@ public:
     // The picture converted once to inks; the same pixels drawn again,
     // from any card, reuse it.
     QByteArray Picture(const QImage& picture);
+    // An opaque picture given as cyan, magenta, yellow and black bytes a
+    // pixel, rows top-down; the same pixels again reuse it.
+    QByteArray InkPicture(const std::vector<std::uint8_t>& inks, QSize pixels);
+    // A stencil of the mask's filled modules, painted in the fill colour.
+    QByteArray Mask(const ModuleMask& mask);
     // The uncoloured tiling pattern of one of the painter's hatch styles.
     QByteArray Hatch(int brushStyle);
 
@@ -62,6 +70,9 @@ private:
 
     PoDoFo::PdfObject* SubDictionary(const char* key);
     QByteArray AddXObject(PoDoFo::PdfObject* object);
+    PoDoFo::PdfObject* AddInkImage(const std::vector<std::uint8_t>& inks, QSize pixels);
+    // The ToUnicode map of an outline font, from its face's character map.
+    PoDoFo::PdfObject* ToUnicodeOf(const GlyphFont& font);
     Face& FaceOf(const QRawFont& font);
     const PdfGlyph* EmbeddedGlyph(Face& face, quint32 glyph, double width);
 
@@ -74,10 +85,19 @@ private:
     // alternate between a few fonts, and the face's key reads its header.
     std::vector<std::pair<QRawFont, Face*>> knownFonts_;
     int embeddedFonts_ = 0;
+    // The text of the glyphs of each face whose outlines were written, read
+    // once per face.
+    std::map<const Face*, std::map<quint32, QString>> faceTexts_;
     std::map<QByteArray, QByteArray> jpegs_;
     // Pictures by a hash of their pixels, with the pictures to tell apart
     // those that share a hash.
     std::multimap<std::size_t, std::pair<QImage, QByteArray>> pictures_;
+    struct InkPictureEntry {
+        QByteArray inks;
+        QSize pixels;
+        QByteArray name;
+    };
+    std::multimap<std::size_t, InkPictureEntry> inkPictures_;
     std::map<int, QByteArray> hatches_;
     int xobjects_ = 0;
     bool transparency_ = false;

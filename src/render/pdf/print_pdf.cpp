@@ -8,12 +8,14 @@
 #include "model/document/card_document.h"
 #include "model/document/multi_card_document.h"
 #include "render/context/context.h"
+#include "render/pdf/pdf_ink_raster.h"
 #include "render/pdf/pdf_paint_device.h"
 #include "render/pdf/print_pdf_document.h"
 
 #include <podofo/podofo.h>
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QTextLayout>
 
@@ -35,8 +37,6 @@ constexpr double kSheetMarkOffsetMm = 0.5;
 constexpr double kSlugTextMm = 2.0;
 constexpr double kSheetTextMm = 1.5;
 constexpr double kMarkWidthMm = 0.1;
-// Registration: every ink, so that the marks appear on every plate.
-constexpr CmykColour kRegistration = MakeCmyk(255, 255, 255, 255);
 constexpr CmykColour kBlackInk = MakeCmyk(0, 0, 0, 255);
 
 constexpr double kPx = PdfPaintDevice::kPixelsPerMm;
@@ -48,9 +48,11 @@ QRectF ToMm(const DesignRect& rect) {
 }
 
 // The face's objects with its bleed's top-left at `atMm`, clipped to the
-// bleed, drawn by the objects themselves as on the screen.
-void DrawFace(PdfContent& content, PdfPaintDevice& device, const COrvikDoc& card,
-              const CardFace& face, QPointF atMm) {
+// bleed, drawn by the objects themselves as on the screen. With `flatten`,
+// a transparent picture is composited onto the objects drawn before it.
+void DrawFace(PdfContent& content, PdfPaintDevice& device, PdfPaintEngine& engine,
+              QSizeF pageMm, const COrvikDoc& card, const CardFace& face, QPointF atMm,
+              bool flatten) {
     const QRectF bleed = ToMm(face.bleed);
     content.Save();
     content.AppendRect(atMm.x() * kPx, atMm.y() * kPx, bleed.width() * kPx, bleed.height() * kPx);
@@ -63,63 +65,94 @@ void DrawFace(PdfContent& content, PdfPaintDevice& device, const COrvikDoc& card
                                  static_cast<int>(std::lround(atMm.y() * kPx)));
         DeviceContext dc(device);
         CContext context(dc, transform);
+        std::vector<CDrawingObject*> drawn;
         for (const auto& object : card.Objects()) {
             // Objects of the other face stay out of this face's page.
-            if (!object->IsGuideRuler() && object->TouchesBox(face.bleed)) {
-                object->Draw(context, ObjectDrawMode::kNormal);
+            if (object->IsGuideRuler() || !object->TouchesBox(face.bleed)) {
+                continue;
             }
+            if (flatten) {
+                engine.SetBackdrop([&](const QTransform& pageToPicture, QSize pixels) {
+                    return RasteriseInks(pageMm, pageToPicture, pixels, [&](QPaintDevice& raster) {
+                        DeviceContext rasterDc(raster);
+                        CContext rasterContext(rasterDc, transform);
+                        for (CDrawingObject* below : drawn) {
+                            below->Draw(rasterContext, ObjectDrawMode::kNormal);
+                        }
+                    });
+                });
+            }
+            object->Draw(context, ObjectDrawMode::kNormal);
+            drawn.push_back(object.get());
         }
+        engine.SetBackdrop({});
     }
     content.Restore();
 }
 
-// Marks in line with the cut lines, outside `area` on all four sides.
-void DrawCropMarks(PdfContent& content, const std::vector<double>& cutsX,
-                   const std::vector<double>& cutsY, const QRectF& area, double offset,
-                   double length) {
+// Marks in the registration colour, so that they appear on every plate.
+void DrawCropMarks(PdfContent& content, const std::vector<QLineF>& marksMm) {
     content.Save();
-    content.SetStroke(kRegistration);
+    content.SetRegistration(true);
+    content.SetStroke(kBlackInk);
     content.SetLineWidth(kMarkWidthMm * kPx);
     content.SetLineCap(0);
     content.SetDash({});
-    const auto line = [&content](double x1, double y1, double x2, double y2) {
-        content.AppendNumber(x1 * kPx);
-        content.AppendNumber(y1 * kPx);
+    for (const QLineF& mark : marksMm) {
+        content.AppendNumber(mark.x1() * kPx);
+        content.AppendNumber(mark.y1() * kPx);
         content.AppendOperator("m");
-        content.AppendNumber(x2 * kPx);
-        content.AppendNumber(y2 * kPx);
+        content.AppendNumber(mark.x2() * kPx);
+        content.AppendNumber(mark.y2() * kPx);
         content.AppendOperator("l");
-    };
-    for (const double x : cutsX) {
-        line(x, area.top() - offset - length, x, area.top() - offset);
-        line(x, area.bottom() + offset, x, area.bottom() + offset + length);
-    }
-    for (const double y : cutsY) {
-        line(area.left() - offset - length, y, area.left() - offset, y);
-        line(area.right() + offset, y, area.right() + offset + length, y);
     }
     content.AppendOperator("S");
     content.Restore();
 }
 
-// Slug text in black ink, its baseline at `atMm`: laid out once and handed
-// to the engine as glyphs, which a painter would lay out twice.
-void DrawSlugText(PdfPaintEngine& engine, const QString& text, QPointF atMm, double heightMm) {
+// A line of slug text in the registration colour, where it crosses no mark
+// and keeps off the page's edges; shortened with an ellipsis to the room
+// there, left out when there is none. Laid out once and handed to the
+// engine as glyphs, which a painter would lay out twice.
+void DrawSlugText(PdfContent& content, PdfPaintEngine& engine, const QString& text,
+                  QSizeF pageMm, const QRectF& artMm, const std::vector<QLineF>& marksMm,
+                  double heightMm) {
     if (text.isEmpty()) {
         return;
     }
     QFont font(QStringLiteral("Sans"));
     font.setPixelSize(static_cast<int>(std::lround(heightMm * kPx)));
-    QTextLayout layout(text, font);
+    const QFontMetricsF metrics(font);
+    const std::optional<SlugLine> room =
+        PlaceSlugLine(pageMm, artMm, marksMm, metrics.height() / kPx,
+                      metrics.horizontalAdvance(text) / kPx);
+    if (!room) {
+        return;
+    }
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, room->LengthMm() * kPx);
+    QTextLayout layout(shown, font);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    if (!line.isValid()) {
+    if (shown.isEmpty() || !line.isValid()) {
         return;
     }
-    const QPointF baseline = atMm * kPx;
-    const QTransform placed = QTransform::fromTranslate(baseline.x(), baseline.y() - line.ascent());
+    const QRectF box = room->boxMm;
+    // The line's top-left at the room's top-left, or turned a quarter to
+    // read upwards from the room's bottom-left.
+    const QTransform placed =
+        room->upwards ? QTransform(0, -1, 1, 0, box.left() * kPx, box.bottom() * kPx)
+                      : QTransform::fromTranslate(box.left() * kPx, box.top() * kPx);
+    content.Save();
+    content.SetRegistration(true);
     engine.DrawLayout(layout, placed, InkColour(kBlackInk));
+    content.Restore();
+}
+
+// The flip as the slug names it for the press.
+QString DuplexText(DuplexFlip flip) {
+    return flip == DuplexFlip::kLongEdge ? QStringLiteral("长边翻转")
+                                         : QStringLiteral("短边翻转");
 }
 
 class PdfPages {
@@ -140,13 +173,15 @@ public:
             const QRectF placedTrim = trim.translated(at - bleed.topLeft());
             PdfContent& content = pdf_.BeginPage(pageMm);
             PdfPaintDevice device(pdf_.Engine(), pageMm);
-            DrawFace(content, device, card, face, at);
+            DrawFace(content, device, pdf_.Engine(), pageMm, card, face, at, Flattens());
             if (options_.cropMarks) {
-                DrawCropMarks(content, {placedTrim.left(), placedTrim.right()},
-                              {placedTrim.top(), placedTrim.bottom()}, placedBleed, kMarkOffsetMm,
-                              kPageMarkLengthMm);
-                DrawSlugText(pdf_.Engine(), card.GetCardName(),
-                             {placedTrim.left() + 3.0, pageMm.height() - 1.5}, kSlugTextMm);
+                const std::vector<QLineF> marks =
+                    CropMarkLines({placedTrim.left(), placedTrim.right()},
+                                  {placedTrim.top(), placedTrim.bottom()}, placedBleed,
+                                  kMarkOffsetMm, kPageMarkLengthMm);
+                DrawCropMarks(content, marks);
+                DrawSlugText(content, pdf_.Engine(), card.GetCardName(), pageMm, placedBleed,
+                             marks, kSlugTextMm);
             }
             pdf_.EndPage(placedTrim, placedBleed);
         }
@@ -178,8 +213,11 @@ public:
                     continue;
                 }
                 const CardFace& face = cardFaces[static_cast<std::size_t>(side)];
-                const QPointF at = grid.CellTopLeftMm(static_cast<int>(i), back);
-                DrawFace(content, device, *cards[i], face, at);
+                const QPointF at =
+                    grid.CellTopLeftMm(static_cast<int>(i), back, options_.duplex);
+                DrawFace(content, device, pdf_.Engine(),
+                         {grid.sheet.widthMm, grid.sheet.heightMm}, *cards[i], face, at,
+                         Flattens());
                 const QRectF bleed = ToMm(face.bleed);
                 const QRectF placedBleed(at, bleed.size());
                 const QRectF placedTrim = ToMm(face.trim).translated(at - bleed.topLeft());
@@ -193,15 +231,19 @@ public:
                 cutsX.erase(std::unique(cutsX.begin(), cutsX.end()), cutsX.end());
                 std::sort(cutsY.begin(), cutsY.end());
                 cutsY.erase(std::unique(cutsY.begin(), cutsY.end()), cutsY.end());
-                DrawCropMarks(content, cutsX, cutsY, bleeds, kSheetMarkOffsetMm,
-                              kSheetMarginMm - 2 * kSheetMarkOffsetMm);
+                const std::vector<QLineF> marks =
+                    CropMarkLines(cutsX, cutsY, bleeds, kSheetMarkOffsetMm,
+                                  kSheetMarginMm - 2 * kSheetMarkOffsetMm);
+                DrawCropMarks(content, marks);
+                // The page's facts first, so that shortening takes the title.
                 const QString label =
-                    QStringLiteral("%1 %2/%3 %4")
-                        .arg(options_.title)
+                    QStringLiteral("%1/%2 %3 %4 %5")
                         .arg(sheetNumber)
                         .arg(sheetCount)
-                        .arg(back ? QStringLiteral("背面") : QStringLiteral("正面"));
-                DrawSlugText(pdf_.Engine(), label.trimmed(), {1.0, grid.sheet.heightMm - 1.0},
+                        .arg(back ? QStringLiteral("背面") : QStringLiteral("正面"),
+                             DuplexText(options_.duplex), options_.title);
+                DrawSlugText(content, pdf_.Engine(), label.trimmed(),
+                             {grid.sheet.widthMm, grid.sheet.heightMm}, bleeds, marks,
                              kSheetTextMm);
             }
             pdf_.EndPage(trims, bleeds);
@@ -209,6 +251,8 @@ public:
     }
 
 private:
+    bool Flattens() const { return options_.pdfx == PdfXVersion::kX1a; }
+
     PrintPdfDocument& pdf_;
     const PdfPrintOptions& options_;
 };
@@ -240,7 +284,7 @@ QByteArray MakePrintPdf(std::span<const COrvikDoc* const> cards, const PdfPrintO
     }
     const int total = static_cast<int>(cards.size());
     try {
-        PrintPdfDocument pdf(options.title, options.embedFonts);
+        PrintPdfDocument pdf(options.title, options.embedFonts, options.overprintBlack);
         PdfPages pages(pdf, options);
         const auto tell = [&](int done) {
             if (progress && !progress(done, total)) {
@@ -303,7 +347,7 @@ QByteArray MakePrintPdf(std::span<const COrvikDoc* const> cards, const PdfPrintO
             }
         }
         report.pages = pdf.PageCount();
-        return pdf.Finish();
+        return pdf.Finish(options.pdfx);
     } catch (const PoDoFo::PdfError& failure) {
         report.problem = QString::fromUtf8(PoDoFo::PdfError::ErrorMessage(failure.GetError()));
         return {};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "render/pdf/pdf_layout.h"
+#include "render/pdf/pdf_metadata.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,6 +26,14 @@ struct PdfPrintOptions {
     // Faces imposed on sheets of this size instead of a page each.
     std::optional<SheetSize> sheet;
     double gapMm = 2.0; // between the bleed boxes on a sheet
+    // How the press turns the sheets over: the backs are placed for it.
+    DuplexFlip duplex = DuplexFlip::kLongEdge;
+    // Fills and strokes of 100 % black alone overprint what lies beneath.
+    bool overprintBlack = false;
+    // The PDF/X version; by default PDF/X-4 when a picture has transparency,
+    // else PDF/X-1a. PDF/X-1a flattens transparent pictures onto what lies
+    // beneath them.
+    std::optional<PdfXVersion> pdfx;
     QString title;      // the document's title, also in the slug of sheets
 };
 

@@ -1,7 +1,8 @@
 #include "render/pdf/print_pdf_document.h"
 
 #include "base/colour/colour_service.h"
-#include "base/services/version.h"
+#include "base/colour/profile_description.h"
+#include "render/pdf/pdf_metadata.h"
 #include "render/pdf/pdf_paint_device.h"
 
 #include <podofo/podofo.h>
@@ -27,16 +28,19 @@ PoDoFo::PdfRect PageRect(const QRectF& mm, double pageHeightMm) {
                            mm.width() * kPointsPerMm, mm.height() * kPointsPerMm);
 }
 
-// The printing condition of the CMYK profile: U.S. Web Coated (SWOP).
-void AddOutputIntent(PoDoFo::PdfMemDocument& document,
+// The printing condition: the registered one of the CMYK profile, which
+// is described by the profile's own description.
+void AddOutputIntent(PoDoFo::PdfMemDocument& document, const QString& profileDescription,
                      std::future<std::vector<QByteArray>> encodedProfile) {
     PoDoFo::PdfDictionary intent;
     intent.AddKey("Type", PoDoFo::PdfName("OutputIntent"));
     intent.AddKey("S", PoDoFo::PdfName("GTS_PDFX"));
-    intent.AddKey("OutputCondition", PoDoFo::PdfString("U.S. Web Coated (SWOP)"));
     intent.AddKey("OutputConditionIdentifier", PoDoFo::PdfString("CGATS TR 001"));
     intent.AddKey("RegistryName", PoDoFo::PdfString("http://www.color.org"));
-    intent.AddKey("Info", PoDoFo::PdfString("U.S. Web Coated (SWOP) v2"));
+    if (!profileDescription.isEmpty()) {
+        intent.AddKey("OutputCondition", Utf8String(profileDescription));
+        intent.AddKey("Info", Utf8String(profileDescription));
+    }
     if (encodedProfile.valid()) {
         PoDoFo::PdfObject* stream = document.GetObjects().CreateObject(PoDoFo::PdfDictionary());
         stream->GetDictionary().AddKey("N", static_cast<PoDoFo::pdf_int64>(4));
@@ -48,27 +52,21 @@ void AddOutputIntent(PoDoFo::PdfMemDocument& document,
     document.GetCatalog()->GetDictionary().AddKey("OutputIntents", intents);
 }
 
-// PDF/X-4 names its version in the document's XMP metadata.
-void AddPdfX4Metadata(PoDoFo::PdfMemDocument& document, const QString& title) {
-    const QByteArray xmp =
-        QByteArrayLiteral("<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
-                          "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
-                          "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
-                          "<rdf:Description rdf:about=\"\" "
-                          "xmlns:pdfxid=\"http://www.npes.org/pdfx/ns/id/\" "
-                          "xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n"
-                          "<pdfxid:GTS_PDFXVersion>PDF/X-4</pdfxid:GTS_PDFXVersion>\n"
-                          "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">") +
-        title.toHtmlEscaped().toUtf8() +
-        QByteArrayLiteral("</rdf:li></rdf:Alt></dc:title>\n"
-                          "</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n"
-                          "<?xpacket end=\"w\"?>");
+// The XMP packet and the document information, saying the same.
+void AddMetadata(PoDoFo::PdfMemDocument& document, const PdfDocumentFacts& facts) {
+    const QByteArray xmp = XmpPacket(facts);
     PoDoFo::PdfObject* metadata = document.GetObjects().CreateObject("Metadata");
     metadata->GetDictionary().AddKey("Subtype", PoDoFo::PdfName("XML"));
     // Metadata stays readable: no filter.
     PoDoFo::PdfMemoryInputStream bytes(xmp.constData(), xmp.size());
     metadata->GetStream()->SetRawData(&bytes);
     document.GetCatalog()->GetDictionary().AddKey("Metadata", metadata->Reference());
+
+    PoDoFo::PdfInfo* info = document.GetInfo();
+    for (const auto& [key, text] : InfoTexts(facts)) {
+        info->SetCustomKey(PoDoFo::PdfName(key.constData()), Utf8String(text));
+    }
+    info->SetTrapped(PoDoFo::PdfName("False"));
 }
 
 // The page objects under a node of the page tree, in order.
@@ -89,12 +87,16 @@ void CollectPages(PoDoFo::PdfVecObjects& objects, PoDoFo::PdfObject& node,
 
 } // namespace
 
-PrintPdfDocument::PrintPdfDocument(const QString& title, bool embedFonts)
+PrintPdfDocument::PrintPdfDocument(const QString& title, bool embedFonts, bool overprintBlack)
     : document_(std::make_unique<PoDoFo::PdfMemDocument>()),
       resources_(std::make_unique<PdfResources>(*document_, embedFonts)),
-      engine_(std::make_unique<PdfPaintEngine>(*resources_)), title_(title) {
+      engine_(std::make_unique<PdfPaintEngine>(*resources_)), title_(title),
+      overprintBlack_(overprintBlack) {
     const ColourService* service = ColourService::Instance();
     QByteArray profile = service != nullptr ? service->CmykProfileBytes() : QByteArray();
+    profileDescription_ = ProfileDescription(std::span(
+        reinterpret_cast<const std::uint8_t*>(profile.constData()),
+        static_cast<std::size_t>(profile.size())));
     if (!profile.isEmpty()) {
         encodedProfile_ = flate_.Encode({std::move(profile)});
     }
@@ -104,7 +106,7 @@ PrintPdfDocument::~PrintPdfDocument() = default;
 
 PdfContent& PrintPdfDocument::BeginPage(QSizeF pageMm) {
     pageMm_ = pageMm;
-    content_ = std::make_unique<PdfContent>();
+    content_ = std::make_unique<PdfContent>(overprintBlack_);
     // Device pixels from the top-left corner onto PDF's points from the
     // bottom-left.
     const double scale = kPointsPerMm / PdfPaintDevice::kPixelsPerMm;
@@ -177,27 +179,16 @@ void PrintPdfDocument::WritePages() {
     encodedContents_.clear();
 }
 
-QByteArray PrintPdfDocument::Finish() {
+QByteArray PrintPdfDocument::Finish(std::optional<PdfXVersion> version) {
     WritePages();
     resources_->Finish();
-    AddOutputIntent(*document_, std::move(encodedProfile_));
-    const bool pdfX4 = resources_->UsesTransparency();
-    PoDoFo::PdfInfo* info = document_->GetInfo();
-    info->SetTitle(Utf8String(title_));
-    info->SetCreator(Utf8String(QStringLiteral("Corvessa ") + VersionText()));
-    info->SetTrapped(PoDoFo::PdfName("False"));
-    PoDoFo::PdfString now;
-    PoDoFo::PdfDate().ToString(now);
-    info->SetCustomKey("ModDate", now);
-    if (pdfX4) {
-        info->SetCustomKey("GTS_PDFXVersion", PoDoFo::PdfString("PDF/X-4"));
-        AddPdfX4Metadata(*document_, title_);
-        document_->SetPdfVersion(PoDoFo::ePdfVersion_1_6);
-    } else {
-        info->SetCustomKey("GTS_PDFXVersion", PoDoFo::PdfString("PDF/X-1:2001"));
-        info->SetCustomKey("GTS_PDFXConformance", PoDoFo::PdfString("PDF/X-1a:2001"));
-        document_->SetPdfVersion(PoDoFo::ePdfVersion_1_3);
+    AddOutputIntent(*document_, profileDescription_, std::move(encodedProfile_));
+    if (!version) {
+        version = resources_->UsesTransparency() ? PdfXVersion::kX4 : PdfXVersion::kX1a;
     }
+    AddMetadata(*document_, NewDocumentFacts(*version, title_));
+    document_->SetPdfVersion(*version == PdfXVersion::kX4 ? PoDoFo::ePdfVersion_1_6
+                                                          : PoDoFo::ePdfVersion_1_3);
     PoDoFo::PdfRefCountedBuffer buffer;
     PoDoFo::PdfOutputDevice device(&buffer);
     document_->Write(&device);

@@ -5,6 +5,7 @@
 
 #include "render/pdf/background_flate.h"
 #include "render/pdf/pdf_content.h"
+#include "render/pdf/pdf_metadata.h"
 #include "render/pdf/pdf_paint_engine.h"
 #include "render/pdf/pdf_resources.h"
 
@@ -15,6 +16,7 @@
 
 #include <future>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace PoDoFo {
@@ -24,8 +26,8 @@ class PdfMemDocument;
 class PrintPdfDocument {
 public:
     // `title` goes into the document information; `embedFonts` as the
-    // resources take it.
-    PrintPdfDocument(const QString& title, bool embedFonts);
+    // resources take it, `overprintBlack` as the pages' contents take it.
+    PrintPdfDocument(const QString& title, bool embedFonts, bool overprintBlack = false);
     ~PrintPdfDocument();
     PrintPdfDocument(const PrintPdfDocument&) = delete;
     PrintPdfDocument& operator=(const PrintPdfDocument&) = delete;
@@ -41,9 +43,9 @@ public:
     void EndPage(const QRectF& trimMm, const QRectF& bleedMm);
 
     int PageCount() const { return pages_; }
-    // The whole file: PDF/X-1a:2001, or PDF/X-4 when a picture brought
-    // transparency.
-    QByteArray Finish();
+    // The whole file in `version`; by default PDF/X-1a:2001, or PDF/X-4 when
+    // a picture brought transparency.
+    QByteArray Finish(std::optional<PdfXVersion> version = std::nullopt);
 
 private:
     struct FinishedPage {
@@ -73,5 +75,7 @@ private:
     std::unique_ptr<PdfContent> content_;
     QSizeF pageMm_;
     QString title_;
+    QString profileDescription_;
+    bool overprintBlack_ = false;
     int pages_ = 0;
 };

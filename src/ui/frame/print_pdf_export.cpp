@@ -63,11 +63,23 @@ CDlgPrintPdf::CDlgPrintPdf(const QString& fileName, QWidget* parent) : QDialog(p
     wholePages_->setObjectName(QStringLiteral("wholePages"));
     embedFonts_ = new QCheckBox(QStringLiteral("嵌入字体（屏幕阅读用）"), this);
     embedFonts_->setObjectName(QStringLiteral("embedFonts"));
+    overprintBlack_ = new QCheckBox(QStringLiteral("100%黑色叠印"), this);
+    overprintBlack_->setObjectName(QStringLiteral("overprintBlack"));
+    overprintBlack_->setChecked(true);
     sheets_ = new QCheckBox(QStringLiteral("拼版到纸张上"), this);
     sheets_->setObjectName(QStringLiteral("sheets"));
     layout->addWidget(marks_);
     layout->addWidget(wholePages_);
     layout->addWidget(embedFonts_);
+    layout->addWidget(overprintBlack_);
+    auto* versionForm = new QFormLayout;
+    pdfx_ = new QComboBox(this);
+    pdfx_->setObjectName(QStringLiteral("pdfx"));
+    pdfx_->addItem(QStringLiteral("自动（有透明图片时为 PDF/X-4）"));
+    pdfx_->addItem(QStringLiteral("PDF/X-1a（透明图片合并）"), static_cast<int>(PdfXVersion::kX1a));
+    pdfx_->addItem(QStringLiteral("PDF/X-4"), static_cast<int>(PdfXVersion::kX4));
+    versionForm->addRow(QStringLiteral("PDF/X 版本:"), pdfx_);
+    layout->addLayout(versionForm);
     layout->addWidget(sheets_);
 
     auto* sheetForm = new QFormLayout;
@@ -97,7 +109,12 @@ CDlgPrintPdf::CDlgPrintPdf(const QString& fileName, QWidget* parent) : QDialog(p
     sheetForm->addRow(QStringLiteral("纸张:"), sheetSize_);
     sheetForm->addRow(QStringLiteral("宽度:"), sheetWidth_);
     sheetForm->addRow(QStringLiteral("高度:"), sheetHeight_);
+    duplex_ = new QComboBox(this);
+    duplex_->setObjectName(QStringLiteral("duplex"));
+    duplex_->addItem(QStringLiteral("长边翻转"), static_cast<int>(DuplexFlip::kLongEdge));
+    duplex_->addItem(QStringLiteral("短边翻转"), static_cast<int>(DuplexFlip::kShortEdge));
     sheetForm->addRow(QStringLiteral("间距:"), gap_);
+    sheetForm->addRow(QStringLiteral("双面:"), duplex_);
     layout->addLayout(sheetForm);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -115,6 +132,7 @@ void CDlgPrintPdf::UpdateEnabled() {
     const bool custom = sheets && sheetSize_->currentIndex() == kCustomSheet;
     sheetSize_->setEnabled(sheets);
     gap_->setEnabled(sheets);
+    duplex_->setEnabled(sheets);
     sheetWidth_->setEnabled(custom);
     sheetHeight_->setEnabled(custom);
 }
@@ -158,6 +176,10 @@ std::optional<PdfPrintOptions> CDlgPrintPdf::Options() const {
     options.cropMarks = marks_->isChecked();
     options.wholePages = wholePages_->isChecked();
     options.embedFonts = embedFonts_->isChecked();
+    options.overprintBlack = overprintBlack_->isChecked();
+    if (const QVariant version = pdfx_->currentData(); version.isValid()) {
+        options.pdfx = static_cast<PdfXVersion>(version.toInt());
+    }
     if (sheets_->isChecked()) {
         const int index = sheetSize_->currentIndex();
         options.sheet =
@@ -169,6 +191,7 @@ std::optional<PdfPrintOptions> CDlgPrintPdf::Options() const {
             return std::nullopt;
         }
         options.gapMm = gap_->value();
+        options.duplex = static_cast<DuplexFlip>(duplex_->currentData().toInt());
     }
     options.title = QFileInfo(FileName()).completeBaseName();
     return options;

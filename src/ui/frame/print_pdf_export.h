@@ -32,11 +32,14 @@ private:
     QCheckBox* marks_ = nullptr;
     QCheckBox* wholePages_ = nullptr;
     QCheckBox* embedFonts_ = nullptr;
+    QCheckBox* overprintBlack_ = nullptr;
+    QComboBox* pdfx_ = nullptr;
     QCheckBox* sheets_ = nullptr;
     QComboBox* sheetSize_ = nullptr;
     QDoubleSpinBox* sheetWidth_ = nullptr;
     QDoubleSpinBox* sheetHeight_ = nullptr;
     QDoubleSpinBox* gap_ = nullptr;
+    QComboBox* duplex_ = nullptr;
 };
 
 // Writes the design with a progress dialog that can cancel it; tells the

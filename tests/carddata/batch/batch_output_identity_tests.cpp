@@ -47,7 +47,7 @@ QByteArray DesignXml(COrvikMultiDoc& design) {
     return stream.Content();
 }
 
-// The print-ready PDF of every card, with its dates and file identifiers
+// The print-ready PDF of every card, with its dates and document identifiers
 // blanked (they differ between any two writes) and the offsets kept.
 QByteArray PdfWithoutDatesAndIds(const COrvikMultiDoc& design, const PdfPrintOptions& options) {
     std::vector<const COrvikDoc*> cards;
@@ -58,11 +58,12 @@ QByteArray PdfWithoutDatesAndIds(const COrvikMultiDoc& design, const PdfPrintOpt
     QByteArray pdf = MakePrintPdf(cards, options, {}, report);
     EXPECT_GT(report.pages, 0) << report.problem.toStdString();
     static const QRegularExpression stamped(
-        QStringLiteral(R"(/(?:CreationDate|ModDate)\s*\(([^)]*)\)|/ID\s*\[([^\]]*)\])"));
+        QStringLiteral(R"(/(?:CreationDate|ModDate)\s*\(([^)]*)\)|/ID\s*\[([^\]]*)\])"
+                       R"(|<xmp:\w+Date>([^<]*)<|>uuid:([^<]*)<)"));
     const QString text = QString::fromLatin1(pdf);
     for (auto matches = stamped.globalMatch(text); matches.hasNext();) {
         const QRegularExpressionMatch match = matches.next();
-        for (const int group : {1, 2}) {
+        for (const int group : {1, 2, 3, 4}) {
             if (match.capturedStart(group) >= 0) {
                 pdf.replace(match.capturedStart(group), match.capturedLength(group),
                             QByteArray(match.capturedLength(group), 'x'));

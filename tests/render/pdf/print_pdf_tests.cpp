@@ -7,10 +7,14 @@
 #include "model/document/list_of_fill_styles.h"
 #include "model/document/multi_card_document.h"
 #include "objects/kinds/draw_meta_file.h"
+#include "objects/kinds/draw_qr_code.h"
+#include "objects/kinds/qr_content.h"
 #include "objects/kinds/draw_square.h"
 #include "objects/kinds/draw_text.h"
 #include "render/output/card_png_export.h"
 #include "render/pdf/background_flate.h"
+#include "render/pdf/pdf_module_mask.h"
+#include "render/pdf/pdf_paint_device.h"
 #include "render/pdf/pdf_paint_engine.h"
 #include "render/pdf/print_pdf_document.h"
 #include "support/picture_files.h"
@@ -23,17 +27,23 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QImage>
+#include <QPainterPath>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextLayout>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
+#include <lcms2.h>
 
 #include <atomic>
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <future>
+#include <map>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -574,6 +584,608 @@ TEST_F(PrintPdfTest, CancellingKeepsTheEarlierFile) {
     EXPECT_LE(ThreadCount(), threads);
 }
 
+// A page rendered by Ghostscript into the four plates, as a press would make
+// them: separations and overprint as the file asks.
+struct CmykPlates {
+    int width = 0;
+    int height = 0;
+    QByteArray pixels; // cyan, magenta, yellow, black of each pixel
+
+    int Ink(int x, int y, int ink) const {
+        return static_cast<unsigned char>(
+            pixels[(static_cast<qsizetype>(y) * width + x) * 4 + ink]);
+    }
+};
+
+CmykPlates RenderPlates(const QString& pdf, int page, double dpi, const QString& picture) {
+    const ToolRun run = RunTool(
+        QStringLiteral("gs"),
+        {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
+         QStringLiteral("-sDEVICE=pamcmyk32"), QStringLiteral("-r%1").arg(dpi),
+         QStringLiteral("-dFirstPage=%1").arg(page), QStringLiteral("-dLastPage=%1").arg(page),
+         QStringLiteral("-sOutputFile=") + picture, pdf});
+    EXPECT_TRUE(run.ok) << run.output.toStdString();
+    QFile file(picture);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    const qsizetype end = bytes.indexOf("ENDHDR\n");
+    CmykPlates plates;
+    static const QRegularExpression size(QStringLiteral("WIDTH (\\d+)\\nHEIGHT (\\d+)"));
+    const QRegularExpressionMatch match = size.match(QString::fromLatin1(bytes.left(end)));
+    if (end < 0 || !match.hasMatch()) {
+        return {};
+    }
+    plates.width = match.captured(1).toInt();
+    plates.height = match.captured(2).toInt();
+    plates.pixels = bytes.mid(end + 7);
+    EXPECT_EQ(plates.pixels.size(), static_cast<qsizetype>(plates.width) * plates.height * 4);
+    return plates;
+}
+
+// The words of a page as poppler reads them, with their boxes in
+// millimetres from the page's top-left.
+struct Word {
+    QString text;
+    QRectF boxMm;
+};
+
+std::vector<Word> WordsOn(const QString& pdf, int page) {
+    const ToolRun run = RunTool(QStringLiteral("pdftotext"),
+                                {QStringLiteral("-bbox"), QStringLiteral("-f"),
+                                 QString::number(page), QStringLiteral("-l"),
+                                 QString::number(page), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(run.ok) << run.output.toStdString();
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\" xMax=\"([-\\d.]+)\" "
+                       "yMax=\"([-\\d.]+)\">([^<]*)</word>"));
+    std::vector<Word> words;
+    for (auto matches = word.globalMatch(run.output); matches.hasNext();) {
+        const QRegularExpressionMatch match = matches.next();
+        const QRectF box(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
+                         QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()));
+        words.push_back({match.captured(5),
+                         QRectF(box.topLeft() / kPointsPerMm, box.size() / kPointsPerMm)});
+    }
+    return words;
+}
+
+// The crop marks of a page's content in millimetres: the lines stroked in
+// the registration colour.
+std::vector<QLineF> MarksIn(const QByteArray& content) {
+    std::vector<QLineF> marks;
+    const qsizetype start = content.indexOf("/CsAll CS 1 SCN");
+    if (start < 0) {
+        return marks;
+    }
+    const QString block =
+        QString::fromLatin1(content.mid(start, content.indexOf("\nS\n", start) - start));
+    static const QRegularExpression line(
+        QStringLiteral("([-\\d.]+) ([-\\d.]+) m\\n([-\\d.]+) ([-\\d.]+) l"));
+    constexpr double kPx = PdfPaintDevice::kPixelsPerMm;
+    for (auto matches = line.globalMatch(block); matches.hasNext();) {
+        const QRegularExpressionMatch match = matches.next();
+        marks.emplace_back(match.captured(1).toDouble() / kPx, match.captured(2).toDouble() / kPx,
+                           match.captured(3).toDouble() / kPx,
+                           match.captured(4).toDouble() / kPx);
+    }
+    return marks;
+}
+
+QString XmpValue(const QString& xmp, const QString& key) {
+    const QRegularExpression value(QStringLiteral("<%1>(.*)</%1>").arg(key));
+    return value.match(xmp).captured(1);
+}
+
+QDateTime PdfDate(const QString& text) {
+    QDateTime time = QDateTime::fromString(text.mid(2, 14), QStringLiteral("yyyyMMddHHmmss"));
+    time.setTimeZone(QTimeZone::utc());
+    return time;
+}
+
+TEST_F(PrintPdfTest, BothVersionsCarryEveryMetadataKeyAndTheInformationAgrees) {
+    const QString png = WriteTestFile(folder.filePath(QStringLiteral("logo.png")),
+                                      MakePng(6, 4, PngKind::RgbAlpha, Qt::darkGreen));
+    struct Case {
+        bool transparentLogo;
+        const char* version;
+        const char* versionKey;
+    };
+    for (const Case& test : {Case{false, "PDF/X-1:2001", "pdfx:GTS_PDFXVersion"},
+                             Case{true, "PDF/X-4", "pdfxid:GTS_PDFXVersion"}}) {
+        SCOPED_TRACE(test.version);
+        design.RemoveAllCards();
+        COrvikDoc& card = AddCard();
+        AddBox(card, {{40, 40}, {200, 140}}, kCyan);
+        if (test.transparentLogo) {
+            auto picture = std::make_unique<CDrawMetaFile>(&card);
+            ASSERT_TRUE(picture->SetImageFromFile(png));
+            picture->cornerA = {40, 40};
+            picture->cornerB = {160, 120};
+            card.Add(std::move(picture));
+        }
+        PdfPrintOptions options;
+        options.title = QStringLiteral("张三 & <名片>");
+        ASSERT_TRUE(Write(options).written);
+        const ReadPdf pdf(path);
+        const PoDoFo::PdfObject* metadata = pdf.document.GetObjects().GetObject(
+            pdf.document.GetCatalog()->GetDictionary().GetKey("Metadata")->GetReference());
+        ASSERT_NE(metadata, nullptr);
+        char* raw = nullptr;
+        PoDoFo::pdf_long length = 0;
+        metadata->GetStream()->GetFilteredCopy(&raw, &length);
+        const QString xmp = QString::fromUtf8(raw, static_cast<qsizetype>(length));
+        PoDoFo::podofo_free(raw);
+        const PoDoFo::PdfDictionary& info = pdf.document.GetInfo()->GetObject()->GetDictionary();
+        const auto infoText = [&info](const char* key) {
+            const PoDoFo::PdfObject* value = info.GetKey(key);
+            return value != nullptr && value->IsString()
+                       ? QString::fromStdString(value->GetString().GetStringUtf8())
+                       : QString();
+        };
+
+        const QDateTime created =
+            QDateTime::fromString(XmpValue(xmp, QStringLiteral("xmp:CreateDate")), Qt::ISODate);
+        ASSERT_TRUE(created.isValid()) << xmp.toStdString();
+        EXPECT_LE(std::abs(created.secsTo(QDateTime::currentDateTimeUtc())), 120);
+        for (const char* key : {"xmp:ModifyDate", "xmp:MetadataDate"}) {
+            EXPECT_EQ(QDateTime::fromString(XmpValue(xmp, QString::fromLatin1(key)), Qt::ISODate),
+                      created)
+                << key;
+        }
+        EXPECT_EQ(PdfDate(infoText("CreationDate")), created);
+        EXPECT_EQ(PdfDate(infoText("ModDate")), created);
+        EXPECT_TRUE(XmpValue(xmp, QStringLiteral("xmpMM:DocumentID")).startsWith("uuid:"));
+        EXPECT_EQ(XmpValue(xmp, QStringLiteral("xmpMM:VersionID")), QStringLiteral("1"));
+        EXPECT_EQ(XmpValue(xmp, QStringLiteral("xmpMM:RenditionClass")), QStringLiteral("default"));
+        EXPECT_EQ(XmpValue(xmp, QStringLiteral("pdf:Trapped")), QStringLiteral("False"));
+        EXPECT_EQ(info.GetKey("Trapped")->GetName().GetName(), "False");
+        EXPECT_EQ(XmpValue(xmp, QString::fromLatin1(test.versionKey)),
+                  QString::fromLatin1(test.version));
+        EXPECT_EQ(infoText("GTS_PDFXVersion"), QString::fromLatin1(test.version));
+        EXPECT_EQ(XmpValue(xmp, QStringLiteral("pdf:Producer")), infoText("Producer"));
+        EXPECT_EQ(XmpValue(xmp, QStringLiteral("xmp:CreatorTool")), infoText("Creator"));
+        EXPECT_EQ(infoText("Title"), options.title);
+        EXPECT_TRUE(xmp.contains(QStringLiteral(">张三 &amp; &lt;名片&gt;</rdf:li>")))
+            << xmp.toStdString();
+        EXPECT_EQ(pdf.document.GetPdfVersion(), test.transparentLogo ? PoDoFo::ePdfVersion_1_6
+                                                                     : PoDoFo::ePdfVersion_1_3);
+    }
+}
+
+TEST_F(PrintPdfTest, TheOutputIntentIsDescribedByItsEmbeddedProfile) {
+    AddBox(AddCard(), {{40, 40}, {200, 140}}, kCyan);
+    ASSERT_TRUE(Write({}).written);
+    const ReadPdf pdf(path);
+    const PoDoFo::PdfDictionary& intent = pdf.document.GetCatalog()
+                                              ->GetDictionary()
+                                              .GetKey("OutputIntents")
+                                              ->GetArray()[0]
+                                              .GetDictionary();
+    const PoDoFo::PdfObject* profile =
+        pdf.document.GetObjects().GetObject(intent.GetKey("DestOutputProfile")->GetReference());
+    ASSERT_NE(profile, nullptr);
+    char* raw = nullptr;
+    PoDoFo::pdf_long length = 0;
+    profile->GetStream()->GetFilteredCopy(&raw, &length);
+    const cmsHPROFILE opened =
+        cmsOpenProfileFromMem(raw, static_cast<cmsUInt32Number>(length));
+    PoDoFo::podofo_free(raw);
+    ASSERT_NE(opened, nullptr);
+    char description[256] = {};
+    cmsGetProfileInfoASCII(opened, cmsInfoDescription, "en", "US", description,
+                           sizeof description);
+    cmsCloseProfile(opened);
+    ASSERT_GT(std::strlen(description), 0U);
+    EXPECT_EQ(intent.GetKey("Info")->GetString().GetStringUtf8(), description);
+    EXPECT_EQ(intent.GetKey("OutputCondition")->GetString().GetStringUtf8(), description);
+    EXPECT_EQ(intent.GetKey("OutputConditionIdentifier")->GetString().GetStringUtf8(),
+              "CGATS TR 001");
+}
+
+// Marks and slug texts print on every plate at full strength: on a sheet,
+// every pixel of the registration colour carries all four inks.
+TEST_F(PrintPdfTest, MarksAndSlugAreInTheRegistrationColourOnEveryPlate) {
+    for (int index = 0; index < 3; ++index) {
+        AddBox(AddCard(), {{40, 40}, {200, 140}}, kCyan);
+    }
+    PdfPrintOptions options;
+    options.sheet = ParseSheetSize(QStringLiteral("A4"));
+    options.title = QStringLiteral("名单");
+    ASSERT_TRUE(Write(options).written);
+    const ReadPdf pdf(path);
+    const QByteArray content = pdf.Content(0);
+    EXPECT_FALSE(content.contains("1 1 1 1 K")) << content.left(400).toStdString();
+    EXPECT_FALSE(MarksIn(content).empty());
+
+    const CmykPlates plates =
+        RenderPlates(path, 1, 127, folder.filePath(QStringLiteral("plates.pam")));
+    ASSERT_GT(plates.width, 0);
+    // Outside the bleed, anything printed is marks or slug text.
+    const PoDoFo::PdfRect bleed = pdf.document.GetPage(0)->GetBleedBox();
+    const double pixelsPerPoint = 127 / 72.0;
+    const QRectF cards(bleed.GetLeft() * pixelsPerPoint,
+                       plates.height - (bleed.GetBottom() + bleed.GetHeight()) * pixelsPerPoint,
+                       bleed.GetWidth() * pixelsPerPoint, bleed.GetHeight() * pixelsPerPoint);
+    int registered = 0;
+    int other = 0;
+    for (int y = 0; y < plates.height; ++y) {
+        for (int x = 0; x < plates.width; ++x) {
+            if (cards.adjusted(-1, -1, 1, 1).contains(QPointF(x + 0.5, y + 0.5))) {
+                continue;
+            }
+            const int inks[] = {plates.Ink(x, y, 0), plates.Ink(x, y, 1), plates.Ink(x, y, 2),
+                                plates.Ink(x, y, 3)};
+            if (*std::max_element(std::begin(inks), std::end(inks)) == 0) {
+                continue;
+            }
+            const bool same = std::all_of(std::begin(inks), std::end(inks),
+                                          [&inks](int ink) { return ink == inks[0]; });
+            ++(same ? registered : other);
+        }
+    }
+    EXPECT_GT(registered, 50);
+    EXPECT_EQ(other, 0);
+}
+
+// Ten people, each with a front and a back that name them: read back from
+// the PDF, every back turned over with the sheet lies behind its own front.
+TEST_F(PrintPdfTest, EveryPersonalBackLiesBehindItsOwnFrontUnderTheChosenFlip) {
+    struct Case {
+        bool upright; // vertical cards, which fill a landscape A4 sheet
+        DuplexFlip flip;
+        bool sheetLandscape;
+    };
+    for (const Case& test : {Case{false, DuplexFlip::kLongEdge, false},
+                             Case{false, DuplexFlip::kShortEdge, false},
+                             Case{true, DuplexFlip::kLongEdge, true},
+                             Case{true, DuplexFlip::kShortEdge, true}}) {
+        SCOPED_TRACE(testing::Message() << "upright " << test.upright << " long "
+                                        << (test.flip == DuplexFlip::kLongEdge));
+        design.RemoveAllCards();
+        // A face is 92 x 56 mm with its bleed; the back's outline starts
+        // 500 units on.
+        const QSize face = test.upright ? QSize(280, 470) : QSize(460, 280);
+        for (int person = 1; person <= 10; ++person) {
+            COrvikDoc& card = design.AppendNewCard();
+            card.details.pageWidth = face.width() + 500;
+            card.details.pageHeight = face.height();
+            const DesignPoint centre{face.width() / 2.0 - 20, face.height() / 2.0 - 10};
+            AddText(card, QStringLiteral("F%1").arg(person), centre);
+            AddText(card, QStringLiteral("B%1").arg(person), {centre.x + 500, centre.y});
+        }
+        PdfPrintOptions options;
+        options.sheet = ParseSheetSize(QStringLiteral("A4"));
+        options.duplex = test.flip;
+        ASSERT_TRUE(Write(options).written);
+        const ReadPdf pdf(path);
+        ASSERT_EQ(pdf.Pages(), 2);
+        const PoDoFo::PdfRect media = pdf.document.GetPage(0)->GetMediaBox();
+        const QSizeF sheet(media.GetWidth() / kPointsPerMm, media.GetHeight() / kPointsPerMm);
+        EXPECT_EQ(sheet.width() > sheet.height(), test.sheetLandscape);
+
+        const auto people = [](const std::vector<Word>& words, QChar side) {
+            std::map<int, QPointF> centres;
+            for (const Word& word : words) {
+                if (word.text.startsWith(side)) {
+                    centres[word.text.mid(1).toInt()] = word.boxMm.center();
+                }
+            }
+            return centres;
+        };
+        const std::map<int, QPointF> fronts = people(WordsOn(path, 1), QLatin1Char('F'));
+        const std::map<int, QPointF> backs = people(WordsOn(path, 2), QLatin1Char('B'));
+        ASSERT_EQ(fronts.size(), 10U);
+        ASSERT_EQ(backs.size(), 10U);
+        // Turned about its long edge, a portrait sheet swaps left and right,
+        // a landscape sheet top and bottom; about its short edge the other.
+        const bool swapsLeftAndRight =
+            test.sheetLandscape == (test.flip == DuplexFlip::kShortEdge);
+        for (const auto& [person, back] : backs) {
+            const QPointF behind = swapsLeftAndRight
+                                       ? QPointF(sheet.width() - back.x(), back.y())
+                                       : QPointF(back.x(), sheet.height() - back.y());
+            int nearest = 0;
+            double distance = 1e9;
+            for (const auto& [other, front] : fronts) {
+                const double d = QLineF(front, behind).length();
+                if (d < distance) {
+                    distance = d;
+                    nearest = other;
+                }
+            }
+            EXPECT_EQ(nearest, person);
+            EXPECT_LT(distance, 20.0);
+        }
+        // The slug tells the press which flip the backs were placed for.
+        const ToolRun text = RunTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        EXPECT_TRUE(text.output.contains(test.flip == DuplexFlip::kLongEdge
+                                             ? QStringLiteral("长边翻转")
+                                             : QStringLiteral("短边翻转")))
+            << text.output.toStdString();
+    }
+}
+
+// A long list name on sheets and a long card name on face pages: the slug
+// line is shortened where it must be, crosses no mark and keeps 3 mm from
+// every edge. Its ink is what prints outside the bleed but the marks.
+TEST_F(PrintPdfTest, ALongSlugIsShortenedBesideTheMarksAndOffTheEdges) {
+    const QString longName = QStringLiteral("很长的名单名称").repeated(20);
+    struct Case {
+        const char* sheet; // none: a page for each face
+        QSize page;
+    };
+    for (const Case& test : {Case{"A4", {960, 280}}, Case{"A4", {780, 470}},
+                             Case{"SRA3", {960, 280}}, Case{"", {960, 280}}}) {
+        SCOPED_TRACE(testing::Message() << test.sheet << " " << test.page.width());
+        design.RemoveAllCards();
+        for (int index = 0; index < 4; ++index) {
+            COrvikDoc& card = design.AppendNewCard();
+            card.details.pageWidth = test.page.width();
+            card.details.pageHeight = test.page.height();
+            card.SetCardName(longName);
+            AddBox(card, {{40, 40}, {200, 140}}, kCyan);
+        }
+        PdfPrintOptions options;
+        options.sheet = ParseSheetSize(QString::fromLatin1(test.sheet));
+        options.title = longName;
+        ASSERT_TRUE(Write(options).written);
+        const ReadPdf pdf(path);
+        const std::vector<QLineF> marks = MarksIn(pdf.Content(0));
+        ASSERT_FALSE(marks.empty());
+        QString slug;
+        for (const Word& word : WordsOn(path, 1)) {
+            slug += word.text;
+        }
+        // Whole where the room allows, else shortened.
+        EXPECT_TRUE(slug.endsWith(QChar(0x2026)) || slug.endsWith(longName)) << slug.toStdString();
+        EXPECT_TRUE(slug.contains(QStringLiteral("很长的名单名称"))) << slug.toStdString();
+
+        // Five pixels a millimetre.
+        constexpr double kPixelsPerMm = 5.0;
+        const CmykPlates plates = RenderPlates(path, 1, kPixelsPerMm * 25.4,
+                                               folder.filePath(QStringLiteral("slug.pam")));
+        ASSERT_GT(plates.width, 0);
+        const PoDoFo::PdfRect bleed = pdf.document.GetPage(0)->GetBleedBox();
+        const double pageHeightMm = plates.height / kPixelsPerMm;
+        const QRectF printed(bleed.GetLeft() / kPointsPerMm,
+                             pageHeightMm - (bleed.GetBottom() + bleed.GetHeight()) / kPointsPerMm,
+                             bleed.GetWidth() / kPointsPerMm, bleed.GetHeight() / kPointsPerMm);
+        const auto distanceToMark = [&marks](QPointF at) {
+            double nearest = 1e9;
+            for (const QLineF& mark : marks) {
+                const QRectF line = QRectF(mark.p1(), mark.p2()).normalized();
+                const double dx = std::max({line.left() - at.x(), 0.0, at.x() - line.right()});
+                const double dy = std::max({line.top() - at.y(), 0.0, at.y() - line.bottom()});
+                nearest = std::min(nearest, std::hypot(dx, dy));
+            }
+            return nearest;
+        };
+        int textPixels = 0;
+        double nearestEdge = 1e9;
+        double nearestMark = 1e9;
+        for (int y = 0; y < plates.height; ++y) {
+            for (int x = 0; x < plates.width; ++x) {
+                const QPointF at((x + 0.5) / kPixelsPerMm, (y + 0.5) / kPixelsPerMm);
+                if (plates.Ink(x, y, 3) == 0 || printed.adjusted(-0.2, -0.2, 0.2, 0.2).contains(at)) {
+                    continue;
+                }
+                const double toMark = distanceToMark(at);
+                // The marks' own pixels.
+                if (toMark < 0.25) {
+                    continue;
+                }
+                ++textPixels;
+                nearestMark = std::min(nearestMark, toMark);
+                nearestEdge = std::min({nearestEdge, at.x(), at.y(),
+                                        plates.width / kPixelsPerMm - at.x(),
+                                        pageHeightMm - at.y()});
+            }
+        }
+        EXPECT_GT(textPixels, 100);
+        // Within a pixel of the limits.
+        EXPECT_GE(nearestEdge, kSlugEdgeMm - 0.2);
+        EXPECT_GE(nearestMark, 0.3);
+    }
+}
+
+// PDF/X-1a allows no transparency: a half-transparent logo over a cyan box
+// and the paper is written opaque, composited onto what lies beneath it, and
+// prints as the transparent logo of the PDF/X-4 file does.
+TEST_F(PrintPdfTest, PdfX1aFlattensATransparentLogoOntoWhatLiesBeneath) {
+    const QString png = WriteTestFile(folder.filePath(QStringLiteral("logo.png")),
+                                      MakePng(6, 4, PngKind::RgbAlpha, Qt::darkGreen));
+    COrvikDoc& card = AddCard();
+    AddBox(card, {{40, 40}, {300, 240}}, kCyan);
+    auto picture = std::make_unique<CDrawMetaFile>(&card);
+    ASSERT_TRUE(picture->SetImageFromFile(png));
+    // Six picture pixels of 40 units: three over the box, three over paper.
+    picture->cornerA = {180, 100};
+    picture->cornerB = {420, 180};
+    card.Add(std::move(picture));
+
+    std::vector<CmykPlates> plates;
+    for (const std::optional<PdfXVersion> version :
+         {std::optional<PdfXVersion>(), std::optional(PdfXVersion::kX1a)}) {
+        PdfPrintOptions options;
+        options.pdfx = version;
+        const QString name = version ? QStringLiteral("x1a") : QStringLiteral("x4");
+        ASSERT_TRUE(Write(options, name + QStringLiteral(".pdf")).written);
+        plates.push_back(RenderPlates(path, 1, 127, folder.filePath(name + QStringLiteral(".pam"))));
+        ASSERT_GT(plates.back().width, 0);
+        if (!version) {
+            continue;
+        }
+        const ReadPdf pdf(path);
+        for (const PoDoFo::PdfObject* object : pdf.document.GetObjects()) {
+            EXPECT_FALSE(object->IsDictionary() && object->GetDictionary().HasKey("SMask"))
+                << object->Reference().ToString();
+        }
+        const PoDoFo::PdfObject* states =
+            pdf.document.GetPage(0)->GetResources()->GetIndirectKey("ExtGState");
+        ASSERT_NE(states, nullptr);
+        for (const auto& [key, state] : states->GetDictionary().GetKeys()) {
+            EXPECT_FALSE(state->GetDictionary().HasKey("SMask")) << key.GetName();
+            EXPECT_FALSE(state->GetDictionary().HasKey("CA")) << key.GetName();
+            EXPECT_FALSE(state->GetDictionary().HasKey("ca")) << key.GetName();
+        }
+        EXPECT_EQ(pdf.document.GetInfo()
+                      ->GetObject()
+                      ->GetDictionary()
+                      .GetKey("GTS_PDFXVersion")
+                      ->GetString()
+                      .GetStringUtf8(),
+                  "PDF/X-1:2001");
+    }
+    // At the middle of each picture pixel (50 pixels of slug, one pixel a
+    // unit).
+    const CmykPlates& transparent = plates[0];
+    const CmykPlates& flat = plates[1];
+    const auto middle = [](int column, int row) {
+        return QPoint(50 + 180 + column * 40 + 20, 50 + 100 + row * 20 + 10);
+    };
+    for (int column = 0; column < 6; ++column) {
+        for (int row = 0; row < 4; ++row) {
+            const QPoint at = middle(column, row);
+            for (int ink = 0; ink < 4; ++ink) {
+                EXPECT_NEAR(flat.Ink(at.x(), at.y(), ink), transparent.Ink(at.x(), at.y(), ink), 3)
+                    << "column " << column << " row " << row << " ink " << ink;
+            }
+        }
+    }
+    // The left half shows the cyan beneath, the right half the paper.
+    for (int row = 0; row < 4; ++row) {
+        const QPoint overBox = middle(1, row);
+        const QPoint overPaper = middle(4, row);
+        EXPECT_GT(flat.Ink(overBox.x(), overBox.y(), 0),
+                  flat.Ink(overPaper.x(), overPaper.y(), 0) + 60);
+    }
+}
+
+TEST_F(PrintPdfTest, OverprintBlackLeavesTheInksBeneathBlackTextAndLines) {
+    COrvikDoc& card = AddCard();
+    AddBox(card, {{20, 20}, {440, 260}}, kCyan);
+    AddBox(card, {{100, 100}, {300, 180}}, MakeCmyk(0, 0, 0, 255));
+    // Black of less than 100 % knocks out as before.
+    AddBox(card, {{320, 100}, {400, 180}}, MakeCmyk(0, 0, 0, 128));
+    struct Case {
+        bool overprint;
+        int cyanUnderBlack;
+    };
+    for (const Case& test : {Case{false, 0}, Case{true, 255}}) {
+        SCOPED_TRACE(test.overprint);
+        PdfPrintOptions options;
+        options.overprintBlack = test.overprint;
+        ASSERT_TRUE(Write(options).written);
+        // 127 dots per inch: a design unit a pixel, 50 pixels of slug.
+        const CmykPlates plates =
+            RenderPlates(path, 1, 127, folder.filePath(QStringLiteral("black.pam")));
+        ASSERT_GT(plates.width, 0);
+        EXPECT_EQ(plates.Ink(50 + 200, 50 + 140, 3), 255);
+        EXPECT_EQ(plates.Ink(50 + 200, 50 + 140, 0), test.cyanUnderBlack);
+        EXPECT_EQ(plates.Ink(50 + 360, 50 + 140, 0), 0);
+        EXPECT_EQ(plates.Ink(50 + 60, 50 + 60, 0), 255);
+    }
+}
+
+// A QR code's modules are written as a one-bit stencil in the code's exact
+// inks, a fraction of their outlines, and the code still reads at 300 dpi.
+TEST_F(PrintPdfTest, AQrCodeIsOneStencilInItsInksAndStillReads) {
+    COrvikDoc& card = AddCard();
+    auto code = std::make_unique<CDrawQrCode>(&card);
+    code->mode = QrMode::Text;
+    code->text = QStringLiteral("MECARD:N:张伟;TEL:13800138000;EMAIL:zw@example.com;;");
+    code->cornerA = {260, 40};
+    code->cornerB = {440, 220};
+    code->awaitingFirstPoint = false;
+    code->Rebuild();
+    ASSERT_FALSE(code->Symbol().IsEmpty());
+    const int modules = code->Symbol().Width();
+    card.Add(std::move(code));
+    ASSERT_TRUE(Write({}).written);
+
+    const ReadPdf pdf(path);
+    const PoDoFo::PdfObject* stencil = nullptr;
+    for (const PoDoFo::PdfObject* object : pdf.document.GetObjects()) {
+        if (object->IsDictionary() && object->GetDictionary().HasKey("ImageMask")) {
+            stencil = object;
+        }
+    }
+    ASSERT_NE(stencil, nullptr);
+    EXPECT_EQ(stencil->GetDictionary().GetKeyAsLong("Width"), modules);
+    EXPECT_EQ(stencil->GetDictionary().GetKeyAsLong("Height"), modules);
+    const QByteArray content = pdf.Content(0);
+    EXPECT_TRUE(content.contains("\n0 0 0 1 k\n")) << content.toStdString();
+    EXPECT_LT(content.count(" l\n"), 20) << content.toStdString();
+
+    const QString stem = folder.filePath(QStringLiteral("qr"));
+    ASSERT_TRUE(RunTool(QStringLiteral("pdftoppm"),
+                        {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-f"),
+                         QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                         QStringLiteral("-png"), QStringLiteral("-singlefile"), path, stem})
+                    .ok);
+    // Its own output only: the reader may complain about the session bus.
+    QProcess reader;
+    reader.start(QStringLiteral("zbarimg"),
+                 {QStringLiteral("-q"), QStringLiteral("--raw"), stem + QStringLiteral(".png")});
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(reader.readAllStandardOutput()).trimmed(),
+              QStringLiteral("MECARD:N:张伟;TEL:13800138000;EMAIL:zw@example.com;;"));
+}
+
+TEST_F(PrintPdfTest, OutlineTextCopiesAsWritten) {
+    COrvikDoc& card = AddCard();
+    AddText(card, QStringLiteral("Corvessa 名片 张伟"), {40, 100});
+    ASSERT_TRUE(Write({}).written);
+    const ReadPdf pdf(path);
+    EXPECT_NE(pdf.FindWithName("Subtype", "Type3"), nullptr);
+    const ToolRun text = RunTool(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                  QStringLiteral("1"), path, QStringLiteral("-")});
+    EXPECT_TRUE(text.output.contains(QStringLiteral("Corvessa 名片 张伟")))
+        << text.output.toStdString();
+}
+
+TEST(PdfModuleMaskTest, OnlyRectanglesOnOneGridBecomeAStencil) {
+    // A checkerboard of 6 x 6 modules of 2.5 units from (10, 20): 18
+    // single-module squares, and one run of three along the bottom.
+    const auto board = [](double nudge, bool curve) {
+        QPainterPath path;
+        for (int row = 0; row < 6; ++row) {
+            for (int column = row % 2; column < 6; column += 2) {
+                path.addRect(10 + column * 2.5, 20 + row * 2.5, 2.5, 2.5);
+            }
+        }
+        path.addRect(10 + nudge, 20 + 6 * 2.5, 3 * 2.5, 2.5);
+        if (curve) {
+            path.addEllipse(QRectF(0, 0, 4, 4));
+        }
+        return path;
+    };
+    const std::optional<ModuleMask> mask = ModuleMaskOf(board(0.0, false));
+    ASSERT_TRUE(mask.has_value());
+    EXPECT_EQ(mask->columns, 6);
+    EXPECT_EQ(mask->rows, 7);
+    EXPECT_EQ(mask->bounds, QRectF(10, 20, 15, 17.5));
+    ASSERT_EQ(mask->bits.size(), 7);
+    EXPECT_EQ(static_cast<unsigned char>(mask->bits[0]), 0b10101000U);
+    EXPECT_EQ(static_cast<unsigned char>(mask->bits[1]), 0b01010100U);
+    EXPECT_EQ(static_cast<unsigned char>(mask->bits[6]), 0b11100000U);
+
+    // Off the grid, a curve, too few figures, overlapping figures: outlines.
+    EXPECT_FALSE(ModuleMaskOf(board(0.7, false)));
+    EXPECT_FALSE(ModuleMaskOf(board(0.0, true)));
+    QPainterPath few;
+    few.addRect(0, 0, 2, 2);
+    few.addRect(4, 0, 2, 2);
+    EXPECT_FALSE(ModuleMaskOf(few));
+    QPainterPath overlapping = board(0.0, false);
+    overlapping.addRect(10, 20, 2.5, 2.5);
+    EXPECT_FALSE(ModuleMaskOf(overlapping));
+}
+
 TEST(PdfLayoutTest, SheetsHoldAsManyFacesAsFitOutsideTheMarks) {
     struct Case {
         const char* sheet;
@@ -596,6 +1208,34 @@ TEST(PdfLayoutTest, SheetsHoldAsManyFacesAsFitOutsideTheMarks) {
     EXPECT_EQ(grid.CellTopLeftMm(12, false), grid.CellTopLeftMm(2, false));
     EXPECT_NEAR(grid.CellTopLeftMm(0, false).x() + grid.CellTopLeftMm(0, true).x() + 92.0, 210.0,
                 1e-9);
+}
+
+TEST(PdfLayoutTest, TheBackOfEachCellIsWhereTheFlipTurnsItsFront) {
+    struct Case {
+        SheetSize sheet;
+        DuplexFlip flip;
+        bool swapsColumns;
+    };
+    for (const Case& test : {Case{{210, 297}, DuplexFlip::kLongEdge, true},
+                             Case{{210, 297}, DuplexFlip::kShortEdge, false},
+                             Case{{297, 210}, DuplexFlip::kLongEdge, false},
+                             Case{{297, 210}, DuplexFlip::kShortEdge, true}}) {
+        const SheetGrid grid = ImposeSheet(test.sheet, 56.0, 56.0, 2.0, 4.0);
+        ASSERT_GT(grid.columns, 1);
+        ASSERT_GT(grid.rows, 1);
+        EXPECT_EQ(grid.FlipSwapsColumns(test.flip), test.swapsColumns);
+        for (int index = 0; index < grid.PerSheet(); ++index) {
+            const QPointF front = grid.CellTopLeftMm(index, false, test.flip);
+            const QPointF back = grid.CellTopLeftMm(index, true, test.flip);
+            // The flip maps the cell's far corner onto the back's near one.
+            const QPointF turned =
+                test.swapsColumns
+                    ? QPointF(grid.sheet.widthMm - front.x() - grid.cellWidthMm, front.y())
+                    : QPointF(front.x(), grid.sheet.heightMm - front.y() - grid.cellHeightMm);
+            EXPECT_NEAR(back.x(), turned.x(), 1e-9) << index;
+            EXPECT_NEAR(back.y(), turned.y(), 1e-9) << index;
+        }
+    }
 }
 
 // Page contents are compressed on a thread of their own, in batches: each

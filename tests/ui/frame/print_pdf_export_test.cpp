@@ -111,6 +111,32 @@ TEST(PrintPdfExport, TheDialogChecksBecomeTheWriterOptions) {
     EXPECT_FALSE(options->sheet.has_value());
 }
 
+TEST(PrintPdfExport, OverprintFlipAndVersionAreChosenInTheDialog) {
+    CDlgPrintPdf dialog(QStringLiteral("cards.pdf"), nullptr);
+    ASSERT_TRUE(dialog.Options().has_value());
+    EXPECT_TRUE(dialog.Options()->overprintBlack);
+    EXPECT_FALSE(dialog.Options()->pdfx.has_value());
+    auto* overprint = Child<QCheckBox>(dialog, "overprintBlack");
+    auto* sheets = Child<QCheckBox>(dialog, "sheets");
+    QComboBox* duplex = Child<QComboBox>(dialog, "duplex");
+    QComboBox* version = Child<QComboBox>(dialog, "pdfx");
+    ASSERT_NE(overprint, nullptr);
+    ASSERT_NE(duplex, nullptr);
+    ASSERT_NE(version, nullptr);
+    // The flip matters only for sheets with backs behind fronts.
+    EXPECT_FALSE(duplex->isEnabled());
+    QTest::mouseClick(overprint, Qt::LeftButton, {}, QPoint(5, overprint->height() / 2));
+    QTest::mouseClick(sheets, Qt::LeftButton, {}, QPoint(5, sheets->height() / 2));
+    EXPECT_TRUE(duplex->isEnabled());
+    duplex->setCurrentIndex(duplex->findText(QStringLiteral("短边翻转")));
+    version->setCurrentIndex(1);
+    const std::optional<PdfPrintOptions> options = dialog.Options();
+    ASSERT_TRUE(options.has_value());
+    EXPECT_FALSE(options->overprintBlack);
+    EXPECT_EQ(options->duplex, DuplexFlip::kShortEdge);
+    EXPECT_EQ(options->pdfx, PdfXVersion::kX1a);
+}
+
 TEST(PrintPdfExport, TheDialogShowsTheWholePathAndChineseButtons) {
     for (const QString& path :
          {QStringLiteral("cards.pdf"),

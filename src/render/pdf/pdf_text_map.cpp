@@ -1,0 +1,97 @@
+#include "render/pdf/pdf_text_map.h"
+
+#include <hb.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+template <typename T, void (*Free)(T*)> struct Releaser {
+    void operator()(T* value) const { Free(value); }
+};
+using HbFace = std::unique_ptr<hb_face_t, Releaser<hb_face_t, hb_face_destroy>>;
+using HbFont = std::unique_ptr<hb_font_t, Releaser<hb_font_t, hb_font_destroy>>;
+using HbSet = std::unique_ptr<hb_set_t, Releaser<hb_set_t, hb_set_destroy>>;
+
+// Entries of one bfchar block, the most a CMap block may hold.
+constexpr int kCMapBlock = 100;
+
+// Radicals and compatibility ideographs, which faces draw with the glyph
+// of the ideograph itself.
+bool IsVariantForm(char32_t character) {
+    return (character >= 0x2E80 && character <= 0x2FDF) ||
+           (character >= 0xF900 && character <= 0xFAFF) ||
+           (character >= 0x2F800 && character <= 0x2FA1F);
+}
+
+// A table of the raw font, handed to HarfBuzz as a blob that owns a copy.
+hb_blob_t* RawFontTable(hb_face_t*, hb_tag_t tag, void* font) {
+    const char name[4] = {static_cast<char>(tag >> 24), static_cast<char>(tag >> 16),
+                          static_cast<char>(tag >> 8), static_cast<char>(tag)};
+    auto* table = new QByteArray(static_cast<const QRawFont*>(font)->fontTable(name));
+    return hb_blob_create(table->constData(), static_cast<unsigned>(table->size()),
+                          HB_MEMORY_MODE_READONLY, table,
+                          [](void* bytes) { delete static_cast<QByteArray*>(bytes); });
+}
+
+} // namespace
+
+QByteArray UpperHex(std::uint32_t value, int digits) {
+    return QByteArray::number(value, 16).rightJustified(digits, '0').toUpper();
+}
+
+std::map<quint32, QString> TextOfGlyphs(hb_face_t* face) {
+    std::map<quint32, QString> texts;
+    const HbSet characters(hb_set_create());
+    hb_face_collect_unicodes(face, characters.get());
+    const HbFont font(hb_font_create(face));
+    hb_codepoint_t character = HB_SET_VALUE_INVALID;
+    while (hb_set_next(characters.get(), &character)) {
+        hb_codepoint_t glyph = 0;
+        if (!hb_font_get_nominal_glyph(font.get(), character, &glyph)) {
+            continue;
+        }
+        const char32_t text = character;
+        const auto known = texts.find(glyph);
+        if (known == texts.end()) {
+            texts.emplace(glyph, QString::fromUcs4(&text, 1));
+        } else if (IsVariantForm(known->second.toUcs4().value(0)) && !IsVariantForm(text)) {
+            known->second = QString::fromUcs4(&text, 1);
+        }
+    }
+    return texts;
+}
+
+std::map<quint32, QString> TextOfGlyphs(const QRawFont& font) {
+    // The face reads its tables while it lives, from a font of its own.
+    auto* kept = new QRawFont(font);
+    const HbFace face(hb_face_create_for_tables(
+        RawFontTable, kept, [](void* raw) { delete static_cast<QRawFont*>(raw); }));
+    return TextOfGlyphs(face.get());
+}
+
+QByteArray ToUnicodeCMap(const std::vector<std::pair<std::uint16_t, QString>>& mapped,
+                         int codeBytes) {
+    const int digits = codeBytes * 2;
+    QByteArray cmap = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                      "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+                      "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+                      "1 begincodespacerange\n<" +
+                      UpperHex(0, digits) + "> <" + QByteArray(digits, 'F') +
+                      ">\nendcodespacerange\n";
+    for (std::size_t first = 0; first < mapped.size(); first += kCMapBlock) {
+        const std::size_t end = std::min(mapped.size(), first + kCMapBlock);
+        cmap += QByteArray::number(static_cast<qulonglong>(end - first)) + " beginbfchar\n";
+        for (std::size_t i = first; i < end; ++i) {
+            cmap += '<' + UpperHex(mapped[i].first, digits) + "> <";
+            for (const QChar unit : mapped[i].second) {
+                cmap += UpperHex(unit.unicode(), 4);
+            }
+            cmap += ">\n";
+        }
+        cmap += "endbfchar\n";
+    }
+    cmap += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+    return cmap;
+}
