@@ -250,3 +250,8 @@ QString RecentFileMissingMessage(const QString& path) {
 QString ZoomOutOfRangeMessage(int lowestPercent, int highestPercent) {
     return QStringLiteral("缩放比例必须在 %1% 到 %2% 之间。").arg(lowestPercent).arg(highestPercent);
 }
+
+QString LineWidthOutOfRangeMessage(double leastPoints, double mostPoints) {
+    return QStringLiteral("线条宽度必须在 %1 到 %2 磅之间。")
+        .arg(QString::number(leastPoints, 'f', 4), QString::number(mostPoints, 'f', 0));
+}
