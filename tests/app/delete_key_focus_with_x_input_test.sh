@@ -29,18 +29,21 @@ read -r ax ay _ _ < <(first)
 read -r bx by _ _ < <(second) || fail "the second rectangle is not shown"
 
 # Both rectangles selected in the view, then a click into the template list
-# at the bottom of the main window.
+# at the bottom of the main window (empty: no template is applied).
 xdotool mousemove "$ax" "$ay" click 1
 sleep 0.3
 xdotool mousemove "$bx" "$by" keydown shift click 1 keyup shift
 sleep 0.5
-xdotool mousemove @LIST_X@ @LIST_Y@ click 1
+xdotool mousemove 640 725 click 1
 sleep 0.5
 xdotool key Delete
 sleep 1
 first >/dev/null && second >/dev/null || fail "Delete in the template list deleted the card's objects"
 
-# In the view, Delete deletes the selected rectangle.
+# In the view, Delete deletes the selected rectangle: a click on the card
+# beside the rectangles ends the selection of both, a click selects one.
+xdotool mousemove "$ax" $((ay + 120)) click 1
+sleep 0.3
 xdotool mousemove "$ax" "$ay" click 1
 sleep 0.5
 xdotool key Delete
