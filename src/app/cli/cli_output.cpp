@@ -18,7 +18,6 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
-#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -178,11 +177,6 @@ int RunPrint(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         return 1;
     }
     const CardDetails& page = design.ActiveCard()->details;
-    const QSizeF millimetres = paper->size(QPageSize::Millimeter);
-    options.scalePercent = fit ? FitScale(page.pageWidth, page.pageHeight,
-                                          std::max(millimetres.width(), millimetres.height()),
-                                          std::min(millimetres.width(), millimetres.height()))
-                               : scale;
     int sheets = 0;
     {
         QPdfWriter writer(output);
@@ -191,6 +185,8 @@ int RunPrint(const QStringList& arguments, QTextStream& out, QTextStream& err) {
                                              ? QPageLayout::Portrait
                                              : QPageLayout::Landscape,
                                          QMarginsF()));
+        options.scalePercent =
+            fit ? FitScaleOn(writer, page.pageWidth, page.pageHeight) : scale;
         sheets = PrintDesign(writer, design, options);
     }
     if (sheets == 0 || !QFileInfo(output).isFile()) {

@@ -1,7 +1,10 @@
 #include "base/services/registry.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QPointer>
 #include <QSettings>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -49,16 +52,22 @@ public:
         return *found;
     }
 
-    void Write(const QString& name, const QString& text) {
+    // Both return whether the copy changed.
+    bool Write(const QString& name, const QString& text) {
         const std::lock_guard<std::mutex> hold(lock);
         LoadOnce();
+        const auto found = values.constFind(name);
+        if (found != values.constEnd() && *found == text) {
+            return false;
+        }
         values.insert(name, text);
+        return true;
     }
 
-    void Remove(const QString& name) {
+    bool Remove(const QString& name) {
         const std::lock_guard<std::mutex> hold(lock);
         LoadOnce();
-        values.remove(name);
+        return values.remove(name) > 0;
     }
 
     void Sync() {
@@ -102,6 +111,29 @@ private:
     QHash<QString, QString> values;
     QHash<QString, QString> synced;
 };
+
+// A change is written to the file by the application's event loop a short
+// while after it is made, together with the changes made meanwhile, so that
+// a crash loses no choice the user made and a burst of changes is one write.
+// Without an application (tools that sync themselves) nothing is scheduled.
+void ScheduleSync() {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr) {
+        return;
+    }
+    QMetaObject::invokeMethod(application, [] {
+        static QPointer<QTimer> timer;
+        if (timer.isNull()) {
+            timer = new QTimer(QCoreApplication::instance());
+            timer->setSingleShot(true);
+            timer->setInterval(COrvikRegistry::kWriteDelayMs);
+            QObject::connect(timer, &QTimer::timeout, [] { COrvikRegistry::Sync(); });
+        }
+        if (!timer->isActive()) {
+            timer->start();
+        }
+    });
+}
 
 // One encoding per type (see the settings table); Decode is false for a
 // text that the encoding cannot read.
@@ -222,7 +254,9 @@ std::optional<Type> ReadClamped(const QString& name, Range range) {
 
 template <typename Type>
 void Write(const QString& name, const Type& value) {
-    StoreCopy::Instance().Write(name, Encode(value));
+    if (StoreCopy::Instance().Write(name, Encode(value))) {
+        ScheduleSync();
+    }
 }
 
 } // namespace
@@ -294,7 +328,9 @@ bool COrvikRegistry::Contains(const QString& name) const {
 }
 
 void COrvikRegistry::Remove(const QString& name) {
-    StoreCopy::Instance().Remove(name);
+    if (StoreCopy::Instance().Remove(name)) {
+        ScheduleSync();
+    }
 }
 
 void COrvikRegistry::Sync() {

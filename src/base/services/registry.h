@@ -115,12 +115,15 @@ inline constexpr SettingRange<int> kMostDesignMegapixels = Within(1, 4000);
 // The program's settings store: every persistent setting is one value in an
 // INI file under the organisation "Corvessa", application "Corvessa", group
 // "1x20". The process holds one copy of it in memory, read from the file on
-// first use; a setter changes the copy, and only a value that really changes
-// is written back, by Sync. Every COrvikRegistry is a view of that one copy.
-// Tests point the store at a temporary folder with QSettings::setPath before
-// its first use.
+// first use; reading never touches the file. A setter changes the copy, and
+// only a value that really changes is written back, by Sync, which the
+// application's event loop runs at most kWriteDelayMs after a change. Every
+// COrvikRegistry is a view of that one copy. Tests point the store at a
+// temporary folder with QSettings::setPath before its first use.
 class COrvikRegistry {
 public:
+    static constexpr int kWriteDelayMs = 500;
+
 #define CORVESSA_DECLARE_SETTING(Type, Name, Default, Range)                                       \
     Type Get##Name() const;                                                                        \
     void Set##Name(Type value);
@@ -155,7 +158,8 @@ public:
 
     // Writes the values changed since the last sync to the file (nothing
     // when none changed) and takes in what other processes wrote meanwhile.
-    // The shell calls it when a dialog closes and at exit.
+    // Runs on its own after a change; the shell also calls it when a dialog
+    // closes and at exit, and tools without an event loop when they end.
     static void Sync();
 
     // Where the store lives on disk (for messages and tests).

@@ -333,3 +333,8 @@ QString PreflightSummary(int errors, int warnings, int notes) {
 QString PreflightErrorsQuestion(int errors) {
     return QStringLiteral("印前检查发现 %1 个错误，印刷品可能有缺陷。仍然导出吗?").arg(errors);
 }
+
+QString LineWidthOutOfRangeMessage(double leastPoints, double mostPoints) {
+    return QStringLiteral("线条宽度必须在 %1 到 %2 磅之间。")
+        .arg(QString::number(leastPoints, 'f', 4), QString::number(mostPoints, 'f', 0));
+}

@@ -50,6 +50,8 @@ QString RecentFileMissingMessage(const QString& path);
 // A zoom typed into the zoom box outside the range the view shows, in per
 // cent.
 QString ZoomOutOfRangeMessage(int lowestPercent, int highestPercent);
+// A line width typed outside the widths a line style holds, in points.
+QString LineWidthOutOfRangeMessage(double leastPoints, double mostPoints);
 
 // Preflight: the name of the check list, the three severities, one finding
 // of each check and the summary of a design's findings.

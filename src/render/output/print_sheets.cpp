@@ -9,9 +9,17 @@
 
 #include <QPagedPaintDevice>
 
+#include <algorithm>
+
 PrinterPaper PaperOf(const QPagedPaintDevice& device) {
     return PrinterPaper{static_cast<double>(device.widthMM()),
                         static_cast<double>(device.heightMM())};
+}
+
+double FitScaleOn(const QPagedPaintDevice& device, double pageWidth, double pageHeight) {
+    const PrinterPaper paper = PaperOf(device);
+    return FitScale(pageWidth, pageHeight, std::max(paper.horizontalMm, paper.verticalMm),
+                    std::min(paper.horizontalMm, paper.verticalMm));
 }
 
 void PaintPrintSheet(DeviceContext& device, const COrvikDoc& card,
@@ -37,21 +45,38 @@ int PrintDesign(QPagedPaintDevice& device, const COrvikMultiDoc& design,
     const SheetCounts counts =
         CountSheets(current->details.pageWidth, current->details.pageHeight,
                     options.scalePercent, paper, cardCount, options.allCards);
-    if (counts.sheets <= 0) {
+    if (counts.sheets <= 0 ||
+        (!options.sheets.isEmpty() && options.sheets.firstPage() > counts.sheets)) {
         return 0;
     }
+    const auto chosen = [&options](int sheet) {
+        return options.sheets.isEmpty() || options.sheets.contains(sheet);
+    };
     // One painter for the whole job: ending it ends the job.
-    DeviceContext sheets(device);
+    DeviceContext pages(device);
     DesignTransform transform;
     transform.SetZoom(PrintZoom(device.logicalDpiX(), options.scalePercent));
-    for (int sheet = 1; sheet <= counts.sheets; ++sheet) {
-        if (sheet > 1 && !device.newPage()) {
-            return sheet - 1;
+    const int copies = std::max(1, options.copies);
+    const int sets = options.collate ? copies : 1;
+    const int copiesOfEachSheet = options.collate ? 1 : copies;
+    int printed = 0;
+    for (int set = 0; set < sets; ++set) {
+        for (int sheet = 1; sheet <= counts.sheets; ++sheet) {
+            if (!chosen(sheet)) {
+                continue;
+            }
+            const SheetPlace place =
+                PlaceSheet(sheet, counts, cardCount, options.allCards, design.ActiveIndex(), paper,
+                           options.scalePercent);
+            transform.SetOrigin(place.origin.x, place.origin.y);
+            for (int copy = 0; copy < copiesOfEachSheet; ++copy) {
+                if (printed > 0 && !device.newPage()) {
+                    return printed;
+                }
+                PaintPrintSheet(pages, *design.Card(place.card), transform, options.monochrome);
+                ++printed;
+            }
         }
-        const SheetPlace place = PlaceSheet(sheet, counts, cardCount, options.allCards,
-                                            design.ActiveIndex(), paper, options.scalePercent);
-        transform.SetOrigin(place.origin.x, place.origin.y);
-        PaintPrintSheet(sheets, *design.Card(place.card), transform, options.monochrome);
     }
-    return counts.sheets;
+    return printed;
 }

@@ -126,10 +126,15 @@ void COptionsGrid::OnOK() {
     if (!(spacing > 0.0)) {
         spacing = kFine;
     }
-    card.grid.spacing = spacing;
-    card.grid.snap = snap->isChecked();
-    card.options.showGrid = showGrid->isChecked();
-    card.options.units = units;
+    // The grid and the units are saved with the card.
+    if (card.grid.spacing != spacing || card.grid.snap != snap->isChecked() ||
+        card.options.showGrid != showGrid->isChecked() || card.options.units != units) {
+        card.grid.spacing = spacing;
+        card.grid.snap = snap->isChecked();
+        card.options.showGrid = showGrid->isChecked();
+        card.options.units = units;
+        card.SetModified(true);
+    }
     COrvikRegistry settings;
     settings.SetShowGrid(showGrid->isChecked() ? 1 : 0);
     settings.SetUnits(units);

@@ -32,7 +32,10 @@ void ShowDesignDetails(COrvikDoc& card, QWidget* parent) {
 void ShowColours(COrvikDoc& card, QWidget* parent) {
     CDlgColours dialog(card.options.drawingColours, parent);
     if (dialog.exec() == QDialog::Accepted) {
-        card.options.drawingColours = dialog.Colours();
+        if (dialog.Colours() != card.options.drawingColours) {
+            card.options.drawingColours = dialog.Colours();
+            card.SetModified(true);
+        }
         CDlgColours::StoreInSettings(dialog.Colours());
         COrvikRegistry::Sync();
     }
@@ -46,8 +49,12 @@ void ShowPageSize(COrvikDoc& card, QWidget* parent) {
     const bool accepted = dialog.exec() == QDialog::Accepted;
     COrvikRegistry::Sync();
     if (accepted) {
-        card.details.pageWidth = dialog.Page().width();
-        card.details.pageHeight = dialog.Page().height();
+        const QSize page = dialog.Page();
+        if (page != QSize(card.details.pageWidth, card.details.pageHeight)) {
+            card.details.pageWidth = page.width();
+            card.details.pageHeight = page.height();
+            card.SetModified(true);
+        }
         card.RefreshAll();
     }
 }

@@ -53,9 +53,16 @@ void CMainFrame::BuildActions() {
         action->setIcon(ThemeIcon(command.icon));
         action->setIconVisibleInMenu(true);
         action->setShortcuts(KeysOf(command));
-        action->setShortcutContext(Qt::WindowShortcut);
         action->setToolTip(QString(command.text).remove(QLatin1Char('&')));
-        addAction(action);
+        if (command.id == kCommandDelete) {
+            // The delete key deletes objects only where the focus is in a
+            // design view (each view holds the action): in a text box it
+            // edits the text, in a list it does what the list does.
+            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        } else {
+            action->setShortcutContext(Qt::WindowShortcut);
+            addAction(action);
+        }
         const int id = command.id;
         connect(action, &QAction::triggered, this, [this, id] { RouteCommand(id); });
         actions.insert(id, action);

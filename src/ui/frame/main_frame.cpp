@@ -171,6 +171,7 @@ QMdiSubWindow* CMainFrame::AddDesignWindow(std::unique_ptr<CChildFrame> window) 
             action->setShortcuts({});
         }
     }
+    frame->View()->addAction(actions.value(kCommandDelete));
     if (auto* view = qobject_cast<COrvikView*>(frame->View())) {
         connect(view, &COrvikView::ZoomTextChanged, positionBar, &CDlgSetPos::ShowZoomText);
         positionBar->ShowZoomText(view->ZoomText());

@@ -41,12 +41,14 @@ CEditDlgLine::CEditDlgLine(CEditToolbar& panelHost) : CEditDlg(panelHost) {
             Apply();
         }
     });
-    connect(widthBox, &QComboBox::activated, this, [this] {
-        if (card != nullptr) {
-            record.thickness = ThicknessFromText(SelectedWidthText(widthBox));
-            Apply();
-        }
-    });
+    TakeWidthsFrom(
+        widthBox, [this] { return record.thickness; },
+        [this](int thickness) {
+            if (card != nullptr) {
+                record.thickness = thickness;
+                Apply();
+            }
+        });
     connect(colourButton, &QPushButton::clicked, this, [this] {
         if (ChooseColour(record.displayColour, record.colour, window())) {
             Apply();

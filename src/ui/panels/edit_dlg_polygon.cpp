@@ -12,7 +12,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -68,14 +67,14 @@ CEditDlgPolygon::CEditDlgPolygon(CEditToolbar& panelHost) : CEditDlg(panelHost) 
             Apply();
         }
     });
-    const auto takeWidth = [this] {
-        if (card != nullptr) {
-            lineRecord.thickness = ThicknessFromText(SelectedWidthText(widthBox));
-            Apply();
-        }
-    };
-    connect(widthBox, &QComboBox::activated, this, takeWidth);
-    connect(widthBox->lineEdit(), &QLineEdit::textEdited, this, takeWidth);
+    TakeWidthsFrom(
+        widthBox, [this] { return lineRecord.thickness; },
+        [this](int thickness) {
+            if (card != nullptr) {
+                lineRecord.thickness = thickness;
+                Apply();
+            }
+        });
 }
 
 void CEditDlgPolygon::FillControls() {

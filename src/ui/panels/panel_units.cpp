@@ -14,9 +14,26 @@ constexpr double kThicknessPerMillimetre = 10000.0;
 
 } // namespace
 
+double ThicknessPoints(int thickness) {
+    return thickness * kPointsPerInch / kMillimetresPerInch / kThicknessPerMillimetre;
+}
+
 QString ThicknessText(int thickness) {
-    return QString::asprintf("%.1f",
-                             thickness * kPointsPerInch / kMillimetresPerInch / kThicknessPerMillimetre);
+    return QString::asprintf("%.1f", ThicknessPoints(thickness));
+}
+
+std::optional<int> TypedThickness(const QString& points) {
+    bool isNumber = false;
+    const double width = points.trimmed().toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(width)) {
+        return std::nullopt;
+    }
+    const double thickness =
+        std::round(width * kMillimetresPerInch * kThicknessPerMillimetre / kPointsPerInch);
+    if (thickness < kLeastThickness || thickness > kMostThickness) {
+        return std::nullopt;
+    }
+    return static_cast<int>(thickness);
 }
 
 int ThicknessFromText(const QString& points) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <limits>
 #include <optional>
 
 // "%.1f" of the thickness in points.
@@ -13,6 +14,14 @@ QString ThicknessText(int thickness);
 // The thickness of a width typed in points, rounded half away from zero,
 // at least 1.
 int ThicknessFromText(const QString& points);
+// The thicknesses a line style holds, and so the design file.
+inline constexpr int kLeastThickness = 1;
+inline constexpr int kMostThickness = std::numeric_limits<int>::max();
+// A thickness in points.
+double ThicknessPoints(int thickness);
+// The thickness nearest to a width the user typed in points; none for a
+// text that is no number or a width outside the thicknesses held.
+std::optional<int> TypedThickness(const QString& points);
 // The point size of a font height: whole sizes, or a half between them.
 QString SizeTextFromHeight(int height);
 // The (negative) height of a point size, or of a typed one, rounded half

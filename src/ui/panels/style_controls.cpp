@@ -1,7 +1,11 @@
 #include "ui/panels/style_controls.h"
 
+#include "base/services/user_messages.h"
+#include "ui/panels/panel_units.h"
+
 #include <QComboBox>
 #include <QIcon>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 
@@ -35,6 +39,8 @@ QComboBox* MakeWidthBox(QWidget* parent) {
     box->setObjectName(QStringLiteral("lineWidthBox"));
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    // What is typed is the width: no entry completes it.
+    box->setCompleter(nullptr);
     for (const char* width : kWidths) {
         box->addItem(QString::fromLatin1(width));
     }
@@ -42,9 +48,28 @@ QComboBox* MakeWidthBox(QWidget* parent) {
     return box;
 }
 
-QString SelectedWidthText(const QComboBox* box) {
-    const int typed = box->findText(box->currentText(), Qt::MatchExactly);
-    return typed >= 0 ? box->itemText(typed) : QString();
+void TakeWidthsFrom(QComboBox* box, const std::function<int()>& current,
+                    const std::function<void(int thickness)>& take) {
+    QObject::connect(box, &QComboBox::activated, box,
+                     [box, take](int entry) { take(ThicknessFromText(box->itemText(entry))); });
+    QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, box, [box, current, take] {
+        // The shown width stands for the thickness as it is, rounded for
+        // showing; taking it again would change the thickness.
+        if (box->currentText().trimmed() == ThicknessText(current())) {
+            return;
+        }
+        const std::optional<int> thickness = TypedThickness(box->currentText());
+        if (!thickness) {
+            box->setEditText(ThicknessText(current()));
+            ShowUserMessage(LineWidthOutOfRangeMessage(ThicknessPoints(kLeastThickness),
+                                                       ThicknessPoints(kMostThickness)),
+                            MessageIcon::Warning);
+            return;
+        }
+        if (*thickness != current()) {
+            take(*thickness);
+        }
+    });
 }
 
 QComboBox* MakeLineStyleList(QWidget* parent) {

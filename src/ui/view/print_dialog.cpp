@@ -2,6 +2,7 @@
 
 #include "base/services/registry.h"
 #include "base/services/user_messages.h"
+#include "render/output/print_sheets.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -11,55 +12,58 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr int kMostCopies = 9999;
+// The highest sheet number a range can name.
+constexpr int kMostSheets = 4095;
+
+// A file has no edge that a printer cannot reach: its sheet is the whole
+// paper.
+void UseWholePaperForFiles(QPrinter& printer) {
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        printer.setFullPage(true);
+    }
+}
 
 } // namespace
 
-CSpecialPrintDlg::CSpecialPrintDlg(QPrinter* printer, double fit, QWidget* parent)
-    : QPrintDialog(printer, parent), fitScale(fit), options(new QWidget(this)),
+CSpecialPrintDlg::CSpecialPrintDlg(QPrinter* printer, double width, double height,
+                                   QWidget* parent)
+    : QPrintDialog(printer, parent), pageWidth(width), pageHeight(height),
+      options(new QWidget(this)),
       blackAndWhiteBox(new QCheckBox(QStringLiteral("黑白打印"), options)),
       scaleEdit(new QLineEdit(options)),
       fitBox(new QCheckBox(QStringLiteral("适合在一页上"), options)),
-      copiesEdit(new QSpinBox(options)),
       currentCardButton(new QRadioButton(QStringLiteral("打印当前文档"), options)),
       allCardsButton(new QRadioButton(QStringLiteral("打印所有文档"), options)) {
     setWindowTitle(QStringLiteral("打印"));
     setOption(QAbstractPrintDialog::PrintSelection, false);
-    setOption(QAbstractPrintDialog::PrintPageRange, false);
+    setOption(QAbstractPrintDialog::PrintPageRange, true);
     setOption(QAbstractPrintDialog::PrintToFile, true);
+    setMinMax(1, kMostSheets);
     options->setWindowTitle(QStringLiteral("具体的"));
 
+    UseWholePaperForFiles(*printer);
+    fitScale = FitScaleOnPrinter();
     const COrvikRegistry settings;
     blackAndWhite = settings.GetPrintBandW();
     scale = settings.GetPrintScaleFactor();
     copies = printer->copyCount();
     blackAndWhiteBox->setChecked(blackAndWhite);
     scaleEdit->setText(FormatScale(scale));
-    copiesEdit->setRange(1, kMostCopies);
-    copiesEdit->setValue(copies);
     currentCardButton->setChecked(true);
 
-    auto* copiesLabel = new QLabel(QStringLiteral("份数(&c):"), options);
-    copiesLabel->setBuddy(copiesEdit);
     auto* scaleRow = new QHBoxLayout;
     scaleRow->addWidget(new QLabel(QStringLiteral("尺度"), options));
     scaleRow->addWidget(scaleEdit);
     scaleRow->addWidget(new QLabel(QStringLiteral("%"), options));
     scaleRow->addWidget(fitBox);
     scaleRow->addStretch();
-    auto* copiesRow = new QHBoxLayout;
-    copiesRow->addWidget(copiesLabel);
-    copiesRow->addWidget(copiesEdit);
-    copiesRow->addStretch();
     auto* layout = new QVBoxLayout(options);
     layout->addWidget(blackAndWhiteBox);
     layout->addLayout(scaleRow);
-    layout->addLayout(copiesRow);
     layout->addWidget(currentCardButton);
     layout->addWidget(allCardsButton);
     layout->addStretch();
@@ -71,6 +75,10 @@ CSpecialPrintDlg::CSpecialPrintDlg(QPrinter* printer, double fit, QWidget* paren
         COrvikRegistry().SetPrintBandW(checked);
     });
     connect(fitBox, &QCheckBox::toggled, this, &CSpecialPrintDlg::OnFitToggled);
+}
+
+double CSpecialPrintDlg::FitScaleOnPrinter() const {
+    return FitScaleOn(*printer(), pageWidth, pageHeight);
 }
 
 QString CSpecialPrintDlg::FormatScale(double percent) {
@@ -94,9 +102,18 @@ void CSpecialPrintDlg::accept() {
         ShowUserMessage(QStringLiteral("请输入一个大于 0 的比例。"), MessageIcon::Warning);
         return;
     }
-    scale = entered;
-    copies = copiesEdit->value();
+    // The platform dialog writes its choices (printer, paper, copies, range)
+    // into the printer; the fit is taken on what it ends with.
+    QPrintDialog::accept();
+    if (result() != QDialog::Accepted) {
+        return;
+    }
+    QPrinter& chosen = *printer();
+    UseWholePaperForFiles(chosen);
+    fitScale = FitScaleOnPrinter();
+    scale = fitBox->isChecked() ? fitScale : entered;
+    copies = chosen.copyCount();
+    sheets = chosen.printRange() == QPrinter::PageRange ? chosen.pageRanges() : QPageRanges();
     COrvikRegistry().SetPrintScaleFactor(scale);
     whichCards = allCardsButton->isChecked() ? kAllCards : kCurrentCard;
-    QPrintDialog::accept();
 }

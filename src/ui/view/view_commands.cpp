@@ -22,6 +22,7 @@
 #include <QPrinter>
 
 #include <array>
+#include <map>
 #include <memory>
 
 namespace {
@@ -47,6 +48,30 @@ template <std::size_t N> bool IsOneOf(int commandId, const std::array<int, N>& c
     return false;
 }
 
+// The polygon and arc tools: each starts with the drawing choice it was
+// last left with in this session (free and bent out at first) and keeps the
+// choice made with it when it ends, however it ends.
+class ChoiceKeepingPolygonTool final : public CDrawPolygon {
+public:
+    ChoiceKeepingPolygonTool(COrvikDoc* card, int& keptChoice)
+        : CDrawPolygon(card), kept(keptChoice) {
+        drawingChoice = kept;
+    }
+    void StopEditing() override {
+        kept = drawingChoice;
+        CDrawPolygon::StopEditing();
+    }
+
+private:
+    int& kept;
+};
+
+int& KeptDrawingChoice(int toolCommand) {
+    static std::map<int, int> kept{{kCommandPolygonTool, kDrawFree},
+                                   {kCommandArcTool, kDrawCurveOut}};
+    return kept[toolCommand];
+}
+
 std::unique_ptr<CDrawingObject> MakeTool(COrvikView& view, COrvikDoc& card, int commandId) {
     switch (commandId) {
     case kCommandZoomTool:
@@ -62,20 +87,13 @@ std::unique_ptr<CDrawingObject> MakeTool(COrvikView& view, COrvikDoc& card, int 
         return std::make_unique<CDrawSquare>(&card, kKindEllipse);
     case kCommandQrCodeTool:
         return std::make_unique<CDrawQrCode>(&card);
-    case kCommandPolygonTool: {
-        auto polygon = std::make_unique<CDrawPolygon>(&card);
-        polygon->drawingChoice = kDrawFree;
-        return polygon;
-    }
+    case kCommandPolygonTool:
+    case kCommandArcTool:
+        return std::make_unique<ChoiceKeepingPolygonTool>(&card, KeptDrawingChoice(commandId));
     case kCommandHorizontalRulerTool:
         return std::make_unique<CDrawRuler>(&card, 1);
     case kCommandVerticalRulerTool:
         return std::make_unique<CDrawRuler>(&card, 0);
-    case kCommandArcTool: {
-        auto arc = std::make_unique<CDrawPolygon>(&card);
-        arc->drawingChoice = kDrawCurveOut;
-        return arc;
-    }
     default:
         return MakeEditTool(card);
     }
@@ -118,6 +136,7 @@ bool COrvikView::OnCommand(int commandId) {
         return true;
     case kCommandSnapToGrid:
         card->grid.snap = !card->grid.snap;
+        card->SetModified(true);
         return true;
     case kCommandZoomIn:
         ZoomIn();

@@ -27,20 +27,6 @@ void ReportNotWritten(const QString& reason) {
     ShowUserMessage(NotWrittenMessage(kMessageNotSaved, reason), MessageIcon::Warning);
 }
 
-// The fit scale on the default printer's paper, or on a 1024 x 768 mm sheet
-// without one.
-double FitScaleOnDefaultPrinter(const COrvikDoc& card) {
-    double longSide = kNoPrinterLongMm;
-    double shortSide = kNoPrinterShortMm;
-    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    if (!printer.isNull() && printer.defaultPageSize().isValid()) {
-        const QSizeF paper = printer.defaultPageSize().size(QPageSize::Millimeter);
-        longSide = std::max(paper.width(), paper.height());
-        shortSide = std::min(paper.width(), paper.height());
-    }
-    return FitScale(card.details.pageWidth, card.details.pageHeight, longSide, shortSide);
-}
-
 } // namespace
 
 void COrvikView::ExportPicture() {
@@ -95,8 +81,12 @@ bool COrvikView::PrintWith(QPrinter& printer, int commandId) {
             ? QPageLayout::Portrait
             : QPageLayout::Landscape;
     printer.setPageOrientation(orientation);
+    const COrvikRegistry settings;
+    PrintOptions options{.scalePercent = settings.GetPrintScaleFactor(),
+                         .monochrome = settings.GetPrintBandW(),
+                         .allCards = printAllCards};
     if (commandId == kCommandPrint) {
-        CSpecialPrintDlg dialog(&printer, FitScaleOnDefaultPrinter(*card), this);
+        CSpecialPrintDlg dialog(&printer, card->details.pageWidth, card->details.pageHeight, this);
         dialog.SetWhichCards(printAllCards ? CSpecialPrintDlg::kAllCards
                                            : CSpecialPrintDlg::kCurrentCard);
         if (dialog.exec() != QDialog::Accepted) {
@@ -104,7 +94,10 @@ bool COrvikView::PrintWith(QPrinter& printer, int commandId) {
         }
         printAllCards = dialog.whichCards == CSpecialPrintDlg::kAllCards;
         printer.setPageOrientation(orientation);
-        printer.setCopyCount(dialog.copies);
+        options = PrintOptions{.scalePercent = dialog.scale,
+                               .monochrome = dialog.blackAndWhite,
+                               .allCards = printAllCards,
+                               .sheets = dialog.sheets};
     } else if (commandId == kCommandPrintDirect && QPrinterInfo::defaultPrinter().isNull() &&
                printer.outputFileName().isEmpty()) {
         QPrintDialog dialog(&printer, this);
@@ -112,10 +105,11 @@ bool COrvikView::PrintWith(QPrinter& printer, int commandId) {
             return false;
         }
     }
-    const COrvikRegistry settings;
-    const PrintOptions options{.scalePercent = settings.GetPrintScaleFactor(),
-                               .monochrome = settings.GetPrintBandW(),
-                               .allCards = printAllCards};
+    // A printer makes the copies itself; a file gets each one printed.
+    if (!printer.supportsMultipleCopies()) {
+        options.copies = printer.copyCount();
+        options.collate = printer.collateCopies();
+    }
     int sheets = 0;
     if (commandId == kCommandPrintPreview) {
         QPrintPreviewDialog preview(&printer, this);

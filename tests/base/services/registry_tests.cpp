@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSettings>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -163,7 +164,26 @@ TEST_F(RegistryTest, RealsAreStoredWithSixSignificantDigits) {
     EXPECT_DOUBLE_EQ(registry.GetPrintScaleFactor(), 123.457);
 }
 
-TEST_F(RegistryTest, ValuesReachTheFileOnlyWhenSynced) {
+// A choice the user just made survives a crash: the event loop writes it
+// within a second, a burst of changes together, without an explicit sync.
+TEST_F(RegistryTest, ChangesReachTheFileWithinASecondOnTheirOwn) {
+    static_assert(COrvikRegistry::kWriteDelayMs <= 1000);
+    registry.SetPrintBandW(true);
+    registry.SetPrintScaleFactor(156.3);
+    registry.SetPageSize(QSize(780, 460));
+    EXPECT_TRUE(ReadRaw(QStringLiteral("PrintBandW")).isEmpty()) << "written at once";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return ReadRaw(QStringLiteral("PageSize")) == QStringLiteral("780,460"); }, 1000));
+    EXPECT_EQ(ReadRaw(QStringLiteral("PrintBandW")), QStringLiteral("1"));
+    EXPECT_EQ(ReadRaw(QStringLiteral("PrintScaleFactor")), QStringLiteral("156.3"));
+
+    registry.Remove(QStringLiteral("PrintBandW"));
+    EXPECT_TRUE(
+        QTest::qWaitFor([] { return ReadRaw(QStringLiteral("PrintBandW")).isEmpty(); }, 1000));
+    EXPECT_EQ(registry.GetPageSize(), QSize(780, 460));
+}
+
+TEST_F(RegistryTest, ValuesReachTheFileWhenSynced) {
     registry.SetAutoSave(3);
     registry.SetLibraries({QStringLiteral("/lib/a")});
     EXPECT_EQ(registry.GetAutoSave(), 3);

@@ -99,4 +99,31 @@ TEST_F(PrintSheetsTest, CurrentCardAloneAndLargerScales) {
     }
 }
 
+// For a device that makes no copies itself: every copy of each chosen sheet.
+TEST_F(PrintSheetsTest, CopiesOfTheChosenSheets) {
+    // At 200 % the current card's page takes two sheets, 1 and 2.
+    const struct {
+        int copies;
+        bool collate;
+        const char* chosen; // "" for all
+        int pages;
+    } cases[] = {
+        {2, true, "", 4}, {2, false, "", 4}, {3, true, "2", 3},
+        {1, true, "2-9", 1}, {2, false, "1", 2}, {1, true, "3-4", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.copies << " copies, collate " << c.collate << ", sheets "
+                                        << c.chosen);
+        PrintOptions options{.scalePercent = 200, .allCards = false};
+        options.copies = c.copies;
+        options.collate = c.collate;
+        options.sheets = QPageRanges::fromString(QString::fromLatin1(c.chosen));
+        QFile::remove(folder.filePath(QStringLiteral("cards.pdf")));
+        int sheets = 0;
+        const QByteArray pdf = PrintToPdf(options, &sheets);
+        EXPECT_EQ(sheets, c.pages);
+        EXPECT_EQ(PageCount(pdf), c.pages);
+    }
+}
+
 } // namespace

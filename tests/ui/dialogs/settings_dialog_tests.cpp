@@ -2,6 +2,7 @@
 // card and the settings store.
 #include "base/services/registry.h"
 #include "model/document/card_document.h"
+#include "model/document/multi_card_document.h"
 #include "ui/dialogs/details_pages.h"
 #include "ui/dialogs/dlg_colours.h"
 #include "ui/dialogs/dlg_page_size_box.h"
@@ -21,6 +22,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -220,6 +223,88 @@ TEST(ColoursDialog, AWhiteBackgroundIsDeletedFromTheSettings) {
     EXPECT_FALSE(settings.Contains(QStringLiteral("COLOR_WIRE")));
     EXPECT_EQ(settings.GetColour(QStringLiteral("COLOR_PIN"), 0), 0x0000FFu);
     settings.RemoveColour(QStringLiteral("COLOR_PIN"));
+}
+
+// Runs the command while `drive` works the modal dialog it opens.
+template <typename Dialog>
+void WithDialog(const std::function<void()>& command, const std::function<void(Dialog&)>& drive) {
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        drive(*dialog);
+    });
+    command();
+}
+
+// What the design file keeps of a card (its page, grid, units and colours)
+// marks the design changed when a dialog changes it, so that closing asks
+// before it is lost; confirming without a change does not.
+TEST(SettingsCommands, ChangesSavedInTheDesignMarkItChanged) {
+    const auto pageSize = [](COrvikDoc& card, const QString& width) {
+        WithDialog<CDlgPageSizeBox>([&] { ShowPageSize(card, nullptr); },
+                                    [&](CDlgPageSizeBox& dialog) {
+                                        TypeInto(dialog.WidthEdit(), width);
+                                        PressOk(dialog);
+                                    });
+    };
+    const auto gridPage = [](COrvikDoc& card, const std::function<void(COptionsGrid&)>& change) {
+        WithDialog<CPropertySheet>([&] { ShowOptions(card, nullptr, [](int) {}); },
+                                   [&](CPropertySheet& sheet) {
+                                       auto* page = sheet.findChild<COptionsGrid*>();
+                                       ASSERT_NE(page, nullptr);
+                                       change(*page);
+                                       PressOk(sheet);
+                                   });
+    };
+    const auto colours = [](COrvikDoc& card, bool change) {
+        WithDialog<CDlgColours>([&] { ShowColours(card, nullptr); }, [&](CDlgColours& dialog) {
+            if (change) {
+                dialog.SetColour(CDlgColours::kKeyBackground, ScreenColour(0x00FFFF));
+            }
+            PressOk(dialog);
+        });
+    };
+    const struct {
+        const char* change;
+        std::function<void(COrvikDoc&)> make;
+        bool changed;
+    } cases[] = {
+        {"page width", [&](COrvikDoc& card) { pageSize(card, QStringLiteral("185")); }, true},
+        {"same page", [&](COrvikDoc& card) { pageSize(card, QStringLiteral("192")); }, false},
+        {"grid spacing",
+         [&](COrvikDoc& card) {
+             gridPage(card, [](COptionsGrid& page) { Press(page.Radio(COptionsGrid::kFineSpacing)); });
+         },
+         true},
+        {"show grid",
+         [&](COrvikDoc& card) {
+             gridPage(card, [](COptionsGrid& page) { Press(page.ShowGridCheck()); });
+         },
+         true},
+        {"units",
+         [&](COrvikDoc& card) {
+             gridPage(card, [](COptionsGrid& page) { Press(page.Radio(COptionsGrid::kInches)); });
+         },
+         true},
+        {"same grid", [&](COrvikDoc& card) { gridPage(card, [](COptionsGrid&) {}); }, false},
+        {"background colour", [&](COrvikDoc& card) { colours(card, true); }, true},
+        {"same colours", [&](COrvikDoc& card) { colours(card, false); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        COrvikMultiDoc design;
+        design.NewDocument();
+        COrvikDoc& card = *design.ActiveCard();
+        card.details.pageWidth = 960;
+        card.details.pageHeight = 280;
+        card.grid = CardGrid{50.0, true};
+        card.options.units = kUnitsMillimetres;
+        card.options.showGrid = false;
+        card.options.drawingColours[CDlgColours::kKeyBackground] = ScreenColour(0xFFFFFF);
+        design.SetModified(false);
+        c.make(card);
+        EXPECT_EQ(design.IsModified(), c.changed);
+    }
 }
 
 TEST(RenameSheet, NamesAreAtMostThirtyTwoCharacters) {

@@ -6,13 +6,18 @@
 #include "model/document/command_ids.h"
 #include "model/document/multi_card_document.h"
 #include "support/test_files.h"
+#include "ui/frame/child_frame.h"
 #include "ui/frame/main_frame.h"
+#include "ui/panels/dlg_set_pos.h"
 #include "ui/template_bar/dlg_temp_list.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +73,41 @@ TEST_F(TemplateCommandsTest, TheTemplateBarIsDockedAtTheBottomAndTakesTheRefresh
     EXPECT_EQ(frame.TemplateBar()->widget(), frame.TemplateList());
     EXPECT_TRUE(frame.CommandAction(kCommandRefreshTemplates)->isEnabled());
     EXPECT_TRUE(frame.RouteCommand(kCommandRefreshTemplates));
+}
+
+// The delete key deletes the card's selected objects only when the focus is
+// in the design view; in the template list or a text box the card keeps
+// them.
+TEST_F(TemplateCommandsTest, TheDeleteKeyDeletesObjectsOnlyFromTheDesignView) {
+    COrvikDoc& card = OpenCard(QStringLiteral("card.dsn"));
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    QLineEdit* xBox = frame.PositionBar()->XBox();
+    const struct {
+        const char* focus;
+        QWidget* widget;
+        std::size_t objectsLeft;
+    } cases[] = {
+        {"template list", frame.TemplateList(), 2},
+        {"position box", xBox, 2},
+        {"design view", frame.ActiveDesignWindow()->View(), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.focus);
+        for (const auto& object : card.Objects()) {
+            card.Select(object.get());
+        }
+        xBox->setText(QStringLiteral("12"));
+        c.widget->setFocus();
+        ASSERT_TRUE(c.widget->hasFocus());
+        if (c.widget == xBox) {
+            xBox->setCursorPosition(0);
+        }
+        QTest::keyClick(c.widget, Qt::Key_Delete);
+        EXPECT_EQ(card.Objects().size(), c.objectsLeft);
+        EXPECT_EQ(xBox->text(), c.widget == xBox ? QStringLiteral("2") : QStringLiteral("12"));
+    }
 }
 
 TEST_F(TemplateCommandsTest, EditModeMarksTheCurrentCardAndShowsItsCheckMark) {

@@ -2,6 +2,8 @@
 // view and driven with real clicks and keys.
 #include "ui/view/view_fixture.h"
 
+#include "base/services/process_hooks.h"
+#include "base/services/user_messages.h"
 #include "model/document/command_ids.h"
 #include "model/document/kind_codes.h"
 #include "model/document/property_panels.h"
@@ -272,11 +274,66 @@ TEST_F(PanelTest, WidthsChosenInTheShapePanelBecomeTheShapesLineStyle) {
         panel->OpenPanel(Card(), shape);
         EXPECT_EQ(panel->WidthBox()->currentText(), QString::fromLatin1(c.shown));
     }
-    // A typed width that names no entry gives the thinnest line.
-    TypeInto(panel->WidthBox()->lineEdit(), QStringLiteral("3"));
-    EXPECT_EQ(Card().options.styles.Get(shape.lineStyle).thickness, 1);
     ChooseEntry(panel->LineStyleList(), 2);
     EXPECT_EQ(Card().options.styles.Get(shape.lineStyle).lineStyle, 2);
+}
+
+// A width typed into the shape or line panel is taken when the typing ends
+// (Enter, or the focus leaving the box), as the nearest thickness a line
+// style holds; while typing the line keeps its width, and a width out of
+// range is refused with a message naming the range.
+TEST_F(PanelTest, AWidthTypedIntoAPanelIsTakenWhenTheTypingEnds) {
+    auto& rectangle = AddShape(std::make_unique<CDrawSquare>(&Card(), kKindRectangle),
+                               DesignRect(100, 100, 300, 200));
+    auto& line =
+        AddShape(std::make_unique<CDrawLine>(&Card(), kKindLine), DesignRect(100, 300, 400, 300));
+    line.noStyle = false;
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    const struct {
+        const char* typed;
+        bool leave; // the focus leaves the box instead of Enter
+        int thickness; // 0: refused, the width stays
+    } cases[] = {
+        {"3", false, 10583},   {"2.5", true, 8819},  {" 0.3 ", false, 1058},
+        {"0.0002", false, 1},  {"0.0", false, 1},    {"0", false, 0},  {"-2", false, 0},
+        {"abc", true, 0},      {"1e9", false, 0},    {"24", false, 84667},
+    };
+    for (CDrawingObject* object : {static_cast<CDrawingObject*>(&rectangle),
+                                   static_cast<CDrawingObject*>(&line)}) {
+        ClickOn(*object);
+        QComboBox* box = object == &line ? host.LinePanel()->WidthBox()
+                                         : host.ShapePanel()->WidthBox();
+        ASSERT_TRUE(box->isVisible());
+        const auto thickness = [&] {
+            const int style = object == &line ? dynamic_cast<CDrawLine&>(*object).lineStyle
+                                              : dynamic_cast<CDrawSquare&>(*object).lineStyle;
+            return Card().options.styles.Get(style).thickness;
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            const int before = thickness();
+            QStringList messages;
+            const ScopedHook<UserMessageHandler> capture(
+                &ProcessHooks::userMessage,
+                [&messages](const QString& text, MessageIcon) { messages.append(text); });
+            TypeInto(box->lineEdit(), QString::fromLatin1(c.typed));
+            EXPECT_EQ(thickness(), before) << "taken while typing";
+            if (c.leave) {
+                box->lineEdit()->clearFocus();
+            } else {
+                QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+            }
+            if (c.thickness == 0) {
+                EXPECT_EQ(thickness(), before);
+                EXPECT_EQ(messages, QStringList{QStringLiteral("线条宽度必须在 0.0003 到 608736 磅之间。")});
+                EXPECT_EQ(box->currentText(), ThicknessText(before));
+            } else {
+                EXPECT_EQ(thickness(), c.thickness);
+                EXPECT_TRUE(messages.isEmpty());
+            }
+        }
+    }
 }
 
 TEST_F(PanelTest, UncheckingFillRemovesTheFill) {
@@ -330,6 +387,40 @@ TEST_F(PanelTest, ThePolygonToolTakesTheDrawingChoice) {
     EXPECT_EQ(tool->drawingChoice, kDrawCurveIn);
     view->OnCommand(kCommandEditTool);
     EXPECT_EQ(host.CurrentPanel(), host.EmptyPanel());
+}
+
+// The polygon and the arc tool each come back with the last drawing choice
+// made with them, and the panel shows it.
+TEST_F(PanelTest, ThePolygonAndArcToolsKeepTheirDrawingChoices) {
+    CEditDlgDrawPolyEdit* panel = host.PolygonDrawingPanel();
+    const auto pick = [&](int command) {
+        view->OnCommand(command);
+        EXPECT_EQ(host.CurrentPanel(), panel);
+        auto* tool = dynamic_cast<CDrawPolygon*>(Card().CurrentTool());
+        EXPECT_NE(tool, nullptr);
+        return tool != nullptr ? tool->drawingChoice : -1;
+    };
+    const auto choose = [&](int command, int choice) {
+        pick(command);
+        Press(panel->Radio(choice));
+        view->OnCommand(kCommandEditTool);
+    };
+    choose(kCommandPolygonTool, kDrawRightAngle);
+    choose(kCommandArcTool, kDrawCurveIn);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(pick(kCommandPolygonTool), kDrawRightAngle);
+        EXPECT_TRUE(panel->Radio(kDrawRightAngle)->isChecked());
+        EXPECT_EQ(pick(kCommandArcTool), kDrawCurveIn);
+        EXPECT_TRUE(panel->Radio(kDrawCurveIn)->isChecked());
+    }
+    // A choice made and left by any way (another tool, here undo) is kept.
+    pick(kCommandPolygonTool);
+    Press(panel->Radio(kDrawFortyFive));
+    view->OnCommand(kCommandUndo);
+    EXPECT_EQ(pick(kCommandPolygonTool), kDrawFortyFive);
+    EXPECT_EQ(pick(kCommandArcTool), kDrawCurveIn);
+    choose(kCommandPolygonTool, kDrawFree);
+    choose(kCommandArcTool, kDrawCurveOut);
 }
 
 // A tool that keeps the context commands it receives.

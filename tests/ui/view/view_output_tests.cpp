@@ -25,6 +25,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -342,7 +343,10 @@ TEST_F(ViewOutputTest, OutputCommandsAreOfferedAndConvertingAndPageSetupAreNot) 
 TEST_F(ViewOutputTest, PrintOptionsFollowTheirRules) {
     COrvikRegistry().SetPrintScaleFactor(120.0);
     QPrinter printer;
-    CSpecialPrintDlg dialog(&printer, 156.315);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    // A 190 x 54 mm page fits on A4 at 156.3 %.
+    CSpecialPrintDlg dialog(&printer, 950, 270);
     EXPECT_EQ(dialog.OptionsTab()->windowTitle(), QStringLiteral("具体的"));
     EXPECT_EQ(dialog.ScaleEdit()->text(), QStringLiteral("120"));
     EXPECT_TRUE(dialog.CurrentCardButton()->isChecked());
@@ -396,6 +400,105 @@ TEST_F(ViewOutputTest, PrintingAllCardsToPdfGivesOnePagePerCard) {
         QFile::remove(kept);
         QFile::copy(path, kept);
     }
+}
+
+// Prints through the print command's dialog to a PDF file on A4, with no
+// default printer, choosing as a user does in the dialog; returns the
+// number of pages written.
+class PrintThroughTheDialogTest : public ViewOutputTest {
+protected:
+    int PrintToPdf(const std::function<void(CSpecialPrintDlg&)>& choose) {
+        const QString path = folder.filePath(QStringLiteral("printed.pdf"));
+        QFile::remove(path);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        RunWithDialog<CSpecialPrintDlg>([&] { view->PrintWith(printer, kCommandPrint); },
+                                        [&](CSpecialPrintDlg& dialog) {
+                                            choose(dialog);
+                                            dialog.accept();
+                                        });
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return 0;
+        }
+        return QString::fromLatin1(file.readAll())
+            .count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b")));
+    }
+
+    // The platform dialog's own fields.
+    template <typename Field> static Field* Find(CSpecialPrintDlg& dialog, const char* name) {
+        auto* field = dialog.findChild<Field*>(QString::fromLatin1(name));
+        EXPECT_NE(field, nullptr) << name;
+        return field;
+    }
+    static void TypeCopies(CSpecialPrintDlg& dialog, int copies) {
+        if (auto* box = Find<QSpinBox>(dialog, "copies")) {
+            box->setValue(copies);
+        }
+    }
+    static void ChooseSheets(CSpecialPrintDlg& dialog, int from, int to) {
+        auto* range = Find<QRadioButton>(dialog, "printRange");
+        auto* fromBox = Find<QSpinBox>(dialog, "from");
+        auto* toBox = Find<QSpinBox>(dialog, "to");
+        if (range != nullptr && fromBox != nullptr && toBox != nullptr) {
+            EXPECT_TRUE(range->isEnabled());
+            range->setChecked(true);
+            toBox->setValue(to);
+            fromBox->setValue(from);
+        }
+    }
+};
+
+TEST_F(PrintThroughTheDialogTest, FitIsTakenOnThePaperTheDialogEndsWith) {
+    ASSERT_TRUE(QPrinterInfo::defaultPrinter().isNull()) << "the test needs no default printer";
+    // 190 x 54 mm: 156.3 % on A4, as the command line's print --fit gives.
+    Card().details.pageWidth = 950;
+    Card().details.pageHeight = 270;
+    AddBox(Card(), DesignRect(10, 10, 940, 260));
+    const int pages = PrintToPdf([](CSpecialPrintDlg& dialog) {
+        QTest::mouseClick(dialog.FitBox(), Qt::LeftButton);
+    });
+    EXPECT_EQ(pages, 1);
+    EXPECT_NEAR(COrvikRegistry().GetPrintScaleFactor(), 156.3, 0.05);
+}
+
+TEST_F(PrintThroughTheDialogTest, PrintsTheCopiesAndTheSheetsTypedInTheDialog) {
+    ASSERT_TRUE(QPrinterInfo::defaultPrinter().isNull()) << "the test needs no default printer";
+    for (int index = 1; index < 4; ++index) {
+        design.InsertCard(index - 1, nullptr);
+    }
+    const struct {
+        int copies;
+        int from; // 0 for all sheets
+        int to;
+        int pages;
+    } cases[] = {
+        {1, 0, 0, 4}, {3, 0, 0, 12}, {1, 2, 3, 2}, {2, 4, 4, 2}, {2, 2, 3, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.copies << " copies of " << c.from << "-" << c.to);
+        const int pages = PrintToPdf([&](CSpecialPrintDlg& dialog) {
+            QTest::mouseClick(dialog.AllCardsButton(), Qt::LeftButton);
+            TypeCopies(dialog, c.copies);
+            if (c.from != 0) {
+                ChooseSheets(dialog, c.from, c.to);
+            }
+        });
+        EXPECT_EQ(pages, c.pages);
+    }
+}
+
+TEST_F(PrintThroughTheDialogTest, OffersOneCopiesField) {
+    PrintToPdf([](CSpecialPrintDlg& dialog) {
+        int copiesFields = 0;
+        for (const QSpinBox* box : dialog.findChildren<QSpinBox*>()) {
+            copiesFields += box->objectName() == QLatin1String("copies") ? 1 : 0;
+            EXPECT_FALSE(dialog.OptionsTab()->isAncestorOf(box)) << "a copies field of its own";
+        }
+        EXPECT_EQ(copiesFields, 1);
+    });
 }
 
 TEST_F(ViewOutputTest, PreviewPaintsTheSheetsOfEveryCard) {
