@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # corvessa-cli batch reads .xlsx and .ods lists written by LibreOffice (the
-# first sheet, or one named by --sheet), and --dry-run prints the field
+# first sheet, or one named by --worksheet), and --dry-run prints the field
 # mapping, the counts and the problems without making anything.
 set -uo pipefail
 cli="$1"
@@ -28,13 +28,13 @@ for list in staff.xlsx staff.ods; do
     fail "$list: counts: $(cat "$work/plan.txt")"
   ls "$work"/*.dsn >/dev/null 2>&1 && fail "$list: the dry run wrote a design"
 
-  "$cli" batch --csv "$work/$list" --sheet 备用 --template "$work/gold.dst" -o "$work/spare.dsn" \
-    >"$work/out.txt" 2>"$work/err.txt" || fail "$list: --sheet: $(cat "$work/err.txt")"
+  "$cli" batch --csv "$work/$list" --worksheet 备用 --template "$work/gold.dst" -o "$work/spare.dsn" \
+    >"$work/out.txt" 2>"$work/err.txt" || fail "$list: --worksheet: $(cat "$work/err.txt")"
   "$cli" unpack "$work/spare.dsn" "$work/spare.xml" >/dev/null || fail "unpack spare.dsn"
   grep -q "<TEXT name='姓名'[^>]*>赵六</TEXT>" "$work/spare.xml" || fail "$list: the sheet 备用 not read"
   rm -f "$work/spare.dsn"
 
-  "$cli" batch --list "$work/$list" --sheet 没有 --template "$work/gold.dst" -o "$work/x.dsn" \
+  "$cli" batch --list "$work/$list" --worksheet 没有 --template "$work/gold.dst" -o "$work/x.dsn" \
     >/dev/null 2>"$work/err.txt" && fail "$list: a missing sheet accepted"
   grep -q "没有名为“没有”的工作表" "$work/err.txt" || fail "$list: $(cat "$work/err.txt")"
 done

@@ -35,7 +35,7 @@ bool ParseRequest(const QStringList& arguments, BatchRequest& request, QTextStre
     std::map<QString, CliOption> known = {
         {QStringLiteral("--list"), {true, Text(request.list)}},
         {QStringLiteral("--csv"), {true, Text(request.list)}},
-        {QStringLiteral("--sheet"), {true, Text(request.sheet)}},
+        {QStringLiteral("--worksheet"), {true, Text(request.sheet)}},
         {QStringLiteral("--dry-run"), {false, Set(request.dryRun)}},
         {QStringLiteral("--template"), {true, Text(request.templatePath)}},
         {QStringLiteral("--into"), {true, Text(request.into)}},
@@ -47,7 +47,7 @@ bool ParseRequest(const QStringList& arguments, BatchRequest& request, QTextStre
     const bool parsed = ParseArguments("batch", arguments, known, positional, err);
     if (!parsed || !positional.isEmpty() || request.list.isEmpty() ||
         (request.output.isEmpty() && request.pdf.isEmpty() && !request.dryRun)) {
-        err << "usage: corvessa-cli batch --list LIST.csv|.xlsx|.ods [--sheet NAME] "
+        err << "usage: corvessa-cli batch --list LIST.csv|.xlsx|.ods [--worksheet NAME] "
                "[--template T.dst] [--into DESIGN] "
                "(--dry-run | [-o OUT.dsn] [--pdf OUT.pdf [pdf options]])\n";
         return false;

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <QTextStream>
 
-// corvessa-cli batch --list LIST [--sheet NAME] [--template T.dst]
+// corvessa-cli batch --list LIST [--worksheet NAME] [--template T.dst]
 // [--into DESIGN] -o OUT.dsn: one card per record of an information file
 // (.csv, .txt) or spreadsheet list (.xlsx, .ods; --csv is another name for
 // --list), built as the program's "应用信息文件" builds them, into a new design (without cards of

@@ -51,7 +51,7 @@ const CliCommand kCommands[] = {
      "[--gap MM]",
      "print-ready PDF in the design's CMYK", RunPdf},
     {"batch",
-     "batch --list LIST.csv|.xlsx|.ods [--sheet NAME] [--template T.dst] [--into DESIGN] [--dry-run | -o OUT.dsn | --pdf OUT.pdf]",
+     "batch --list LIST.csv|.xlsx|.ods [--worksheet NAME] [--template T.dst] [--into DESIGN] [--dry-run | -o OUT.dsn | --pdf OUT.pdf]",
      "one card per record of an information file, saved or as a print PDF", RunBatch},
 };
 
