@@ -1,8 +1,11 @@
 // A batch of 1 000 records read from an .xlsx list with a photo column (100
 // distinct JPEG photos of 600 x 800 pixels, each named by ten records)
 // against the same list as CSV without photos, built into new designs from
-// one template with a picture named 照片, in the same run. Each side's peak
-// resident memory is measured from a reset high-water mark.
+// one template with a picture named 照片, in the same run. Each side runs
+// in a child process of its own, forked from the same state, so that its
+// peak resident memory is its own: the high-water mark is reset at the
+// start and read at the end; the time is the child's processor time, which
+// other work on the machine does not stretch.
 #include "carddata/batch/batch_list.h"
 #include "common/benchmark_main.h"
 #include "model/design_format/design_file.h"
@@ -21,7 +24,10 @@
 
 #include <zip.h>
 
-#include <chrono>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -32,22 +38,69 @@ constexpr int kRecords = 1000;
 constexpr int kPhotos = 100;
 const char* const kFields[] = {"姓名", "职位", "公司", "电话", "手机", "地址1", "邮箱", "网址"};
 
-using Clock = std::chrono::steady_clock;
-
 // Starts a new peak of the resident set (Linux clear_refs 5).
 void ResetPeakMemory() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-// The peak resident set since the last reset, in MiB.
-double PeakMemoryMiB() {
+// A value of /proc/self/status in MiB: "VmHWM:" the peak resident set
+// since the last reset, "VmRSS:" the resident set now.
+double StatusMiB(const std::string& key) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::stod(line.substr(6)) / 1024.0;
+        if (line.rfind(key, 0) == 0) {
+            return std::stod(line.substr(key.size())) / 1024.0;
         }
     }
     return 0;
+}
+
+double ProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+struct SideResult {
+    double seconds = 0;
+    double peakMiB = 0;   // the child's peak resident set
+    double growthMiB = 0; // that peak above the resident set it started with
+    bool built = false;   // every card with its photo
+};
+
+// Runs the batch of list in a child process and reads back what it took.
+SideResult RunInChild(const QString& list, const QString& templatePath, const QString& folder) {
+    int pipeEnds[2];
+    SideResult result;
+    if (pipe(pipeEnds) != 0) {
+        return result;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        COrvikMultiDoc design;
+        design.TemplatePath = templatePath;
+        ResetPeakMemory();
+        const double startMiB = StatusMiB("VmRSS:");
+        const double start = ProcessorSeconds();
+        const BatchReport report = BatchFromList(design, list, {folder + '/', {}});
+        SideResult own;
+        own.seconds = ProcessorSeconds() - start;
+        own.peakMiB = StatusMiB("VmHWM:");
+        own.growthMiB = own.peakMiB - startMiB;
+        own.built = report.cardsAdded == kRecords && report.pictureProblems.empty();
+        const bool sent = write(pipeEnds[1], &own, sizeof own) == sizeof own;
+        _exit(sent ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    if (child > 0 && read(pipeEnds[0], &result, sizeof result) != sizeof result) {
+        result = SideResult();
+    }
+    close(pipeEnds[0]);
+    if (child > 0) {
+        waitpid(child, nullptr, 0);
+    }
+    return result;
 }
 
 bool WriteTemplate(const QString& path, const QString& logo) {
@@ -182,34 +235,32 @@ void BM_SpreadsheetWithPhotosAgainstCsv(benchmark::State& state) {
         state.SkipWithError("the photos, the template or the lists could not be written");
         return;
     }
-    double seconds[2] = {0, 0};
-    double peak[2] = {0, 0};
+    SideResult total[2];
     bool xlsxFirst = true;
     for (auto _ : state) {
         const auto run = [&](int side) {
-            COrvikMultiDoc design;
-            design.TemplatePath = templatePath;
-            ResetPeakMemory();
-            const Clock::time_point start = Clock::now();
-            const BatchReport report =
-                BatchFromList(design, side == 0 ? xlsxPath : csvPath, {root.path() + '/', {}});
-            seconds[side] += std::chrono::duration<double>(Clock::now() - start).count();
-            peak[side] = std::max(peak[side], PeakMemoryMiB());
-            if (report.cardsAdded != kRecords || !report.pictureProblems.empty()) {
+            const SideResult result =
+                RunInChild(side == 0 ? xlsxPath : csvPath, templatePath, root.path());
+            if (!result.built) {
                 state.SkipWithError("the batch did not build every card with its photo");
             }
+            total[side].seconds += result.seconds;
+            total[side].peakMiB = std::max(total[side].peakMiB, result.peakMiB);
+            total[side].growthMiB = std::max(total[side].growthMiB, result.growthMiB);
         };
         run(xlsxFirst ? 0 : 1);
         run(xlsxFirst ? 1 : 0);
         xlsxFirst = !xlsxFirst;
     }
     const double runs = static_cast<double>(state.iterations());
-    state.counters["xlsx_photos_s"] = seconds[0] / runs;
-    state.counters["csv_s"] = seconds[1] / runs;
-    state.counters["time_ratio"] = seconds[0] / seconds[1];
-    state.counters["xlsx_photos_peak_MiB"] = peak[0];
-    state.counters["csv_peak_MiB"] = peak[1];
-    state.counters["memory_ratio"] = peak[0] / peak[1];
+    state.counters["xlsx_photos_cpu_s"] = total[0].seconds / runs;
+    state.counters["csv_cpu_s"] = total[1].seconds / runs;
+    state.counters["time_ratio"] = total[0].seconds / total[1].seconds;
+    state.counters["xlsx_photos_peak_MiB"] = total[0].peakMiB;
+    state.counters["csv_peak_MiB"] = total[1].peakMiB;
+    state.counters["peak_ratio"] = total[0].peakMiB / total[1].peakMiB;
+    state.counters["xlsx_photos_growth_MiB"] = total[0].growthMiB;
+    state.counters["csv_growth_MiB"] = total[1].growthMiB;
 }
 
 BENCHMARK(BM_SpreadsheetWithPhotosAgainstCsv)->Iterations(4)->Unit(benchmark::kMillisecond);
