@@ -26,8 +26,8 @@ namespace {
 // be readable before a card is built.
 // Counts the records, stopping with BatchError at the first one past
 // kMostBatchRecords, before any card is built.
-int CountRecords(const QString& path, const QString& sheet, std::int64_t byteCap, QStringList& keys,
-                 QStringList& prefixes, bool& headRead) {
+int CountRecords(const QString& path, const QString& sheet, std::int64_t byteCap,
+                 QStringList& keys, QStringList& prefixes, bool& headRead) {
     ListFile file(path, sheet, byteCap);
     headRead = file.ReadHead(keys, prefixes);
     int records = 0;
@@ -159,16 +159,14 @@ std::int32_t BoxCountNumber(const QString& boxCount) {
         ++i;
     }
     bool negative = false;
-    if (i < boxCount.size() &&
-        (boxCount[i] == QLatin1Char('+') || boxCount[i] == QLatin1Char('-'))) {
+    if (i < boxCount.size() && (boxCount[i] == QLatin1Char('+') || boxCount[i] == QLatin1Char('-'))) {
         negative = boxCount[i] == QLatin1Char('-');
         ++i;
     }
     constexpr std::uint64_t kLargest = std::numeric_limits<std::uint32_t>::max();
     std::uint64_t number = 0;
     bool overflow = false;
-    for (;
-         i < boxCount.size() && boxCount[i] >= QLatin1Char('0') && boxCount[i] <= QLatin1Char('9');
+    for (; i < boxCount.size() && boxCount[i] >= QLatin1Char('0') && boxCount[i] <= QLatin1Char('9');
          ++i) {
         number = number * 10 + static_cast<std::uint64_t>(boxCount[i].unicode() - u'0');
         if (number > kLargest) {
@@ -213,8 +211,9 @@ BatchReport BatchFromList(COrvikMultiDoc& design, const QString& path,
     file.ReadHead(keys, prefixes);
     try {
         QStringList values;
-        for (int index = 0;
-             index < total && file.ReadRow(values, static_cast<int>(keys.size()), false); ++index) {
+        for (int index = 0; index < total && file.ReadRow(values, static_cast<int>(keys.size()),
+                                                           false);
+             ++index) {
             if (options.progress && !options.progress(index, total)) {
                 report.cancelled = true;
                 break;
