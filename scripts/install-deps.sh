@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config git
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 qt6-translations-l10n
   liblcms2-dev libbz2-dev libpng-dev libjpeg-dev libturbojpeg0-dev zlib1g-dev libpugixml-dev
-  libssl-dev libfontconfig-dev libfreetype-dev libharfbuzz-dev
+  libzip-dev libssl-dev libfontconfig-dev libfreetype-dev libharfbuzz-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-liberation2
   colord-data libgs-common

@@ -9,6 +9,7 @@
 #include "base/streams/file_exception.h"
 #include "carddata/batch/batch_error.h"
 #include "carddata/batch/batch_list.h"
+#include "carddata/batch/merge_preview.h"
 #include "carddata/templates/data_folders.h"
 #include "model/design_format/design_budget.h"
 #include "model/design_format/design_file.h"
@@ -22,6 +23,8 @@ namespace {
 
 struct BatchRequest {
     QString list;
+    QString sheet;
+    bool dryRun = false;
     QString templatePath;
     QString into;
     QString output;
@@ -31,7 +34,10 @@ struct BatchRequest {
 
 bool ParseRequest(const QStringList& arguments, BatchRequest& request, QTextStream& err) {
     std::map<QString, CliOption> known = {
+        {QStringLiteral("--list"), {true, Text(request.list)}},
         {QStringLiteral("--csv"), {true, Text(request.list)}},
+        {QStringLiteral("--worksheet"), {true, Text(request.sheet)}},
+        {QStringLiteral("--dry-run"), {false, Set(request.dryRun)}},
         {QStringLiteral("--template"), {true, Text(request.templatePath)}},
         {QStringLiteral("--into"), {true, Text(request.into)}},
         {QStringLiteral("-o"), {true, Text(request.output)}},
@@ -41,12 +47,54 @@ bool ParseRequest(const QStringList& arguments, BatchRequest& request, QTextStre
     QString positional;
     const bool parsed = ParseArguments("batch", arguments, known, positional, err);
     if (!parsed || !positional.isEmpty() || request.list.isEmpty() ||
-        (request.output.isEmpty() && request.pdf.isEmpty())) {
-        err << "usage: corvessa-cli batch --csv LIST.csv [--template T.dst] [--into DESIGN] "
-               "[-o OUT.dsn] [--pdf OUT.pdf [pdf options]]\n";
+        (request.output.isEmpty() && request.pdf.isEmpty() && !request.dryRun)) {
+        err << "usage: corvessa-cli batch --list LIST.csv|.xlsx|.ods [--worksheet NAME] "
+               "[--template T.dst] [--into DESIGN] "
+               "(--dry-run | [-o OUT.dsn] [--pdf OUT.pdf [pdf options]])\n";
         return false;
     }
     return true;
+}
+
+// The field mapping, the counts and the problems of a batch, as the merge
+// dialog shows them.
+void PrintPreview(const MergePreview& preview, QTextStream& out) {
+    out << "columns: " << preview.Columns().join(QStringLiteral(", ")) << '\n';
+    out << "fields:\n";
+    for (const MergeField& field : preview.Fields()) {
+        out << "  " << field.name << (field.picture ? " (picture)" : "") << " <- "
+            << (field.filled ? (field.picture ? "picture column " : "column ") + field.name
+                             : QStringLiteral("nothing"))
+            << '\n';
+    }
+    out << "columns that fill nothing: " << preview.UnusedColumns().join(QStringLiteral(", "))
+        << '\n';
+    out << "records: " << preview.RecordCount()
+        << "; cards: " << preview.RecordCount() - preview.SkippedCount()
+        << "; skipped (no template): " << preview.SkippedCount()
+        << "; empty cards (template unreadable): " << preview.EmptyCardCount() << '\n';
+    for (const MergeProblem& problem : preview.Problems()) {
+        out << "  line " << problem.line << ": " << problem.text << '\n';
+    }
+}
+
+// What the batch would do, without making anything.
+int RunDryRun(COrvikMultiDoc& design, const BatchRequest& request, QTextStream& out,
+              QTextStream& err) {
+    try {
+        const MergePreview preview(design, request.list, TemplateFolder(), request.sheet);
+        if (!preview.Read()) {
+            err << "corvessa-cli: " << request.list << ": " << kBadInfoFileMessage << '\n';
+            return 1;
+        }
+        PrintPreview(preview, out);
+        return preview.Problems().empty() ? 0 : 3;
+    } catch (const BatchError& failure) {
+        err << "corvessa-cli: " << request.list << ": " << failure.Message() << '\n';
+    } catch (const CFileException& failure) {
+        err << "corvessa-cli: " << FileProblemMessage(failure.Problem(), request.list) << '\n';
+    }
+    return 1;
 }
 
 } // namespace
@@ -71,9 +119,12 @@ int RunBatch(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         design.TemplatePath =
             ResolveTemplateName(QFileInfo(request.templatePath).absoluteFilePath(), {}, {});
     }
+    if (request.dryRun) {
+        return RunDryRun(design, request, out, err);
+    }
     BatchReport report;
     try {
-        report = BatchFromList(design, request.list, {TemplateFolder(), {}});
+        report = BatchFromList(design, request.list, {TemplateFolder(), {}}, request.sheet);
     } catch (const BatchError& failure) {
         err << "corvessa-cli: " << request.list << ": " << failure.Message() << '\n';
         return 1;
@@ -93,10 +144,14 @@ int RunBatch(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         err << "corvessa-cli: " << request.list << ": " << UnbuiltRecordsText(report.unbuilt)
             << '\n';
     }
+    if (!report.pictureProblems.empty()) {
+        err << "corvessa-cli: " << request.list << ": "
+            << PictureProblemsText(report.pictureProblems) << '\n';
+    }
     if (!WarnPreflightFindings(design, err)) {
         return kExitPreflightErrors;
     }
-    int status = report.unbuilt.empty() ? 0 : 3;
+    int status = report.unbuilt.empty() && report.pictureProblems.empty() ? 0 : 3;
     if (!request.pdf.isEmpty()) {
         request.pdfOptions.title = QFileInfo(request.list).completeBaseName();
         if (WriteDesignPdf(design, request.pdf, request.pdfOptions, out, err) != 0) {

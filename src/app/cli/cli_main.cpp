@@ -56,7 +56,7 @@ const CliCommand kCommands[] = {
      "with them; their --strict stops on errors)",
      RunPreflight},
     {"batch",
-     "batch --csv LIST.csv [--template T.dst] [--into DESIGN] [-o OUT.dsn] [--pdf OUT.pdf]",
+     "batch --list LIST.csv|.xlsx|.ods [--worksheet NAME] [--template T.dst] [--into DESIGN] [--dry-run | -o OUT.dsn | --pdf OUT.pdf]",
      "one card per record of an information file, saved or as a print PDF", RunBatch},
 };
 

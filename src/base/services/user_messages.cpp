@@ -141,6 +141,19 @@ QString BatchTemplatesTooLargeMessage(std::int64_t capBytes) {
         .arg(SizeText(capBytes));
 }
 
+QString SpreadsheetUnreadableMessage() {
+    return QStringLiteral("表格文件已损坏，或不是 .xlsx、.ods 表格，无法读取。没有生成名片。");
+}
+
+QString SpreadsheetTooLargeMessage(std::int64_t capBytes) {
+    return QStringLiteral("表格文件解开后超过了允许的大小（%1），无法读取。没有生成名片。")
+        .arg(SizeText(capBytes));
+}
+
+QString SpreadsheetSheetMissingMessage(const QString& sheet) {
+    return QStringLiteral("表格文件中没有名为“%1”的工作表。没有生成名片。").arg(sheet);
+}
+
 QString BatchTooManyRecordsMessage(int limitRecords) {
     return QStringLiteral("信息文件的记录太多（一次最多 %1 条），没有生成名片。请把它分成几个文件。")
         .arg(limitRecords);

@@ -80,6 +80,12 @@ QString InfoFileLineTooLongMessage(int line, int limitBytes);
 QString InfoFileTooManyColumnsMessage(int line, int limitColumns);
 QString BatchTemplatesTooLargeMessage(std::int64_t capBytes);
 QString BatchTooManyRecordsMessage(int limitRecords);
+// Spreadsheet lists (.xlsx, .ods): a file that is no spreadsheet or is
+// damaged, one that unpacks past the container's cap, a sheet asked for by
+// a name the file does not hold.
+QString SpreadsheetUnreadableMessage();
+QString SpreadsheetTooLargeMessage(std::int64_t capBytes);
+QString SpreadsheetSheetMissingMessage(const QString& sheet);
 // Why a batch made no card.
 QString BatchWithoutRecordsMessage();
 QString BatchWithoutTemplateMessage();

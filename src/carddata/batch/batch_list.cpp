@@ -3,16 +3,13 @@
 #include "base/services/busy_indicator.h"
 #include "base/services/registry.h"
 #include "base/services/user_messages.h"
-#include "base/streams/stream_clipboard.h"
-#include "base/streams/xml_writer.h"
 #include "carddata/batch/batch_error.h"
-#include "carddata/batch/csv_file.h"
-#include "carddata/batch/template_cache.h"
-#include "model/document/card_details.h"
+#include "carddata/batch/list_file.h"
+#include "carddata/batch/record_pictures.h"
+#include "carddata/batch/record_templates.h"
 #include "carddata/info/apply_info.h"
 #include "carddata/info/info_map.h"
-#include "model/design_format/design_file.h"
-#include "model/design_format/design_writer.h"
+#include "model/document/card_details.h"
 #include "model/document/multi_card_document.h"
 
 #include <QDir>
@@ -25,31 +22,14 @@
 
 namespace {
 
-// Records start on the third line, after the keys and the prefixes.
-constexpr int kFirstRecordLine = 3;
-
-InfoMap RecordMap(const QStringList& keys, const QStringList& prefixes,
-                  const QStringList& values) {
-    InfoMap record;
-    for (qsizetype i = 0; i < keys.size(); ++i) {
-        record.Set(keys[i], prefixes.value(i) + values.value(i));
-    }
-    return record;
-}
-
-// The key and prefix rows; false when the file ends before them.
-bool ReadHead(CCSVFile& file, QStringList& keys, QStringList& prefixes) {
-    return file.ReadRow(keys, 0, true) &&
-           file.ReadRow(prefixes, static_cast<int>(keys.size()), false);
-}
-
 // The records of the file, read through once so that every line is known to
 // be readable before a card is built.
 // Counts the records, stopping with BatchError at the first one past
 // kMostBatchRecords, before any card is built.
-int CountRecords(const QString& path, QStringList& keys, QStringList& prefixes, bool& headRead) {
-    CCSVFile file(path, false);
-    headRead = ReadHead(file, keys, prefixes);
+int CountRecords(const QString& path, const QString& sheet, std::int64_t byteCap,
+                 QStringList& keys, QStringList& prefixes, bool& headRead) {
+    ListFile file(path, sheet, byteCap);
+    headRead = file.ReadHead(keys, prefixes);
     int records = 0;
     for (QStringList values; headRead && file.ReadRow(values, 0, false);) {
         if (++records > kMostBatchRecords) {
@@ -57,53 +37,6 @@ int CountRecords(const QString& path, QStringList& keys, QStringList& prefixes, 
         }
     }
     return records;
-}
-
-// The template of records that name none.
-struct DefaultTemplate {
-    QString path;
-    // The design's active card written out, when it stands in for a file.
-    std::shared_ptr<const ParsedXml> card;
-    QString cardTemplatePath;
-};
-
-std::shared_ptr<const ParsedXml> CardContent(COrvikDoc& card) {
-    card.options.ClearAllUsed();
-    CStreamClipboard stream;
-    {
-        CXMLWriter writer(stream);
-        WriteCard(card, writer, CardDetail::Full, ObjectChoice::All, TextForm::Text);
-    }
-    return std::make_shared<const ParsedXml>(stream.Content());
-}
-
-DefaultTemplate DesignTemplate(COrvikMultiDoc& design, const QString& listFolder,
-                               const QString& templateFolder) {
-    if (IsTemplatePath(design.TemplatePath)) {
-        return {ResolveTemplateName(design.TemplatePath, listFolder, templateFolder), {}, {}};
-    }
-    COrvikDoc* active = design.ActiveCard();
-    if (active == nullptr || active->Objects().empty()) {
-        return {};
-    }
-    return {{}, CardContent(*active), active->CardTemplatePath};
-}
-
-// Builds the card of one record from objects; false when there are none
-// (the empty card stays).
-bool FillCard(COrvikDoc& card, const InfoMap& record, COrvikDoc::ObjectList objects,
-              const QString& templatePath) {
-    if (objects.empty()) {
-        return false;
-    }
-    // A new card has nothing to go back to.
-    card.WithoutUndoRecords([&] { ApplyTemplate(card, objects, record, false); });
-    card.details.docNumber = record.Value(kBoxCountColumn);
-    if (const QString name = record.Value(kNameColumn); !name.isEmpty()) {
-        card.SetCardName(name);
-    }
-    card.CardTemplatePath = templatePath;
-    return true;
 }
 
 // The order of cards after a batch: by box count, then by template path in
@@ -185,6 +118,23 @@ void AddBuiltCards(COrvikMultiDoc& design, COrvikMultiDoc::CardList built) {
 
 } // namespace
 
+bool FillRecordCard(COrvikDoc& card, const InfoMap& record, COrvikDoc::ObjectList objects,
+                    const QString& templatePath, int line, RecordPictures& pictures,
+                    std::vector<PictureProblem>& pictureProblems) {
+    if (objects.empty()) {
+        return false;
+    }
+    // A new card has nothing to go back to.
+    card.WithoutUndoRecords([&] { ApplyTemplate(card, objects, record, false); });
+    card.details.docNumber = record.Value(kBoxCountColumn);
+    if (const QString name = record.Value(kNameColumn); !name.isEmpty()) {
+        card.SetCardName(name);
+    }
+    card.CardTemplatePath = templatePath;
+    pictures.Fill(card, record, line, pictureProblems);
+    return true;
+}
+
 QString ResolveTemplateName(const QString& name, const QString& listFolder,
                             const QString& templateFolder) {
     QString file = name;
@@ -236,29 +186,29 @@ void SortCardsByBoxCount(COrvikMultiDoc& design) {
 }
 
 BatchReport BatchFromList(COrvikMultiDoc& design, const QString& path,
-                          const BatchOptions& options) {
+                          const BatchOptions& options, const QString& sheet) {
     BatchReport report;
     QStringList keys;
     QStringList prefixes;
     bool headRead = false;
-    const int total = CountRecords(path, keys, prefixes, headRead);
+    const std::int64_t byteCap = COrvikRegistry().GetContainerSettings().maxUncompressedSize;
+    const int total = CountRecords(path, sheet, byteCap, keys, prefixes, headRead);
     if (!headRead) {
         return report;
     }
     report.ran = true;
     const BusyScope busy;
     const QString listFolder = QFileInfo(path).absolutePath();
-    const DefaultTemplate designTemplate =
-        DesignTemplate(design, listFolder, options.templateFolder);
-    TemplateCache templates(COrvikRegistry().GetContainerSettings().maxUncompressedSize);
+    RecordTemplates templates(design, listFolder, options.templateFolder, byteCap);
+    RecordPictures pictures(listFolder);
     COrvikMultiDoc::CardList built;
     // Each new card takes the details of the card made before it.
     const COrvikDoc* previous = design.ActiveCard();
     // Building a card marks its design modified, also before it is added.
     const bool wasModified = design.IsModified();
     const bool replaceFirst = IsUntouchedFirstCard(design);
-    CCSVFile file(path, false);
-    ReadHead(file, keys, prefixes);
+    ListFile file(path, sheet, byteCap);
+    file.ReadHead(keys, prefixes);
     try {
         QStringList values;
         for (int index = 0; index < total && file.ReadRow(values, static_cast<int>(keys.size()),
@@ -268,9 +218,9 @@ BatchReport BatchFromList(COrvikMultiDoc& design, const QString& path,
                 report.cancelled = true;
                 break;
             }
-            const InfoMap record = RecordMap(keys, prefixes, values);
+            const InfoMap record = ListRecord(keys, prefixes, values);
             const QString name = record.Value(kTemplateColumn);
-            if (name.isEmpty() && designTemplate.path.isEmpty() && !designTemplate.card) {
+            if (!templates.HasTemplate(name)) {
                 continue;
             }
             std::unique_ptr<COrvikDoc> card = design.MakeCard();
@@ -279,20 +229,12 @@ BatchReport BatchFromList(COrvikMultiDoc& design, const QString& path,
             }
             card->details.sheets = QString::number(design.CardCount() - (replaceFirst ? 1 : 0) +
                                                    static_cast<int>(built.size()) + 1);
-            QString templatePath = designTemplate.path;
+            const QString templatePath = templates.TemplatePath(name);
             QString problem;
-            COrvikDoc::ObjectList objects;
-            if (!name.isEmpty()) {
-                templatePath = ResolveTemplateName(name, listFolder, options.templateFolder);
-            }
-            if (name.isEmpty() && designTemplate.card) {
-                templatePath = designTemplate.cardTemplatePath;
-                objects = TemplateCache::LoadContent(*card, designTemplate.card, problem);
-            } else {
-                objects = templates.Load(*card, templatePath, problem);
-            }
-            if (!FillCard(*card, record, std::move(objects), templatePath)) {
-                report.unbuilt.push_back({kFirstRecordLine + index, templatePath, problem});
+            COrvikDoc::ObjectList objects = templates.Load(*card, name, problem);
+            if (!FillRecordCard(*card, record, std::move(objects), templatePath, file.LineNumber(),
+                                pictures, report.pictureProblems)) {
+                report.unbuilt.push_back({file.LineNumber(), templatePath, problem});
             }
             previous = card.get();
             built.push_back(std::move(card));
@@ -313,7 +255,8 @@ BatchReport BatchFromList(COrvikMultiDoc& design, const QString& path,
     if (report.cardsAdded > 0) {
         design.SetModified(true);
     } else if (!report.cancelled) {
-        report.whyNoCard = total == 0 ? BatchWithoutRecordsMessage() : BatchWithoutTemplateMessage();
+        report.whyNoCard =
+            total == 0 ? BatchWithoutRecordsMessage() : BatchWithoutTemplateMessage();
     }
     if (replaceFirst && !built.empty()) {
         design.RemoveAllCards();

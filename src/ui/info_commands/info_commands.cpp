@@ -6,12 +6,14 @@
 #include "carddata/batch/batch_error.h"
 #include "carddata/batch/batch_list.h"
 #include "carddata/batch/info_file.h"
+#include "carddata/batch/merge_preview.h"
 #include "carddata/info/apply_info.h"
 #include "carddata/info/info_map.h"
 #include "model/document/command_ids.h"
 #include "model/document/multi_card_document.h"
 #include "ui/info_commands/batch_progress.h"
 #include "ui/info_commands/dlg_info.h"
+#include "ui/info_commands/dlg_merge.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -31,7 +33,12 @@ QString AskSavePath(QWidget* parent) {
 }
 
 QString AskOpenPath(QWidget* parent) {
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), kInfoFileFilter);
+    return QFileDialog::getOpenFileName(parent, QString(), QString(), kInfoListFilter);
+}
+
+bool RunMergeDialog(QWidget* parent, MergePreview& preview) {
+    CDlgMerge dialog(preview, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace
@@ -41,10 +48,14 @@ CInfoCommands::CInfoCommands(QWidget* parentWidget, InfoMap& infoMap,
                              ActiveDesign active, QString folder)
     : parent(parentWidget), map(infoMap), labels(labelTables), settings(store),
       activeDesign(std::move(active)), templateFolder(std::move(folder)),
-      fileDialogs{AskSavePath, AskOpenPath} {}
+      fileDialogs{AskSavePath, AskOpenPath}, mergeDialog(RunMergeDialog) {}
 
 void CInfoCommands::SetFileDialogs(FileDialogs dialogs) {
     fileDialogs = std::move(dialogs);
+}
+
+void CInfoCommands::SetMergeDialog(MergeDialog dialog) {
+    mergeDialog = std::move(dialog);
 }
 
 bool CInfoCommands::OnCommand(int commandId) {
@@ -67,7 +78,8 @@ bool CInfoCommands::OnCommand(int commandId) {
         if (design == nullptr) {
             return true;
         }
-        if (const QString path = fileDialogs.openInfoFile(parent); !path.isEmpty()) {
+        if (const QString path = fileDialogs.openInfoFile(parent);
+            !path.isEmpty() && ConfirmMerge(*design, path)) {
             ApplyInfoFile(*design, path);
         }
         return true;
@@ -133,5 +145,24 @@ bool CInfoCommands::ApplyInfoFile(COrvikMultiDoc& design, const QString& path) {
     if (!report.unbuilt.empty()) {
         ShowUserMessage(UnbuiltRecordsText(report.unbuilt), MessageIcon::Warning);
     }
+    if (!report.pictureProblems.empty()) {
+        ShowUserMessage(PictureProblemsText(report.pictureProblems), MessageIcon::Warning);
+    }
     return true;
+}
+
+bool CInfoCommands::ConfirmMerge(COrvikMultiDoc& design, const QString& path) {
+    try {
+        MergePreview preview(design, path, templateFolder);
+        if (!preview.Read()) {
+            ShowUserMessage(kBadInfoFileMessage, MessageIcon::Warning);
+            return false;
+        }
+        return mergeDialog(parent, preview);
+    } catch (const CFileException& failure) {
+        ShowUserMessage(FileProblemMessage(failure.Problem(), path), MessageIcon::Error);
+    } catch (const BatchError& failure) {
+        ShowUserMessage(failure.Message(), MessageIcon::Error);
+    }
+    return false;
 }

@@ -10,6 +10,7 @@ class COrvikMultiDoc;
 class COrvikRegistry;
 class InfoLabelTables;
 class InfoMap;
+class MergePreview;
 class QWidget;
 
 // The commands of the menu "信息(&I)" for the active design: the information
@@ -36,6 +37,10 @@ public:
     bool UpdateCommand(int commandId, CommandState& state) override;
 
     void SetFileDialogs(FileDialogs dialogs);
+    // The merge dialog shown before a batch, answering whether to make the
+    // cards; tests put their own in.
+    using MergeDialog = std::function<bool(QWidget* parent, MergePreview& preview)>;
+    void SetMergeDialog(MergeDialog dialog);
 
     // kCommandPersonalInfo: on OK the map, the custom labels and the "Info" setting take the
     // dialog's values. Returns whether OK was pressed.
@@ -43,11 +48,16 @@ public:
     // kCommandGenerateInfoFile with the file the save dialog gave.
     void GenerateInfoFile(const QString& path);
     // kCommandApplyInfoFile with the file the open dialog gave: the batch with its progress
-    // dialog; the records whose template could not be read are told at the
-    // end, and so is why a batch made no card. A list that breaks a limit,
+    // dialog; the records whose template could not be read and the pictures
+    // that could not be put on their cards are told at the end, and so is
+    // why a batch made no card. A list that breaks a limit,
     // or whose templates are too large together, is told and changes
     // nothing. Returns whether the batch ran.
     bool ApplyInfoFile(COrvikMultiDoc& design, const QString& path);
+    // kCommandApplyInfoFile before the batch: what it would do, in the merge
+    // dialog. A list that cannot be read is told. Returns whether the user
+    // chose to make the cards.
+    bool ConfirmMerge(COrvikMultiDoc& design, const QString& path);
 
 private:
     QWidget* parent;
@@ -57,7 +67,13 @@ private:
     ActiveDesign activeDesign;
     QString templateFolder;
     FileDialogs fileDialogs;
+    MergeDialog mergeDialog;
 };
 
-// The filter of both file dialogs.
+// The filter of the dialog that saves an information file.
 inline const QString kInfoFileFilter = QStringLiteral("csv files (*.csv)");
+// The filter of the dialog that opens a list: information files and
+// spreadsheets.
+inline const QString kInfoListFilter =
+    QStringLiteral("信息文件 (*.csv *.txt *.xlsx *.ods);;csv files (*.csv *.txt);;"
+                   "表格 (*.xlsx *.ods)");

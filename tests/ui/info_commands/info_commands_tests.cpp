@@ -1,6 +1,7 @@
 #include "base/services/process_hooks.h"
 #include "base/services/registry.h"
 #include "base/services/user_messages.h"
+#include "carddata/batch/merge_preview.h"
 #include "carddata/batch/stdio_file_ex.h"
 #include "carddata/card_fixture.h"
 #include "carddata/info/info_labels.h"
@@ -84,6 +85,10 @@ protected:
         design.AppendNewCard();
         commands.SetFileDialogs({[this](QWidget*) { return savePath; },
                                  [this](QWidget*) { return openPath; }});
+        commands.SetMergeDialog([this](QWidget*, MergePreview& preview) {
+            previewedRecords.push_back(preview.RecordCount());
+            return mergeAnswer;
+        });
     }
 
     QTemporaryDir folder;
@@ -97,6 +102,9 @@ protected:
                            folder.path() + QStringLiteral("/")};
     QString savePath;
     QString openPath;
+    // What the merge dialog answers, and the record counts it was shown.
+    bool mergeAnswer = true;
+    std::vector<int> previewedRecords;
     std::vector<QString> messages;
     const ScopedHook<UserMessageHandler> recording{
         &ProcessHooks::userMessage,
@@ -201,6 +209,24 @@ TEST_F(InfoCommandsTest, ApplyInfoFileTellsWhichRecordsCouldNotBeBuilt) {
     openPath.clear();
     commands.OnCommand(kCommandApplyInfoFile);
     EXPECT_TRUE(messages.empty()) << "a cancelled dialog does nothing";
+}
+
+TEST_F(InfoCommandsTest, TheMergeDialogComesFirstAndItsCancelMakesNothing) {
+    WriteTemplate(folder.filePath(QStringLiteral("gold.dst")),
+                  {{QStringLiteral("姓名"), QString()}});
+    openPath = WriteTestFile(folder.filePath(QStringLiteral("list.csv")),
+                             "姓名,模板\n,\n甲,gold\n乙,gold\n");
+    mergeAnswer = false;
+    commands.OnCommand(kCommandApplyInfoFile);
+    EXPECT_EQ(previewedRecords, std::vector<int>{2});
+    EXPECT_EQ(design.CardCount(), 1);
+    EXPECT_FALSE(design.IsModified());
+    EXPECT_TRUE(messages.empty());
+
+    mergeAnswer = true;
+    commands.OnCommand(kCommandApplyInfoFile);
+    EXPECT_EQ(previewedRecords, (std::vector<int>{2, 2}));
+    EXPECT_EQ(design.CardCount(), 2);
 }
 
 TEST_F(InfoCommandsTest, ApplyInfoFileTellsWhyItMadeNoCardOrWhyItStopped) {

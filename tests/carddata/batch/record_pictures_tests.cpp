@@ -1,0 +1,145 @@
+#include "carddata/batch/batch_list.h"
+#include "carddata/batch/record_pictures.h"
+#include "carddata/card_fixture.h"
+#include "objects/kinds/draw_meta_file.h"
+#include "support/test_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr DesignPoint kBoxA{200, 20};
+constexpr DesignPoint kBoxB{300, 120};
+
+const CDrawMetaFile* Picture(const COrvikDoc& card) {
+    for (const auto& object : card.Objects()) {
+        if (const auto* picture = dynamic_cast<const CDrawMetaFile*>(object.get());
+            picture != nullptr && picture->name == QStringLiteral("照片")) {
+            return picture;
+        }
+    }
+    return nullptr;
+}
+
+const COrvikDoc* CardNamed(COrvikMultiDoc& design, const QString& name) {
+    for (int i = 0; i < design.CardCount(); ++i) {
+        if (design.CardName(i) == name) {
+            return design.Card(i);
+        }
+    }
+    return nullptr;
+}
+
+// A template whose picture 照片 shows logo.png in the box kBoxA-kBoxB,
+// with the fields 姓名 and 手机; a list folder with photos/ holding the
+// upright-by-EXIF portrait (16 x 32 when turned), a wide PNG (200 x 100) and
+// a text file named like a picture.
+class RecordPicturesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const QDir root(folder.path());
+        ASSERT_TRUE(root.mkpath(QStringLiteral("photos")));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(CORVESSA_PICTURE_DATA_DIR "/photo-orientation-6.jpg"),
+                        root.filePath(QStringLiteral("photos/portrait.jpg"))));
+        QImage wide(200, 100, QImage::Format_RGB32);
+        wide.fill(Qt::darkCyan);
+        ASSERT_TRUE(wide.save(root.filePath(QStringLiteral("photos/wide.png"))));
+        WriteTestFile(root.filePath(QStringLiteral("photos/fake.png")), "not a picture at all");
+
+        COrvikMultiDoc templateDesign;
+        COrvikDoc& card = templateDesign.AppendNewCard();
+        AddText(card, QStringLiteral("姓名"), QStringLiteral("name"));
+        AddText(card, QStringLiteral("手机"), QStringLiteral("mobile"), 100);
+        auto picture = std::make_unique<CDrawMetaFile>(&card);
+        picture->name = QStringLiteral("照片");
+        picture->cornerA = kBoxA;
+        picture->cornerB = kBoxB;
+        ASSERT_TRUE(
+            picture->SetImageFromFile(QStringLiteral(CORVESSA_PICTURE_DATA_DIR "/logo.png")));
+        card.Add(std::move(picture));
+        templatePath = root.filePath(QStringLiteral("card.dst"));
+        ASSERT_TRUE(WriteToFile(templateDesign, templatePath, TextForm::Text, PrintCheck::Skip));
+        design.TemplatePath = templatePath;
+    }
+
+    BatchReport Run(const QString& list) {
+        return BatchFromList(design, list, {folder.path() + QStringLiteral("/"), {}});
+    }
+
+    QTemporaryDir folder;
+    QString templatePath;
+    COrvikMultiDoc design;
+};
+
+TEST_F(RecordPicturesTest, PicturesOfASpreadsheetAreFittedCentredAndUpright) {
+    const QString list = QDir(folder.path()).filePath(QStringLiteral("staff.xlsx"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CORVESSA_LIST_DATA_DIR "/staff.xlsx"), list));
+    const BatchReport report = Run(list);
+    ASSERT_TRUE(report.ran);
+    EXPECT_EQ(report.cardsAdded, 3);
+    ASSERT_EQ(report.pictureProblems.size(), 1U);
+    EXPECT_EQ(report.pictureProblems[0].card, QStringLiteral("李四"));
+    EXPECT_EQ(report.pictureProblems[0].line, 4);
+    EXPECT_EQ(report.pictureProblems[0].file, QStringLiteral("photos/missing.png"));
+
+    const COrvikDoc* zhang = CardNamed(design, QStringLiteral("张三"));
+    ASSERT_NE(zhang, nullptr);
+    EXPECT_EQ(FieldText(*zhang, QStringLiteral("手机")), QStringLiteral("13812345678"));
+    const CDrawMetaFile* portrait = Picture(*zhang);
+    ASSERT_NE(portrait, nullptr);
+    ASSERT_NE(portrait->Image(), nullptr);
+    EXPECT_EQ(portrait->Image()->PixelSize(), QSize(16, 32));
+    EXPECT_EQ(portrait->cornerA, (DesignPoint{225, 20}));
+    EXPECT_EQ(portrait->cornerB, (DesignPoint{275, 120}));
+
+    const CDrawMetaFile* wide = Picture(*CardNamed(design, QStringLiteral("王五")));
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(wide->Image()->PixelSize(), QSize(200, 100));
+    EXPECT_EQ(wide->cornerA, (DesignPoint{200, 45}));
+    EXPECT_EQ(wide->cornerB, (DesignPoint{300, 95}));
+
+    // The card whose picture is missing keeps the template's, where it was.
+    const CDrawMetaFile* kept = Picture(*CardNamed(design, QStringLiteral("李四")));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->cornerA, kBoxA);
+    EXPECT_EQ(kept->cornerB, kBoxB);
+    EXPECT_EQ(kept->Image()->PixelSize(),
+              QImage(QStringLiteral(CORVESSA_PICTURE_DATA_DIR "/logo.png")).size());
+}
+
+TEST_F(RecordPicturesTest, OneFileIsOnePictureForEveryCardAndNoPictureIsReported) {
+    const QString list = WriteTestFile(
+        QDir(folder.path()).filePath(QStringLiteral("list.csv")),
+        QStringLiteral("姓名,照片\n,\n甲,photos/wide.png\n乙,%1\n丙,photos/fake.png\n丁,\n")
+            .arg(QDir(folder.path()).filePath(QStringLiteral("photos/wide.png")))
+            .toUtf8());
+    const BatchReport report = Run(list);
+    ASSERT_EQ(report.cardsAdded, 4);
+    ASSERT_EQ(report.pictureProblems.size(), 1U);
+    EXPECT_EQ(report.pictureProblems[0].card, QStringLiteral("丙"));
+    EXPECT_EQ(report.pictureProblems[0].line, 5);
+    EXPECT_EQ(report.pictureProblems[0].file, QStringLiteral("photos/fake.png"));
+    EXPECT_FALSE(report.pictureProblems[0].reason.isEmpty());
+
+    const COrvikDoc& first = *CardNamed(design, QStringLiteral("甲"));
+    const COrvikDoc& second = *CardNamed(design, QStringLiteral("乙"));
+    ASSERT_NE(Picture(first)->Image(), nullptr);
+    EXPECT_EQ(Picture(first)->Image(), Picture(second)->Image());
+    EXPECT_EQ(Picture(first)->Image()->PixelSize(), QSize(200, 100));
+    // An empty cell keeps the template's picture without a report.
+    const COrvikDoc& unfilled = *CardNamed(design, QStringLiteral("丁"));
+    EXPECT_EQ(Picture(unfilled)->cornerA, kBoxA);
+    EXPECT_EQ(first.options.metaFiles.Count(), unfilled.options.metaFiles.Count() + 1);
+    const QString text = PictureProblemsText(report.pictureProblems);
+    EXPECT_TRUE(text.contains(QStringLiteral("丙"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("第 5 行"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("photos/fake.png"))) << text.toStdString();
+}
+
+} // namespace
