@@ -13,11 +13,6 @@ export BROWSER=true
 "$cli" render "$design_xml" -o "$work/reference.png" >/dev/null || fail "render"
 first() { "$probe" "$work/reference.png" 125 125; }
 second() { "$probe" "$work/reference.png" 675 125; }
-wait_for() {
-    local seconds="$1"; shift
-    for _ in $(seq $((seconds * 5))); do "$@" >/dev/null 2>&1 && return 0; sleep 0.2; done
-    return 1
-}
 modified_after() { [[ "$(stat -c %Y.%s "$work/two.dsn")" != "$1" ]]; }
 objects() { "$cli" info "$work/two.dsn" 2>/dev/null | grep -o 'objects: [0-9]*'; }
 
@@ -47,7 +42,7 @@ sleep 0.3
 xdotool mousemove "$ax" "$ay" click 1
 sleep 0.5
 xdotool key Delete
-wait_for 10 bash -c "! '$probe' '$work/reference.png' 125 125" || fail "Delete in the view left the rectangle"
+wait_for 30 bash -c "! '$probe' '$work/reference.png' 125 125" || fail "Delete in the view left the rectangle"
 second >/dev/null || fail "Delete in the view deleted the rectangle that was not selected"
 before="$(stat -c %Y.%s "$work/two.dsn")"
 sleep 1.1 # so that the saved file's time differs

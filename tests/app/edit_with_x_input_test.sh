@@ -16,12 +16,6 @@ export BROWSER=true
 "$cli" render "$design_xml" -o "$work/reference.png" >/dev/null || fail "render"
 first() { "$probe" "$work/reference.png" 125 125; }
 second() { "$probe" "$work/reference.png" 675 125; }
-# Waits up to $1 seconds for the command after it to succeed.
-wait_for() {
-    local seconds="$1"; shift
-    for _ in $(seq $((seconds * 5))); do "$@" >/dev/null 2>&1 && return 0; sleep 0.2; done
-    return 1
-}
 both_gone() { ! first >/dev/null && ! second >/dev/null; }
 both_shown() { first >/dev/null && second >/dev/null; }
 moved_right_of() { local x; read -r x _ < <(first) && (( x > $1 + 40 )); }

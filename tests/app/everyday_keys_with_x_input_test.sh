@@ -17,11 +17,6 @@ printf '[1x20]\nMdiMaximize=1\n' >"$XDG_CONFIG_HOME/Corvessa/Corvessa.ini"
 first() { "$probe" "$work/reference.png" 125 125; }
 second() { "$probe" "$work/reference.png" 675 125; }
 hidden() { ! first && ! second; }
-wait_for() {
-    local seconds="$1"; shift
-    for _ in $(seq $((seconds * 5))); do "$@" >/dev/null 2>&1 && return 0; sleep 0.2; done
-    return 1
-}
 # The first rectangle's width on the screen is about $1 (within a tenth).
 first_width_near() {
     local w; read -r _ _ w _ < <(first) || return 1

@@ -15,11 +15,6 @@ source "$(dirname "$0")/x_session.sh"
 "$cli" render "$design_xml" -o "$work/reference.png" >/dev/null || fail "render"
 # Prints "X Y WIDTH HEIGHT" of the screen area in the colour of one object.
 shown() { "$probe" "$work/reference.png" "$1" 125; }
-wait_for() {
-    local seconds="$1"; shift
-    for _ in $(seq $((seconds * 5))); do "$@" >/dev/null 2>&1 && return 0; sleep 0.2; done
-    return 1
-}
 # Widths within two pixels are the same, whatever the smoothing of edges.
 width_is() { local w; read -r _ _ w _ < <(shown "$1") && (( w >= $2 - 2 && w <= $2 + 2 )); }
 wider_than() { local w; read -r _ _ w _ < <(shown "$1") && (( w > $2 + 10 )); }

@@ -13,3 +13,9 @@ trap cleanup EXIT
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 unset QT_QPA_PLATFORM
 fail() { echo "FAIL: $*"; exit 1; }
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+    local seconds="$1"; shift
+    for _ in $(seq $((seconds * 5))); do "$@" >/dev/null 2>&1 && return 0; sleep 0.2; done
+    return 1
+}

@@ -253,13 +253,8 @@ QByteArray PdfResources::CmykJpeg(const QByteArray& jpeg, QSize pixels) {
     if (known != jpegs_.end()) {
         return known->second;
     }
-    PdfObject* image = document_.GetObjects().CreateObject("XObject");
+    PdfObject* image = NewCmykImage(pixels);
     PdfDictionary& dictionary = image->GetDictionary();
-    dictionary.AddKey("Subtype", PdfName("Image"));
-    dictionary.AddKey("Width", static_cast<pdf_int64>(pixels.width()));
-    dictionary.AddKey("Height", static_cast<pdf_int64>(pixels.height()));
-    dictionary.AddKey("ColorSpace", PdfName("DeviceCMYK"));
-    dictionary.AddKey("BitsPerComponent", static_cast<pdf_int64>(8));
     dictionary.AddKey("Filter", PdfName("DCTDecode"));
     // The samples are stored inverted, as the program reads them.
     dictionary.AddKey("Decode", NumberArray({1, 0, 1, 0, 1, 0, 1, 0}));
@@ -308,7 +303,7 @@ QByteArray PdfResources::Picture(const QImage& picture) {
     return name;
 }
 
-PdfObject* PdfResources::AddInkImage(const std::vector<std::uint8_t>& inks, QSize pixels) {
+PdfObject* PdfResources::NewCmykImage(QSize pixels) {
     PdfObject* image = document_.GetObjects().CreateObject("XObject");
     PdfDictionary& dictionary = image->GetDictionary();
     dictionary.AddKey("Subtype", PdfName("Image"));
@@ -316,6 +311,11 @@ PdfObject* PdfResources::AddInkImage(const std::vector<std::uint8_t>& inks, QSiz
     dictionary.AddKey("Height", static_cast<pdf_int64>(pixels.height()));
     dictionary.AddKey("ColorSpace", PdfName("DeviceCMYK"));
     dictionary.AddKey("BitsPerComponent", static_cast<pdf_int64>(8));
+    return image;
+}
+
+PdfObject* PdfResources::AddInkImage(const std::vector<std::uint8_t>& inks, QSize pixels) {
+    PdfObject* image = NewCmykImage(pixels);
     image->GetStream()->Set(reinterpret_cast<const char*>(inks.data()),
                             static_cast<pdf_long>(inks.size()));
     return image;

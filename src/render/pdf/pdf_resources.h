@@ -70,6 +70,8 @@ private:
 
     PoDoFo::PdfObject* SubDictionary(const char* key);
     QByteArray AddXObject(PoDoFo::PdfObject* object);
+    // An image of 8-bit DeviceCMYK samples of the given size, without its data.
+    PoDoFo::PdfObject* NewCmykImage(QSize pixels);
     PoDoFo::PdfObject* AddInkImage(const std::vector<std::uint8_t>& inks, QSize pixels);
     // The ToUnicode map of an outline font, from its face's character map.
     PoDoFo::PdfObject* ToUnicodeOf(const GlyphFont& font);

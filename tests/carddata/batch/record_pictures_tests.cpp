@@ -1,6 +1,7 @@
 #include "carddata/batch/batch_list.h"
 #include "carddata/batch/record_pictures.h"
 #include "carddata/card_fixture.h"
+#include "carddata/photo_folder.h"
 #include "objects/kinds/draw_meta_file.h"
 #include "support/test_files.h"
 
@@ -43,13 +44,7 @@ class RecordPicturesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const QDir root(folder.path());
-        ASSERT_TRUE(root.mkpath(QStringLiteral("photos")));
-        ASSERT_TRUE(
-            QFile::copy(QStringLiteral(CORVESSA_PICTURE_DATA_DIR "/photo-orientation-6.jpg"),
-                        root.filePath(QStringLiteral("photos/portrait.jpg"))));
-        QImage wide(200, 100, QImage::Format_RGB32);
-        wide.fill(Qt::darkCyan);
-        ASSERT_TRUE(wide.save(root.filePath(QStringLiteral("photos/wide.png"))));
+        ASSERT_TRUE(WritePhotoFolder(root));
         WriteTestFile(root.filePath(QStringLiteral("photos/fake.png")), "not a picture at all");
 
         COrvikMultiDoc templateDesign;

@@ -1,5 +1,6 @@
 #include "carddata/batch/merge_preview.h"
 #include "carddata/card_fixture.h"
+#include "carddata/photo_folder.h"
 #include "objects/kinds/draw_meta_file.h"
 #include "ui/info_commands/dlg_merge.h"
 
@@ -23,13 +24,7 @@ class MergeDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const QDir root(folder.path());
-        ASSERT_TRUE(root.mkpath(QStringLiteral("photos")));
-        ASSERT_TRUE(
-            QFile::copy(QStringLiteral(CORVESSA_PICTURE_DATA_DIR "/photo-orientation-6.jpg"),
-                        root.filePath(QStringLiteral("photos/portrait.jpg"))));
-        QImage wide(200, 100, QImage::Format_RGB32);
-        wide.fill(Qt::darkCyan);
-        ASSERT_TRUE(wide.save(root.filePath(QStringLiteral("photos/wide.png"))));
+        ASSERT_TRUE(WritePhotoFolder(root));
         list = root.filePath(QStringLiteral("staff.xlsx"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(CORVESSA_LIST_DATA_DIR "/staff.xlsx"), list));
 
