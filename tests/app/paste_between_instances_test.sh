@@ -7,24 +7,13 @@
 # saved design must carry the font, both styles and the picture's bytes.
 set -uo pipefail
 program="$1" cli="$2" probe="$3" source_xml="$4"
-if [[ -z "${PASTE_TEST_ON_DISPLAY:-}" ]]; then
-    exec env PASTE_TEST_ON_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
-fi
-work="$(mktemp -d)"
+source "$(dirname "$0")/x_session.sh"
 first="" second=""
+# Two programs to stop here, not one: replaces the session's own cleanup.
 cleanup() {
     [[ -n "$first" ]] && kill "$first" 2>/dev/null
     [[ -n "$second" ]] && kill "$second" 2>/dev/null
     rm -rf "$work"
-}
-trap cleanup EXIT
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-unset QT_QPA_PLATFORM
-fail() { echo "FAIL: $*"; exit 1; }
-wait_for() {
-    local seconds="$1"; shift
-    for _ in $(seq $((seconds * 5))); do "$@" >/dev/null 2>&1 && return 0; sleep 0.2; done
-    return 1
 }
 
 "$cli" pack "$source_xml" "$work/source.dsn" >/dev/null || fail "pack the source"
