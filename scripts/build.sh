@@ -15,5 +15,11 @@ case "$flavour" in
                     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
   *) echo "usage: build.sh release|test|test-clang" >&2; exit 2 ;;
 esac
+# Rebuilds reuse what an earlier build of the same sources compiled, from
+# this clone or another one: paths are hashed relative to the clone's root.
+if command -v ccache >/dev/null; then
+  export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
+  args+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 cmake -S "$root" -B "$dir" -G Ninja "${args[@]}" >/dev/null
 cmake --build "$dir" -j"$(nproc)"

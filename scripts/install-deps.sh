@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config git
+  cmake ninja-build ccache g++ clang libclang-rt-14-dev pkg-config git
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 qt6-translations-l10n
   liblcms2-dev libbz2-dev libpng-dev libjpeg-dev libturbojpeg0-dev zlib1g-dev libpugixml-dev
   libzip-dev libssl-dev libfontconfig-dev libfreetype-dev libharfbuzz-dev

@@ -12,7 +12,14 @@ cleanup() { [[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 unset QT_QPA_PLATFORM
-fail() { echo "FAIL: $*"; exit 1; }
+# Says what the screen held, so that a failure on a loaded machine can be
+# told from a fault: the program's state and its visible windows.
+fail() {
+    echo "FAIL: $*"
+    if [[ -n "$pid" ]] && ! kill -0 "$pid" 2>/dev/null; then echo "the program has ended"; fi
+    xdotool search --onlyvisible --name '' getwindowname %@ 2>/dev/null | sed 's/^/window shown: /'
+    exit 1
+}
 # Waits up to $1 seconds for the command after it to succeed.
 wait_for() {
     local seconds="$1"; shift
