@@ -104,13 +104,27 @@ public:
     // Returns the copy, which the card owns; null without a card or a copy.
     CDrawingObject* PlaceCopy();
 
-    COrvikDoc* document = nullptr; // the owning card; not owned
-    QString name;
-    DesignPoint cornerA;
-    DesignPoint cornerB;
-    bool awaitingFirstPoint = false;
+    // The owning card; not owned.
+    COrvikDoc* Document() const { return document; }
+    void SetDocument(COrvikDoc* card) { document = card; }
+    const QString& Name() const { return name; }
+    void SetName(const QString& newName) { name = newName; }
+    DesignPoint CornerA() const { return cornerA; }
+    DesignPoint CornerB() const { return cornerB; }
+    void SetCornerA(DesignPoint p) { cornerA = p; }
+    void SetCornerB(DesignPoint p) { cornerB = p; }
+    bool AwaitingFirstPoint() const { return awaitingFirstPoint; }
+    void SetAwaitingFirstPoint(bool awaiting) { awaitingFirstPoint = awaiting; }
 
 protected:
     // Copies the base fields; kinds build their Clone on it.
     CDrawingObject(const CDrawingObject&) = default;
+
+    // The kinds work on their own geometry directly; everything else goes
+    // through the accessors above.
+    COrvikDoc* document = nullptr;
+    QString name;
+    DesignPoint cornerA;
+    DesignPoint cornerB;
+    bool awaitingFirstPoint = false;
 };
