@@ -32,7 +32,7 @@ double SecondsSince(Clock::time_point start) {
 }
 
 template <typename Object> void Add(COrvikDoc& card, std::unique_ptr<Object> object) {
-    object->awaitingFirstPoint = false;
+    object->SetAwaitingFirstPoint(false);
     card.Add(std::move(object));
 }
 
@@ -44,29 +44,29 @@ bool WriteTemplate(const QString& path) {
     for (const DesignRect box : {DesignRect(0, 0, 45, 280), DesignRect(500, 0, 960, 280)}) {
         auto background = std::make_unique<CDrawSquare>(&card, kKindRectangle);
         background->name = QStringLiteral("_tmpl");
-        background->cornerA = {box.x1, box.y1};
-        background->cornerB = {box.x2, box.y2};
+        background->SetCornerA({box.x1, box.y1});
+        background->SetCornerB({box.x2, box.y2});
         Add(card, std::move(background));
     }
     auto rule = std::make_unique<CDrawLine>(&card, kKindLine);
     rule->name = QStringLiteral("_tmpl");
-    rule->cornerA = {75, 125};
-    rule->cornerB = {425, 125};
+    rule->SetCornerA({75, 125});
+    rule->SetCornerB({425, 125});
     Add(card, std::move(rule));
     const char* fields[] = {"公司", "姓名", "职位", "电话", "手机", "邮箱", "地址1", "网址"};
     double y = 40;
     for (const char* field : fields) {
         auto text = std::make_unique<CDrawText>(&card);
         text->name = QString::fromUtf8(field);
-        text->cornerA = DesignPoint{75, y};
+        text->SetCornerA(DesignPoint{75, y});
         text->SetText(QStringLiteral("示例 ") + text->name);
         Add(card, std::move(text));
         y += 28;
     }
     auto code = std::make_unique<CDrawQrCode>(&card);
     code->name = QStringLiteral("_tmpl");
-    code->cornerA = {340, 150};
-    code->cornerB = {430, 240};
+    code->SetCornerA({340, 150});
+    code->SetCornerB({430, 240});
     Add(card, std::move(code));
     return WriteToFile(design, path, TextForm::Text, PrintCheck::Skip);
 }

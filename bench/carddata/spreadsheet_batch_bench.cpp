@@ -110,15 +110,15 @@ bool WriteTemplate(const QString& path, const QString& logo) {
     for (const char* field : kFields) {
         auto text = std::make_unique<CDrawText>(&card);
         text->name = QString::fromUtf8(field);
-        text->cornerA = DesignPoint{200, y};
+        text->SetCornerA(DesignPoint{200, y});
         text->SetText(QStringLiteral("示例 ") + text->name);
         card.Add(std::move(text));
         y += 30;
     }
     auto picture = std::make_unique<CDrawMetaFile>(&card);
     picture->name = QStringLiteral("照片");
-    picture->cornerA = DesignPoint{20, 20};
-    picture->cornerB = DesignPoint{140, 180};
+    picture->SetCornerA(DesignPoint{20, 20});
+    picture->SetCornerB(DesignPoint{140, 180});
     if (!picture->SetImageFromFile(logo)) {
         return false;
     }

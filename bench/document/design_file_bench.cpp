@@ -74,8 +74,8 @@ void MakeDesign(COrvikMultiDoc& design, const QTemporaryDir& folder) {
             } else {
                 auto square = std::make_unique<CDrawSquare>(&card, i % 2 != 0 ? kKindRectangle
                                                                               : kKindEllipse);
-                square->cornerA = DesignPoint{i * 9.0, c % 50 + i * 4.0};
-                square->cornerB = DesignPoint{i * 9.0 + 40.0, c % 50 + i * 4.0 + 25.0};
+                square->SetCornerA(DesignPoint{i * 9.0, c % 50 + i * 4.0});
+                square->SetCornerB(DesignPoint{i * 9.0 + 40.0, c % 50 + i * 4.0 + 25.0});
                 object = std::move(square);
             }
             card.Add(std::move(object));

@@ -64,7 +64,7 @@ template <typename Work> double SecondsOf(Work&& work) {
 // The middle of a rectangle's top edge: on its outline, away from its
 // handles.
 DesignPoint GripOf(const CDrawingObject& object) {
-    return DesignPoint{(object.cornerA.x + object.cornerB.x) / 2.0, object.cornerA.y};
+    return DesignPoint{(object.CornerA().x + object.CornerB().x) / 2.0, object.CornerA().y};
 }
 
 // The rectangle nearest to the middle of the page that a click on the pixel
@@ -80,7 +80,7 @@ CDrawingObject* MiddleRectangle(const COrvikDoc& card) {
             continue;
         }
         if (best == nullptr ||
-            std::abs(object->cornerA.x - middleX) < std::abs(best->cornerA.x - middleX)) {
+            std::abs(object->CornerA().x - middleX) < std::abs(best->CornerA().x - middleX)) {
             best = object.get();
         }
     }

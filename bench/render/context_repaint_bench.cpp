@@ -133,19 +133,19 @@ std::vector<PlainItem> PlainShapes(const COrvikDoc& card) {
                                    font.lfWeight,
                                    text->direction,
                                    Colour(text->displayColour),
-                                   text->cornerA};
+                                   text->CornerA()};
         } else if (const auto* box = dynamic_cast<const CDrawSquare*>(object.get())) {
             item.stroke = StrokeOf(card.options.styles.Get(box->lineStyle));
             item.fill = FillOf(card, box->fillStyle);
             item.shape =
-                PlainBox{DesignRect(box->cornerA, box->cornerB), box->kind == kKindEllipse};
+                PlainBox{DesignRect(box->CornerA(), box->CornerB()), box->kind == kKindEllipse};
         } else if (const auto* line = dynamic_cast<const CDrawLine*>(object.get())) {
             item.stroke = StrokeOf(card.options.styles.Get(line->lineStyle));
-            item.shape = PlainOutline{{line->cornerA, line->cornerB}};
+            item.shape = PlainOutline{{line->CornerA(), line->CornerB()}};
         } else if (const auto* polygon = dynamic_cast<const CDrawPolygon*>(object.get())) {
             item.stroke = StrokeOf(card.options.styles.Get(polygon->lineStyle));
             item.fill = FillOf(card, polygon->fillStyle);
-            const DesignPoint at = polygon->cornerA;
+            const DesignPoint at = polygon->CornerA();
             if (polygon->pathType == kPathTypeBezier) {
                 PlainPath path;
                 for (const PolygonVertex& vertex : polygon->vertices) {

@@ -102,28 +102,28 @@ struct CardKind {
 
 void AddBox(COrvikDoc& card, DesignRect box, CmykColour inks) {
     auto square = std::make_unique<CDrawSquare>(&card, kKindRectangle);
-    square->cornerA = {box.x1, box.y1};
-    square->cornerB = {box.x2, box.y2};
+    square->SetCornerA({box.x1, box.y1});
+    square->SetCornerB({box.x2, box.y2});
     square->fillStyle = static_cast<std::uint16_t>(
         card.options.fillStyles.Add(std::make_unique<ListOfFillStyles>(kFillSolid, inks), -1));
-    square->awaitingFirstPoint = false;
+    square->SetAwaitingFirstPoint(false);
     card.Add(std::move(square));
 }
 
 void AddText(COrvikDoc& card, const QString& text, DesignPoint at) {
     auto object = std::make_unique<CDrawText>(&card);
     object->SetText(text);
-    object->cornerA = at;
-    object->awaitingFirstPoint = false;
+    object->SetCornerA(at);
+    object->SetAwaitingFirstPoint(false);
     card.Add(std::move(object));
 }
 
 void AddPicture(COrvikDoc& card, const QString& path, DesignRect box) {
     auto picture = std::make_unique<CDrawMetaFile>(&card);
     picture->SetImageFromFile(path);
-    picture->cornerA = {box.x1, box.y1};
-    picture->cornerB = {box.x2, box.y2};
-    picture->awaitingFirstPoint = false;
+    picture->SetCornerA({box.x1, box.y1});
+    picture->SetCornerB({box.x2, box.y2});
+    picture->SetAwaitingFirstPoint(false);
     card.Add(std::move(picture));
 }
 
@@ -159,9 +159,9 @@ void AddCard(COrvikMultiDoc& design, int record, const CardKind& kind,
         code->text = QStringLiteral("MECARD:N:张伟%1;TEL:1380013%2;EMAIL:zw%1@example.com;;")
                          .arg(record)
                          .arg(record, 4, 10, QLatin1Char('0'));
-        code->cornerA = {780, 40};
-        code->cornerB = {920, 180};
-        code->awaitingFirstPoint = false;
+        code->SetCornerA({780, 40});
+        code->SetCornerB({920, 180});
+        code->SetAwaitingFirstPoint(false);
         code->Rebuild();
         card.Add(std::move(code));
     }

@@ -59,22 +59,22 @@ void AddCompanyCard(COrvikMultiDoc& design, int number) {
         }
         text->colour = inks[static_cast<std::size_t>(i) % inks.size()];
         text->displayColour = ScreenColourOf(text->colour);
-        text->cornerA = DesignPoint{40.0 + (i % 2) * 420.0, 40.0 + i * 14.0};
-        text->awaitingFirstPoint = false;
+        text->SetCornerA(DesignPoint{40.0 + (i % 2) * 420.0, 40.0 + i * 14.0});
+        text->SetAwaitingFirstPoint(false);
         card.Add(std::move(text));
     }
     for (int i = 0; i < kBoxesPerCard; ++i) {
         auto box = std::make_unique<CDrawSquare>(&card, i % 2 == 0 ? kKindRectangle : kKindEllipse);
-        box->cornerA = DesignPoint{20.0 + (i % 6) * 120.0, 200.0 + (i / 6) * 30.0 + number % 40};
-        box->cornerB = DesignPoint{box->cornerA.x + 90.0, box->cornerA.y + 50.0};
+        box->SetCornerA(DesignPoint{20.0 + (i % 6) * 120.0, 200.0 + (i / 6) * 30.0 + number % 40});
+        box->SetCornerB(DesignPoint{box->CornerA().x + 90.0, box->CornerA().y + 50.0});
         box->lineStyle = static_cast<std::uint16_t>(thinLine);
         box->fillStyle = static_cast<std::uint16_t>(i % 3 == 0 ? solidFill : 0);
         card.Add(std::move(box));
     }
     for (int i = 0; i < kLinesPerCard; ++i) {
         auto line = std::make_unique<CDrawLine>(&card, kKindLine);
-        line->cornerA = DesignPoint{20.0, 180.0 + i * 25.0};
-        line->cornerB = DesignPoint{940.0, 180.0 + i * 25.0};
+        line->SetCornerA(DesignPoint{20.0, 180.0 + i * 25.0});
+        line->SetCornerB(DesignPoint{940.0, 180.0 + i * 25.0});
         line->lineStyle = static_cast<std::uint16_t>(thinLine);
         card.Add(std::move(line));
     }
@@ -86,8 +86,8 @@ bool WriteBatchTemplate(const QString& path) {
     for (int i = 0; i < 12; ++i) {
         auto box = std::make_unique<CDrawSquare>(&card, i % 2 == 0 ? kKindRectangle : kKindEllipse);
         box->name = QStringLiteral("_tmpl");
-        box->cornerA = DesignPoint{10.0 + 20 * i, 10.0};
-        box->cornerB = DesignPoint{60.0 + 20 * i, 90.0};
+        box->SetCornerA(DesignPoint{10.0 + 20 * i, 10.0});
+        box->SetCornerB(DesignPoint{60.0 + 20 * i, 90.0});
         card.Add(std::move(box));
     }
     const char* fields[] = {"姓名", "职位", "公司", "电话", "手机", "地址1", "邮箱", "网址"};
@@ -95,7 +95,7 @@ bool WriteBatchTemplate(const QString& path) {
     for (const char* field : fields) {
         auto text = std::make_unique<CDrawText>(&card);
         text->name = QString::fromUtf8(field);
-        text->cornerA = DesignPoint{200, y};
+        text->SetCornerA(DesignPoint{200, y});
         text->SetText(QStringLiteral("示例 ") + text->name);
         card.Add(std::move(text));
         y += 40;
@@ -103,7 +103,7 @@ bool WriteBatchTemplate(const QString& path) {
     for (int i = 0; i < 4; ++i) {
         auto text = std::make_unique<CDrawText>(&card);
         text->name = QStringLiteral("_tmpl");
-        text->cornerA = DesignPoint{20, 300.0 + 40 * i};
+        text->SetCornerA(DesignPoint{20, 300.0 + 40 * i});
         text->SetText(QStringLiteral("Corvessa Design Studio 芮朔"));
         card.Add(std::move(text));
     }

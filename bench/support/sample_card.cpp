@@ -101,23 +101,23 @@ void FillCard(COrvikDoc* card) {
         text->spacing = pick(random) % 3;
         text->colour = any(kInks);
         text->displayColour = ScreenColourOf(text->colour);
-        text->cornerA = DesignPoint{x(random), y(random) + 40.0};
-        text->awaitingFirstPoint = false;
+        text->SetCornerA(DesignPoint{x(random), y(random) + 40.0});
+        text->SetAwaitingFirstPoint(false);
         card->Add(std::move(text));
     }
     for (int i = 0; i < kBoxCount; ++i) {
         auto box =
             std::make_unique<CDrawSquare>(card, i % 2 == 0 ? kKindRectangle : kKindEllipse);
-        box->cornerA = DesignPoint{x(random), y(random)};
-        box->cornerB = DesignPoint{box->cornerA.x + size(random), box->cornerA.y + size(random)};
+        box->SetCornerA(DesignPoint{x(random), y(random)});
+        box->SetCornerB(DesignPoint{box->CornerA().x + size(random), box->CornerA().y + size(random)});
         box->lineStyle = any(resources.lineStyles);
         box->fillStyle = any(resources.fills);
         card->Add(std::move(box));
     }
     for (int i = 0; i < kLineCount; ++i) {
         auto line = std::make_unique<CDrawLine>(card, kKindLine);
-        line->cornerA = DesignPoint{x(random), y(random)};
-        line->cornerB = DesignPoint{line->cornerA.x + size(random) * 1.5, y(random)};
+        line->SetCornerA(DesignPoint{x(random), y(random)});
+        line->SetCornerB(DesignPoint{line->CornerA().x + size(random) * 1.5, y(random)});
         line->lineStyle = any(resources.lineStyles);
         card->Add(std::move(line));
     }
@@ -125,7 +125,7 @@ void FillCard(COrvikDoc* card) {
         auto polygon = std::make_unique<CDrawPolygon>(card);
         const double width = size(random);
         const double height = size(random);
-        polygon->cornerA = DesignPoint{x(random), y(random)};
+        polygon->SetCornerA(DesignPoint{x(random), y(random)});
         polygon->vertices = {{0, 0, 0, 0},
                              {width, height / 3, 0, 1},
                              {width / 3, height, 0, 2},
@@ -151,7 +151,7 @@ void FillCard(COrvikDoc* card) {
             card, kPathTypeBezier, std::move(path),
             std::make_unique<ListOfStyles>(pick(random) % 5, 1500, any(kInks)),
             std::make_unique<ListOfFillStyles>(fill, any(kInks)));
-        shape->cornerA = DesignPoint{x(random), y(random)};
+        shape->SetCornerA(DesignPoint{x(random), y(random)});
         shape->NormaliseOrigin();
         card->Add(std::move(shape));
     }

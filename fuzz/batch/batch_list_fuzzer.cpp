@@ -27,15 +27,15 @@ bool WriteFieldTemplate(const QString& path) {
     COrvikDoc& card = design.AppendNewCard();
     auto frame = std::make_unique<CDrawSquare>(&card, kKindRectangle);
     frame->name = QStringLiteral("_tmpl");
-    frame->cornerA = DesignPoint{10, 40};
-    frame->cornerB = DesignPoint{60, 80};
+    frame->SetCornerA(DesignPoint{10, 40});
+    frame->SetCornerB(DesignPoint{60, 80});
     card.Add(std::move(frame));
     double x = 10;
     for (const QString& name :
          {QStringLiteral("姓名"), QStringLiteral("电话"), QStringLiteral("en_Name")}) {
         auto text = std::make_unique<CDrawText>(&card);
         text->name = name;
-        text->cornerA = DesignPoint{x, 10};
+        text->SetCornerA(DesignPoint{x, 10});
         text->SetText(name);
         card.Add(std::move(text));
         x += 100;

@@ -21,7 +21,7 @@ inline CDrawText* AddText(COrvikDoc& card, const QString& name, const QString& t
                           double x = 10) {
     auto object = std::make_unique<CDrawText>(&card);
     object->name = name;
-    object->cornerA = DesignPoint{x, 10};
+    object->SetCornerA(DesignPoint{x, 10});
     object->SetText(text);
     return static_cast<CDrawText*>(card.Add(std::move(object)));
 }
@@ -30,8 +30,8 @@ inline CDrawText* AddText(COrvikDoc& card, const QString& name, const QString& t
 inline CDrawingObject* AddRectangle(COrvikDoc& card, const QString& name, double x = 10) {
     auto object = std::make_unique<CDrawSquare>(&card, kKindRectangle);
     object->name = name;
-    object->cornerA = DesignPoint{x, 40};
-    object->cornerB = DesignPoint{x + 50, 80};
+    object->SetCornerA(DesignPoint{x, 40});
+    object->SetCornerB(DesignPoint{x + 50, 80});
     return card.Add(std::move(object));
 }
 

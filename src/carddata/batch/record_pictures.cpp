@@ -36,19 +36,19 @@ QSizeF FittingSize(const CImage& image) {
 // Places picture's box around the picture of size, fitted into the box it
 // had and centred there, its corners in the order they had.
 void FitInto(CDrawMetaFile& picture, QSizeF size) {
-    const double left = std::min(picture.cornerA.x, picture.cornerB.x);
-    const double right = std::max(picture.cornerA.x, picture.cornerB.x);
-    const double top = std::min(picture.cornerA.y, picture.cornerB.y);
-    const double bottom = std::max(picture.cornerA.y, picture.cornerB.y);
+    const double left = std::min(picture.CornerA().x, picture.CornerB().x);
+    const double right = std::max(picture.CornerA().x, picture.CornerB().x);
+    const double top = std::min(picture.CornerA().y, picture.CornerB().y);
+    const double bottom = std::max(picture.CornerA().y, picture.CornerB().y);
     const double scale = std::min((right - left) / size.width(), (bottom - top) / size.height());
     const double halfWidth = size.width() * scale / 2;
     const double halfHeight = size.height() * scale / 2;
     const double centreX = (left + right) / 2;
     const double centreY = (top + bottom) / 2;
-    const double xSign = picture.cornerA.x <= picture.cornerB.x ? 1 : -1;
-    const double ySign = picture.cornerA.y <= picture.cornerB.y ? 1 : -1;
-    picture.cornerA = DesignPoint{centreX - xSign * halfWidth, centreY - ySign * halfHeight};
-    picture.cornerB = DesignPoint{centreX + xSign * halfWidth, centreY + ySign * halfHeight};
+    const double xSign = picture.CornerA().x <= picture.CornerB().x ? 1 : -1;
+    const double ySign = picture.CornerA().y <= picture.CornerB().y ? 1 : -1;
+    picture.SetCornerA(DesignPoint{centreX - xSign * halfWidth, centreY - ySign * halfHeight});
+    picture.SetCornerB(DesignPoint{centreX + xSign * halfWidth, centreY + ySign * halfHeight});
 }
 
 } // namespace

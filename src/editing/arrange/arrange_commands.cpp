@@ -27,10 +27,10 @@ void ShiftObject(CDrawingObject& object, double dx, double dy) {
 // The shift that lines object up with the reference.
 DesignPoint AlignmentShift(const CDrawingObject& reference, const CDrawingObject& object,
                            Alignment alignment) {
-    const auto [X1, Y1] = reference.cornerA;
-    const auto [X2, Y2] = reference.cornerB;
-    const auto [x1, y1] = object.cornerA;
-    const auto [x2, y2] = object.cornerB;
+    const auto [X1, Y1] = reference.CornerA();
+    const auto [X2, Y2] = reference.CornerB();
+    const auto [x1, y1] = object.CornerA();
+    const auto [x2, y2] = object.CornerB();
     switch (alignment) {
     case Alignment::Left:
         return {X1 - x1, 0.0};
@@ -49,11 +49,11 @@ DesignPoint AlignmentShift(const CDrawingObject& reference, const CDrawingObject
 }
 
 double Near(const CDrawingObject& object, Axis axis) {
-    return axis == Axis::Horizontal ? object.cornerA.x : object.cornerA.y;
+    return axis == Axis::Horizontal ? object.CornerA().x : object.CornerA().y;
 }
 
 double Far(const CDrawingObject& object, Axis axis) {
-    return axis == Axis::Horizontal ? object.cornerB.x : object.cornerB.y;
+    return axis == Axis::Horizontal ? object.CornerB().x : object.CornerB().y;
 }
 
 struct ArrangeCommand {
@@ -137,11 +137,11 @@ void SizeSelectionLikeReference(COrvikDoc& card, SameSize size) {
         return;
     }
     const CDrawingObject& reference = *card.Selection().back();
-    const double width = reference.cornerB.x - reference.cornerA.x;
-    const double height = reference.cornerB.y - reference.cornerA.y;
+    const double width = reference.CornerB().x - reference.CornerA().x;
+    const double height = reference.CornerB().y - reference.CornerA().y;
     for (CDrawingObject* object : RecordAndTakeOthers(card)) {
-        const double ownWidth = object->cornerB.x - object->cornerA.x;
-        const double ownHeight = object->cornerB.y - object->cornerA.y;
+        const double ownWidth = object->CornerB().x - object->CornerA().x;
+        const double ownHeight = object->CornerB().y - object->CornerA().y;
         object->Invalidate(RepaintErase::kErase);
         object->Resize(size == SameSize::Height ? ownWidth : width,
                        size == SameSize::Width ? ownHeight : height);

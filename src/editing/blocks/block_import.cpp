@@ -18,8 +18,8 @@ void CDrawBlockImport::BeginCarrying() {
     if (card.SelectionCount() > 0) {
         cornerB = DesignPoint{0.0, 0.0};
         for (CDrawingObject* object : card.Selection()) {
-            cornerB.x = std::max({cornerB.x, object->cornerA.x, object->cornerB.x});
-            cornerB.y = std::max({cornerB.y, object->cornerA.y, object->cornerB.y});
+            cornerB.x = std::max({cornerB.x, object->CornerA().x, object->CornerB().x});
+            cornerB.y = std::max({cornerB.y, object->CornerA().y, object->CornerB().y});
             object->Invalidate(RepaintErase::kErase);
         }
         cornerB = SnapToGrid(cornerB, card.grid);

@@ -27,8 +27,8 @@ bool Moved(double dx, double dy) {
 
 // With the aspect lock, a corner drag follows the object's diagonal.
 void LockToDiagonal(const CDrawingObject& object, HandleCode handle, double& dx, double& dy) {
-    const double width = object.cornerB.x - object.cornerA.x;
-    double slope = width == 0.0 ? 1.0 : (object.cornerB.y - object.cornerA.y) / width;
+    const double width = object.CornerB().x - object.CornerA().x;
+    double slope = width == 0.0 ? 1.0 : (object.CornerB().y - object.CornerA().y) / width;
     if (slope == 0.0) {
         slope = 1.0;
     }

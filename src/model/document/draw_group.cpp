@@ -133,19 +133,19 @@ void CDrawGroupBase::DragHandle(HandleCode handle, double dx, double dy,
         }
         double shiftX = 0.0;
         if (IsLeftSide(handle)) {
-            shiftX = -sx * (member->cornerB.x - x2);
+            shiftX = -sx * (member->CornerB().x - x2);
         } else if (IsRightSide(handle)) {
-            shiftX = sx * (member->cornerA.x - x1);
+            shiftX = sx * (member->CornerA().x - x1);
         }
         double shiftY = 0.0;
         if (IsTopSide(handle)) {
-            shiftY = -sy * (member->cornerB.y - y2);
+            shiftY = -sy * (member->CornerB().y - y2);
         } else if (IsBottomSide(handle)) {
-            shiftY = sy * (member->cornerA.y - y1);
+            shiftY = sy * (member->CornerA().y - y1);
         }
         member->Shift(shiftX, shiftY);
-        member->DragHandle(handle, sx * (member->cornerB.x - member->cornerA.x),
-                           sy * (member->cornerB.y - member->cornerA.y), modifiers);
+        member->DragHandle(handle, sx * (member->CornerB().x - member->CornerA().x),
+                           sy * (member->CornerB().y - member->CornerA().y), modifiers);
     }
     RecomputeBox();
     Invalidate(RepaintErase::kErase);

@@ -270,7 +270,7 @@ void CDrawLine::TakeCurrentDefaults() {
 
 std::unique_ptr<CDrawingObject> CDrawLine::Clone() const {
     auto copy = std::make_unique<CDrawLine>(*this);
-    copy->awaitingFirstPoint = true;
+    copy->SetAwaitingFirstPoint(true);
     copy->editing = false;
     return copy;
 }

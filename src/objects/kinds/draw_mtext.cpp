@@ -51,7 +51,7 @@ void CDrawMText::WriteElement(CXMLWriter& writer, TextForm texts) const {
     writer.OpenElement(ObjectKindOf(kKindMultiLineText).element);
     writer.WriteAttribute("name", name);
     writer.WriteAttribute("fontresource", static_cast<int>(line.fontResource));
-    writer.WriteAttribute("pos", line.cornerA);
+    writer.WriteAttribute("pos", line.CornerA());
     writer.WriteAttribute("direction", static_cast<int>(line.direction));
     writer.WriteAttribute("font", static_cast<int>(line.fontIndex));
     writer.WriteAttribute("cmyk", XmlColour{line.colour.value});
@@ -68,7 +68,7 @@ void CDrawMText::WriteElement(CXMLWriter& writer, TextForm texts) const {
 void CDrawMText::ReadElement(CXMLReader& reader) {
     reader.ReadAttribute("name", name);
     lineTemplate->ReadElement(reader);
-    cornerA = lineTemplate->cornerA;
+    cornerA = lineTemplate->CornerA();
     reader.ReadAttribute("vspace", lineSpacing);
     reader.ReadAttribute("align", align);
     reader.ReadAttribute("valign", valign);
@@ -121,7 +121,7 @@ std::unique_ptr<CDrawingObject> CDrawMText::Clone() const {
 
 void CDrawMText::RecomputeBox() {
     CDrawGroup::RecomputeBox();
-    lineTemplate->cornerA = DesignPoint{cornerA.x, cornerB.y};
+    lineTemplate->SetCornerA(DesignPoint{cornerA.x, cornerB.y});
     if (members.empty()) {
         return;
     }
@@ -134,7 +134,7 @@ void CDrawMText::RecomputeBox() {
     }
     if (members.size() >= 2) {
         // Line boxes run from the anchor (bottom) to the far corner (top).
-        lineSpacing = members[0]->cornerB.y - members[1]->cornerA.y;
+        lineSpacing = members[0]->CornerB().y - members[1]->CornerA().y;
     }
 }
 
@@ -154,15 +154,15 @@ void CDrawMText::Relayout() {
         line->MeasureFarCorner();
         double dx = 0.0;
         if (align == kAlignRight) {
-            dx = x2 - line->cornerB.x;
+            dx = x2 - line->CornerB().x;
         } else if (align == kAlignCentre) {
-            dx = ((x1 + x2) - line->cornerA.x - line->cornerB.x) / 2.0;
+            dx = ((x1 + x2) - line->CornerA().x - line->CornerB().x) / 2.0;
         }
         // Every line but the bottom one stands above the line it was copied
         // from: up by its own height and the line spacing.
         const double dy = previous == lineTemplate.get()
                               ? 0.0
-                              : (line->cornerB.y - line->cornerA.y) - lineSpacing;
+                              : (line->CornerB().y - line->CornerA().y) - lineSpacing;
         line->Shift(dx, dy);
         previous = line.get();
         members.push_back(std::move(line));

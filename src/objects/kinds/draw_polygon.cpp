@@ -88,7 +88,7 @@ int CDrawPolygon::KindCode() const {
 
 std::unique_ptr<CDrawingObject> CDrawPolygon::Clone() const {
     auto copy = std::make_unique<CDrawPolygon>(*this);
-    copy->awaitingFirstPoint = true;
+    copy->SetAwaitingFirstPoint(true);
     copy->elbow = Elbow::Unchosen;
     return copy;
 }
@@ -97,11 +97,11 @@ void CDrawPolygon::Turn(DesignPoint centre, TurnDirection direction) {
     // The base object's turn, applied to one point at a time.
     CDrawingObject point;
     for (PolygonVertex& vertex : vertices) {
-        point.cornerA = OffsetPoint(DesignPoint{vertex.x, vertex.y}, cornerA);
-        point.cornerB = point.cornerA;
+        point.SetCornerA(OffsetPoint(DesignPoint{vertex.x, vertex.y}, cornerA));
+        point.SetCornerB(point.CornerA());
         point.Turn(centre, direction);
-        vertex.x = point.cornerA.x - cornerA.x;
-        vertex.y = point.cornerA.y - cornerA.y;
+        vertex.x = point.CornerA().x - cornerA.x;
+        vertex.y = point.CornerA().y - cornerA.y;
     }
     NormaliseOrigin();
 }

@@ -102,7 +102,7 @@ void CDrawText::WriteElement(CXMLWriter& writer, TextForm texts) const {
         }
         CDrawTextInfo record(document);
         record.name = name;
-        record.cornerA = cornerA;
+        record.SetCornerA(cornerA);
         record.text = text;
         record.WriteElement(writer, texts);
         return;

@@ -102,8 +102,8 @@ std::unique_ptr<CDrawPolygon> CDrawText::MakeOutlinePolygon() const {
         std::make_unique<ListOfStyles>(kLineStyleNone, kOutlineThickness, colour),
         std::make_unique<ListOfFillStyles>(kFillSolid, colour));
     outline->fromText = true;
-    outline->awaitingFirstPoint = false;
-    outline->cornerA = cornerA;
+    outline->SetAwaitingFirstPoint(false);
+    outline->SetCornerA(cornerA);
     outline->NormaliseOrigin();
     return outline;
 }

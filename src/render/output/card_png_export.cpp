@@ -43,7 +43,7 @@ DesignRect ExportBox(const COrvikDoc& card) {
     DesignRect box(0.0, 0.0, card.details.pageWidth, card.details.pageHeight);
     bool first = true;
     for (const CDrawingObject* object : card.Selection()) {
-        for (const DesignPoint corner : {object->cornerA, object->cornerB}) {
+        for (const DesignPoint corner : {object->CornerA(), object->CornerB()}) {
             if (first) {
                 box = DesignRect(corner, corner);
                 first = false;

@@ -94,12 +94,12 @@ void CDlgSetPos::UpdateBoxes() {
             box->setText(text);
         }
     };
-    show(xBox, sole->cornerA.x);
-    show(yBox, sole->cornerA.y);
+    show(xBox, sole->CornerA().x);
+    show(yBox, sole->CornerA().y);
     // Sizes read positive whichever way the corners lie; a text's box
     // rises from its base line.
-    show(widthBox, std::abs(sole->cornerB.x - sole->cornerA.x));
-    show(heightBox, std::abs(sole->cornerB.y - sole->cornerA.y));
+    show(widthBox, std::abs(sole->CornerB().x - sole->CornerA().x));
+    show(heightBox, std::abs(sole->CornerB().y - sole->CornerA().y));
 }
 
 void CDlgSetPos::Apply() {
@@ -122,8 +122,8 @@ void CDlgSetPos::Apply() {
             object->Invalidate(RepaintErase::kErase);
             double w = width;
             double h = height;
-            const double spanX = object->cornerB.x - object->cornerA.x;
-            const double spanY = object->cornerB.y - object->cornerA.y;
+            const double spanX = object->CornerB().x - object->CornerA().x;
+            const double spanY = object->CornerB().y - object->CornerA().y;
             const double ratio = spanY != 0.0 ? std::abs(spanX / spanY) : 1.0;
             if (aspectLock->isChecked()) {
                 if (focus == widthBox) {
@@ -135,7 +135,7 @@ void CDlgSetPos::Apply() {
             // The sizes shown are positive; the object keeps the way its
             // corners lie.
             object->Resize(spanX < 0.0 ? -w : w, spanY < 0.0 ? -h : h);
-            object->Shift(x - object->cornerA.x, y - object->cornerA.y);
+            object->Shift(x - object->CornerA().x, y - object->CornerA().y);
             object->Invalidate(RepaintErase::kErase);
         }
         card->SetModified(true);

@@ -34,7 +34,7 @@ QPushButton* CEditDlgRotateBox::Button(int commandId) const {
 void CEditDlgRotateBox::Turn(int commandId, TurnDirection direction) {
     if (object != nullptr) {
         object->Invalidate(RepaintErase::kErase);
-        object->OnContextCommand(object->cornerA, commandId);
+        object->OnContextCommand(object->CornerA(), commandId);
         object->Invalidate(RepaintErase::kErase);
     }
     Q_EMIT TurnRequested(direction);

@@ -553,7 +553,7 @@ void COrvikView::Nudge(int key, int repeat) {
         return;
     }
     CDrawingObject* first = card->Selection().front();
-    const DesignPoint move = NudgeMove(key, repeat, first->cornerA, card->grid);
+    const DesignPoint move = NudgeMove(key, repeat, first->CornerA(), card->grid);
     if (move.x == 0.0 && move.y == 0.0) {
         return;
     }

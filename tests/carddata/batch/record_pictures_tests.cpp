@@ -53,8 +53,8 @@ protected:
         AddText(card, QStringLiteral("手机"), QStringLiteral("mobile"), 100);
         auto picture = std::make_unique<CDrawMetaFile>(&card);
         picture->name = QStringLiteral("照片");
-        picture->cornerA = kBoxA;
-        picture->cornerB = kBoxB;
+        picture->SetCornerA(kBoxA);
+        picture->SetCornerB(kBoxB);
         ASSERT_TRUE(
             picture->SetImageFromFile(QStringLiteral(CORVESSA_PICTURE_DATA_DIR "/logo.png")));
         card.Add(std::move(picture));
@@ -90,20 +90,20 @@ TEST_F(RecordPicturesTest, PicturesOfASpreadsheetAreFittedCentredAndUpright) {
     ASSERT_NE(portrait, nullptr);
     ASSERT_NE(portrait->Image(), nullptr);
     EXPECT_EQ(portrait->Image()->PixelSize(), QSize(16, 32));
-    EXPECT_EQ(portrait->cornerA, (DesignPoint{225, 20}));
-    EXPECT_EQ(portrait->cornerB, (DesignPoint{275, 120}));
+    EXPECT_EQ(portrait->CornerA(), (DesignPoint{225, 20}));
+    EXPECT_EQ(portrait->CornerB(), (DesignPoint{275, 120}));
 
     const CDrawMetaFile* wide = Picture(*CardNamed(design, QStringLiteral("王五")));
     ASSERT_NE(wide, nullptr);
     EXPECT_EQ(wide->Image()->PixelSize(), QSize(200, 100));
-    EXPECT_EQ(wide->cornerA, (DesignPoint{200, 45}));
-    EXPECT_EQ(wide->cornerB, (DesignPoint{300, 95}));
+    EXPECT_EQ(wide->CornerA(), (DesignPoint{200, 45}));
+    EXPECT_EQ(wide->CornerB(), (DesignPoint{300, 95}));
 
     // The card whose picture is missing keeps the template's, where it was.
     const CDrawMetaFile* kept = Picture(*CardNamed(design, QStringLiteral("李四")));
     ASSERT_NE(kept, nullptr);
-    EXPECT_EQ(kept->cornerA, kBoxA);
-    EXPECT_EQ(kept->cornerB, kBoxB);
+    EXPECT_EQ(kept->CornerA(), kBoxA);
+    EXPECT_EQ(kept->CornerB(), kBoxB);
     EXPECT_EQ(kept->Image()->PixelSize(),
               QImage(QStringLiteral(CORVESSA_PICTURE_DATA_DIR "/logo.png")).size());
 }
@@ -129,7 +129,7 @@ TEST_F(RecordPicturesTest, OneFileIsOnePictureForEveryCardAndNoPictureIsReported
     EXPECT_EQ(Picture(first)->Image()->PixelSize(), QSize(200, 100));
     // An empty cell keeps the template's picture without a report.
     const COrvikDoc& unfilled = *CardNamed(design, QStringLiteral("丁"));
-    EXPECT_EQ(Picture(unfilled)->cornerA, kBoxA);
+    EXPECT_EQ(Picture(unfilled)->CornerA(), kBoxA);
     EXPECT_EQ(first.options.metaFiles.Count(), unfilled.options.metaFiles.Count() + 1);
     const QString text = PictureProblemsText(report.pictureProblems);
     EXPECT_TRUE(text.contains(QStringLiteral("丙"))) << text.toStdString();

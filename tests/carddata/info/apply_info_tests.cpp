@@ -24,7 +24,7 @@ TEST(ApplyCurrentInfoTest, FillsTheTextsNamedByKeys) {
     CDrawText* marker = AddText(card, QStringLiteral("_tmpl"), QStringLiteral("old"));
     CDrawText* unnamed = AddText(card, QString(), QStringLiteral("old"));
     CDrawText* other = AddText(card, QStringLiteral("备注"), QStringLiteral("old"));
-    const DesignPoint farCornerBefore = englishName->cornerB;
+    const DesignPoint farCornerBefore = englishName->CornerB();
 
     // The empty key and "_tmpl" as keys still fill nothing.
     ApplyCurrentInfo(card, Info({{"en_Name", "Zhang Wei Long Name"},
@@ -33,7 +33,7 @@ TEST(ApplyCurrentInfoTest, FillsTheTextsNamedByKeys) {
                                  {"_tmpl", "x"}}));
 
     EXPECT_EQ(englishName->text, QStringLiteral("Zhang Wei Long Name"));
-    EXPECT_GT(englishName->cornerB.x, farCornerBefore.x) << "the extent follows the text";
+    EXPECT_GT(englishName->CornerB().x, farCornerBefore.x) << "the extent follows the text";
     EXPECT_EQ(plainName->text, QStringLiteral("old"));
     EXPECT_TRUE(firstTel->text.isEmpty());
     EXPECT_TRUE(secondTel->text.isEmpty());

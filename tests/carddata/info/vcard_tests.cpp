@@ -144,9 +144,9 @@ class CardCodeTest : public ::testing::Test {
 protected:
     CDrawQrCode& AddCode(COrvikDoc& card) {
         auto code = std::make_unique<CDrawQrCode>(&card);
-        code->cornerA = DesignPoint{300, 20};
-        code->cornerB = DesignPoint{425, 145};
-        code->awaitingFirstPoint = false;
+        code->SetCornerA(DesignPoint{300, 20});
+        code->SetCornerB(DesignPoint{425, 145});
+        code->SetAwaitingFirstPoint(false);
         return dynamic_cast<CDrawQrCode&>(*card.Add(std::move(code)));
     }
     // What a phone reads from the card's exported picture.

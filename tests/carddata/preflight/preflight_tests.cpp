@@ -46,16 +46,16 @@ protected:
     CDrawText& AddText(const QString& text, DesignPoint at = {100, 100}, const QString& name = {}) {
         auto object = std::make_unique<CDrawText>(&card);
         object->name = name;
-        object->cornerA = at;
+        object->SetCornerA(at);
         object->SetText(text);
         return Place(std::move(object));
     }
 
     CDrawSquare& AddRectangle(DesignRect box) {
         auto object = std::make_unique<CDrawSquare>(&card, kKindRectangle);
-        object->cornerA = {box.x1, box.y1};
-        object->cornerB = {box.x2, box.y2};
-        object->awaitingFirstPoint = false;
+        object->SetCornerA({box.x1, box.y1});
+        object->SetCornerB({box.x2, box.y2});
+        object->SetAwaitingFirstPoint(false);
         // Filled, without an outline, so that only where it lies counts.
         object->lineStyle = static_cast<std::uint16_t>(card.options.styles.Add(
             std::make_unique<ListOfStyles>(kLineStyleNone, 0, MakeCmyk(0, 0, 0, 255)), -1));
@@ -81,9 +81,9 @@ protected:
                                                            QLatin1String(suffix)),
                                            bytes);
         auto object = std::make_unique<CDrawMetaFile>(&card);
-        object->cornerA = {box.x1, box.y1};
-        object->cornerB = {box.x2, box.y2};
-        object->awaitingFirstPoint = false;
+        object->SetCornerA({box.x1, box.y1});
+        object->SetCornerB({box.x2, box.y2});
+        object->SetAwaitingFirstPoint(false);
         EXPECT_TRUE(object->SetImageFromFile(path));
         return Place(std::move(object));
     }
@@ -240,14 +240,14 @@ TEST_F(PreflightTest, QrModulesAtTheReadableSize) {
         auto code = std::make_unique<CDrawQrCode>(&card);
         code->mode = QrMode::Text;
         code->text = QStringLiteral("https://example.com/zhangming");
-        code->cornerA = {100, 50};
-        code->cornerB = {200, 150};
-        code->awaitingFirstPoint = false;
+        code->SetCornerA({100, 50});
+        code->SetCornerB({200, 150});
+        code->SetAwaitingFirstPoint(false);
         code->Rebuild();
         ASSERT_FALSE(code->Symbol().IsEmpty());
         const double side =
             kLimits.smallestQrModuleMm * 5.0 * (code->Symbol().Width() + 2 * code->quiet);
-        code->cornerB = {100 + side * test.factor, 50 + side * test.factor};
+        code->SetCornerB({100 + side * test.factor, 50 + side * test.factor});
         EXPECT_EQ(SeverityOf(CheckQrCode(*code, kLimits)), test.expected) << test.factor;
     }
 }
@@ -256,12 +256,12 @@ TEST_F(PreflightTest, ACodeAtTheSmallestModuleReadsAtThreeHundredDpi) {
     auto made = std::make_unique<CDrawQrCode>(&card);
     made->mode = QrMode::Text;
     made->text = QStringLiteral("https://example.com/zhangming");
-    made->awaitingFirstPoint = false;
+    made->SetAwaitingFirstPoint(false);
     made->Rebuild();
     const double side =
         kLimits.smallestQrModuleMm * 5.0 * (made->Symbol().Width() + 2 * made->quiet);
-    made->cornerA = {100, 50};
-    made->cornerB = {100 + side, 50 + side};
+    made->SetCornerA({100, 50});
+    made->SetCornerB({100 + side, 50 + side});
     const CDrawQrCode& code = Place(std::move(made));
     ASSERT_FALSE(CheckQrCode(code, kLimits));
     EXPECT_EQ(DecodeQrPicture(RenderCardPage(card, 300.0 / 127.0)), ZbarOutputFor(code.text));
@@ -272,8 +272,8 @@ TEST_F(PreflightTest, QrContentBeyondItsLevelIsUnreadable) {
     code->mode = QrMode::Text;
     code->level = QrLevel::H;
     code->text = QString(QrByteCapacity(QrLevel::H) + 1, QLatin1Char('x'));
-    code->cornerA = {100, 50};
-    code->cornerB = {250, 200};
+    code->SetCornerA({100, 50});
+    code->SetCornerB({250, 200});
     code->Rebuild();
     ASSERT_TRUE(code->IsOverCapacity());
     EXPECT_EQ(SeverityOf(CheckQrCode(*code, kLimits)), kFails);
@@ -316,7 +316,7 @@ TEST_F(PreflightTest, AGroupIsReportedOncePerCheck) {
     auto group = std::make_unique<CDrawGroup>(&card);
     for (int i = 0; i < 3; ++i) {
         auto text = std::make_unique<CDrawText>(&card);
-        text->cornerA = {100, 100 + 20.0 * i};
+        text->SetCornerA({100, 100 + 20.0 * i});
         text->fontIndex = static_cast<std::uint16_t>(FontOfHeight(-8));
         text->SetText(QStringLiteral("小字"));
         group->AddMember(std::move(text));
@@ -338,8 +338,8 @@ TEST_F(PreflightTest, DesignFindingsNameTheirCardsAndErrors) {
     auto cut = std::make_unique<CDrawSquare>(&second, kKindRectangle);
     cut->lineStyle = static_cast<std::uint16_t>(second.options.styles.Add(
         std::make_unique<ListOfStyles>(kLineStyleNone, 0, MakeCmyk(0, 0, 0, 255)), -1));
-    cut->cornerA = {2, 0};
-    cut->cornerB = {460, 280};
+    cut->SetCornerA({2, 0});
+    cut->SetCornerB({460, 280});
     second.Add(std::move(cut));
 
     const PreflightFindings findings = PreflightDesign(design, kLimits);

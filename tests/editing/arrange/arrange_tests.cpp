@@ -22,9 +22,9 @@ class ArrangeTest : public ::testing::Test {
 protected:
     CDrawingObject& AddRectangle(const DesignRect& box, bool select = true) {
         auto rectangle = std::make_unique<CDrawSquare>(&card, kKindRectangle);
-        rectangle->cornerA = DesignPoint{box.x1, box.y1};
-        rectangle->cornerB = DesignPoint{box.x2, box.y2};
-        rectangle->awaitingFirstPoint = false;
+        rectangle->SetCornerA(DesignPoint{box.x1, box.y1});
+        rectangle->SetCornerB(DesignPoint{box.x2, box.y2});
+        rectangle->SetAwaitingFirstPoint(false);
         CDrawingObject* added = card.Add(std::move(rectangle));
         if (select) {
             card.Select(added);
@@ -34,8 +34,8 @@ protected:
     CDrawText& AddText(DesignPoint anchor) {
         auto text = std::make_unique<CDrawText>(&card);
         text->text = QStringLiteral("名片 Card");
-        text->cornerA = anchor;
-        text->awaitingFirstPoint = false;
+        text->SetCornerA(anchor);
+        text->SetAwaitingFirstPoint(false);
         auto& added = dynamic_cast<CDrawText&>(*card.Add(std::move(text)));
         // Drawing measures the text's box and the length its handles scale.
         RenderCardPage(card, 1.0);
@@ -76,8 +76,8 @@ TEST_F(ArrangeTest, AlignmentBringsTheOthersToTheObjectSelectedLast) {
         for (const DesignRect& box :
              {DesignRect(0, 10, 50, 40), DesignRect(100, 50, 120, 150), DesignRect(300, 200, 400, 260)}) {
             auto rectangle = std::make_unique<CDrawSquare>(&fresh, kKindRectangle);
-            rectangle->cornerA = DesignPoint{box.x1, box.y1};
-            rectangle->cornerB = DesignPoint{box.x2, box.y2};
+            rectangle->SetCornerA(DesignPoint{box.x1, box.y1});
+            rectangle->SetCornerB(DesignPoint{box.x2, box.y2});
             fresh.Select(fresh.Add(std::move(rectangle)));
         }
         ASSERT_TRUE(RunArrangeCommand(fresh, c.command));
@@ -92,10 +92,10 @@ TEST_F(ArrangeTest, AlignmentBringsTheOthersToTheObjectSelectedLast) {
 TEST_F(ArrangeTest, AlignTopPutsARectanglesBottomEdgeOnATextsTopEdge) {
     CDrawingObject& rectangle = AddRectangle(DesignRect(20, 20, 80, 60));
     const CDrawText& text = AddText({200, 150});
-    ASSERT_LT(text.cornerB.y, text.cornerA.y) << "a text's y2 is its top edge";
+    ASSERT_LT(text.CornerB().y, text.CornerA().y) << "a text's y2 is its top edge";
     AlignSelection(card, Alignment::Top);
-    EXPECT_DOUBLE_EQ(rectangle.cornerB.y, text.cornerB.y);
-    EXPECT_DOUBLE_EQ(rectangle.cornerB.y - rectangle.cornerA.y, 40.0) << "moved, not sized";
+    EXPECT_DOUBLE_EQ(rectangle.CornerB().y, text.CornerB().y);
+    EXPECT_DOUBLE_EQ(rectangle.CornerB().y - rectangle.CornerA().y, 40.0) << "moved, not sized";
 }
 
 TEST_F(ArrangeTest, DistributeSpacesTheMiddleObjectsEvenly) {
@@ -112,14 +112,14 @@ TEST_F(ArrangeTest, DistributeVerticallyMeasuresTextsFromTopToTheNextBottom) {
     const CDrawText& first = AddText({10, 50});
     const CDrawText& second = AddText({10, 60});
     const CDrawText& third = AddText({10, 200});
-    const double height = first.cornerB.y - first.cornerA.y;
+    const double height = first.CornerB().y - first.CornerA().y;
     ASSERT_LT(height, 0.0);
     DistributeSelection(card, Axis::Vertical);
     // Sorted by y1 (the bottom), gap = (200 - 50 - 2 * height) / 2.
     const double gap = (200.0 - 50.0 - 2 * height) / 2;
-    EXPECT_DOUBLE_EQ(first.cornerA.y, 50.0);
-    EXPECT_DOUBLE_EQ(second.cornerA.y, 50.0 + height + gap);
-    EXPECT_DOUBLE_EQ(third.cornerA.y, 200.0);
+    EXPECT_DOUBLE_EQ(first.CornerA().y, 50.0);
+    EXPECT_DOUBLE_EQ(second.CornerA().y, 50.0 + height + gap);
+    EXPECT_DOUBLE_EQ(third.CornerA().y, 200.0);
 }
 
 TEST_F(ArrangeTest, DistributeWithTwoObjectsMovesNothing) {
@@ -147,8 +147,8 @@ TEST_F(ArrangeTest, EqualNearEdgesKeepTheSelectionOrder) {
         COrvikDoc fresh;
         auto add = [&fresh](DesignRect box) {
             auto rectangle = std::make_unique<CDrawSquare>(&fresh, kKindRectangle);
-            rectangle->cornerA = DesignPoint{box.x1, box.y1};
-            rectangle->cornerB = DesignPoint{box.x2, box.y2};
+            rectangle->SetCornerA(DesignPoint{box.x1, box.y1});
+            rectangle->SetCornerB(DesignPoint{box.x2, box.y2});
             return fresh.Add(std::move(rectangle));
         };
         CDrawingObject* wide = add(DesignRect(0, 0, 50, 10));
@@ -158,9 +158,9 @@ TEST_F(ArrangeTest, EqualNearEdgesKeepTheSelectionOrder) {
         fresh.Select(c.wideFirst ? narrow : wide);
         fresh.Select(last);
         DistributeSelection(fresh, Axis::Horizontal);
-        EXPECT_DOUBLE_EQ(wide->cornerA.x, c.wideX1);
-        EXPECT_DOUBLE_EQ(narrow->cornerA.x, c.narrowX1);
-        EXPECT_DOUBLE_EQ(last->cornerA.x, 200.0);
+        EXPECT_DOUBLE_EQ(wide->CornerA().x, c.wideX1);
+        EXPECT_DOUBLE_EQ(narrow->CornerA().x, c.narrowX1);
+        EXPECT_DOUBLE_EQ(last->CornerA().x, 200.0);
     }
 }
 
@@ -177,12 +177,12 @@ TEST_F(ArrangeTest, EqualSizeKeepsEachCornerA) {
     for (const Case& c : cases) {
         COrvikDoc fresh;
         auto other = std::make_unique<CDrawSquare>(&fresh, kKindRectangle);
-        other->cornerA = DesignPoint{10, 10};
-        other->cornerB = DesignPoint{40, 30};
+        other->SetCornerA(DesignPoint{10, 10});
+        other->SetCornerB(DesignPoint{40, 30});
         CDrawingObject* sized = fresh.Add(std::move(other));
         auto reference = std::make_unique<CDrawSquare>(&fresh, kKindRectangle);
-        reference->cornerA = DesignPoint{200, 200};
-        reference->cornerB = DesignPoint{300, 260};
+        reference->SetCornerA(DesignPoint{200, 200});
+        reference->SetCornerB(DesignPoint{300, 260});
         fresh.Select(sized);
         fresh.Select(fresh.Add(std::move(reference)));
         SizeSelectionLikeReference(fresh, c.size);
@@ -193,7 +193,7 @@ TEST_F(ArrangeTest, EqualSizeKeepsEachCornerA) {
 TEST_F(ArrangeTest, SameWidthChangesATextsFontSize) {
     CDrawText& text = AddText({20, 100});
     const int fontBefore = text.fontIndex;
-    const double widthBefore = text.cornerB.x - text.cornerA.x;
+    const double widthBefore = text.CornerB().x - text.CornerA().x;
     const LOGFONTW before = card.options.fonts.Get(fontBefore).font;
     AddRectangle(DesignRect(0, 0, widthBefore * 2, 20));
     SizeSelectionLikeReference(card, SameSize::Width);

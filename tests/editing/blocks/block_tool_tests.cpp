@@ -36,9 +36,9 @@ protected:
 
     CDrawingObject& AddRectangle(const DesignRect& box) {
         auto rectangle = std::make_unique<CDrawSquare>(&card, kKindRectangle);
-        rectangle->cornerA = DesignPoint{box.x1, box.y1};
-        rectangle->cornerB = DesignPoint{box.x2, box.y2};
-        rectangle->awaitingFirstPoint = false;
+        rectangle->SetCornerA(DesignPoint{box.x1, box.y1});
+        rectangle->SetCornerB(DesignPoint{box.x2, box.y2});
+        rectangle->SetAwaitingFirstPoint(false);
         return *card.Add(std::move(rectangle));
     }
     template <typename Tool, typename... Arguments> Tool& UseTool(Arguments&&... arguments) {
@@ -91,7 +91,7 @@ TEST_F(BlockToolTest, MoveCarriesTheBlockAndARightClickReturnsEveryObject) {
     EXPECT_TRUE(RightClick({325, 170})) << "objects were selected, the tool stays";
     EXPECT_EQ(Boxes(), before);
     EXPECT_EQ(card.SelectionCount(), 0);
-    EXPECT_TRUE(tool.awaitingFirstPoint);
+    EXPECT_TRUE(tool.AwaitingFirstPoint());
     EXPECT_FALSE(tool.IsCarrying());
 }
 
@@ -104,7 +104,7 @@ TEST_F(BlockToolTest, MoveDropsOnTheThirdClickAsOneUndoStep) {
     MoveTo({190, 180});
     Click({190, 180});
     EXPECT_FALSE(tool.IsCarrying());
-    EXPECT_TRUE(tool.awaitingFirstPoint);
+    EXPECT_TRUE(tool.AwaitingFirstPoint());
     EXPECT_EQ(card.SelectionCount(), 0);
     EXPECT_EQ(card.Objects()[0]->Box(), Moved(kFirst, 30, 20));
     EXPECT_TRUE(owner.modified);
@@ -124,7 +124,7 @@ TEST_F(BlockToolTest, AnEmptyBoxIsCarriedByTheMoveToolAndResetsTheDragTool) {
     Click({300, 300});
     Click({350, 350});
     EXPECT_FALSE(drag.IsCarrying());
-    EXPECT_TRUE(drag.awaitingFirstPoint);
+    EXPECT_TRUE(drag.AwaitingFirstPoint());
 }
 
 TEST_F(BlockToolTest, DragCarriesDropsAndPutsBackOnATurnOfTool) {
@@ -171,7 +171,7 @@ TEST_F(BlockToolTest, DuplicateLeavesACopyPerClickAndTheRightClickDeletesOnlyThe
                                            Moved(kFirst, 300, 0)};
     EXPECT_EQ(Boxes(), expected);
     EXPECT_FALSE(tool.IsCarrying());
-    EXPECT_TRUE(tool.awaitingFirstPoint);
+    EXPECT_TRUE(tool.AwaitingFirstPoint());
 }
 
 // Records which panels open and close, and for which object.
@@ -244,7 +244,7 @@ TEST_F(BlockToolTest, RotatePanelCommandsTurnTheBlock) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
-        tool.OnContextCommand(tool.cornerA, c.command);
+        tool.OnContextCommand(tool.CornerA(), c.command);
         EXPECT_EQ(card.Objects()[0]->Box(), c.expected);
     }
 }
@@ -255,7 +255,7 @@ TEST_F(BlockToolTest, ImportCarriesTheSelectionByItsSnappedBottomRightCorner) {
     StartImportTool(card);
     auto& tool = dynamic_cast<CDrawBlockImport&>(Tool());
     ASSERT_TRUE(tool.IsCarrying());
-    EXPECT_EQ(tool.cornerB, (DesignPoint{105, 55}));
+    EXPECT_EQ(tool.CornerB(), (DesignPoint{105, 55}));
     EXPECT_TRUE(card.IsSelected(&pasted)) << "the selection survives the change of tool";
     MoveTo({205, 155});
     EXPECT_EQ(pasted.Box(), DesignRect(140, 120, 203.2, 155.1));
@@ -329,8 +329,8 @@ TEST_F(BlockToolTest, ImportOfOneObjectPlacesItselfAndOfTwoObjectsOneGroup) {
         source.NewDocument();
         for (int i = 0; i < c.objects; ++i) {
             auto rectangle = std::make_unique<CDrawSquare>(source.ActiveCard(), kKindRectangle);
-            rectangle->cornerA = DesignPoint{10.0 + 100 * i, 10};
-            rectangle->cornerB = DesignPoint{60.0 + 100 * i, 40};
+            rectangle->SetCornerA(DesignPoint{10.0 + 100 * i, 10});
+            rectangle->SetCornerB(DesignPoint{60.0 + 100 * i, 40});
             source.ActiveCard()->Add(std::move(rectangle));
         }
         const QString path = folder.filePath(QStringLiteral("part%1.dsn").arg(c.objects));
@@ -339,7 +339,7 @@ TEST_F(BlockToolTest, ImportOfOneObjectPlacesItselfAndOfTwoObjectsOneGroup) {
         COrvikDoc target(&owner);
         target.StartUndoLevel();
         auto drawn = std::make_unique<CDrawSquare>(&target, kKindEllipse);
-        drawn->cornerB = DesignPoint{30, 30};
+        drawn->SetCornerB(DesignPoint{30, 30});
         target.Add(std::move(drawn));
         ASSERT_TRUE(ImportAndCarry(target, path, folder.path()));
         ASSERT_EQ(target.Objects().size(), 2u);
@@ -363,8 +363,8 @@ TEST_F(BlockToolTest, TheImportCommandAsksForADesignToOpenAndCarriesIt) {
     COrvikMultiDoc source;
     source.NewDocument();
     auto rectangle = std::make_unique<CDrawSquare>(source.ActiveCard(), kKindRectangle);
-    rectangle->cornerA = DesignPoint{10, 10};
-    rectangle->cornerB = DesignPoint{60, 40};
+    rectangle->SetCornerA(DesignPoint{10, 10});
+    rectangle->SetCornerB(DesignPoint{60, 40});
     source.ActiveCard()->Add(std::move(rectangle));
     const QString path = folder.filePath(QStringLiteral("part.dsn"));
     ASSERT_TRUE(SaveDesignFile(source, path));

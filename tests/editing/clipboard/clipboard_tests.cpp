@@ -60,9 +60,9 @@ protected:
 
     CDrawSquare& AddRectangle(COrvikDoc& card, const DesignRect& box) {
         auto rectangle = std::make_unique<CDrawSquare>(&card, kKindRectangle);
-        rectangle->cornerA = DesignPoint{box.x1, box.y1};
-        rectangle->cornerB = DesignPoint{box.x2, box.y2};
-        rectangle->awaitingFirstPoint = false;
+        rectangle->SetCornerA(DesignPoint{box.x1, box.y1});
+        rectangle->SetCornerB(DesignPoint{box.x2, box.y2});
+        rectangle->SetAwaitingFirstPoint(false);
         return dynamic_cast<CDrawSquare&>(*card.Add(std::move(rectangle)));
     }
     // A red, thick-lined, blue-filled rectangle, a text in its own font and a
@@ -80,8 +80,8 @@ protected:
         auto text = std::make_unique<CDrawText>(&card);
         text->text = QStringLiteral("名片");
         text->fontIndex = static_cast<std::uint16_t>(card.options.AddFont(font, -1));
-        text->cornerA = DesignPoint{240, 100};
-        text->awaitingFirstPoint = false;
+        text->SetCornerA(DesignPoint{240, 100});
+        text->SetAwaitingFirstPoint(false);
         card.Add(std::move(text));
 
         QTemporaryDir folder;
@@ -92,9 +92,9 @@ protected:
         file.close();
         auto picture = std::make_unique<CDrawMetaFile>(&card);
         ASSERT_TRUE(picture->SetImageFromFile(path));
-        picture->cornerA = DesignPoint{240, 150};
-        picture->cornerB = DesignPoint{400, 230};
-        picture->awaitingFirstPoint = false;
+        picture->SetCornerA(DesignPoint{240, 150});
+        picture->SetCornerB(DesignPoint{400, 230});
+        picture->SetAwaitingFirstPoint(false);
         card.Add(std::move(picture));
     }
     static int CountOfKind(const COrvikDoc& card, int kind) {

@@ -134,8 +134,8 @@ TEST_F(EditToolTest, DeleteRemovesTheSelectionAsOneUndoableAction) {
 
 TEST_F(EditToolTest, RightClickAsksForTheMenuOfTheSelection) {
     auto line = std::make_unique<CDrawLine>(&card, kKindLine);
-    line->cornerA = DesignPoint{10, 10};
-    line->cornerB = DesignPoint{110, 10};
+    line->SetCornerA(DesignPoint{10, 10});
+    line->SetCornerB(DesignPoint{110, 10});
     card.Add(std::move(line));
     EXPECT_TRUE(Tool().OnRightDown({60, 11}, {60, 11}, PointerModifiers{}));
     EXPECT_EQ(card.SelectionCount(), 1);

@@ -60,8 +60,8 @@ protected:
             card.SetCardName(name);
             for (int i = 0; i < rectangles; ++i) {
                 auto square = std::make_unique<CDrawSquare>(&card, kKindRectangle);
-                square->cornerA = DesignPoint{i * 7.0, i * 13.0 + names.size()};
-                square->cornerB = DesignPoint{i * 7.0 + 31.0 + i % 5, i * 13.0 + 17.0};
+                square->SetCornerA(DesignPoint{i * 7.0, i * 13.0 + names.size()});
+                square->SetCornerB(DesignPoint{i * 7.0 + 31.0 + i % 5, i * 13.0 + 17.0});
                 card.Add(std::move(square));
             }
         }

@@ -18,16 +18,16 @@ void FillExample(COrvikMultiDoc& design) {
     card.SetCardName(QStringLiteral("名片 1"));
     auto text = std::make_unique<CDrawText>(&card);
     text->text = QStringLiteral("芮朔 & <名片>");
-    text->cornerA = DesignPoint{100, 50};
+    text->SetCornerA(DesignPoint{100, 50});
     text->fontIndex = 0;
-    text->awaitingFirstPoint = false;
+    text->SetAwaitingFirstPoint(false);
     card.Add(std::move(text));
     auto rectangle = std::make_unique<CDrawSquare>(&card, kKindRectangle);
-    rectangle->cornerA = DesignPoint{50, 100};
-    rectangle->cornerB = DesignPoint{300, 250};
+    rectangle->SetCornerA(DesignPoint{50, 100});
+    rectangle->SetCornerB(DesignPoint{300, 250});
     rectangle->lineStyle = 0;
     rectangle->fillStyle = 1;
-    rectangle->awaitingFirstPoint = false;
+    rectangle->SetAwaitingFirstPoint(false);
     card.Add(std::move(rectangle));
 }
 
@@ -55,10 +55,10 @@ TEST_F(DesignFormatTest, ExampleDesignReadsBackToTheSameCard) {
     ASSERT_NE(text, nullptr);
     ASSERT_NE(rectangle, nullptr);
     EXPECT_EQ(text->text, QStringLiteral("芮朔 & <名片>"));
-    EXPECT_EQ(text->cornerA, (DesignPoint{100, 50}));
+    EXPECT_EQ(text->CornerA(), (DesignPoint{100, 50}));
     EXPECT_EQ(text->fontResource, -1);
-    EXPECT_EQ(rectangle->cornerA, (DesignPoint{50, 100}));
-    EXPECT_EQ(rectangle->cornerB, (DesignPoint{300, 250}));
+    EXPECT_EQ(rectangle->CornerA(), (DesignPoint{50, 100}));
+    EXPECT_EQ(rectangle->CornerB(), (DesignPoint{300, 250}));
     EXPECT_EQ(rectangle->fillStyle, 1);
     EXPECT_FALSE(design.IsModified());
     EXPECT_EQ(card.SelectionCount(), 0);

@@ -33,7 +33,7 @@ TEST_F(DesignFormatTest, OnlyUsedResourcesAreWrittenAndAgainTheSame) {
     square->lineStyle = static_cast<std::uint16_t>(
         card.options.styles.Add(std::make_unique<ListOfStyles>(2, 100, CmykColour(0xFFu)), -1));
     square->fillStyle = 0;
-    square->awaitingFirstPoint = false;
+    square->SetAwaitingFirstPoint(false);
     card.Add(std::move(square));
     // Entries that nothing uses stay in the list but not in the file.
     card.options.styles.Add(std::make_unique<ListOfStyles>(3, 300, CmykColour(0xFFu)), -1);

@@ -27,9 +27,9 @@ public:
 
 CDrawSquare& AddRectangle(COrvikDoc& card, double x, int kind = kKindRectangle) {
     auto square = std::make_unique<CDrawSquare>(&card, kind);
-    square->cornerA = DesignPoint{x, 10};
-    square->cornerB = DesignPoint{x + 50, 60};
-    square->awaitingFirstPoint = false;
+    square->SetCornerA(DesignPoint{x, 10});
+    square->SetCornerB(DesignPoint{x + 50, 60});
+    square->SetAwaitingFirstPoint(false);
     return static_cast<CDrawSquare&>(*card.Add(std::move(square)));
 }
 
@@ -72,7 +72,7 @@ TEST_F(DesignFormatTest, CardWritesFollowTheirFilters) {
     COrvikDoc& card = design.AppendNewCard();
     auto text = std::make_unique<CDrawText>(&card);
     text->text = QStringLiteral("字");
-    text->awaitingFirstPoint = false;
+    text->SetAwaitingFirstPoint(false);
     card.Add(std::move(text));
     AddRectangle(card, 0);
     CDrawSquare& chosen = AddRectangle(card, 100, kKindEllipse);

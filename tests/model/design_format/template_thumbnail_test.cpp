@@ -23,10 +23,10 @@ protected:
         card.details.pageWidth = 950;
         card.details.pageHeight = 270;
         auto box = std::make_unique<CDrawSquare>(&card, kKindRectangle);
-        box->cornerA = DesignPoint{100, 50};
-        box->cornerB = DesignPoint{300, 200};
+        box->SetCornerA(DesignPoint{100, 50});
+        box->SetCornerB(DesignPoint{300, 200});
         box->fillStyle = 1;
-        box->awaitingFirstPoint = false;
+        box->SetAwaitingFirstPoint(false);
         artwork = card.Add(std::move(box));
     }
     void TearDown() override { SetTemplateEditMode(false); }

@@ -144,8 +144,8 @@ TEST_F(CardDocumentTest, GroupingNeedsTwoAndReplacesThemByOneSelectedGroupOnTop)
     EXPECT_EQ(group->KindCode(), kKindGroup);
     EXPECT_EQ(Order(), QStringLiteral("024"));
     EXPECT_EQ(card.SoleSelection(), group);
-    EXPECT_EQ(group->cornerA, (DesignPoint{10, 0}));
-    EXPECT_EQ(group->cornerB, (DesignPoint{35, 5}));
+    EXPECT_EQ(group->CornerA(), (DesignPoint{10, 0}));
+    EXPECT_EQ(group->CornerB(), (DesignPoint{35, 5}));
     const auto& members = static_cast<CDrawGroupBase*>(group)->Members();
     ASSERT_EQ(members.size(), 2u);
     EXPECT_EQ(members[0]->name, QStringLiteral("1"));
@@ -218,8 +218,8 @@ TEST_F(CardDocumentTest, MoveSelectionShiftsOnlySelected) {
     const auto boxes = AddFive();
     card.Select(boxes[2]);
     card.MoveSelection(3, -4);
-    EXPECT_EQ(boxes[2]->cornerA, (DesignPoint{23, -4}));
-    EXPECT_EQ(boxes[1]->cornerA, (DesignPoint{10, 0}));
+    EXPECT_EQ(boxes[2]->CornerA(), (DesignPoint{23, -4}));
+    EXPECT_EQ(boxes[1]->CornerA(), (DesignPoint{10, 0}));
 }
 
 TEST_F(CardDocumentTest, RemoveErrorMarkersDropsThemWithoutRecords) {
@@ -381,12 +381,12 @@ TEST(EditToolTest, BandRepaintsItsOutlineOnlyAndSkipsADegenerateBand) {
     RecordingOwner owner;
     COrvikDoc card(&owner);
     CDrawEditItemBase tool(&card);
-    tool.cornerA = DesignPoint{1, 1};
-    tool.cornerB = DesignPoint{1.0005, 1};
+    tool.SetCornerA(DesignPoint{1, 1});
+    tool.SetCornerB(DesignPoint{1.0005, 1});
     owner.updates.clear();
     tool.Invalidate(RepaintErase::kErase);
     EXPECT_TRUE(owner.updates.empty());
-    tool.cornerB = DesignPoint{20, 10};
+    tool.SetCornerB(DesignPoint{20, 10});
     tool.Invalidate(RepaintErase::kErase);
     ASSERT_EQ(owner.updates.size(), 4u);
     EXPECT_EQ(owner.updates[0].area->area, DesignRect(1, 1, 20, 1));

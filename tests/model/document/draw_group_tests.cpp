@@ -27,7 +27,7 @@ TEST_F(DrawGroupTest, BoxIsTheUnionOfNormalisedMemberBoxes) {
     EXPECT_EQ(group.KindCode(), kKindGroup);
     EXPECT_EQ(group.KindName(), QStringLiteral("Group"));
     CDrawGroupBase empty(&card);
-    empty.cornerB = DesignPoint{4, 4};
+    empty.SetCornerB(DesignPoint{4, 4});
     empty.RecomputeBox();
     EXPECT_EQ(empty.Box(), DesignRect());
 }
@@ -39,8 +39,8 @@ TEST_F(DrawGroupTest, CloneOwnsSeparateMembers) {
     ASSERT_EQ(copied.Members().size(), 2u);
     EXPECT_NE(copied.Members()[0].get(), group.Members()[0].get());
     copied.Shift(5, 5);
-    EXPECT_EQ(group.Members()[0]->cornerA, (DesignPoint{10, 10}));
-    EXPECT_EQ(copied.Members()[0]->cornerA, (DesignPoint{15, 15}));
+    EXPECT_EQ(group.Members()[0]->CornerA(), (DesignPoint{10, 10}));
+    EXPECT_EQ(copied.Members()[0]->CornerA(), (DesignPoint{15, 15}));
     EXPECT_EQ(copied.Box(), DesignRect(15, 15, 95, 45));
     EXPECT_TRUE(card.Objects().empty());
 

@@ -23,16 +23,16 @@ protected:
 TEST_F(DrawingObjectTest, NewBaseObjectIsEmptyAndPlain) {
     CDrawingObject object(&card);
     EXPECT_TRUE(object.name.isEmpty());
-    EXPECT_EQ(object.cornerA, DesignPoint{});
-    EXPECT_EQ(object.cornerB, DesignPoint{});
-    EXPECT_FALSE(object.awaitingFirstPoint);
+    EXPECT_EQ(object.CornerA(), DesignPoint{});
+    EXPECT_EQ(object.CornerB(), DesignPoint{});
+    EXPECT_FALSE(object.AwaitingFirstPoint());
     EXPECT_EQ(object.KindCode(), kKindPlain);
     EXPECT_EQ(object.KindName(), QStringLiteral("??"));
     EXPECT_EQ(object.ToolCommandId(), kNoToolCommand);
     EXPECT_EQ(object.ContextMenuId(), kGeneralContextMenu);
     EXPECT_EQ(object.Clone(), nullptr);
     EXPECT_EQ(object.PlaceCopy(), nullptr);
-    EXPECT_FALSE(object.awaitingFirstPoint);
+    EXPECT_FALSE(object.AwaitingFirstPoint());
     EXPECT_TRUE(card.Objects().empty());
 }
 
@@ -59,8 +59,8 @@ TEST_F(DrawingObjectTest, TouchesBoxOfAPointObjectOnlyWhenTheQueryContainsIt) {
 
 TEST_F(DrawingObjectTest, TouchesBoxIgnoresCornerOrder) {
     CDrawingObject object(&card);
-    object.cornerA = DesignPoint{50, 40};
-    object.cornerB = DesignPoint{10, 0};
+    object.SetCornerA(DesignPoint{50, 40});
+    object.SetCornerB(DesignPoint{10, 0});
     EXPECT_TRUE(object.TouchesBox(DesignRect(45, 35, 60, 60)));
     EXPECT_TRUE(object.TouchesBox(DesignRect(0, 0, 10.5, 0.5)));
     // A query that only meets the second corner's edges is outside.
@@ -82,7 +82,7 @@ TEST_F(DrawingObjectTest, InvalidateSkipsDegenerateBoxes) {
     for (const Case& c : cases) {
         owner.updates.clear();
         CDrawingObject object(&card);
-        object.cornerB = c.b;
+        object.SetCornerB(c.b);
         object.Invalidate(RepaintErase::kErase);
         ASSERT_EQ(owner.updates.size(), c.repaints ? 1u : 0u) << c.b.x << "," << c.b.y;
         if (c.repaints) {
@@ -93,7 +93,7 @@ TEST_F(DrawingObjectTest, InvalidateSkipsDegenerateBoxes) {
     }
     owner.updates.clear();
     CDrawingObject object(&card);
-    object.cornerB = DesignPoint{5, 5};
+    object.SetCornerB(DesignPoint{5, 5});
     object.Invalidate(RepaintErase::kKeep);
     ASSERT_EQ(owner.updates.size(), 1u);
     EXPECT_EQ(owner.updates[0].hint, kHintRepaintAreaNoErase);
@@ -102,23 +102,23 @@ TEST_F(DrawingObjectTest, InvalidateSkipsDegenerateBoxes) {
 TEST_F(DrawingObjectTest, LeftHandleDraggedPastTheRightEdgeTurnsTheBoxOver) {
     TestBox box(&card, DesignRect(0, 0, 100, 50));
     box.DragHandle(HandleCode::kLeft, 130, 0, PointerModifiers{});
-    EXPECT_EQ(box.cornerA, (DesignPoint{130, 0}));
-    EXPECT_EQ(box.cornerB, (DesignPoint{100, 50}));
-    EXPECT_GT(box.cornerA.x, box.cornerB.x);
+    EXPECT_EQ(box.CornerA(), (DesignPoint{130, 0}));
+    EXPECT_EQ(box.CornerB(), (DesignPoint{100, 50}));
+    EXPECT_GT(box.CornerA().x, box.CornerB().x);
     box.DragHandle(HandleCode::kRight, 10, 0, PointerModifiers{});
-    EXPECT_EQ(box.cornerA, (DesignPoint{140, 0}));
-    EXPECT_EQ(box.cornerB, (DesignPoint{100, 50}));
+    EXPECT_EQ(box.CornerA(), (DesignPoint{140, 0}));
+    EXPECT_EQ(box.CornerB(), (DesignPoint{100, 50}));
 }
 
 TEST_F(DrawingObjectTest, ResizeSetsTheSecondCornerFromTheFirstInAnyCornerOrder) {
     const DesignRect boxes[] = {{0, 0, 100, 50}, {130, 0, 100, 50}, {100, 50, 0, 0}};
     for (const DesignRect& start : boxes) {
         TestBox box(&card, start);
-        const DesignPoint a = box.cornerA;
+        const DesignPoint a = box.CornerA();
         box.Resize(40, 25);
-        EXPECT_DOUBLE_EQ(box.cornerB.x, a.x + 40);
-        EXPECT_DOUBLE_EQ(box.cornerB.y, a.y + 25);
-        EXPECT_EQ(box.cornerA, a);
+        EXPECT_DOUBLE_EQ(box.CornerB().x, a.x + 40);
+        EXPECT_DOUBLE_EQ(box.CornerB().y, a.y + 25);
+        EXPECT_EQ(box.CornerA(), a);
     }
 }
 
@@ -133,13 +133,13 @@ TEST_F(DrawingObjectTest, TurnRoundTripsRestoreThePoints) {
                           {TurnDirection::kMirror, TurnDirection::kMirror}};
     for (const Case& c : cases) {
         CDrawingObject object(&card);
-        object.cornerA = DesignPoint{1.5, 2.75};
-        object.cornerB = DesignPoint{40, -18};
+        object.SetCornerA(DesignPoint{1.5, 2.75});
+        object.SetCornerB(DesignPoint{40, -18});
         object.Turn(centre, c.first);
-        EXPECT_NE(object.cornerB, (DesignPoint{40, -18}));
+        EXPECT_NE(object.CornerB(), (DesignPoint{40, -18}));
         object.Turn(centre, c.second);
-        EXPECT_EQ(object.cornerA, (DesignPoint{1.5, 2.75}));
-        EXPECT_EQ(object.cornerB, (DesignPoint{40, -18}));
+        EXPECT_EQ(object.CornerA(), (DesignPoint{1.5, 2.75}));
+        EXPECT_EQ(object.CornerB(), (DesignPoint{40, -18}));
     }
 }
 
@@ -154,39 +154,39 @@ TEST_F(DrawingObjectTest, TurnMapsEachDirection) {
                           {static_cast<TurnDirection>(7), {14, 11}}};
     for (const Case& c : cases) {
         CDrawingObject object(&card);
-        object.cornerA = DesignPoint{14, 11};
+        object.SetCornerA(DesignPoint{14, 11});
         object.Turn(DesignPoint{10, 10}, c.direction);
-        EXPECT_EQ(object.cornerA, c.expected) << "direction " << static_cast<int>(c.direction);
+        EXPECT_EQ(object.CornerA(), c.expected) << "direction " << static_cast<int>(c.direction);
     }
 }
 
 TEST_F(DrawingObjectTest, PlacingToolFixesFirstCornerThenCopiesOntoTheCard) {
     TestBox tool(&card, DesignRect());
-    tool.awaitingFirstPoint = true;
+    tool.SetAwaitingFirstPoint(true);
     tool.OnLeftDown(DesignPoint{10, 10}, DesignPoint{10.2, 9.9}, PointerModifiers{});
-    EXPECT_FALSE(tool.awaitingFirstPoint);
-    EXPECT_EQ(tool.cornerA, (DesignPoint{10, 10}));
+    EXPECT_FALSE(tool.AwaitingFirstPoint());
+    EXPECT_EQ(tool.CornerA(), (DesignPoint{10, 10}));
     EXPECT_TRUE(card.Objects().empty());
 
     tool.OnPointerMove(DesignPoint{50, 30}, DesignPoint{50, 30}, PointerModifiers{});
-    EXPECT_EQ(tool.cornerB, (DesignPoint{50, 30}));
+    EXPECT_EQ(tool.CornerB(), (DesignPoint{50, 30}));
     tool.OnLeftDown(DesignPoint{60, 40}, DesignPoint{60, 40}, PointerModifiers{});
     ASSERT_EQ(card.Objects().size(), 1u);
     const CDrawingObject& placed = *card.Objects().front();
-    EXPECT_EQ(placed.cornerA, (DesignPoint{10, 10}));
-    EXPECT_EQ(placed.cornerB, (DesignPoint{60, 40}));
-    EXPECT_FALSE(placed.awaitingFirstPoint);
-    EXPECT_TRUE(tool.awaitingFirstPoint);
-    EXPECT_EQ(tool.cornerA, (DesignPoint{60, 40}));
+    EXPECT_EQ(placed.CornerA(), (DesignPoint{10, 10}));
+    EXPECT_EQ(placed.CornerB(), (DesignPoint{60, 40}));
+    EXPECT_FALSE(placed.AwaitingFirstPoint());
+    EXPECT_TRUE(tool.AwaitingFirstPoint());
+    EXPECT_EQ(tool.CornerA(), (DesignPoint{60, 40}));
     EXPECT_TRUE(owner.modified);
     EXPECT_EQ(card.UndoLevelIndex(), 1);
 }
 
 TEST_F(DrawingObjectTest, PointerMoveWhileWaitingChangesNothing) {
     TestBox tool(&card, DesignRect(1, 2, 3, 4));
-    tool.awaitingFirstPoint = true;
+    tool.SetAwaitingFirstPoint(true);
     tool.OnPointerMove(DesignPoint{50, 30}, DesignPoint{50, 30}, PointerModifiers{});
-    EXPECT_EQ(tool.cornerB, (DesignPoint{3, 4}));
+    EXPECT_EQ(tool.CornerB(), (DesignPoint{3, 4}));
 }
 
 TEST_F(DrawingObjectTest, StatusBarShowsPositionSizeAndSelection) {
@@ -217,8 +217,8 @@ TEST_F(DrawingObjectTest, ReadLegacyStreamReadsLittleEndianCorners) {
     QDataStream in(bytes);
     CDrawingObject object(&card);
     object.ReadLegacyStream(in);
-    EXPECT_EQ(object.cornerA, (DesignPoint{-7, 300}));
-    EXPECT_EQ(object.cornerB, (DesignPoint{70000, 5}));
+    EXPECT_EQ(object.CornerA(), (DesignPoint{-7, 300}));
+    EXPECT_EQ(object.CornerB(), (DesignPoint{70000, 5}));
     EXPECT_EQ(in.byteOrder(), QDataStream::BigEndian);
 }
 

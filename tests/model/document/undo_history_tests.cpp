@@ -13,7 +13,7 @@ protected:
     CDrawingObject* DrawBox(DesignPoint from, DesignPoint to, const QString& name) {
         TestBox tool(&card, DesignRect());
         tool.name = name;
-        tool.awaitingFirstPoint = true;
+        tool.SetAwaitingFirstPoint(true);
         tool.OnLeftDown(from, from, PointerModifiers{});
         tool.OnLeftDown(to, to, PointerModifiers{});
         return card.TopObject();
@@ -46,19 +46,19 @@ TEST_F(UndoHistoryTest, DrawThenMoveUndoesAndRedoesBothActions) {
 
     card.StepBack();
     ASSERT_EQ(card.Objects().size(), 1u);
-    EXPECT_EQ(card.TopObject()->cornerA, (DesignPoint{10, 10}));
-    EXPECT_EQ(card.TopObject()->cornerB, (DesignPoint{50, 30}));
+    EXPECT_EQ(card.TopObject()->CornerA(), (DesignPoint{10, 10}));
+    EXPECT_EQ(card.TopObject()->CornerB(), (DesignPoint{50, 30}));
     card.StepBack();
     EXPECT_TRUE(card.Objects().empty());
     EXPECT_EQ(card.UndoLevelIndex(), 0);
 
     EXPECT_TRUE(card.StepForward());
     ASSERT_EQ(card.Objects().size(), 1u);
-    EXPECT_EQ(card.TopObject()->cornerA, (DesignPoint{10, 10}));
+    EXPECT_EQ(card.TopObject()->CornerA(), (DesignPoint{10, 10}));
     EXPECT_FALSE(card.StepForward());
     ASSERT_EQ(card.Objects().size(), 1u);
-    EXPECT_EQ(card.TopObject()->cornerA, (DesignPoint{110, 15}));
-    EXPECT_EQ(card.TopObject()->cornerB, (DesignPoint{150, 35}));
+    EXPECT_EQ(card.TopObject()->CornerA(), (DesignPoint{110, 15}));
+    EXPECT_EQ(card.TopObject()->CornerB(), (DesignPoint{150, 35}));
     EXPECT_FALSE(card.CanStepForward());
     EXPECT_FALSE(card.StepForward());
     EXPECT_EQ(card.Objects().size(), 1u);
@@ -98,7 +98,7 @@ TEST_F(UndoHistoryTest, GroupingIsOneLevelThatUndoesToTheOldPositions) {
 
     card.StepBack();
     EXPECT_EQ(Names(), QStringLiteral("abcd"));
-    EXPECT_EQ(card.Objects()[1]->cornerA, (DesignPoint{20, 0}));
+    EXPECT_EQ(card.Objects()[1]->CornerA(), (DesignPoint{20, 0}));
     EXPECT_EQ(card.SelectionCount(), 0);
 
     card.StepForward();
@@ -137,7 +137,7 @@ TEST_F(UndoHistoryTest, SelectionMoveRecordsThePositionBeforeTheMove) {
     card.StartUndoLevel();
     card.RecordSelectionMove(-30, 0);
     card.StepBack();
-    EXPECT_EQ(card.TopObject()->cornerA, (DesignPoint{0, 0}));
+    EXPECT_EQ(card.TopObject()->CornerA(), (DesignPoint{0, 0}));
 }
 
 TEST_F(UndoHistoryTest, NoSelectionOrPointedObjectSurvivesTheObjectsAStepDestroys) {

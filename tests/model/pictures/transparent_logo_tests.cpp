@@ -30,17 +30,17 @@ TEST(TransparentLogo, CardPictureShowsTheRectangleThroughTheTransparentParts) {
     card.details.pageWidth = 100;
     card.details.pageHeight = 60;
     auto rectangle = std::make_unique<CDrawSquare>(&card, kKindRectangle);
-    rectangle->awaitingFirstPoint = false;
-    rectangle->cornerA = {10, 10};
-    rectangle->cornerB = {90, 50};
+    rectangle->SetAwaitingFirstPoint(false);
+    rectangle->SetCornerA({10, 10});
+    rectangle->SetCornerB({90, 50});
     rectangle->fillStyle = static_cast<std::uint16_t>(
         card.options.fillStyles.Add(std::make_unique<ListOfFillStyles>(0, kCyanInk), -1));
     card.Add(std::move(rectangle));
     auto logo = std::make_unique<CDrawMetaFile>(&card);
-    logo->awaitingFirstPoint = false;
+    logo->SetAwaitingFirstPoint(false);
     ASSERT_TRUE(logo->SetImageFromFile(PictureFixturePath(QStringLiteral("logo.png"))));
-    logo->cornerA = {30, 10};
-    logo->cornerB = {70, 50};
+    logo->SetCornerA({30, 10});
+    logo->SetCornerB({70, 50});
     card.Add(std::move(logo));
 
     const QImage page = RenderCardPage(card, 2.0);

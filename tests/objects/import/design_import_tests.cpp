@@ -39,8 +39,8 @@ protected:
         card.details.pageWidth = 450;
         for (int i = 0; i < rectangles; ++i) {
             auto square = std::make_unique<CDrawSquare>(&card, kKindRectangle);
-            square->cornerA = DesignPoint{40.0 + 10 * i, 60.0 + 5 * i};
-            square->cornerB = DesignPoint{90.0 + 10 * i, 100.0};
+            square->SetCornerA(DesignPoint{40.0 + 10 * i, 60.0 + 5 * i});
+            square->SetCornerB(DesignPoint{90.0 + 10 * i, 100.0});
             card.Add(std::move(square));
         }
         const QString path = PathOf(name);
@@ -140,8 +140,8 @@ TEST_F(DesignImportTest, PictureIsSizedToThePageAndSelected) {
     ASSERT_EQ(Card().Objects().size(), 1u);
     auto& picture = dynamic_cast<CDrawMetaFile&>(*Card().Objects().front());
     ASSERT_NE(picture.Image(), nullptr);
-    EXPECT_DOUBLE_EQ(picture.cornerB.x - picture.cornerA.x, 254.0);
-    EXPECT_DOUBLE_EQ(picture.cornerB.y - picture.cornerA.y, 127.0);
+    EXPECT_DOUBLE_EQ(picture.CornerB().x - picture.CornerA().x, 254.0);
+    EXPECT_DOUBLE_EQ(picture.CornerB().y - picture.CornerA().y, 127.0);
     EXPECT_EQ(Card().SoleSelection(), &picture);
 }
 

@@ -44,17 +44,17 @@ class GroupObjectTest : public ::testing::Test {
 protected:
     std::unique_ptr<CDrawSquare> Shape(DesignRect box, int kind = kKindRectangle) {
         auto shape = std::make_unique<CDrawSquare>(&card, kind);
-        shape->cornerA = DesignPoint{box.x1, box.y1};
-        shape->cornerB = DesignPoint{box.x2, box.y2};
-        shape->awaitingFirstPoint = false;
+        shape->SetCornerA(DesignPoint{box.x1, box.y1});
+        shape->SetCornerB(DesignPoint{box.x2, box.y2});
+        shape->SetAwaitingFirstPoint(false);
         return shape;
     }
     std::unique_ptr<CDrawText> Text(const QString& characters, DesignPoint anchor) {
         auto text = std::make_unique<CDrawText>(&card);
         text->text = characters;
-        text->cornerA = anchor;
+        text->SetCornerA(anchor);
         text->MeasureFarCorner();
-        text->awaitingFirstPoint = false;
+        text->SetAwaitingFirstPoint(false);
         return text;
     }
     // Draws the object once, as the view does before the user drags it.
@@ -94,7 +94,7 @@ TEST_F(GroupObjectTest, RightHandleScalesEveryMemberFromTheGroupsLeftEdge) {
         EXPECT_DOUBLE_EQ(after.y2, boxes[i].y2) << i;
     }
     // The text keeps its height and takes a wider font.
-    EXPECT_DOUBLE_EQ(text.cornerA.x, 10 + 1.5 * (textBox.x1 - 10));
+    EXPECT_DOUBLE_EQ(text.CornerA().x, 10 + 1.5 * (textBox.x1 - 10));
     EXPECT_EQ(card.options.fonts.Get(text.fontIndex).font.lfHeight,
               card.options.fonts.Get(0).font.lfHeight);
     EXPECT_NEAR(card.options.fonts.Get(text.fontIndex).font.lfWidth, 1.5 * widthBefore, 1.0);
@@ -159,8 +159,8 @@ TEST_F(GroupObjectTest, ClonesOwnSeparateMembers) {
     auto* copied = dynamic_cast<CDrawGroup*>(copy.get());
     ASSERT_NE(copied, nullptr);
     copied->Shift(5, 0);
-    EXPECT_EQ(group.Members()[0]->cornerA.x, 0);
-    EXPECT_EQ(copied->Members()[0]->cornerA.x, 5);
+    EXPECT_EQ(group.Members()[0]->CornerA().x, 0);
+    EXPECT_EQ(copied->Members()[0]->CornerA().x, 5);
 }
 
 TEST_F(GroupObjectTest, GroupingTwoObjectsAndUndoingRestoresBothInTheirPlaces) {
@@ -178,7 +178,7 @@ TEST_F(GroupObjectTest, GroupingTwoObjectsAndUndoingRestoresBothInTheirPlaces) {
     const char* names[] = {"a", "b", "c"};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(card.Objects()[i]->name, QString::fromLatin1(names[i]));
-        EXPECT_EQ(card.Objects()[i]->cornerA.x, 20.0 * i);
+        EXPECT_EQ(card.Objects()[i]->CornerA().x, 20.0 * i);
     }
 }
 
@@ -224,9 +224,9 @@ TEST_F(GroupObjectTest, GroupsTextsGuidesAndTagsSaveLoadAndSaveAgainByteForByte)
     auto paragraph = std::make_unique<CDrawMText>(&card);
     paragraph->name = QStringLiteral("地址");
     paragraph->LineTemplate().text = QStringLiteral("北京市\r\n海淀区 1 号\r\nCorvessa");
-    paragraph->LineTemplate().cornerA = DesignPoint{40, 200};
-    paragraph->cornerA = DesignPoint{40, 200};
-    paragraph->cornerB = DesignPoint{400, 200};
+    paragraph->LineTemplate().SetCornerA(DesignPoint{40, 200});
+    paragraph->SetCornerA(DesignPoint{40, 200});
+    paragraph->SetCornerB(DesignPoint{400, 200});
     paragraph->lineSpacing = 4;
     paragraph->align = kAlignRight;
     paragraph->Relayout();

@@ -22,8 +22,8 @@ class GuideRulerTest : public ::testing::Test {
 protected:
     CDrawRuler* AddGuide(int horizontal, double position) {
         auto guide = std::make_unique<CDrawRuler>(&card, horizontal);
-        (horizontal != 0 ? guide->cornerA.y : guide->cornerA.x) = position;
-        guide->cornerB = guide->cornerA;
+        (horizontal != 0 ? guide->CornerA().y : guide->CornerA().x) = position;
+        guide->SetCornerB(guide->CornerA());
         return static_cast<CDrawRuler*>(card.Add(std::move(guide)));
     }
 
@@ -57,7 +57,7 @@ TEST_F(GuideRulerTest, LabelIsThePositionInTheCardsUnits) {
         CDrawRuler* horizontal = AddGuide(1, 250);
         EXPECT_EQ(horizontal->Label(), QString::fromLatin1(c.label)) << c.units;
         CDrawRuler* vertical = AddGuide(0, 250);
-        vertical->cornerA.y = 17;
+        vertical->SetCornerA(DesignPoint{vertical->CornerA().x, 17});
         EXPECT_EQ(vertical->Label(), QString::fromLatin1(c.label)) << c.units;
     }
 }
@@ -97,7 +97,7 @@ TEST_F(GuideRulerTest, SelectionByAreaNeverTakesAGuide) {
 TEST_F(GuideRulerTest, WritesNamePositionAndOrientationAndReadsAtTheStoredPosition) {
     CDrawRuler* guide = AddGuide(0, 125);
     guide->name = QStringLiteral("边");
-    guide->cornerA.y = 40;
+    guide->SetCornerA(DesignPoint{guide->CornerA().x, 40});
     const QByteArray bytes = ElementBytes(*guide);
     EXPECT_TRUE(bytes.contains("<RULER name='边' pos='25,8' horizontal='0'/>")) << bytes.data();
 
@@ -105,8 +105,8 @@ TEST_F(GuideRulerTest, WritesNamePositionAndOrientationAndReadsAtTheStoredPositi
     EXPECT_EQ(ReadFirstElement(read, bytes), QStringLiteral("RULER"));
     EXPECT_EQ(read.horizontal, 0);
     EXPECT_EQ(read.name, QStringLiteral("边"));
-    EXPECT_EQ(read.cornerA, (DesignPoint{125, 40}));
-    EXPECT_EQ(read.cornerB, read.cornerA);
+    EXPECT_EQ(read.CornerA(), (DesignPoint{125, 40}));
+    EXPECT_EQ(read.CornerB(), read.CornerA());
     EXPECT_EQ(ElementBytes(read), bytes);
 }
 
@@ -114,10 +114,10 @@ TEST_F(GuideRulerTest, DrawingReachesFromTheDevicesEdgeTo150UnitsBeyondThePage) 
     card.details.pageWidth = 200;
     card.details.pageHeight = 100;
     CDrawRuler* horizontal = AddGuide(1, 60);
-    horizontal->cornerA.x = 170; // whatever the file stored
+    horizontal->SetCornerA(DesignPoint{170, horizontal->CornerA().y}); // whatever the file stored
     const QImage image = Paint(*horizontal, ObjectDrawMode::kSelected, 1.0, DesignPoint{-20, 0});
-    EXPECT_EQ(horizontal->cornerA, (DesignPoint{-20, 60}));
-    EXPECT_EQ(horizontal->cornerB, (DesignPoint{350, 60}));
+    EXPECT_EQ(horizontal->CornerA(), (DesignPoint{-20, 60}));
+    EXPECT_EQ(horizontal->CornerB(), (DesignPoint{350, 60}));
     // Solid grey across, beyond the label at the left end.
     const QRgb grey = qRgb(0x80, 0x80, 0x80);
     EXPECT_EQ(image.pixel(200, 60), grey);
@@ -129,8 +129,8 @@ TEST_F(GuideRulerTest, DrawingReachesFromTheDevicesEdgeTo150UnitsBeyondThePage) 
     CDrawRuler* vertical = AddGuide(0, 90);
     const QImage dotted = Paint(*vertical, ObjectDrawMode::kNormal, 2.0);
     // Below the top ruler bar of the view: from pixel 20 down.
-    EXPECT_EQ(vertical->cornerA, (DesignPoint{90, 10}));
-    EXPECT_EQ(vertical->cornerB, (DesignPoint{90, 250}));
+    EXPECT_EQ(vertical->CornerA(), (DesignPoint{90, 10}));
+    EXPECT_EQ(vertical->CornerB(), (DesignPoint{90, 250}));
     int lightGrey = 0;
     for (int y = 0; y < 20; ++y) {
         EXPECT_EQ(dotted.pixel(180, y), qRgb(255, 255, 255)) << y;
@@ -146,20 +146,20 @@ TEST_F(GuideRulerTest, DrawingReachesFromTheDevicesEdgeTo150UnitsBeyondThePage) 
 TEST_F(GuideRulerTest, TheToolFollowsThePointerAndPlacesAGuidePerClick) {
     CDrawRuler tool(&card, 1);
     tool.OnPointerMove(DesignPoint{30, 75}, DesignPoint{30, 75}, PointerModifiers{});
-    EXPECT_EQ(tool.cornerA, (DesignPoint{0, 75}));
+    EXPECT_EQ(tool.CornerA(), (DesignPoint{0, 75}));
     tool.OnPointerMove(DesignPoint{90, 80}, DesignPoint{90, 80}, PointerModifiers{});
-    EXPECT_EQ(tool.cornerA.y, 80);
+    EXPECT_EQ(tool.CornerA().y, 80);
 
     tool.OnLeftDown(DesignPoint{90, 80}, DesignPoint{90, 80}, PointerModifiers{});
     tool.OnLeftDown(DesignPoint{10, 120}, DesignPoint{10, 120}, PointerModifiers{});
     ASSERT_EQ(card.Objects().size(), 2u);
     EXPECT_EQ(card.Objects()[0]->KindCode(), kKindRuler);
-    EXPECT_EQ(card.Objects()[0]->cornerA.y, 80);
-    EXPECT_EQ(card.Objects()[1]->cornerA.y, 120);
+    EXPECT_EQ(card.Objects()[0]->CornerA().y, 80);
+    EXPECT_EQ(card.Objects()[1]->CornerA().y, 120);
     // Each click is an action of its own.
     card.StepBack();
     ASSERT_EQ(card.Objects().size(), 1u);
-    EXPECT_EQ(card.Objects()[0]->cornerA.y, 80);
+    EXPECT_EQ(card.Objects()[0]->CornerA().y, 80);
 }
 
 TEST_F(GuideRulerTest, ExportedPicturesShowGuides) {

@@ -20,8 +20,8 @@ protected:
 
     CDrawLine& Line(DesignPoint start, DesignPoint end, int kind = kKindLine) {
         line = std::make_unique<CDrawLine>(&card, kind);
-        line->cornerA = start;
-        line->cornerB = end;
+        line->SetCornerA(start);
+        line->SetCornerB(end);
         return *line;
     }
     std::vector<DesignRect> RepaintedAreas() const {
@@ -124,16 +124,16 @@ TEST_F(LineTest, MakeHorizontalAndVerticalMoveTheFarEnd) {
         SCOPED_TRACE(c.what);
         CDrawLine& l = Line(c.start, c.end);
         l.OnContextCommand(c.click, c.command);
-        EXPECT_EQ(l.cornerA, c.newStart);
-        EXPECT_EQ(l.cornerB, c.newEnd);
+        EXPECT_EQ(l.CornerA(), c.newStart);
+        EXPECT_EQ(l.CornerB(), c.newEnd);
     }
 }
 
 TEST_F(LineTest, StraighteningWaitsUntilTheLineIsDrawn) {
     CDrawLine& l = Line({0, 0}, {100, 40});
-    l.awaitingFirstPoint = false;
+    l.SetAwaitingFirstPoint(false);
     l.OnContextCommand({10, 4}, kCommandMakeHorizontal);
-    EXPECT_EQ(l.cornerB, (DesignPoint{100, 40}));
+    EXPECT_EQ(l.CornerB(), (DesignPoint{100, 40}));
 }
 
 TEST_F(LineTest, EndHandlesAndCursors) {
@@ -150,12 +150,12 @@ TEST_F(LineTest, EndHandlesAndCursors) {
 TEST_F(LineTest, DraggingAnEndSnapsToTheGridWhenSnappingIsOn) {
     CDrawLine& l = Line({0, 0}, {100, 0});
     l.DragHandle(HandleCode{2}, 12.4, 3.2, PointerModifiers{});
-    EXPECT_EQ(l.cornerB, (DesignPoint{112.4, 3.2}));
+    EXPECT_EQ(l.CornerB(), (DesignPoint{112.4, 3.2}));
     card.grid.snap = true; // 5-unit grid
     l.DragHandle(HandleCode{1}, 7.6, 2.4, PointerModifiers{});
-    EXPECT_EQ(l.cornerA, (DesignPoint{10, 0}));
+    EXPECT_EQ(l.CornerA(), (DesignPoint{10, 0}));
     l.DragHandle(HandleCode{2}, 0.0005, 0.0005, PointerModifiers{});
-    EXPECT_EQ(l.cornerB, (DesignPoint{112.4, 3.2}));
+    EXPECT_EQ(l.CornerB(), (DesignPoint{112.4, 3.2}));
 }
 
 TEST_F(LineTest, ElementRoundTripTranslatesTheStyle) {
@@ -178,9 +178,9 @@ TEST_F(LineTest, ElementRoundTripTranslatesTheStyle) {
     CDrawLine read(&card, kKindLine);
     EXPECT_EQ(ReadFirstElement(read, fileBytes), "LINE");
     EXPECT_EQ(read.lineStyle, style);
-    EXPECT_EQ(read.cornerA, l.cornerA);
-    EXPECT_EQ(read.cornerB, l.cornerB);
-    EXPECT_TRUE(read.awaitingFirstPoint);
+    EXPECT_EQ(read.CornerA(), l.CornerA());
+    EXPECT_EQ(read.CornerB(), l.CornerB());
+    EXPECT_TRUE(read.AwaitingFirstPoint());
     EXPECT_EQ(ElementBytes(read), bytes);
 }
 
@@ -198,14 +198,14 @@ TEST_F(LineTest, WireWithoutStyleKeepsItsDrawingColour) {
 
 TEST_F(LineTest, CloneLeavesTheCopyAtRest) {
     CDrawLine& l = Line({0, 0}, {30, 40});
-    l.awaitingFirstPoint = false;
+    l.SetAwaitingFirstPoint(false);
     l.editing = true;
     const auto copy = l.Clone();
     auto& copied = dynamic_cast<CDrawLine&>(*copy);
-    EXPECT_TRUE(copied.awaitingFirstPoint);
+    EXPECT_TRUE(copied.AwaitingFirstPoint());
     EXPECT_FALSE(copied.editing);
-    EXPECT_EQ(copied.cornerB, l.cornerB);
-    EXPECT_FALSE(l.awaitingFirstPoint);
+    EXPECT_EQ(copied.CornerB(), l.CornerB());
+    EXPECT_FALSE(l.AwaitingFirstPoint());
     EXPECT_TRUE(l.editing);
 }
 

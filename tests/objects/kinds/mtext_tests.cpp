@@ -18,9 +18,9 @@ protected:
     CDrawMText& Make(const QString& text, int align = kAlignLeft, double lineSpacing = 0.0) {
         paragraph = std::make_unique<CDrawMText>(&card);
         paragraph->LineTemplate().text = text;
-        paragraph->LineTemplate().cornerA = DesignPoint{100, 300};
-        paragraph->cornerA = DesignPoint{100, 300};
-        paragraph->cornerB = DesignPoint{500, 300};
+        paragraph->LineTemplate().SetCornerA(DesignPoint{100, 300});
+        paragraph->SetCornerA(DesignPoint{100, 300});
+        paragraph->SetCornerB(DesignPoint{500, 300});
         paragraph->align = align;
         paragraph->lineSpacing = lineSpacing;
         paragraph->Relayout();
@@ -40,16 +40,16 @@ TEST_F(MultiLineTextTest, LinesGrowUpwardsFromTheAnchor) {
     ASSERT_EQ(paragraph->Members().size(), 2u);
     EXPECT_EQ(paragraph->LineTemplate().text, QStringLiteral("A\nB"));
     EXPECT_EQ(Line(0).text, QStringLiteral("B"));
-    EXPECT_EQ(Line(0).cornerA, (DesignPoint{100, 300}));
-    const double height = Line(0).cornerA.y - Line(0).cornerB.y;
+    EXPECT_EQ(Line(0).CornerA(), (DesignPoint{100, 300}));
+    const double height = Line(0).CornerA().y - Line(0).CornerB().y;
     ASSERT_GT(height, 0.0);
     EXPECT_EQ(Line(1).text, QStringLiteral("A"));
-    EXPECT_DOUBLE_EQ(Line(1).cornerA.x, 100);
-    EXPECT_DOUBLE_EQ(Line(1).cornerA.y, 300 - height - 6);
+    EXPECT_DOUBLE_EQ(Line(1).CornerA().x, 100);
+    EXPECT_DOUBLE_EQ(Line(1).CornerA().y, 300 - height - 6);
 
     paragraph->RecomputeBox();
     EXPECT_DOUBLE_EQ(paragraph->lineSpacing, 6);
-    EXPECT_EQ(paragraph->LineTemplate().cornerA, (DesignPoint{100, 300}));
+    EXPECT_EQ(paragraph->LineTemplate().CornerA(), (DesignPoint{100, 300}));
     EXPECT_DOUBLE_EQ(paragraph->Box().y1, 300 - 2 * height - 6);
 }
 
@@ -66,9 +66,9 @@ TEST_F(MultiLineTextTest, AlignmentPlacesEveryLineInTheBox) {
         double expected;
     };
     const Case cases[] = {
-        {kAlignLeft, [](const CDrawText& l) { return l.cornerA.x; }, 100},
-        {kAlignRight, [](const CDrawText& l) { return l.cornerB.x; }, 500},
-        {kAlignCentre, [](const CDrawText& l) { return (l.cornerA.x + l.cornerB.x) / 2; }, 300},
+        {kAlignLeft, [](const CDrawText& l) { return l.CornerA().x; }, 100},
+        {kAlignRight, [](const CDrawText& l) { return l.CornerB().x; }, 500},
+        {kAlignCentre, [](const CDrawText& l) { return (l.CornerA().x + l.CornerB().x) / 2; }, 300},
     };
     for (const Case& c : cases) {
         Make(QStringLiteral("Corvessa\nab\nlonger line here"), c.align, 2);
@@ -81,8 +81,8 @@ TEST_F(MultiLineTextTest, AlignmentPlacesEveryLineInTheBox) {
     // With right alignment the box's right edge is every line's.
     Make(QStringLiteral("Corvessa\nab"), kAlignRight);
     paragraph->RecomputeBox();
-    EXPECT_DOUBLE_EQ(paragraph->Box().x2, Line(0).cornerB.x);
-    EXPECT_DOUBLE_EQ(paragraph->Box().x2, Line(1).cornerB.x);
+    EXPECT_DOUBLE_EQ(paragraph->Box().x2, Line(0).CornerB().x);
+    EXPECT_DOUBLE_EQ(paragraph->Box().x2, Line(1).CornerB().x);
 }
 
 TEST_F(MultiLineTextTest, SavingAndReadingLeavesTheLinesWhereTheyWere) {
@@ -130,8 +130,8 @@ TEST_F(MultiLineTextTest, ClonesCarryTheTemplateAndSeparateLines) {
     EXPECT_EQ(copied->align, kAlignRight);
     EXPECT_EQ(&copied->LineTemplate() == &paragraph->LineTemplate(), false);
     copied->Shift(10, 0);
-    EXPECT_DOUBLE_EQ(copied->LineTemplate().cornerA.x, paragraph->LineTemplate().cornerA.x + 10);
-    EXPECT_DOUBLE_EQ(copied->Members()[1]->cornerA.x, paragraph->Members()[1]->cornerA.x + 10);
+    EXPECT_DOUBLE_EQ(copied->LineTemplate().CornerA().x, paragraph->LineTemplate().CornerA().x + 10);
+    EXPECT_DOUBLE_EQ(copied->Members()[1]->CornerA().x, paragraph->Members()[1]->CornerA().x + 10);
     EXPECT_EQ(ElementBytes(*copied).size(), ElementBytes(*paragraph).size());
 }
 

@@ -42,8 +42,8 @@ protected:
     // A placed picture of a plain PNG of that size.
     CDrawMetaFile& Picture(int width, int height, PngKind kind = PngKind::Rgb) {
         auto picture = std::make_unique<CDrawMetaFile>(&card);
-        picture->awaitingFirstPoint = false;
-        picture->cornerA = DesignPoint{0, 0};
+        picture->SetAwaitingFirstPoint(false);
+        picture->SetCornerA(DesignPoint{0, 0});
         EXPECT_TRUE(picture->SetImageFromFile(
             WriteFile(QStringLiteral("p.png"), MakePng(width, height, kind, Qt::darkGreen))));
         return dynamic_cast<CDrawMetaFile&>(*card.Add(std::move(picture)));
@@ -60,7 +60,7 @@ TEST_F(PictureTest, NewPictureToolWaitsWithItsDefaultBox) {
     CDrawMetaFile tool(&card);
     EXPECT_EQ(tool.imageId, -1);
     EXPECT_EQ(tool.Box(), DesignRect(30, 30, 130, 130));
-    EXPECT_TRUE(tool.awaitingFirstPoint);
+    EXPECT_TRUE(tool.AwaitingFirstPoint());
     EXPECT_EQ(tool.KindCode(), kKindPicture);
     EXPECT_EQ(tool.KindName(), QStringLiteral("MetaFile"));
 }
@@ -80,10 +80,10 @@ TEST_F(PictureTest, SizeToImageAt300DpiClampedToThePage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
         CDrawMetaFile& picture = Picture(c.width, c.height);
-        picture.cornerA = DesignPoint{10, 20};
+        picture.SetCornerA(DesignPoint{10, 20});
         picture.SizeToImage();
-        EXPECT_EQ(picture.cornerB.x - picture.cornerA.x, c.box.x);
-        EXPECT_EQ(picture.cornerB.y - picture.cornerA.y, c.box.y);
+        EXPECT_EQ(picture.CornerB().x - picture.CornerA().x, c.box.x);
+        EXPECT_EQ(picture.CornerB().y - picture.CornerA().y, c.box.y);
     }
 }
 
@@ -98,7 +98,7 @@ TEST_F(PictureTest, ResolutionBelow300DpiIsShownAndReported) {
         SCOPED_TRACE(c.width);
         CDrawMetaFile& picture = Picture(300, 300);
         picture.name = QStringLiteral("logo");
-        picture.cornerB = DesignPoint{c.width, 127};
+        picture.SetCornerB(DesignPoint{c.width, 127});
         card.DeselectAll();
         card.Select(&picture);
         picture.UpdateStatusBar();
@@ -112,14 +112,14 @@ TEST_F(PictureTest, ResolutionBelow300DpiIsShownAndReported) {
     QString warnings;
     EXPECT_EQ(none.CheckPrintQuality(warnings), 0);
     CDrawMetaFile& flat = Picture(10, 10);
-    flat.cornerB = DesignPoint{50, 0};
+    flat.SetCornerB(DesignPoint{50, 0});
     EXPECT_EQ(flat.CheckPrintQuality(warnings), 0);
     EXPECT_TRUE(warnings.isEmpty());
 }
 
 TEST_F(PictureTest, GreyPictureDrawsGrey) {
     CDrawMetaFile& picture = Picture(20, 20, PngKind::Grey);
-    picture.cornerB = DesignPoint{40, 40};
+    picture.SetCornerB(DesignPoint{40, 40});
     const QImage drawn = PictureOf(picture, 60, 60);
     const QColor shown = drawn.pixelColor(20, 20);
     EXPECT_EQ(shown.red(), shown.green());
@@ -132,8 +132,8 @@ TEST_F(PictureTest, GreyPictureDrawsGrey) {
 TEST_F(PictureTest, PictureWithoutImageDrawsThePlaceholder) {
     CDrawMetaFile picture(&card);
     picture.imageId = 7;
-    picture.cornerA = DesignPoint{10, 10};
-    picture.cornerB = DesignPoint{100, 50};
+    picture.SetCornerA(DesignPoint{10, 10});
+    picture.SetCornerB(DesignPoint{100, 50});
     const QImage drawn = PictureOf(picture);
     // The frame outlines columns 10..99 and rows 10..49.
     EXPECT_TRUE(IsDark(drawn, 10, 30));
@@ -157,10 +157,10 @@ TEST_F(PictureTest, PictureWithoutImageDrawsThePlaceholder) {
 TEST_F(PictureTest, CorruptPngSurvivesSaveAndLoad) {
     const QByteArray corrupt = MakePng(30, 30, PngKind::Rgb, Qt::red).left(70);
     auto picture = std::make_unique<CDrawMetaFile>(&card);
-    picture->awaitingFirstPoint = false;
+    picture->SetAwaitingFirstPoint(false);
     ASSERT_TRUE(picture->SetImageFromFile(WriteFile(QStringLiteral("bad.png"), corrupt)));
-    picture->cornerA = DesignPoint{0, 0};
-    picture->cornerB = DesignPoint{40, 40};
+    picture->SetCornerA(DesignPoint{0, 0});
+    picture->SetCornerB(DesignPoint{40, 40});
     card.Add(std::move(picture));
 
     CStreamClipboard stream;
@@ -190,7 +190,7 @@ TEST_F(PictureTest, CorruptPngSurvivesSaveAndLoad) {
 TEST_F(PictureTest, ElementCarriesTheImageIdThroughTheLoadMap) {
     CDrawMetaFile& picture = Picture(8, 8);
     picture.name = QStringLiteral("photo");
-    picture.cornerB = DesignPoint{12.5, 30};
+    picture.SetCornerB(DesignPoint{12.5, 30});
     const QByteArray element = ElementBytes(picture);
     EXPECT_TRUE(
         element.contains(QStringLiteral("<METAFILE name='photo' a='0,0' b='2.5,6' id='%1'/>")
@@ -251,9 +251,9 @@ TEST_F(PictureTest, PastedBitmapAndMetafile) {
     EXPECT_EQ(fromMetafile.Image()->TypeName(), QStringLiteral("METAFILE"));
     EXPECT_EQ(fromMetafile.Image()->Bytes(), header);
     EXPECT_EQ(fromMetafile.Image()->PixelSize(), QSize(100, 100));
-    EXPECT_NEAR(fromMetafile.cornerB.x - fromMetafile.cornerA.x, 200, 1);
+    EXPECT_NEAR(fromMetafile.CornerB().x - fromMetafile.CornerA().x, 200, 1);
     // Counted as 100 x 100 pixels, a metafile over 42 units is reported.
-    fromMetafile.cornerB = DesignPoint{30 + 43, 30 + 42};
+    fromMetafile.SetCornerB(DesignPoint{30 + 43, 30 + 42});
     QString warnings;
     EXPECT_EQ(fromMetafile.CheckPrintQuality(warnings), 1);
 }
@@ -294,8 +294,8 @@ TEST_F(PictureTest, MetafileFillsTheNormalisedBoxUnmirrored) {
     CDrawMetaFile& placed = dynamic_cast<CDrawMetaFile&>(*card.Add(std::move(picture)));
     for (const bool reversed : {false, true}) {
         SCOPED_TRACE(reversed);
-        placed.cornerA = DesignPoint{reversed ? 100.0 : 0.0, 0};
-        placed.cornerB = DesignPoint{reversed ? 0.0 : 100.0, 60};
+        placed.SetCornerA(DesignPoint{reversed ? 100.0 : 0.0, 0});
+        placed.SetCornerB(DesignPoint{reversed ? 0.0 : 100.0, 60});
         const QImage drawn = PictureOf(placed);
         EXPECT_TRUE(IsDark(drawn, 25, 30));
         EXPECT_TRUE(IsWhite(drawn, 75, 30));
@@ -304,8 +304,8 @@ TEST_F(PictureTest, MetafileFillsTheNormalisedBoxUnmirrored) {
     auto broken = std::make_unique<CDrawMetaFile>(&card);
     ASSERT_TRUE(broken->SetImageFromFile(
         WriteFile(QStringLiteral("broken.emf"), bytes.left(40) + QByteArray(60, 'x'))));
-    broken->cornerA = DesignPoint{0, 0};
-    broken->cornerB = DesignPoint{100, 60};
+    broken->SetCornerA(DesignPoint{0, 0});
+    broken->SetCornerB(DesignPoint{100, 60});
     const QImage drawn = PictureOf(*broken);
     EXPECT_TRUE(IsDark(drawn, 0, 30));
     EXPECT_TRUE(IsWhite(drawn, 95, 55));

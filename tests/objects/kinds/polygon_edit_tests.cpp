@@ -20,7 +20,7 @@ protected:
     // A stored polygon through the given absolute points.
     CDrawPolygon& Polygon(const std::vector<DesignPoint>& points, std::uint16_t fill = 0) {
         polygon = std::make_unique<CDrawPolygon>(&card);
-        polygon->cornerA = points.front();
+        polygon->SetCornerA(points.front());
         for (const DesignPoint& p : points) {
             polygon->vertices.push_back(
                 PolygonVertex{p.x - points.front().x, p.y - points.front().y, 0, 0});
@@ -85,7 +85,7 @@ TEST_F(PolygonEditTest, DeletingNeedsAtLeastThreeVertices) {
     CDrawPolygon& square = Square();
     square.OnContextCommand({99, 98}, kCommandDeleteVertex);
     ASSERT_EQ(square.vertices.size(), 3u);
-    EXPECT_EQ(square.cornerB, (DesignPoint{100, 100}));
+    EXPECT_EQ(square.CornerB(), (DesignPoint{100, 100}));
     EXPECT_EQ(square.vertices[2].x, 0);
     EXPECT_EQ(square.vertices[2].y, 100);
 }
@@ -99,7 +99,7 @@ TEST_F(PolygonEditTest, AddingPutsTheVertexIntoTheNearestEdge) {
     // Beyond the shape the bounds grow and the origin follows.
     square.OnContextCommand({-20, 50}, kCommandAddVertex);
     // The nearest edge is the closing one: the vertex goes in front.
-    EXPECT_EQ(square.cornerA, (DesignPoint{-20, 0}));
+    EXPECT_EQ(square.CornerA(), (DesignPoint{-20, 0}));
     EXPECT_EQ(square.vertices[0].x, 0);
     EXPECT_EQ(square.vertices[0].y, 50);
     EXPECT_EQ(square.vertices[1].x, 20);
@@ -151,12 +151,12 @@ TEST_F(PolygonEditTest, FrameHandlesScaleWithoutMirroring) {
     EXPECT_EQ(triangle.vertices[1].x, 150);
     EXPECT_EQ(triangle.vertices[2].x, 75);
     EXPECT_EQ(triangle.vertices[2].y, 80);
-    EXPECT_EQ(triangle.cornerB, (DesignPoint{150, 80}));
+    EXPECT_EQ(triangle.CornerB(), (DesignPoint{150, 80}));
 
     triangle.DragHandle(VertexHandle(2), 0, 20, PointerModifiers{});
     EXPECT_EQ(triangle.vertices[2].y, 100);
     triangle.DragHandle(HandleCode::kMove, 10, 10, PointerModifiers{});
-    EXPECT_EQ(triangle.cornerA, (DesignPoint{10, 10}));
+    EXPECT_EQ(triangle.CornerA(), (DesignPoint{10, 10}));
     EXPECT_EQ(triangle.vertices[1].x, 150);
 
     // Dragged across the opposite edge the width is taken unsigned.
@@ -168,10 +168,10 @@ TEST_F(PolygonEditTest, TurningThereAndBackRestoresTheShape) {
     CDrawPolygon& triangle = Triangle();
     const auto before = triangle.vertices;
     triangle.Turn({30, 30}, TurnDirection::kRight);
-    EXPECT_EQ(triangle.cornerB.x - triangle.cornerA.x, 80);
-    EXPECT_EQ(triangle.cornerB.y - triangle.cornerA.y, 100);
+    EXPECT_EQ(triangle.CornerB().x - triangle.CornerA().x, 80);
+    EXPECT_EQ(triangle.CornerB().y - triangle.CornerA().y, 100);
     triangle.Turn({30, 30}, TurnDirection::kLeft);
-    EXPECT_EQ(triangle.cornerA, (DesignPoint{0, 0}));
+    EXPECT_EQ(triangle.CornerA(), (DesignPoint{0, 0}));
     for (std::size_t i = 0; i < before.size(); ++i) {
         EXPECT_EQ(triangle.vertices[i].x, before[i].x);
         EXPECT_EQ(triangle.vertices[i].y, before[i].y);
@@ -197,7 +197,7 @@ TEST_F(PolygonEditTest, SaveLoadSaveGivesTheSameBytes) {
     EXPECT_EQ(ReadFirstElement(read, bytes), "POLYGON");
     EXPECT_EQ(read.vertices.size(), 3u);
     EXPECT_EQ(read.outline.size(), triangle.outline.size());
-    EXPECT_EQ(read.cornerB, triangle.cornerB);
+    EXPECT_EQ(read.CornerB(), triangle.CornerB());
     EXPECT_EQ(ElementBytes(read), bytes);
 }
 
@@ -211,7 +211,7 @@ TEST_F(PolygonEditTest, FileWithoutTypeReadsAsAVertexPolygon) {
     EXPECT_TRUE(read.fromText);
     EXPECT_EQ(read.vertices.size(), 3u);
     EXPECT_EQ(read.outline.size(), 1u + 22u + 1u);
-    EXPECT_EQ(read.cornerA.x, 10);
+    EXPECT_EQ(read.CornerA().x, 10);
 }
 
 TEST_F(PolygonEditTest, DrawsClosedWhenFilledAndOpenOtherwise) {
@@ -234,7 +234,7 @@ TEST_F(PolygonEditTest, TypedPathDrawsItsBeziers) {
     CDrawPolygon outline(&card, kPathTypeBezier, path,
                          std::make_unique<ListOfStyles>(0, 762, CmykColour(0xFF000000)),
                          std::make_unique<ListOfFillStyles>(0, CmykColour(0xFF000000)));
-    outline.cornerA = {10, 10};
+    outline.SetCornerA({10, 10});
     EXPECT_EQ(outline.fillStyle, 1) << "the equal solid fill is reused";
     EXPECT_EQ(outline.outline.size(), path.size());
     const QImage picture = PictureOf(outline);

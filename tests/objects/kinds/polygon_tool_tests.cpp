@@ -26,7 +26,7 @@ protected:
     static std::vector<DesignPoint> AbsoluteVertices(const CDrawPolygon& polygon) {
         std::vector<DesignPoint> points;
         for (const PolygonVertex& vertex : polygon.vertices) {
-            points.push_back({polygon.cornerA.x + vertex.x, polygon.cornerA.y + vertex.y});
+            points.push_back({polygon.CornerA().x + vertex.x, polygon.CornerA().y + vertex.y});
         }
         return points;
     }
@@ -48,8 +48,8 @@ TEST_F(PolygonToolTest, TriangleOfThreeClicksAndADoubleClickHasThreeVertices) {
     CDrawPolygon& triangle = Stored();
     EXPECT_EQ(AbsoluteVertices(triangle),
               (std::vector<DesignPoint>{{10, 10}, {110, 10}, {60, 90}}));
-    EXPECT_EQ(triangle.cornerA, (DesignPoint{10, 10}));
-    EXPECT_EQ(triangle.cornerB, (DesignPoint{110, 90}));
+    EXPECT_EQ(triangle.CornerA(), (DesignPoint{10, 10}));
+    EXPECT_EQ(triangle.CornerB(), (DesignPoint{110, 90}));
     EXPECT_EQ(triangle.pathType, kPathTypeTool);
     EXPECT_EQ(card.SoleSelection(), &triangle);
     EXPECT_EQ(card.CurrentTool()->KindCode(), kKindEditTool);
@@ -82,7 +82,7 @@ TEST_F(PolygonToolTest, FortyFiveDegreeChoiceSnapsThePointer) {
         tool.drawingChoice = kDrawFortyFive;
         tool.OnLeftDown({0, 0}, {0, 0}, PointerModifiers{});
         tool.OnPointerMove(c.pointer, c.pointer, PointerModifiers{});
-        EXPECT_EQ(tool.cornerB, c.snapped);
+        EXPECT_EQ(tool.CornerB(), c.snapped);
         tool.OnLeftDown(c.pointer, c.pointer, PointerModifiers{});
         EXPECT_EQ(AbsoluteVertices(tool).back(), c.snapped);
     }

@@ -24,15 +24,15 @@ protected:
     CDrawQrCode& AddCode(QrMode mode, DesignRect box = DesignRect(0, 0, 300, 300)) {
         auto code = std::make_unique<CDrawQrCode>(&card);
         code->mode = mode;
-        code->cornerA = DesignPoint{box.x1, box.y1};
-        code->cornerB = DesignPoint{box.x2, box.y2};
-        code->awaitingFirstPoint = false;
+        code->SetCornerA(DesignPoint{box.x1, box.y1});
+        code->SetCornerB(DesignPoint{box.x2, box.y2});
+        code->SetAwaitingFirstPoint(false);
         return dynamic_cast<CDrawQrCode&>(*card.Add(std::move(code)));
     }
     CDrawText& AddField(const QString& name, const QString& text) {
         auto field = std::make_unique<CDrawText>(&card);
         field->name = name;
-        field->cornerA = DesignPoint{400, 10};
+        field->SetCornerA(DesignPoint{400, 10});
         field->SetText(text);
         return dynamic_cast<CDrawText&>(*card.Add(std::move(field)));
     }
@@ -150,8 +150,8 @@ TEST_F(QrCodeTest, HandlesKeepTheCodeSquare) {
     for (const auto& [handle, dx, dy, expected] : cases) {
         SCOPED_TRACE(static_cast<int>(handle));
         CDrawQrCode code(&card);
-        code.cornerA = DesignPoint{100, 100};
-        code.cornerB = DesignPoint{200, 200};
+        code.SetCornerA(DesignPoint{100, 100});
+        code.SetCornerB(DesignPoint{200, 200});
         code.DragHandle(handle, dx, dy, PointerModifiers{});
         EXPECT_EQ(code.Box(), expected);
     }

@@ -47,26 +47,26 @@ TEST(ShapeCardRoundTripTest, SaveLoadSaveOfEveryShapeKindGivesTheSameBytes) {
         std::make_unique<ListOfFillStyles>(5, CmykColour(0x0000FFFF)), -1));
 
     auto rectangle = std::make_unique<CDrawSquare>(&card, kKindRectangle);
-    rectangle->cornerA = {50, 100};
-    rectangle->cornerB = {300, 250};
+    rectangle->SetCornerA({50, 100});
+    rectangle->SetCornerB({300, 250});
     rectangle->fillStyle = hatch;
     card.Add(std::move(rectangle));
 
     auto ellipse = std::make_unique<CDrawSquare>(&card, kKindEllipse);
-    ellipse->cornerA = {400, 300};
-    ellipse->cornerB = {320, 260};
+    ellipse->SetCornerA({400, 300});
+    ellipse->SetCornerB({320, 260});
     ellipse->lineStyle = thick;
     card.Add(std::move(ellipse));
 
     auto line = std::make_unique<CDrawLine>(&card, kKindLine);
     line->name = QStringLiteral("横线");
-    line->cornerA = {12.5, 33.3};
-    line->cornerB = {612.5, 33.3};
+    line->SetCornerA({12.5, 33.3});
+    line->SetCornerB({612.5, 33.3});
     line->lineStyle = thick;
     card.Add(std::move(line));
 
     auto polygon = std::make_unique<CDrawPolygon>(&card);
-    polygon->cornerA = {500, 500};
+    polygon->SetCornerA({500, 500});
     polygon->vertices = {{0, 0, 0, 0}, {120, 0, 0, 2}, {60, 90, 0, 1}};
     polygon->fillStyle = hatch;
     polygon->NormaliseOrigin();
@@ -82,7 +82,7 @@ TEST(ShapeCardRoundTripTest, SaveLoadSaveOfEveryShapeKindGivesTheSameBytes) {
     LoadCard(loaded, first);
     ASSERT_EQ(loaded.Objects().size(), 4u);
     const auto& loadedLine = dynamic_cast<const CDrawLine&>(*loaded.Objects()[2]);
-    EXPECT_EQ(loadedLine.cornerB, (DesignPoint{612.5, 33.3}));
+    EXPECT_EQ(loadedLine.CornerB(), (DesignPoint{612.5, 33.3}));
     EXPECT_EQ(loaded.options.styles.Get(loadedLine.lineStyle).thickness, 3000);
     const auto& loadedPolygon = dynamic_cast<const CDrawPolygon&>(*loaded.Objects()[3]);
     EXPECT_EQ(loaded.options.fillStyles.Get(loadedPolygon.fillStyle).fillIndex, 5);

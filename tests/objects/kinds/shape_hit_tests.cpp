@@ -17,8 +17,8 @@ class ShapeHitTest : public ::testing::Test {
 protected:
     CDrawSquare& Shape(int kind, DesignRect box, std::uint16_t fill = 0) {
         shape = std::make_unique<CDrawSquare>(&card, kind);
-        shape->cornerA = DesignPoint{box.x1, box.y1};
-        shape->cornerB = DesignPoint{box.x2, box.y2};
+        shape->SetCornerA(DesignPoint{box.x1, box.y1});
+        shape->SetCornerB(DesignPoint{box.x2, box.y2});
         shape->fillStyle = fill;
         return *shape;
     }

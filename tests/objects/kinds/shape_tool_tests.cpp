@@ -66,7 +66,7 @@ TEST_F(ShapeToolTest, RightClickCancelsAPlacementInProgress) {
     EXPECT_FALSE(tool.OnRightDown({0, 0}, {0, 0}, PointerModifiers{}));
     tool.OnLeftDown({0, 0}, {0, 0}, PointerModifiers{});
     EXPECT_TRUE(tool.OnRightDown({5, 5}, {5, 5}, PointerModifiers{}));
-    EXPECT_TRUE(tool.awaitingFirstPoint);
+    EXPECT_TRUE(tool.AwaitingFirstPoint());
 }
 
 TEST_F(ShapeToolTest, EditingPublishesAndTakesTheDefaults) {
@@ -86,8 +86,8 @@ TEST_F(ShapeToolTest, EditingPublishesAndTakesTheDefaults) {
 TEST_F(ShapeToolTest, ElementRoundTripTranslatesStyleAndFill) {
     CDrawSquare rectangle(&card, kKindRectangle);
     rectangle.name = QStringLiteral("框");
-    rectangle.cornerA = {50, 100};
-    rectangle.cornerB = {300, 250};
+    rectangle.SetCornerA({50, 100});
+    rectangle.SetCornerB({300, 250});
     rectangle.fillStyle = 1;
     const QByteArray bytes = ElementBytes(rectangle);
     EXPECT_TRUE(bytes.contains("<RECTANGLE name='框' a='10,20' b='60,50' style='0' fill='1'/>"))
@@ -124,8 +124,8 @@ TEST_F(ShapeToolTest, MarksItsStylesUsed) {
 
 TEST_F(ShapeToolTest, DrawsOutlineAndFillAtThePixels) {
     CDrawSquare rectangle(&card, kKindRectangle);
-    rectangle.cornerA = {10, 10};
-    rectangle.cornerB = {90, 70};
+    rectangle.SetCornerA({10, 10});
+    rectangle.SetCornerB({90, 70});
     QImage picture = PictureOf(rectangle);
     // The box covers columns 10..89 and rows 10..69.
     EXPECT_TRUE(IsDark(picture, 10, 40)) << "left edge";
@@ -143,8 +143,8 @@ TEST_F(ShapeToolTest, DrawsOutlineAndFillAtThePixels) {
     EXPECT_TRUE(IsWhite(picture, 95, 40)) << "outside";
 
     CDrawSquare ellipse(&card, kKindEllipse);
-    ellipse.cornerA = {10, 10};
-    ellipse.cornerB = {90, 70};
+    ellipse.SetCornerA({10, 10});
+    ellipse.SetCornerB({90, 70});
     ellipse.fillStyle = 1;
     picture = PictureOf(ellipse);
     EXPECT_TRUE(IsDark(picture, 50, 40)) << "centre";

@@ -17,20 +17,20 @@ protected:
         text = std::make_unique<CDrawText>(&card);
         text->text = characters;
         text->direction = static_cast<std::uint8_t>(direction);
-        text->cornerA = DesignPoint{100, 100};
+        text->SetCornerA(DesignPoint{100, 100});
         const double length = 20.0 * characters.size();
         switch (direction) {
         case kTextUp:
         case kTextDown:
-            text->cornerB = DesignPoint{84, 100 - length};
+            text->SetCornerB(DesignPoint{84, 100 - length});
             text->referenceLength = -length;
             break;
         case kTextStacked:
-            text->cornerB = DesignPoint{108, 100 - 16.0 * characters.size()};
+            text->SetCornerB(DesignPoint{108, 100 - 16.0 * characters.size()});
             text->referenceLength = 8;
             break;
         default:
-            text->cornerB = DesignPoint{100 + length, 84};
+            text->SetCornerB(DesignPoint{100 + length, 84});
             text->referenceLength = length;
             break;
         }
@@ -85,14 +85,14 @@ TEST_F(TextHandleTest, HandlesChangeTheFontSize) {
 TEST_F(TextHandleTest, DragWritesTheBoxBack) {
     CDrawText& flat = MakeText(kTextRight);
     flat.DragHandle(HandleCode::kBottomRight, 20, 4, PointerModifiers{});
-    EXPECT_EQ(flat.cornerA, (DesignPoint{100, 104}));
-    EXPECT_EQ(flat.cornerB, (DesignPoint{200, 84}));
+    EXPECT_EQ(flat.CornerA(), (DesignPoint{100, 104}));
+    EXPECT_EQ(flat.CornerB(), (DesignPoint{200, 84}));
     EXPECT_DOUBLE_EQ(flat.currentLength, 100);
 
     CDrawText& turned = MakeText(kTextUp);
     turned.DragHandle(HandleCode::kTop, 0, -20, PointerModifiers{});
-    EXPECT_EQ(turned.cornerA, (DesignPoint{100, 100}));
-    EXPECT_EQ(turned.cornerB, (DesignPoint{84, 0}));
+    EXPECT_EQ(turned.CornerA(), (DesignPoint{100, 100}));
+    EXPECT_EQ(turned.CornerB(), (DesignPoint{84, 0}));
     EXPECT_DOUBLE_EQ(turned.currentLength, -100);
 }
 
@@ -103,11 +103,11 @@ TEST_F(TextHandleTest, InsideMovesTheTextAndRepaintsBothPlaces) {
         owner.updates.clear();
         CDrawText object(&ownedCard);
         object.text = QStringLiteral("ABCD");
-        object.cornerA = DesignPoint{100, 100};
-        object.cornerB = DesignPoint{180, 84};
+        object.SetCornerA(DesignPoint{100, 100});
+        object.SetCornerB(DesignPoint{180, 84});
         object.DragHandle(handle, 5, -3, PointerModifiers{});
-        EXPECT_EQ(object.cornerA, (DesignPoint{105, 97}));
-        EXPECT_EQ(object.cornerB, (DesignPoint{185, 81}));
+        EXPECT_EQ(object.CornerA(), (DesignPoint{105, 97}));
+        EXPECT_EQ(object.CornerB(), (DesignPoint{185, 81}));
         EXPECT_EQ(object.fontIndex, 0);
         ASSERT_EQ(owner.updates.size(), 2u);
         ASSERT_TRUE(owner.updates[1].area.has_value());
@@ -121,7 +121,7 @@ TEST_F(TextHandleTest, NoReferenceLengthKeepsTheFont) {
     object.referenceLength = 0;
     object.DragHandle(HandleCode::kBottom, 0, 6, PointerModifiers{});
     EXPECT_EQ(object.fontIndex, 0);
-    EXPECT_EQ(object.cornerA, (DesignPoint{100, 106}));
+    EXPECT_EQ(object.CornerA(), (DesignPoint{100, 106}));
 }
 
 constexpr PointerModifiers kControl{.control = true};

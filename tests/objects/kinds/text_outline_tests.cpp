@@ -39,11 +39,11 @@ protected:
                        double spacing = 0.0) {
         auto text = std::make_unique<CDrawText>(&card);
         text->text = words;
-        text->cornerA = anchor;
+        text->SetCornerA(anchor);
         text->direction = static_cast<std::uint8_t>(direction);
         text->spacing = spacing;
         text->fontIndex = largeFont;
-        text->awaitingFirstPoint = false;
+        text->SetAwaitingFirstPoint(false);
         return *static_cast<CDrawText*>(card.Add(std::move(text)));
     }
 
@@ -51,8 +51,8 @@ protected:
     static std::vector<DesignPoint> CardPoints(const CDrawPolygon& outline) {
         std::vector<DesignPoint> points;
         for (const PolygonVertex& vertex : outline.vertices) {
-            points.push_back(DesignPoint{outline.cornerA.x + vertex.x,
-                                         outline.cornerA.y + vertex.y});
+            points.push_back(DesignPoint{outline.CornerA().x + vertex.x,
+                                         outline.CornerA().y + vertex.y});
         }
         return points;
     }
@@ -147,10 +147,10 @@ TEST_F(TextOutlineTest, PolygonFieldsFollowTheText) {
     // cornerA is the top-left of the outline, cornerB its bottom-right, and
     // the text box holds it.
     const DesignRect bounds = outline->OutlineBounds();
-    EXPECT_EQ(outline->cornerA, (DesignPoint{bounds.x1, bounds.y1}));
-    EXPECT_EQ(outline->cornerB, (DesignPoint{bounds.x2, bounds.y2}));
-    EXPECT_GE(bounds.x1, text.cornerA.x - 1.0);
-    EXPECT_LE(bounds.y2, text.cornerA.y);
+    EXPECT_EQ(outline->CornerA(), (DesignPoint{bounds.x1, bounds.y1}));
+    EXPECT_EQ(outline->CornerB(), (DesignPoint{bounds.x2, bounds.y2}));
+    EXPECT_GE(bounds.x1, text.CornerA().x - 1.0);
+    EXPECT_LE(bounds.y2, text.CornerA().y);
     // Whole pixels of a twentyfold font: steps of 0.05 design units.
     for (const DesignPoint point : CardPoints(*outline)) {
         EXPECT_NEAR(point.x * 20.0, std::round(point.x * 20.0), 1e-6);
@@ -287,7 +287,7 @@ TEST_F(TextOutlineTest, ConvertingAddsOutlinesOnTopAndKeepsTheSelection) {
     CDrawText& first = AddText(QStringLiteral("AB"), DesignPoint{10, 50});
     CDrawText& second = AddText(QStringLiteral("CD"), DesignPoint{10, 120});
     auto square = std::make_unique<CDrawSquare>(&card, kKindRectangle);
-    square->cornerB = DesignPoint{20, 20};
+    square->SetCornerB(DesignPoint{20, 20});
     CDrawingObject* box = card.Add(std::move(square));
     auto label = std::make_unique<CDrawText>(&card, kKindLabel);
     label->text = QStringLiteral("L");
@@ -311,10 +311,10 @@ TEST_F(TextOutlineTest, ConvertingAddsOutlinesOnTopAndKeepsTheSelection) {
     ASSERT_NE(below, nullptr);
     EXPECT_TRUE(top->fromText && below->fromText);
     // Each outline ends above its text's anchor, by the font's descent.
-    EXPECT_LT(below->cornerB.y, second.cornerA.y);
-    EXPECT_GT(below->cornerB.y, second.cornerA.y - 20.0);
-    EXPECT_LT(top->cornerB.y, first.cornerA.y);
-    EXPECT_GT(top->cornerB.y, first.cornerA.y - 20.0);
+    EXPECT_LT(below->CornerB().y, second.CornerA().y);
+    EXPECT_GT(below->CornerB().y, second.CornerA().y - 20.0);
+    EXPECT_LT(top->CornerB().y, first.CornerA().y);
+    EXPECT_GT(top->CornerB().y, first.CornerA().y - 20.0);
     EXPECT_FALSE(card.IsSelected(top));
     EXPECT_EQ(first.text, QStringLiteral("AB"));
     EXPECT_TRUE(card.Contains(&first));
@@ -345,13 +345,13 @@ TEST_F(TextOutlineTest, DesignInCurvesHasOutlinesGroupsForParagraphsAndNoFonts) 
     for (COrvikDoc* each : {&first, &card2}) {
         auto text = std::make_unique<CDrawText>(each);
         text->text = QStringLiteral("名片");
-        text->cornerA = DesignPoint{20, 40};
-        text->awaitingFirstPoint = false;
+        text->SetCornerA(DesignPoint{20, 40});
+        text->SetAwaitingFirstPoint(false);
         each->Add(std::move(text));
     }
     auto paragraph = std::make_unique<CDrawMText>(&first);
     paragraph->LineTemplate().text = QStringLiteral("第一行\n第二行");
-    paragraph->LineTemplate().cornerA = DesignPoint{300, 200};
+    paragraph->LineTemplate().SetCornerA(DesignPoint{300, 200});
     paragraph->Relayout();
     first.Add(std::move(paragraph));
 

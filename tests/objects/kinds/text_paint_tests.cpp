@@ -30,8 +30,8 @@ protected:
         auto text = std::make_unique<CDrawText>(&card);
         text->text = characters;
         text->direction = static_cast<std::uint8_t>(direction);
-        text->cornerA = DesignPoint{20, 60};
-        text->awaitingFirstPoint = false;
+        text->SetCornerA(DesignPoint{20, 60});
+        text->SetAwaitingFirstPoint(false);
         return text;
     }
     QImage Paint(CDrawText& text, bool monochrome = false) {
@@ -108,23 +108,23 @@ TEST_F(TextPaintTest, FirstPaintFillsTheSharedFontWidth) {
 TEST_F(TextPaintTest, PaintComputesTheBoxAndLengths) {
     auto flat = MakeText(QStringLiteral("名片"));
     Paint(*flat);
-    EXPECT_GT(flat->cornerB.x, flat->cornerA.x);
-    EXPECT_LT(flat->cornerB.y, flat->cornerA.y);
-    EXPECT_DOUBLE_EQ(flat->referenceLength, flat->cornerB.x - flat->cornerA.x);
+    EXPECT_GT(flat->CornerB().x, flat->CornerA().x);
+    EXPECT_LT(flat->CornerB().y, flat->CornerA().y);
+    EXPECT_DOUBLE_EQ(flat->referenceLength, flat->CornerB().x - flat->CornerA().x);
     EXPECT_DOUBLE_EQ(flat->currentLength, flat->referenceLength);
 
     auto turned = MakeText(QStringLiteral("名片"), kTextUp);
     Paint(*turned);
-    EXPECT_LT(turned->cornerB.x, turned->cornerA.x);
-    EXPECT_NEAR(turned->cornerA.y - turned->cornerB.y, flat->cornerB.x - flat->cornerA.x, 1e-9);
-    EXPECT_DOUBLE_EQ(turned->referenceLength, turned->cornerB.y - turned->cornerA.y);
+    EXPECT_LT(turned->CornerB().x, turned->CornerA().x);
+    EXPECT_NEAR(turned->CornerA().y - turned->CornerB().y, flat->CornerB().x - flat->CornerA().x, 1e-9);
+    EXPECT_DOUBLE_EQ(turned->referenceLength, turned->CornerB().y - turned->CornerA().y);
 
     auto stacked = MakeText(QStringLiteral("名片"), kTextStacked);
     stacked->spacing = 3;
     Paint(*stacked);
-    const double cell = flat->cornerA.y - flat->cornerB.y;
-    EXPECT_NEAR(stacked->cornerA.y - stacked->cornerB.y, 2 * cell + 3, 1e-9);
-    EXPECT_NEAR(stacked->cornerB.x - stacked->cornerA.x, (flat->cornerB.x - flat->cornerA.x) / 2,
+    const double cell = flat->CornerA().y - flat->CornerB().y;
+    EXPECT_NEAR(stacked->CornerA().y - stacked->CornerB().y, 2 * cell + 3, 1e-9);
+    EXPECT_NEAR(stacked->CornerB().x - stacked->CornerA().x, (flat->CornerB().x - flat->CornerA().x) / 2,
                 1e-9);
 }
 
@@ -157,7 +157,7 @@ TEST_F(TextPaintTest, BacktickPutsOneOverbarOverTheNextCharacter) {
 
     // Over b only: it starts after a and ends before the end of c.
     const int anchorX = 40;
-    const int textEnd = static_cast<int>(2 * marked->cornerB.x);
+    const int textEnd = static_cast<int>(2 * marked->CornerB().x);
     EXPECT_GT(barFirst, anchorX + 2);
     EXPECT_LT(barLast, textEnd - 2);
     EXPECT_LT(barLast - barFirst, (textEnd - anchorX) / 2);

@@ -42,17 +42,17 @@ TEST_F(TextStorageTest, ReadsEveryAttributeAndTranslatesIds) {
     EXPECT_EQ(element, QStringLiteral("TEXT"));
     EXPECT_EQ(text.name, QStringLiteral("姓名"));
     EXPECT_EQ(text.fontResource, -1);
-    EXPECT_EQ(text.cornerA, (DesignPoint{100, 50}));
+    EXPECT_EQ(text.CornerA(), (DesignPoint{100, 50}));
     EXPECT_EQ(text.direction, kTextUp);
     EXPECT_EQ(text.fontIndex, fontIndex);
     EXPECT_EQ(text.colour, CmykColour(0xFF00FF00u));
     EXPECT_EQ(text.displayColour, ScreenColourOf(CmykColour(0xFF00FF00u)));
     EXPECT_DOUBLE_EQ(text.spacing, 1.5);
     EXPECT_EQ(text.text, QStringLiteral("a`bc"));
-    EXPECT_FALSE(text.awaitingFirstPoint);
+    EXPECT_FALSE(text.AwaitingFirstPoint());
     // The box of turned text: left of the anchor and upwards.
-    EXPECT_LT(text.cornerB.x, text.cornerA.x);
-    EXPECT_LT(text.cornerB.y, text.cornerA.y);
+    EXPECT_LT(text.CornerB().x, text.CornerA().x);
+    EXPECT_LT(text.CornerB().y, text.CornerA().y);
 }
 
 TEST_F(TextStorageTest, MissingAttributesKeepTheDefaults) {
@@ -62,18 +62,18 @@ TEST_F(TextStorageTest, MissingAttributesKeepTheDefaults) {
     EXPECT_EQ(text.direction, kTextRight);
     EXPECT_EQ(text.colour, MakeCmyk(0, 0, 0, 255));
     EXPECT_DOUBLE_EQ(text.spacing, 0.0);
-    EXPECT_GT(text.cornerB.x, text.cornerA.x);
+    EXPECT_GT(text.CornerB().x, text.CornerA().x);
 }
 
 TEST_F(TextStorageTest, StackedBoxAtLoadUsesTheFontRecordWidth) {
     card.options.fonts.Get(0).font.lfWidth = 9;
     CDrawText text(&card);
     ReadFirstElement(text, Xml("<TEXT pos='0,0' direction='4' space='2'>名片夹</TEXT>"));
-    EXPECT_DOUBLE_EQ(text.cornerB.x, 9.0);
+    EXPECT_DOUBLE_EQ(text.CornerB().x, 9.0);
     CDrawText single(&card);
     ReadFirstElement(single, Xml("<TEXT pos='0,0' direction='3'>名</TEXT>"));
-    const double cell = single.cornerA.y - single.cornerB.y;
-    EXPECT_NEAR(text.cornerA.y - text.cornerB.y, 3 * cell + 2 * 2, 1e-9);
+    const double cell = single.CornerA().y - single.CornerB().y;
+    EXPECT_NEAR(text.CornerA().y - text.CornerB().y, 3 * cell + 2 * 2, 1e-9);
 }
 
 TEST_F(TextStorageTest, SaveLoadSaveGivesTheSameBytes) {
@@ -85,7 +85,7 @@ TEST_F(TextStorageTest, SaveLoadSaveGivesTheSameBytes) {
         CDrawText text(&card, c.kind);
         text.name = QStringLiteral("电话 & <tel>");
         text.text = QStringLiteral("a`bc 名片 '\"");
-        text.cornerA = DesignPoint{123.5, 67.25};
+        text.SetCornerA(DesignPoint{123.5, 67.25});
         text.direction = kTextStacked;
         text.colour = MakeCmyk(10, 20, 30, 40);
         text.spacing = 0.75;
@@ -110,7 +110,7 @@ TEST_F(TextStorageTest, CardWithTextsSavesLoadsAndSavesAlike) {
         auto text = std::make_unique<CDrawText>(&card);
         text->text = QStringLiteral("a`bc 名片");
         text->fontIndex = static_cast<std::uint16_t>(index);
-        text->cornerA = DesignPoint{20.0 * (index + 1), 40};
+        text->SetCornerA(DesignPoint{20.0 * (index + 1), 40});
         card.Add(std::move(text));
     }
     auto turned = std::make_unique<CDrawText>(&card, kKindBusName);
@@ -165,7 +165,7 @@ TEST_F(TextStorageTest, CurvesModeWritesTheTextRecord) {
     CDrawText text(&card);
     text.name = QStringLiteral("姓名");
     text.text = QStringLiteral("王小明");
-    text.cornerA = DesignPoint{50, 25};
+    text.SetCornerA(DesignPoint{50, 25});
     const QByteArray bytes = ElementBytes(text, TextForm::Outlines);
     EXPECT_FALSE(bytes.contains("<TEXT "));
 
@@ -173,7 +173,7 @@ TEST_F(TextStorageTest, CurvesModeWritesTheTextRecord) {
     EXPECT_EQ(ReadFirstElement(record, bytes), QStringLiteral("TEXTINFO"));
     EXPECT_EQ(record.name, text.name);
     EXPECT_EQ(record.text, text.text);
-    EXPECT_EQ(record.cornerA, text.cornerA);
+    EXPECT_EQ(record.CornerA(), text.CornerA());
     EXPECT_EQ(ElementBytes(record, TextForm::Text), bytes);
 }
 
@@ -190,7 +190,7 @@ TEST_F(TextStorageTest, CurvesModeWritesTheOutlineFirst) {
 
 TEST_F(TextStorageTest, TextInfoIsAnInertRecord) {
     CDrawTextInfo record(&card);
-    record.cornerA = DesignPoint{10, 10};
+    record.SetCornerA(DesignPoint{10, 10});
     EXPECT_EQ(record.KindCode(), kKindTextInfo);
     EXPECT_EQ(record.KindName(), QStringLiteral("TEXTINFO"));
     EXPECT_FALSE(record.TouchesBox(DesignRect(-100, -100, 100, 100)));

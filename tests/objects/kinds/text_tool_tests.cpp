@@ -34,10 +34,10 @@ TEST_F(TextToolTest, EmptyTextPlacesNothing) {
 
 TEST_F(TextToolTest, ToolFollowsThePointer) {
     CDrawText& tool = StartTool(QStringLiteral("姓名"));
-    EXPECT_TRUE(tool.awaitingFirstPoint);
+    EXPECT_TRUE(tool.AwaitingFirstPoint());
     tool.OnPointerMove(DesignPoint{12, 34}, DesignPoint{12.3, 34.4}, PointerModifiers{});
-    EXPECT_EQ(tool.cornerA, (DesignPoint{12, 34}));
-    EXPECT_FALSE(tool.awaitingFirstPoint);
+    EXPECT_EQ(tool.CornerA(), (DesignPoint{12, 34}));
+    EXPECT_FALSE(tool.AwaitingFirstPoint());
 }
 
 TEST_F(TextToolTest, PlacingStoresOneSelectedCopyAndEndsTheTool) {
@@ -50,7 +50,7 @@ TEST_F(TextToolTest, PlacingStoresOneSelectedCopyAndEndsTheTool) {
     auto* placed = dynamic_cast<CDrawText*>(card.Objects().front().get());
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->text, QStringLiteral("姓名"));
-    EXPECT_EQ(placed->cornerA, (DesignPoint{30, 40}));
+    EXPECT_EQ(placed->CornerA(), (DesignPoint{30, 40}));
     EXPECT_EQ(placed->colour, CmykColour(0x00FF0000u));
     EXPECT_TRUE(card.IsSelected(placed));
     EXPECT_EQ(card.SelectionCount(), 1);
@@ -65,8 +65,8 @@ TEST_F(TextToolTest, PlacingStoresOneSelectedCopyAndEndsTheTool) {
 TEST_F(TextToolTest, StartEditingPublishesTheFontForItsKind) {
     auto text = std::make_unique<CDrawText>(&card);
     text->fontIndex = 3;
-    text->cornerA = DesignPoint{0, 100};
-    text->cornerB = DesignPoint{50, 84};
+    text->SetCornerA(DesignPoint{0, 100});
+    text->SetCornerB(DesignPoint{50, 84});
     text->StartEditing(EditStart::kExistingObject);
     EXPECT_EQ(card.options.currentFont[kKindText], 3);
     EXPECT_DOUBLE_EQ(text->referenceLength, 50);
@@ -91,7 +91,7 @@ TEST_F(TextToolTest, TakeCurrentDefaultsUsesThePublishedFont) {
     text.TakeCurrentDefaults();
     EXPECT_EQ(text.fontIndex, index);
     EXPECT_DOUBLE_EQ(text.averageWidth, 0.0);
-    EXPECT_LT(text.cornerB.y, text.cornerA.y - 30) << "box measured in the larger font";
+    EXPECT_LT(text.CornerB().y, text.CornerA().y - 30) << "box measured in the larger font";
 }
 
 TEST_F(TextToolTest, CloneCopiesAllButOutlineAndWire) {
@@ -108,8 +108,8 @@ TEST_F(TextToolTest, CloneCopiesAllButOutlineAndWire) {
     text.referenceLength = 40;
     text.currentLength = 44;
     text.spacing = 1.5;
-    text.cornerA = DesignPoint{1, 2};
-    text.cornerB = DesignPoint{3, 4};
+    text.SetCornerA(DesignPoint{1, 2});
+    text.SetCornerB(DesignPoint{3, 4});
     text.SetCurves(std::make_unique<CDrawPolygon>(&card));
 
     const std::unique_ptr<CDrawingObject> copy = text.Clone();
@@ -128,10 +128,10 @@ TEST_F(TextToolTest, CloneCopiesAllButOutlineAndWire) {
     EXPECT_DOUBLE_EQ(duplicate->referenceLength, 40);
     EXPECT_DOUBLE_EQ(duplicate->currentLength, 44);
     EXPECT_DOUBLE_EQ(duplicate->spacing, 1.5);
-    EXPECT_EQ(duplicate->cornerB, (DesignPoint{3, 4}));
+    EXPECT_EQ(duplicate->CornerB(), (DesignPoint{3, 4}));
     EXPECT_EQ(duplicate->Curves(), nullptr);
     EXPECT_NE(text.Curves(), nullptr);
-    EXPECT_TRUE(text.awaitingFirstPoint) << "the tool waits again";
+    EXPECT_TRUE(text.AwaitingFirstPoint()) << "the tool waits again";
 }
 
 struct TurnCase {
@@ -155,22 +155,22 @@ TEST_F(TextToolTest, TurningReanchorsTheText) {
         SCOPED_TRACE(c.label);
         CDrawText text(&card);
         text.direction = static_cast<std::uint8_t>(c.direction);
-        text.cornerA = DesignPoint{100, 100};
-        text.cornerB = DesignPoint{180, 84};
+        text.SetCornerA(DesignPoint{100, 100});
+        text.SetCornerB(DesignPoint{180, 84});
         text.Turn(DesignPoint{140, 92}, c.code);
         EXPECT_EQ(text.direction, c.expectedDirection);
-        EXPECT_EQ(text.cornerA, c.expectedAnchor);
-        EXPECT_EQ(text.cornerB, c.expectedFar);
+        EXPECT_EQ(text.CornerA(), c.expectedAnchor);
+        EXPECT_EQ(text.CornerB(), c.expectedFar);
     }
 
     CDrawText turned(&card);
     turned.direction = kTextUp;
-    turned.cornerA = DesignPoint{148, 132};
-    turned.cornerB = DesignPoint{132, 52};
+    turned.SetCornerA(DesignPoint{148, 132});
+    turned.SetCornerB(DesignPoint{132, 52});
     turned.Turn(DesignPoint{140, 92}, TurnDirection::kLeft);
     EXPECT_EQ(turned.direction, kTextRight);
-    EXPECT_EQ(turned.cornerA, (DesignPoint{100, 100}));
-    EXPECT_EQ(turned.cornerB, (DesignPoint{180, 84}));
+    EXPECT_EQ(turned.CornerA(), (DesignPoint{100, 100}));
+    EXPECT_EQ(turned.CornerB(), (DesignPoint{180, 84}));
 }
 
 struct KindCase {

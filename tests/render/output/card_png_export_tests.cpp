@@ -57,10 +57,10 @@ protected:
 
     CDrawingObject* AddBox(const DesignRect& box, std::uint16_t fill) {
         auto square = std::make_unique<CDrawSquare>(&card, kKindRectangle);
-        square->cornerA = DesignPoint{box.x1, box.y1};
-        square->cornerB = DesignPoint{box.x2, box.y2};
+        square->SetCornerA(DesignPoint{box.x1, box.y1});
+        square->SetCornerB(DesignPoint{box.x2, box.y2});
         square->fillStyle = fill;
-        square->awaitingFirstPoint = false;
+        square->SetAwaitingFirstPoint(false);
         return card.Add(std::move(square));
     }
 
@@ -108,10 +108,10 @@ TEST_F(CardPngExportTest, SelectionExportShowsOnlyTheSelectedText) {
     AddBox(DesignRect(0, 0, 950, 270), 1);
     auto words = std::make_unique<CDrawText>(&card);
     words->text = QStringLiteral("Ab");
-    words->awaitingFirstPoint = false;
+    words->SetAwaitingFirstPoint(false);
     CDrawText& text = *static_cast<CDrawText*>(card.Add(std::move(words)));
-    text.cornerA = DesignPoint{100, 60};
-    text.cornerB = DesignPoint{180, 40};
+    text.SetCornerA(DesignPoint{100, 60});
+    text.SetCornerB(DesignPoint{180, 40});
     card.Select(&text);
 
     EXPECT_EQ(ExportBox(card), DesignRect(100, 40, 190, 70));

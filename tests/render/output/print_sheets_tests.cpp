@@ -31,15 +31,15 @@ protected:
             card.details.pageWidth = 950;
             card.details.pageHeight = 270;
             auto box = std::make_unique<CDrawSquare>(&card, kKindRectangle);
-            box->cornerA = DesignPoint{50.0 + 200.0 * index, 50};
-            box->cornerB = DesignPoint{200.0 + 200.0 * index, 200};
+            box->SetCornerA(DesignPoint{50.0 + 200.0 * index, 50});
+            box->SetCornerB(DesignPoint{200.0 + 200.0 * index, 200});
             box->fillStyle = 1;
-            box->awaitingFirstPoint = false;
+            box->SetAwaitingFirstPoint(false);
             card.Add(std::move(box));
             auto text = std::make_unique<CDrawText>(&card);
             text->text = QStringLiteral("Card %1").arg(index + 1);
-            text->cornerA = DesignPoint{600, 150};
-            text->awaitingFirstPoint = false;
+            text->SetCornerA(DesignPoint{600, 150});
+            text->SetAwaitingFirstPoint(false);
             card.Add(std::move(text));
         }
         design.SetActiveIndex(1);

@@ -111,13 +111,13 @@ protected:
 
     static void AddBox(COrvikDoc& card, DesignRect box, CmykColour inks, int fill = kFillSolid) {
         auto square = std::make_unique<CDrawSquare>(&card, kKindRectangle);
-        square->cornerA = {box.x1, box.y1};
-        square->cornerB = {box.x2, box.y2};
+        square->SetCornerA({box.x1, box.y1});
+        square->SetCornerB({box.x2, box.y2});
         square->fillStyle = static_cast<std::uint16_t>(
             card.options.fillStyles.Add(std::make_unique<ListOfFillStyles>(fill, inks), -1));
         square->lineStyle = static_cast<std::uint16_t>(
             card.options.styles.Add(std::make_unique<ListOfStyles>(5, 0, inks), -1));
-        square->awaitingFirstPoint = false;
+        square->SetAwaitingFirstPoint(false);
         card.Add(std::move(square));
     }
 
@@ -131,10 +131,10 @@ protected:
             object->fontIndex = static_cast<std::uint16_t>(card.options.AddFont(font, -1));
         }
         object->text = text;
-        object->cornerA = at;
+        object->SetCornerA(at);
         object->colour = MakeCmyk(0, 0, 0, 255);
         object->displayColour = ScreenColourOf(object->colour);
-        object->awaitingFirstPoint = false;
+        object->SetAwaitingFirstPoint(false);
         card.Add(std::move(object));
     }
 
@@ -143,8 +143,8 @@ protected:
         auto picture = std::make_unique<CDrawMetaFile>(&card);
         ASSERT_TRUE(picture->SetImageFromFile(
             WriteTestFile(folder.filePath(QStringLiteral("cmyk.jpg")), jpeg)));
-        picture->cornerA = {box.x1, box.y1};
-        picture->cornerB = {box.x2, box.y2};
+        picture->SetCornerA({box.x1, box.y1});
+        picture->SetCornerB({box.x2, box.y2});
         card.Add(std::move(picture));
     }
 
@@ -255,8 +255,8 @@ TEST_F(PrintPdfTest, AnRgbPictureBecomesInksOnceAndItsAlphaMakesTheFilePdfX4) {
         COrvikDoc& card = AddCard();
         auto picture = std::make_unique<CDrawMetaFile>(&card);
         ASSERT_TRUE(picture->SetImageFromFile(png));
-        picture->cornerA = {40, 40};
-        picture->cornerB = {160, 120};
+        picture->SetCornerA({40, 40});
+        picture->SetCornerB({160, 120});
         card.Add(std::move(picture));
     }
     ASSERT_TRUE(Write({}).written);
@@ -701,8 +701,8 @@ TEST_F(PrintPdfTest, BothVersionsCarryEveryMetadataKeyAndTheInformationAgrees) {
         if (test.transparentLogo) {
             auto picture = std::make_unique<CDrawMetaFile>(&card);
             ASSERT_TRUE(picture->SetImageFromFile(png));
-            picture->cornerA = {40, 40};
-            picture->cornerB = {160, 120};
+            picture->SetCornerA({40, 40});
+            picture->SetCornerB({160, 120});
             card.Add(std::move(picture));
         }
         PdfPrintOptions options;
@@ -1001,8 +1001,8 @@ TEST_F(PrintPdfTest, PdfX1aFlattensATransparentLogoOntoWhatLiesBeneath) {
     auto picture = std::make_unique<CDrawMetaFile>(&card);
     ASSERT_TRUE(picture->SetImageFromFile(png));
     // Six picture pixels of 40 units: three over the box, three over paper.
-    picture->cornerA = {180, 100};
-    picture->cornerB = {420, 180};
+    picture->SetCornerA({180, 100});
+    picture->SetCornerB({420, 180});
     card.Add(std::move(picture));
 
     std::vector<CmykPlates> plates;
@@ -1096,9 +1096,9 @@ TEST_F(PrintPdfTest, AQrCodeIsOneStencilInItsInksAndStillReads) {
     auto code = std::make_unique<CDrawQrCode>(&card);
     code->mode = QrMode::Text;
     code->text = QStringLiteral("MECARD:N:张伟;TEL:13800138000;EMAIL:zw@example.com;;");
-    code->cornerA = {260, 40};
-    code->cornerB = {440, 220};
-    code->awaitingFirstPoint = false;
+    code->SetCornerA({260, 40});
+    code->SetCornerB({440, 220});
+    code->SetAwaitingFirstPoint(false);
     code->Rebuild();
     ASSERT_FALSE(code->Symbol().IsEmpty());
     const int modules = code->Symbol().Width();

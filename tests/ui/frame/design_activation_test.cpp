@@ -72,8 +72,8 @@ TEST_F(DesignActivationTest, TheBarsShowTheActiveDesignsSelection) {
     QMdiSubWindow* first = Start();
     COrvikDoc& card = *frame.ActiveView()->Card();
     auto square = std::make_unique<CDrawSquare>(&card, kKindRectangle);
-    square->cornerA = DesignPoint{50, 25};
-    square->cornerB = DesignPoint{150, 75};
+    square->SetCornerA(DesignPoint{50, 25});
+    square->SetCornerB(DesignPoint{150, 75});
     CDrawingObject* placed = card.Add(std::move(square));
     card.Select(placed);
     placed->UpdateStatusBar();
@@ -119,8 +119,8 @@ TEST_F(DesignActivationTest, OnePanelShowsThatOfTheActiveDesign) {
     CEditToolbar& host = *frame.PropertyPanelHost();
     COrvikDoc& card = *frame.ActiveView()->Card();
     auto square = std::make_unique<CDrawSquare>(&card, kKindRectangle);
-    square->cornerA = DesignPoint{50, 25};
-    square->cornerB = DesignPoint{150, 75};
+    square->SetCornerA(DesignPoint{50, 25});
+    square->SetCornerB(DesignPoint{150, 75});
     CDrawingObject* placed = card.Add(std::move(square));
     QTest::mouseClick(frame.ActiveView()->viewport(), Qt::LeftButton, {},
                       card.transform.ToDevice(DesignPoint{50, 50}));

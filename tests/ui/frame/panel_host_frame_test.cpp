@@ -35,8 +35,8 @@ TEST(PanelHostFrame, SelectingATextShowsTheTextPanelAndThePositionBarFollows) {
     COrvikDoc& card = *view->Card();
     auto text = std::make_unique<CDrawText>(&card);
     text->text = QStringLiteral("Corvessa");
-    text->cornerA = DesignPoint{100, 100};
-    text->awaitingFirstPoint = false;
+    text->SetCornerA(DesignPoint{100, 100});
+    text->SetAwaitingFirstPoint(false);
     CDrawingObject* placed = card.Add(std::move(text));
     view->RepaintAll();
     const DesignRect box = placed->Box().Normalised();

@@ -47,9 +47,9 @@ protected:
         }
         auto band = std::make_unique<CDrawSquare>(design->Card(1), kKindRectangle);
         band->name = QStringLiteral("色条");
-        band->cornerA = {2, 200};
-        band->cornerB = {300, 280};
-        band->awaitingFirstPoint = false;
+        band->SetCornerA({2, 200});
+        band->SetCornerB({300, 280});
+        band->SetAwaitingFirstPoint(false);
         band->lineStyle = static_cast<std::uint16_t>(design->Card(1)->options.styles.Add(
             std::make_unique<ListOfStyles>(kLineStyleNone, 0, MakeCmyk(0, 0, 0, 255)), -1));
         cut = design->Card(1)->Add(std::move(band));
@@ -98,7 +98,7 @@ TEST_F(PreflightFrameTest, TheToolsCommandListsFindingsAndLeadsToTheObject) {
     EXPECT_EQ(design->Card(1)->SelectionCount(), 1);
 
     // Moved into the bleed, the band passes; the list follows by itself.
-    cut->cornerA.x = 0;
+    cut->SetCornerA(DesignPoint{0, cut->CornerA().y});
     EXPECT_TRUE(QTest::qWaitFor([this] { return List().topLevelItemCount() == 0; }, 3000));
     EXPECT_EQ(frame.PreflightSummary()->text(),
               QStringLiteral("印前检查：0 个错误，0 个警告，0 个提示"));

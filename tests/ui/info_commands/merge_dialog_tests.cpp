@@ -36,8 +36,8 @@ protected:
         AddText(card, QStringLiteral("地址1"), QStringLiteral("address"), 400);
         auto picture = std::make_unique<CDrawMetaFile>(&card);
         picture->name = QStringLiteral("照片");
-        picture->cornerA = DesignPoint{20, 100};
-        picture->cornerB = DesignPoint{160, 260};
+        picture->SetCornerA(DesignPoint{20, 100});
+        picture->SetCornerB(DesignPoint{160, 260});
         ASSERT_TRUE(
             picture->SetImageFromFile(QStringLiteral(CORVESSA_PICTURE_DATA_DIR "/logo.png")));
         card.Add(std::move(picture));

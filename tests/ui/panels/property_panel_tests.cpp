@@ -52,17 +52,17 @@ protected:
         auto text = std::make_unique<CDrawText>(&Card());
         text->fontIndex = static_cast<std::uint16_t>(Card().options.AddFont(font, -1));
         text->text = QStringLiteral("Corvessa");
-        text->cornerA = DesignPoint{200, 100};
-        text->awaitingFirstPoint = false;
+        text->SetCornerA(DesignPoint{200, 100});
+        text->SetAwaitingFirstPoint(false);
         auto& placed = dynamic_cast<CDrawText&>(*Card().Add(std::move(text)));
         // Drawing the text measures its box.
         view->RepaintAll();
         return placed;
     }
     template <typename Shape> Shape& AddShape(std::unique_ptr<Shape> shape, DesignRect box) {
-        shape->cornerA = DesignPoint{box.x1, box.y1};
-        shape->cornerB = DesignPoint{box.x2, box.y2};
-        shape->awaitingFirstPoint = false;
+        shape->SetCornerA(DesignPoint{box.x1, box.y1});
+        shape->SetCornerB(DesignPoint{box.x2, box.y2});
+        shape->SetAwaitingFirstPoint(false);
         return dynamic_cast<Shape&>(*Card().Add(std::move(shape)));
     }
     // Selects the object as a click of the edit tool does.
@@ -144,12 +144,12 @@ TEST_F(PanelTest, AMultiLineTextIsEditedThroughItsLineTemplate) {
     auto made = std::make_unique<CDrawMText>(&Card());
     made->LineTemplate().fontIndex = style.fontIndex;
     made->LineTemplate().text = QStringLiteral("First\nSecond");
-    made->LineTemplate().cornerA = DesignPoint{300, 200};
-    made->cornerA = DesignPoint{300, 200};
-    made->cornerB = DesignPoint{600, 200};
+    made->LineTemplate().SetCornerA(DesignPoint{300, 200});
+    made->SetCornerA(DesignPoint{300, 200});
+    made->SetCornerB(DesignPoint{600, 200});
     made->Relayout();
     made->RecomputeBox();
-    made->awaitingFirstPoint = false;
+    made->SetAwaitingFirstPoint(false);
     auto& paragraph = dynamic_cast<CDrawMText&>(*Card().Add(std::move(made)));
     ASSERT_EQ(paragraph.Members().size(), 2u);
 
@@ -555,8 +555,8 @@ TEST_F(PositionBarTest, SizesShowPositiveAndKeepTheObjectsOrientation) {
     ClickOn(backwards);
     bar.UpdateBoxes();
     Enter(bar.WidthBox(), QStringLiteral("30"));
-    EXPECT_DOUBLE_EQ(backwards.cornerA.x - backwards.cornerB.x, 150.0);
-    EXPECT_DOUBLE_EQ(backwards.cornerA.y - backwards.cornerB.y, 100.0);
+    EXPECT_DOUBLE_EQ(backwards.CornerA().x - backwards.CornerB().x, 150.0);
+    EXPECT_DOUBLE_EQ(backwards.CornerA().y - backwards.CornerB().y, 100.0);
 }
 
 TEST_F(PositionBarTest, TheLockKeepsTheProportionsOfTheBoxThatHasTheFocus) {
@@ -569,15 +569,15 @@ TEST_F(PositionBarTest, TheLockKeepsTheProportionsOfTheBoxThatHasTheFocus) {
     TypeInto(bar.YBox(), QStringLiteral("4"));
     Enter(bar.WidthBox(), QStringLiteral("30"));
     EXPECT_FALSE(bar.Editing());
-    EXPECT_DOUBLE_EQ(shape.cornerB.x - shape.cornerA.x, 150.0);
-    EXPECT_DOUBLE_EQ(shape.cornerB.y - shape.cornerA.y, 75.0);
-    EXPECT_DOUBLE_EQ(shape.cornerA.x, 10.0);
-    EXPECT_DOUBLE_EQ(shape.cornerA.y, 20.0);
+    EXPECT_DOUBLE_EQ(shape.CornerB().x - shape.CornerA().x, 150.0);
+    EXPECT_DOUBLE_EQ(shape.CornerB().y - shape.CornerA().y, 75.0);
+    EXPECT_DOUBLE_EQ(shape.CornerA().x, 10.0);
+    EXPECT_DOUBLE_EQ(shape.CornerA().y, 20.0);
 
     TypeInto(bar.WidthBox(), QStringLiteral("40"));
     Enter(bar.HeightBox(), QStringLiteral("30"));
-    EXPECT_DOUBLE_EQ(shape.cornerB.x - shape.cornerA.x, 300.0);
-    EXPECT_DOUBLE_EQ(shape.cornerB.y - shape.cornerA.y, 150.0);
+    EXPECT_DOUBLE_EQ(shape.CornerB().x - shape.CornerA().x, 300.0);
+    EXPECT_DOUBLE_EQ(shape.CornerB().y - shape.CornerA().y, 150.0);
 }
 
 TEST_F(PositionBarTest, EverySelectedObjectTakesThePlaceAndSizeInOneUndoStep) {

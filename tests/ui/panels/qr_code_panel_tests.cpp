@@ -61,13 +61,13 @@ TEST_F(QrCodePanelTest, TheToolPlacesASquareCodeThatUndoTakesBack) {
 TEST_F(QrCodePanelTest, PanelChangesApplyAtOnceAndUndoOneByOne) {
     auto field = std::make_unique<CDrawText>(&Card());
     field->name = QStringLiteral("网址");
-    field->cornerA = DesignPoint{400, 100};
+    field->SetCornerA(DesignPoint{400, 100});
     field->SetText(QStringLiteral("https://www.corvessa.example/"));
     Card().Add(std::move(field));
     auto placed = std::make_unique<CDrawQrCode>(&Card());
-    placed->cornerA = DesignPoint{100, 50};
-    placed->cornerB = DesignPoint{200, 150};
-    placed->awaitingFirstPoint = false;
+    placed->SetCornerA(DesignPoint{100, 50});
+    placed->SetCornerB(DesignPoint{200, 150});
+    placed->SetAwaitingFirstPoint(false);
     Card().Add(std::move(placed));
     CDrawQrCode* code = CodeAt(1);
     const QrSymbol contactCard = code->Symbol();
@@ -112,9 +112,9 @@ TEST_F(QrCodePanelTest, PanelChangesApplyAtOnceAndUndoOneByOne) {
 
 TEST_F(QrCodePanelTest, TypingBeyondTheCapacityShowsTheMessage) {
     auto placed = std::make_unique<CDrawQrCode>(&Card());
-    placed->cornerA = DesignPoint{100, 50};
-    placed->cornerB = DesignPoint{200, 150};
-    placed->awaitingFirstPoint = false;
+    placed->SetCornerA(DesignPoint{100, 50});
+    placed->SetCornerB(DesignPoint{200, 150});
+    placed->SetAwaitingFirstPoint(false);
     placed->mode = QrMode::Text;
     placed->level = QrLevel::H;
     placed->text = QString(QrByteCapacity(QrLevel::H) - 2, QLatin1Char('x'));

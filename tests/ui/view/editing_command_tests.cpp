@@ -25,9 +25,9 @@ protected:
     }
     CDrawingObject& AddRectangle(const DesignRect& box) {
         auto rectangle = std::make_unique<CDrawSquare>(&Card(), kKindRectangle);
-        rectangle->cornerA = DesignPoint{box.x1, box.y1};
-        rectangle->cornerB = DesignPoint{box.x2, box.y2};
-        rectangle->awaitingFirstPoint = false;
+        rectangle->SetCornerA(DesignPoint{box.x1, box.y1});
+        rectangle->SetCornerB(DesignPoint{box.x2, box.y2});
+        rectangle->SetAwaitingFirstPoint(false);
         return *Card().Add(std::move(rectangle));
     }
     CommandState StateOf(int command) {

@@ -16,9 +16,9 @@ protected:
     }
     void AddBox(DesignRect box) {
         auto square = std::make_unique<CDrawSquare>(&Card(), kKindRectangle);
-        square->cornerA = DesignPoint{box.x1, box.y1};
-        square->cornerB = DesignPoint{box.x2, box.y2};
-        square->awaitingFirstPoint = false;
+        square->SetCornerA(DesignPoint{box.x1, box.y1});
+        square->SetCornerB(DesignPoint{box.x2, box.y2});
+        square->SetAwaitingFirstPoint(false);
         Card().Select(Card().Add(std::move(square)));
     }
 };

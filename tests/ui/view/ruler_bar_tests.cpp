@@ -160,17 +160,17 @@ TEST_F(RulerBarTest, GuideToolsPlaceGuidesThatAClickAnywhereAlongThemPicks) {
     EXPECT_TRUE(state.checked);
     ASSERT_NE(dynamic_cast<CDrawRuler*>(Card().CurrentTool()), nullptr);
     Send(QEvent::MouseMove, DesignPoint{200, 150});
-    EXPECT_EQ(Card().CurrentTool()->cornerA.y, 150);
+    EXPECT_EQ(Card().CurrentTool()->CornerA().y, 150);
     Click(DesignPoint{200, 150});
     Click(DesignPoint{250, 200});
     ASSERT_EQ(Card().Objects().size(), 2u);
     EXPECT_EQ(Card().Objects()[0]->KindCode(), kKindRuler);
-    EXPECT_EQ(Card().Objects()[1]->cornerA.y, 200);
+    EXPECT_EQ(Card().Objects()[1]->CornerA().y, 200);
 
     view->OnCommand(kCommandVerticalRulerTool);
     Click(DesignPoint{300, 100});
     ASSERT_EQ(Card().Objects().size(), 3u);
-    EXPECT_EQ(Card().Objects()[2]->cornerA.x, 300);
+    EXPECT_EQ(Card().Objects()[2]->CornerA().x, 300);
     EXPECT_EQ(static_cast<CDrawRuler&>(*Card().Objects()[2]).horizontal, 0);
 
     view->OnCommand(kCommandEditTool);
@@ -179,7 +179,7 @@ TEST_F(RulerBarTest, GuideToolsPlaceGuidesThatAClickAnywhereAlongThemPicks) {
     Click(DesignPoint{500, 150});
     EXPECT_EQ(Card().SoleSelection(), Card().Objects()[0].get());
     Drag(DesignPoint{500, 150}, DesignPoint{500, 170});
-    EXPECT_EQ(Card().Objects()[0]->cornerA.y, 170);
+    EXPECT_EQ(Card().Objects()[0]->CornerA().y, 170);
 }
 
 } // namespace

@@ -28,9 +28,9 @@ protected:
     void AddText(COrvikDoc& card, const QString& text, DesignPoint at) {
         auto object = std::make_unique<CDrawText>(&card);
         object->text = text;
-        object->cornerA = at;
-        object->cornerB = DesignPoint{at.x + 80, at.y + 20};
-        object->awaitingFirstPoint = false;
+        object->SetCornerA(at);
+        object->SetCornerB(DesignPoint{at.x + 80, at.y + 20});
+        object->SetAwaitingFirstPoint(false);
         card.Add(std::move(object));
     }
     // Runs find, entering `text` into the dialog (QTest types ASCII only)
@@ -75,7 +75,7 @@ TEST_F(ViewCommandTest, FindListsHitsOfEveryCardAndMarksThemUnsaved) {
     AddText(Card(), QStringLiteral("电话 123"), {100, 40});
     AddText(Card(), QStringLiteral("传真 456"), {100, 90});
     auto box = std::make_unique<CDrawSquare>(&Card(), kKindRectangle);
-    box->cornerB = DesignPoint{50, 50};
+    box->SetCornerB(DesignPoint{50, 50});
     Card().Add(std::move(box));
     COrvikDoc* second = &design.InsertCard(0, nullptr);
     AddText(*second, QStringLiteral("手机 123 456"), {30, 30});

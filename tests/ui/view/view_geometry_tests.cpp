@@ -82,16 +82,16 @@ TEST_F(ViewTest, ArrowKeysNudgeTheSelection) {
         SCOPED_TRACE(c.label);
         Card().grid.snap = c.snap;
         auto box = std::make_unique<CDrawSquare>(&Card(), kKindRectangle);
-        box->cornerA = c.start;
-        box->cornerB = DesignPoint{c.start.x + 40, c.start.y + 30};
+        box->SetCornerA(c.start);
+        box->SetCornerB(DesignPoint{c.start.x + 40, c.start.y + 30});
         CDrawingObject* added = Card().Add(std::move(box));
         Card().DeselectAll();
         Card().Select(added);
         Key(c.key);
-        EXPECT_EQ(added->cornerA, c.expected);
-        EXPECT_EQ(added->cornerB.x - added->cornerA.x, 40);
+        EXPECT_EQ(added->CornerA(), c.expected);
+        EXPECT_EQ(added->CornerB().x - added->CornerA().x, 40);
         Card().StepBack();
-        EXPECT_EQ(Card().Objects().back()->cornerA, c.start) << "one undoable step";
+        EXPECT_EQ(Card().Objects().back()->CornerA(), c.start) << "one undoable step";
     }
 }
 
@@ -104,8 +104,8 @@ TEST_F(ViewTest, NudgeWithoutSelectionOrForOtherKeysDoesNothing) {
 TEST_F(ViewTest, KeyHCentresTheSelectedObjectOrThePage) {
     view->SetZoom(4.0);
     auto box = std::make_unique<CDrawSquare>(&Card(), kKindRectangle);
-    box->cornerA = DesignPoint{700, 200};
-    box->cornerB = DesignPoint{760, 240};
+    box->SetCornerA(DesignPoint{700, 200});
+    box->SetCornerB(DesignPoint{760, 240});
     Card().Select(Card().Add(std::move(box)));
     Key(Qt::Key_H);
     // The box's centre (730, 220) lies in the middle of the 600 x 400 window.

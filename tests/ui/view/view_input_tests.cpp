@@ -23,8 +23,8 @@ protected:
     }
     CDrawingObject* AddBox(DesignRect box, int kind = kKindRectangle) {
         auto square = std::make_unique<CDrawSquare>(&Card(), kind);
-        square->cornerA = DesignPoint{box.x1, box.y1};
-        square->cornerB = DesignPoint{box.x2, box.y2};
+        square->SetCornerA(DesignPoint{box.x1, box.y1});
+        square->SetCornerB(DesignPoint{box.x2, box.y2});
         return Card().Add(std::move(square));
     }
     DesignRect BoxOf(std::size_t index) { return Card().Objects().at(index)->Box(); }

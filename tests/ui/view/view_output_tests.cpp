@@ -52,17 +52,17 @@ protected:
 
     void AddBox(COrvikDoc& card, const DesignRect& box) {
         auto square = std::make_unique<CDrawSquare>(&card, kKindRectangle);
-        square->cornerA = DesignPoint{box.x1, box.y1};
-        square->cornerB = DesignPoint{box.x2, box.y2};
+        square->SetCornerA(DesignPoint{box.x1, box.y1});
+        square->SetCornerB(DesignPoint{box.x2, box.y2});
         square->fillStyle = 1;
-        square->awaitingFirstPoint = false;
+        square->SetAwaitingFirstPoint(false);
         card.Add(std::move(square));
     }
     void AddText(COrvikDoc& card, const QString& words, DesignPoint at) {
         auto text = std::make_unique<CDrawText>(&card);
         text->text = words;
-        text->cornerA = at;
-        text->awaitingFirstPoint = false;
+        text->SetCornerA(at);
+        text->SetAwaitingFirstPoint(false);
         card.Add(std::move(text));
     }
 

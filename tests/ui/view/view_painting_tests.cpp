@@ -44,13 +44,13 @@ protected:
         for (int i = 0; i < 12; ++i) {
             auto box =
                 std::make_unique<CDrawSquare>(&Card(), i % 2 ? kKindEllipse : kKindRectangle);
-            box->cornerA = DesignPoint{20.0 + 23 * i, 30.0 + 7 * i};
-            box->cornerB = DesignPoint{box->cornerA.x + 40, box->cornerA.y + 25};
+            box->SetCornerA(DesignPoint{20.0 + 23 * i, 30.0 + 7 * i});
+            box->SetCornerB(DesignPoint{box->CornerA().x + 40, box->CornerA().y + 25});
             box->fillStyle = i % 3 == 0 ? hatch : 0;
             Card().Add(std::move(box));
             if (i % 4 == 1) {
                 auto polygon = std::make_unique<CDrawPolygon>(&Card());
-                polygon->cornerA = DesignPoint{27.0 + 23 * i, 63.0 + 7 * i};
+                polygon->SetCornerA(DesignPoint{27.0 + 23 * i, 63.0 + 7 * i});
                 polygon->vertices = {{0, 0, 0, 0}, {31, 0, 0, 2}, {16, 23, 0, 1}};
                 polygon->fillStyle = hatch;
                 polygon->NormaliseOrigin();
@@ -58,13 +58,13 @@ protected:
             }
         }
         auto line = std::make_unique<CDrawLine>(&Card(), kKindLine);
-        line->cornerA = DesignPoint{10, 150};
-        line->cornerB = DesignPoint{280, 20};
+        line->SetCornerA(DesignPoint{10, 150});
+        line->SetCornerB(DesignPoint{280, 20});
         Card().Add(std::move(line));
         auto text = std::make_unique<CDrawText>(&Card());
         text->text = QStringLiteral("名片 Corvessa");
-        text->cornerA = DesignPoint{60, 120};
-        text->awaitingFirstPoint = false;
+        text->SetCornerA(DesignPoint{60, 120});
+        text->SetAwaitingFirstPoint(false);
         Card().Add(std::move(text));
         view->RepaintAll();
     }
@@ -198,14 +198,12 @@ TEST_F(ViewPaintingTest, AreasCuttingOutlinesGiveTheWholeOutline) {
         auto ellipse = std::make_unique<CDrawSquare>(&Card(), kKindEllipse);
         ellipse->fillStyle = i % 2 ? hatch : 0;
         ellipse->lineStyle = pens[static_cast<std::size_t>(i) % pens.size()];
-        ellipse->cornerA = DesignPoint{place(random), place(random) / 2};
-        ellipse->cornerB =
-            DesignPoint{ellipse->cornerA.x + size(random), ellipse->cornerA.y + size(random)};
+        ellipse->SetCornerA(DesignPoint{place(random), place(random) / 2});
+        ellipse->SetCornerB(DesignPoint{ellipse->CornerA().x + size(random), ellipse->CornerA().y + size(random)});
         Card().Add(std::move(ellipse));
         auto marker = std::make_unique<CDrawSquare>(&Card(), kKindRectangle);
-        marker->cornerA = DesignPoint{place(random), place(random) / 2};
-        marker->cornerB =
-            DesignPoint{marker->cornerA.x + size(random) / 4, marker->cornerA.y + size(random) / 4};
+        marker->SetCornerA(DesignPoint{place(random), place(random) / 2});
+        marker->SetCornerB(DesignPoint{marker->CornerA().x + size(random) / 4, marker->CornerA().y + size(random) / 4});
         markers.push_back(Card().Add(std::move(marker)));
     }
     view->RepaintAll();
@@ -213,7 +211,7 @@ TEST_F(ViewPaintingTest, AreasCuttingOutlinesGiveTheWholeOutline) {
         marker->Invalidate(RepaintErase::kErase);
         const QImage partial = view->RefreshPicture();
         ASSERT_EQ(partial, FullPicture())
-            << "marker at " << marker->cornerA.x << ", " << marker->cornerA.y;
+            << "marker at " << marker->CornerA().x << ", " << marker->CornerA().y;
     }
 }
 
@@ -221,12 +219,12 @@ TEST_F(ViewPaintingTest, OnlyObjectsThatMeetTheAreaArePainted) {
     int farPaints = 0;
     int nearPaints = 0;
     auto far = std::make_unique<CountingBox>(&Card(), &farPaints);
-    far->cornerA = DesignPoint{250, 120};
-    far->cornerB = DesignPoint{290, 150};
+    far->SetCornerA(DesignPoint{250, 120});
+    far->SetCornerB(DesignPoint{290, 150});
     Card().Add(std::move(far));
     auto near = std::make_unique<CountingBox>(&Card(), &nearPaints);
-    near->cornerA = DesignPoint{20, 120};
-    near->cornerB = DesignPoint{60, 150};
+    near->SetCornerA(DesignPoint{20, 120});
+    near->SetCornerB(DesignPoint{60, 150});
     CDrawingObject* nearBox = Card().Add(std::move(near));
     view->RepaintAll();
     ASSERT_EQ(farPaints, 1);
