@@ -43,13 +43,13 @@ bool WriteTemplate(const QString& path) {
     card.details.pageHeight = 280;
     for (const DesignRect box : {DesignRect(0, 0, 45, 280), DesignRect(500, 0, 960, 280)}) {
         auto background = std::make_unique<CDrawSquare>(&card, kKindRectangle);
-        background->name = QStringLiteral("_tmpl");
+        background->SetName(QStringLiteral("_tmpl"));
         background->SetCornerA({box.x1, box.y1});
         background->SetCornerB({box.x2, box.y2});
         Add(card, std::move(background));
     }
     auto rule = std::make_unique<CDrawLine>(&card, kKindLine);
-    rule->name = QStringLiteral("_tmpl");
+    rule->SetName(QStringLiteral("_tmpl"));
     rule->SetCornerA({75, 125});
     rule->SetCornerB({425, 125});
     Add(card, std::move(rule));
@@ -57,14 +57,14 @@ bool WriteTemplate(const QString& path) {
     double y = 40;
     for (const char* field : fields) {
         auto text = std::make_unique<CDrawText>(&card);
-        text->name = QString::fromUtf8(field);
+        text->SetName(QString::fromUtf8(field));
         text->SetCornerA(DesignPoint{75, y});
-        text->SetText(QStringLiteral("示例 ") + text->name);
+        text->SetText(QStringLiteral("示例 ") + text->Name());
         Add(card, std::move(text));
         y += 28;
     }
     auto code = std::make_unique<CDrawQrCode>(&card);
-    code->name = QStringLiteral("_tmpl");
+    code->SetName(QStringLiteral("_tmpl"));
     code->SetCornerA({340, 150});
     code->SetCornerB({430, 240});
     Add(card, std::move(code));

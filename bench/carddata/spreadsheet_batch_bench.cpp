@@ -109,14 +109,14 @@ bool WriteTemplate(const QString& path, const QString& logo) {
     double y = 20;
     for (const char* field : kFields) {
         auto text = std::make_unique<CDrawText>(&card);
-        text->name = QString::fromUtf8(field);
+        text->SetName(QString::fromUtf8(field));
         text->SetCornerA(DesignPoint{200, y});
-        text->SetText(QStringLiteral("示例 ") + text->name);
+        text->SetText(QStringLiteral("示例 ") + text->Name());
         card.Add(std::move(text));
         y += 30;
     }
     auto picture = std::make_unique<CDrawMetaFile>(&card);
-    picture->name = QStringLiteral("照片");
+    picture->SetName(QStringLiteral("照片"));
     picture->SetCornerA(DesignPoint{20, 20});
     picture->SetCornerB(DesignPoint{140, 180});
     if (!picture->SetImageFromFile(logo)) {

@@ -85,7 +85,7 @@ bool WriteBatchTemplate(const QString& path) {
     COrvikDoc& card = design.AppendNewCard();
     for (int i = 0; i < 12; ++i) {
         auto box = std::make_unique<CDrawSquare>(&card, i % 2 == 0 ? kKindRectangle : kKindEllipse);
-        box->name = QStringLiteral("_tmpl");
+        box->SetName(QStringLiteral("_tmpl"));
         box->SetCornerA(DesignPoint{10.0 + 20 * i, 10.0});
         box->SetCornerB(DesignPoint{60.0 + 20 * i, 90.0});
         card.Add(std::move(box));
@@ -94,15 +94,15 @@ bool WriteBatchTemplate(const QString& path) {
     double y = 20;
     for (const char* field : fields) {
         auto text = std::make_unique<CDrawText>(&card);
-        text->name = QString::fromUtf8(field);
+        text->SetName(QString::fromUtf8(field));
         text->SetCornerA(DesignPoint{200, y});
-        text->SetText(QStringLiteral("示例 ") + text->name);
+        text->SetText(QStringLiteral("示例 ") + text->Name());
         card.Add(std::move(text));
         y += 40;
     }
     for (int i = 0; i < 4; ++i) {
         auto text = std::make_unique<CDrawText>(&card);
-        text->name = QStringLiteral("_tmpl");
+        text->SetName(QStringLiteral("_tmpl"));
         text->SetCornerA(DesignPoint{20, 300.0 + 40 * i});
         text->SetText(QStringLiteral("Corvessa Design Studio 芮朔"));
         card.Add(std::move(text));

@@ -20,7 +20,7 @@
 inline CDrawText* AddText(COrvikDoc& card, const QString& name, const QString& text,
                           double x = 10) {
     auto object = std::make_unique<CDrawText>(&card);
-    object->name = name;
+    object->SetName(name);
     object->SetCornerA(DesignPoint{x, 10});
     object->SetText(text);
     return static_cast<CDrawText*>(card.Add(std::move(object)));
@@ -29,7 +29,7 @@ inline CDrawText* AddText(COrvikDoc& card, const QString& name, const QString& t
 // Adds a rectangle named name; returns it.
 inline CDrawingObject* AddRectangle(COrvikDoc& card, const QString& name, double x = 10) {
     auto object = std::make_unique<CDrawSquare>(&card, kKindRectangle);
-    object->name = name;
+    object->SetName(name);
     object->SetCornerA(DesignPoint{x, 40});
     object->SetCornerB(DesignPoint{x + 50, 80});
     return card.Add(std::move(object));
@@ -39,7 +39,7 @@ inline CDrawingObject* AddRectangle(COrvikDoc& card, const QString& name, double
 inline QString FieldText(const COrvikDoc& card, const QString& name) {
     for (const auto& object : card.Objects()) {
         const auto* text = dynamic_cast<const CDrawText*>(object.get());
-        if (text != nullptr && text->name == name) {
+        if (text != nullptr && text->Name() == name) {
             return text->text;
         }
     }
@@ -51,7 +51,8 @@ inline QStringList ObjectNames(const COrvikDoc& card) {
     QStringList names;
     for (const auto& object : card.Objects()) {
         const auto* text = dynamic_cast<const CDrawText*>(object.get());
-        names << (text != nullptr ? object->name + QLatin1Char('=') + text->text : object->name);
+        names << (text != nullptr ? object->Name() + QLatin1Char('=') + text->text
+                                  : object->Name());
     }
     return names;
 }

@@ -93,14 +93,15 @@ void MergePreview::AddFields(const COrvikDoc::ObjectList& objects) {
     for (const std::unique_ptr<CDrawingObject>& object : objects) {
         const bool picture = dynamic_cast<const CDrawMetaFile*>(object.get()) != nullptr;
         const bool text = dynamic_cast<const CDrawText*>(object.get()) != nullptr;
-        if ((!picture && !text) || object->name.isEmpty() || object->name == kTemplateArtworkName) {
+        if ((!picture && !text) || object->Name().isEmpty() ||
+            object->Name() == kTemplateArtworkName) {
             continue;
         }
         const bool known = std::any_of(fields.begin(), fields.end(), [&](const MergeField& field) {
-            return field.name == object->name && field.picture == picture;
+            return field.name == object->Name() && field.picture == picture;
         });
         if (!known) {
-            fields.push_back({object->name, picture, columns.contains(object->name)});
+            fields.push_back({object->Name(), picture, columns.contains(object->Name())});
         }
     }
 }

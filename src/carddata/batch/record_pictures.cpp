@@ -102,10 +102,10 @@ void RecordPictures::Fill(COrvikDoc& card, const InfoMap& record, int line,
     QHash<const CImage*, std::int16_t> onCard;
     for (const std::unique_ptr<CDrawingObject>& object : card.Objects()) {
         auto* picture = dynamic_cast<CDrawMetaFile*>(object.get());
-        if (picture == nullptr || picture->name.isEmpty()) {
+        if (picture == nullptr || picture->Name().isEmpty()) {
             continue;
         }
-        const QString* named = record.Find(picture->name);
+        const QString* named = record.Find(picture->Name());
         if (named == nullptr || named->trimmed().isEmpty()) {
             continue;
         }

@@ -21,7 +21,7 @@ CDrawText* AsText(CDrawingObject& object) {
 // empty nor the artwork marker.
 CDrawText* AsField(CDrawingObject& object) {
     CDrawText* text = AsText(object);
-    return text != nullptr && !text->name.isEmpty() && text->name != kTemplateArtworkName
+    return text != nullptr && !text->Name().isEmpty() && text->Name() != kTemplateArtworkName
                ? text
                : nullptr;
 }
@@ -29,7 +29,7 @@ CDrawText* AsField(CDrawingObject& object) {
 void DeleteArtwork(COrvikDoc& card) {
     std::vector<CDrawingObject*> artwork;
     for (const std::unique_ptr<CDrawingObject>& object : card.Objects()) {
-        if (object->name == kTemplateArtworkName) {
+        if (object->Name() == kTemplateArtworkName) {
             artwork.push_back(object.get());
         }
     }
@@ -42,7 +42,7 @@ void DeleteArtwork(COrvikDoc& card) {
 COrvikDoc::ObjectList::iterator FindField(COrvikDoc::ObjectList& old, const QString& name) {
     return std::find_if(old.begin(), old.end(), [&name](const auto& object) {
         const CDrawText* text = AsText(*object);
-        return text != nullptr && text->name == name;
+        return text != nullptr && text->Name() == name;
     });
 }
 
@@ -51,7 +51,7 @@ COrvikDoc::ObjectList::iterator FindField(COrvikDoc::ObjectList& old, const QStr
 void ApplyCurrentInfo(COrvikDoc& card, const InfoMap& map) {
     for (const std::unique_ptr<CDrawingObject>& object : card.Objects()) {
         CDrawText* field = AsField(*object);
-        const QString* value = field != nullptr ? map.Find(field->name) : nullptr;
+        const QString* value = field != nullptr ? map.Find(field->Name()) : nullptr;
         if (value == nullptr) {
             continue;
         }
@@ -68,7 +68,7 @@ void ApplyTemplate(COrvikDoc& card, const COrvikDoc::ObjectList& templateObjects
     DeleteArtwork(card);
     COrvikDoc::ObjectList old = card.TakeAllWithoutRecord();
     for (const std::unique_ptr<CDrawingObject>& object : templateObjects) {
-        object->document = &card;
+        object->SetDocument(&card);
         CDrawText* field = AsField(*object);
         if (field == nullptr) {
             object->PlaceCopy();
@@ -77,10 +77,10 @@ void ApplyTemplate(COrvikDoc& card, const COrvikDoc::ObjectList& templateObjects
         if (!keepTemplateText) {
             field->SetText(QString());
         }
-        if (const QString* value = map.Find(field->name)) {
+        if (const QString* value = map.Find(field->Name())) {
             field->SetText(*value);
         }
-        const auto same = FindField(old, field->name);
+        const auto same = FindField(old, field->Name());
         if (same == old.end()) {
             field->PlaceCopy();
             continue;

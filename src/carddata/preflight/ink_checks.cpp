@@ -44,10 +44,10 @@ std::optional<CmykColour> FillColourOf(const CDrawingObject& object) {
         return code->colour;
     }
     const int fillStyle = StylesOf(object).fill;
-    if (fillStyle == 0 || object.document == nullptr) {
+    if (fillStyle == 0 || object.Document() == nullptr) {
         return std::nullopt;
     }
-    const ListOfFillStyles& fill = object.document->options.fillStyles.Get(fillStyle);
+    const ListOfFillStyles& fill = object.Document()->options.fillStyles.Get(fillStyle);
     return fill.fillIndex != kFillNone ? std::optional(fill.colour) : std::nullopt;
 }
 
@@ -55,10 +55,10 @@ std::optional<CmykColour> FillColourOf(const CDrawingObject& object) {
 
 CheckOutcome CheckHairline(const CDrawingObject& object, const PreflightLimits& limits) {
     const int lineStyle = StylesOf(object).line;
-    if (lineStyle < 0 || object.document == nullptr) {
+    if (lineStyle < 0 || object.Document() == nullptr) {
         return std::nullopt;
     }
-    const ListOfStyles& style = object.document->options.styles.Get(lineStyle);
+    const ListOfStyles& style = object.Document()->options.styles.Get(lineStyle);
     const double millimetres = style.thickness / kThicknessPerMm;
     if (style.lineStyle == kLineStyleNone || millimetres >= limits.thinnestLineMm) {
         return std::nullopt;

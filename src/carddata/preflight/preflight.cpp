@@ -34,7 +34,7 @@ public:
         finding.card = cardIndex_;
         finding.object = &object_;
         finding.kind = object_.KindName();
-        finding.objectName = object_.name.isEmpty() ? finding.kind : object_.name;
+        finding.objectName = object_.Name().isEmpty() ? finding.kind : object_.Name();
         finding.id = id;
         finding.severity = outcome->severity;
         finding.message = std::move(outcome->message);

@@ -17,7 +17,8 @@ constexpr double kPointsPerMm = 72.0 / 25.4;
 
 const CDrawText* PrintedText(const CDrawingObject& object) {
     const auto* text = dynamic_cast<const CDrawText*>(&object);
-    return text != nullptr && IsTextKind(text->kind) && text->document != nullptr ? text : nullptr;
+    return text != nullptr && IsTextKind(text->kind) && text->Document() != nullptr ? text
+                                                                                    : nullptr;
 }
 
 // Which face fontconfig draws a named face with; asked once per face, as a
@@ -59,7 +60,7 @@ CheckOutcome CheckTextSize(const CDrawingObject& object, const PreflightLimits& 
     if (text == nullptr || text->text.isEmpty()) {
         return std::nullopt;
     }
-    const LOGFONTW& font = text->document->options.fonts.Get(text->fontIndex).font;
+    const LOGFONTW& font = text->Document()->options.fonts.Get(text->fontIndex).font;
     const double points = std::abs(font.lfHeight) / kUnitsPerMm * kPointsPerMm;
     if (points >= limits.smallestTextPt) {
         return std::nullopt;
@@ -73,7 +74,7 @@ CheckOutcome CheckMissingFont(const CDrawingObject& object) {
     if (text == nullptr || text->text.isEmpty() || text->fontResource >= 0) {
         return std::nullopt;
     }
-    const QString face = FaceNameOf(text->document->options.fonts.Get(text->fontIndex).font);
+    const QString face = FaceNameOf(text->Document()->options.fonts.Get(text->fontIndex).font);
     if (face.isEmpty()) {
         return std::nullopt;
     }
@@ -87,12 +88,13 @@ CheckOutcome CheckMissingFont(const CDrawingObject& object) {
 
 CheckOutcome CheckEmptyField(const CDrawingObject& object) {
     const CDrawText* text = PrintedText(object);
-    if (text == nullptr || text->name.isEmpty() || text->name == kTemplateArtworkName) {
+    if (text == nullptr || text->Name().isEmpty() || text->Name() == kTemplateArtworkName) {
         return std::nullopt;
     }
-    const int slot = InfoSlotOf(text->name);
+    const int slot = InfoSlotOf(text->Name());
     if (slot == 0 || !IsEmptyValue(slot, text->text)) {
         return std::nullopt;
     }
-    return CheckResult{kEmptyFieldCheck, PreflightSeverity::Warning, EmptyFieldMessage(text->name)};
+    return CheckResult{kEmptyFieldCheck, PreflightSeverity::Warning,
+                       EmptyFieldMessage(text->Name())};
 }

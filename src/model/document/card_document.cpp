@@ -361,10 +361,10 @@ void COrvikDoc::RemoveErrorMarkers() {
 
 void COrvikDoc::MarkTemplateNames(bool on) {
     for (const std::unique_ptr<CDrawingObject>& object : objects) {
-        if (on && object->name.isEmpty()) {
-            object->name = kTemplateArtworkName;
-        } else if (!on && object->name == kTemplateArtworkName) {
-            object->name.clear();
+        if (on && object->Name().isEmpty()) {
+            object->SetName(kTemplateArtworkName);
+        } else if (!on && object->Name() == kTemplateArtworkName) {
+            object->SetName(QString());
         }
     }
 }

@@ -68,7 +68,7 @@ bool InsertFromStream(COrvikDoc& card, CStream& stream) {
     } else {
         auto group = std::make_unique<CDrawGroup>(&card);
         for (std::unique_ptr<CDrawingObject>& object : objects) {
-            object->document = &card;
+            object->SetDocument(&card);
             group->AddMember(std::move(object));
         }
         group->RecomputeBox();

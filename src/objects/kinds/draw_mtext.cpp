@@ -109,7 +109,7 @@ void CDrawMText::StopEditing() {
 
 void CDrawMText::FollowTemplate() {
     Invalidate(RepaintErase::kErase);
-    name = lineTemplate->name;
+    name = lineTemplate->Name();
     Relayout();
     RecomputeBox();
     Invalidate(RepaintErase::kErase);
@@ -140,7 +140,7 @@ void CDrawMText::RecomputeBox() {
 
 void CDrawMText::Relayout() {
     // The lines are filled and found by the paragraph's name.
-    lineTemplate->name = name;
+    lineTemplate->SetName(name);
     QString& whole = lineTemplate->text;
     whole.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QStringList lines = whole.split(QLatin1Char('\n'));

@@ -101,7 +101,7 @@ void CDrawText::WriteElement(CXMLWriter& writer, TextForm texts) const {
             curves->WriteElement(writer, texts);
         }
         CDrawTextInfo record(document);
-        record.name = name;
+        record.SetName(name);
         record.SetCornerA(cornerA);
         record.text = text;
         record.WriteElement(writer, texts);

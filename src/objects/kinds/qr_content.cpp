@@ -24,7 +24,7 @@ constexpr std::array<ModeName, 3> kModeNames = {{
 // A text object with a name; labels and bus names are none.
 const CDrawText* AsNamedText(const CDrawingObject& object) {
     const auto* text = dynamic_cast<const CDrawText*>(&object);
-    return text != nullptr && text->kind == kKindText && !text->name.isEmpty() ? text : nullptr;
+    return text != nullptr && text->kind == kKindText && !text->Name().isEmpty() ? text : nullptr;
 }
 
 } // namespace
@@ -53,7 +53,7 @@ const CDrawText* FindCardField(const COrvikDoc& card, const QString& name) {
     }
     for (const std::unique_ptr<CDrawingObject>& object : card.Objects()) {
         const CDrawText* text = AsNamedText(*object);
-        if (text != nullptr && text->name == name) {
+        if (text != nullptr && text->Name() == name) {
             return text;
         }
     }
@@ -64,8 +64,9 @@ QStringList CardFieldNames(const COrvikDoc& card) {
     QStringList names;
     for (const std::unique_ptr<CDrawingObject>& object : card.Objects()) {
         const CDrawText* text = AsNamedText(*object);
-        if (text != nullptr && text->name != kTemplateArtworkName && !names.contains(text->name)) {
-            names << text->name;
+        if (text != nullptr && text->Name() != kTemplateArtworkName &&
+            !names.contains(text->Name())) {
+            names << text->Name();
         }
     }
     return names;

@@ -156,10 +156,10 @@ void CEditDlgTextEdit::FillControls() {
         if (environment.fieldNames) {
             fieldNameBox->addItems(environment.fieldNames());
         }
-        const int named = fieldNameBox->findText(text->name, Qt::MatchExactly);
+        const int named = fieldNameBox->findText(text->Name(), Qt::MatchExactly);
         fieldNameBox->setCurrentIndex(named);
         if (named < 0) {
-            fieldNameBox->setEditText(text->name);
+            fieldNameBox->setEditText(text->Name());
         }
     }
     caption->setText(text->KindCode() == kKindBusName ? QStringLiteral("总线标签名")
@@ -213,7 +213,7 @@ void CEditDlgTextEdit::Apply(bool sizeFromList) {
     if (environment.templateEditMode && environment.templateEditMode()) {
         // The selected entry's text, or what was typed when none is.
         const QString name = fieldNameBox->currentText();
-        text->name = name;
+        text->SetName(name);
         if (text->text.isEmpty() && !name.isEmpty() && environment.information) {
             if (const std::optional<QString> value = environment.information(name)) {
                 text->text = *value;

@@ -91,8 +91,8 @@ TEST_F(BatchListTest, EveryCardGetsItsOwnObjectsAndResources) {
     ASSERT_EQ(first.Objects().size(), second.Objects().size());
     for (std::size_t i = 0; i < first.Objects().size(); ++i) {
         EXPECT_NE(first.Objects()[i].get(), second.Objects()[i].get());
-        EXPECT_EQ(first.Objects()[i]->document, &first);
-        EXPECT_EQ(second.Objects()[i]->document, &second);
+        EXPECT_EQ(first.Objects()[i]->Document(), &first);
+        EXPECT_EQ(second.Objects()[i]->Document(), &second);
     }
     // Each record's card goes in after the first card, so 乙 comes before 甲.
     EXPECT_EQ(FieldText(first, QStringLiteral("姓名")), QStringLiteral("乙"));

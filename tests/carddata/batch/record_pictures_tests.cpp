@@ -20,7 +20,7 @@ constexpr DesignPoint kBoxB{300, 120};
 const CDrawMetaFile* Picture(const COrvikDoc& card) {
     for (const auto& object : card.Objects()) {
         if (const auto* picture = dynamic_cast<const CDrawMetaFile*>(object.get());
-            picture != nullptr && picture->name == QStringLiteral("照片")) {
+            picture != nullptr && picture->Name() == QStringLiteral("照片")) {
             return picture;
         }
     }
@@ -52,7 +52,7 @@ protected:
         AddText(card, QStringLiteral("姓名"), QStringLiteral("name"));
         AddText(card, QStringLiteral("手机"), QStringLiteral("mobile"), 100);
         auto picture = std::make_unique<CDrawMetaFile>(&card);
-        picture->name = QStringLiteral("照片");
+        picture->SetName(QStringLiteral("照片"));
         picture->SetCornerA(kBoxA);
         picture->SetCornerB(kBoxB);
         ASSERT_TRUE(

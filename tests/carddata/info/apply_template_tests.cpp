@@ -15,13 +15,13 @@ struct TemplateObjects {
     void Add(std::unique_ptr<CDrawingObject> object) { objects.push_back(std::move(object)); }
     void AddText(const QString& name, const QString& text) {
         auto object = std::make_unique<CDrawText>(&source);
-        object->name = name;
+        object->SetName(name);
         object->SetText(text);
         Add(std::move(object));
     }
     void AddRectangle(const QString& name) {
         auto object = std::make_unique<CDrawSquare>(&source, kKindRectangle);
-        object->name = name;
+        object->SetName(name);
         Add(std::move(object));
     }
 };
@@ -94,7 +94,7 @@ TEST(ApplyTemplateTest, ArtworkIsReplacedAndTheCardsObjectsEndOnTop) {
         << ObjectNames(card).join(QLatin1Char('|')).toStdString();
     for (const auto& object : card.Objects()) {
         EXPECT_NE(object->Box().x1, kOldArtworkX) << "the old artwork is gone";
-        EXPECT_EQ(object->document, &card);
+        EXPECT_EQ(object->Document(), &card);
     }
     // The copies are the card's; the template's objects stay the caller's.
     for (const auto& object : artwork.objects) {

@@ -45,7 +45,7 @@ protected:
 
     CDrawText& AddText(const QString& text, DesignPoint at = {100, 100}, const QString& name = {}) {
         auto object = std::make_unique<CDrawText>(&card);
-        object->name = name;
+        object->SetName(name);
         object->SetCornerA(at);
         object->SetText(text);
         return Place(std::move(object));

@@ -39,7 +39,7 @@ std::vector<QStringList> WalkPages(TemplatePages& pages) {
 QStringList ObjectNames(const COrvikDoc& card) {
     QStringList names;
     for (const auto& object : card.Objects()) {
-        names << object->name;
+        names << object->Name();
     }
     return names;
 }
@@ -161,7 +161,7 @@ TEST_F(TemplateLibraryTest, ApplyingAddsTheTemplatesObjectsAsOneStepAndRemembers
     EXPECT_EQ(design.TemplatePath, path);
     EXPECT_EQ(ObjectNames(card), (QStringList{"姓名", "", "职务"}));
     for (const auto& object : card.Objects()) {
-        EXPECT_EQ(object->document, &card);
+        EXPECT_EQ(object->Document(), &card);
     }
     card.StepBack();
     EXPECT_EQ(ObjectNames(card), QStringList{"姓名"});

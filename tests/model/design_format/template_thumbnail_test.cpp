@@ -74,7 +74,7 @@ TEST_F(TemplateThumbnailTest, TemplateInEditModeCarriesItsFirstCardAtHalfSize) {
     // The palette form: colour type 3 in the header.
     EXPECT_EQ(static_cast<int>(entry.bytes.at(25)), 3);
     // Writing it named the artwork as the template's.
-    EXPECT_EQ(artwork->name, QStringLiteral("_tmpl"));
+    EXPECT_EQ(artwork->Name(), QStringLiteral("_tmpl"));
     EXPECT_TRUE(xml.contains("name='_tmpl'"));
 }
 
@@ -89,7 +89,7 @@ TEST_F(TemplateThumbnailTest, NoThumbnailOutsideTemplateEditModeOrForDesigns) {
         SetTemplateEditMode(c.mode);
         const QByteArray xml = Save(design);
         EXPECT_FALSE(xml.contains("CorvessaThumb"));
-        EXPECT_TRUE(artwork->name.isEmpty());
+        EXPECT_TRUE(artwork->Name().isEmpty());
     }
 }
 

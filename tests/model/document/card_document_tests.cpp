@@ -18,7 +18,7 @@ class CardDocumentTest : public ::testing::Test {
 protected:
     TestBox* AddBox(DesignRect box, const QString& name = QString(), int kind = kKindRectangle) {
         auto* added = static_cast<TestBox*>(card.Add(std::make_unique<TestBox>(&card, box, kind)));
-        added->name = name;
+        added->SetName(name);
         return added;
     }
 
@@ -34,7 +34,7 @@ protected:
     QString Order() const {
         QString order;
         for (const auto& object : card.Objects()) {
-            order += object->name;
+            order += object->Name();
         }
         return order;
     }
@@ -103,7 +103,7 @@ TEST_F(CardDocumentTest, ZOrderStepsMoveSelectedObjects) {
         std::vector<CDrawingObject*> boxes;
         for (int i = 0; i < 5; ++i) {
             boxes.push_back(fresh.Add(std::make_unique<TestBox>(&fresh, DesignRect(0, 0, 1, 1))));
-            boxes.back()->name = QString::number(i);
+            boxes.back()->SetName(QString::number(i));
         }
         for (int index : c.selected) {
             fresh.Select(boxes[index]);
@@ -111,7 +111,7 @@ TEST_F(CardDocumentTest, ZOrderStepsMoveSelectedObjects) {
         c.forward ? fresh.ForwardOne() : fresh.BackwardOne();
         QString order;
         for (const auto& object : fresh.Objects()) {
-            order += object->name;
+            order += object->Name();
         }
         EXPECT_EQ(order, QString::fromLatin1(c.expected));
     }
@@ -148,8 +148,8 @@ TEST_F(CardDocumentTest, GroupingNeedsTwoAndReplacesThemByOneSelectedGroupOnTop)
     EXPECT_EQ(group->CornerB(), (DesignPoint{35, 5}));
     const auto& members = static_cast<CDrawGroupBase*>(group)->Members();
     ASSERT_EQ(members.size(), 2u);
-    EXPECT_EQ(members[0]->name, QStringLiteral("1"));
-    EXPECT_EQ(members[1]->name, QStringLiteral("3"));
+    EXPECT_EQ(members[0]->Name(), QStringLiteral("1"));
+    EXPECT_EQ(members[1]->Name(), QStringLiteral("3"));
 }
 
 TEST_F(CardDocumentTest, UngroupingPutsMembersWhereTheGroupWasUnselected) {
@@ -178,8 +178,8 @@ TEST_F(CardDocumentTest, SelectInAreaSelectsWhatItTouchesButNeverRulers) {
 
     card.SelectInArea(DesignRect(20, 10, 0, 0));
     ASSERT_EQ(card.SelectionCount(), 2);
-    EXPECT_EQ(card.Selection()[0]->name, QStringLiteral("inside"));
-    EXPECT_EQ(card.Selection()[1]->name, QStringLiteral("edge"));
+    EXPECT_EQ(card.Selection()[0]->Name(), QStringLiteral("inside"));
+    EXPECT_EQ(card.Selection()[1]->Name(), QStringLiteral("edge"));
     EXPECT_FALSE(card.IsSelected(ruler));
 }
 
@@ -243,13 +243,13 @@ TEST_F(CardDocumentTest, MarkTemplateNamesMarksOnlyUnnamedAndUnmarksOnlyTheMarke
     AddBox(DesignRect(), QStringLiteral("_tmpl"));
     AddBox(DesignRect(), QStringLiteral("_tmplX"));
     card.MarkTemplateNames(true);
-    EXPECT_EQ(card.Objects()[0]->name, QStringLiteral("_tmpl"));
-    EXPECT_EQ(card.Objects()[1]->name, QStringLiteral("姓名"));
+    EXPECT_EQ(card.Objects()[0]->Name(), QStringLiteral("_tmpl"));
+    EXPECT_EQ(card.Objects()[1]->Name(), QStringLiteral("姓名"));
     card.MarkTemplateNames(false);
-    EXPECT_EQ(card.Objects()[0]->name, QString());
-    EXPECT_EQ(card.Objects()[1]->name, QStringLiteral("姓名"));
-    EXPECT_EQ(card.Objects()[2]->name, QString());
-    EXPECT_EQ(card.Objects()[3]->name, QStringLiteral("_tmplX"));
+    EXPECT_EQ(card.Objects()[0]->Name(), QString());
+    EXPECT_EQ(card.Objects()[1]->Name(), QStringLiteral("姓名"));
+    EXPECT_EQ(card.Objects()[2]->Name(), QString());
+    EXPECT_EQ(card.Objects()[3]->Name(), QStringLiteral("_tmplX"));
 }
 
 TEST_F(CardDocumentTest, RepaintAreaSendsHintsOrFourDegenerateEdges) {

@@ -22,7 +22,7 @@ protected:
 
 TEST_F(DrawingObjectTest, NewBaseObjectIsEmptyAndPlain) {
     CDrawingObject object(&card);
-    EXPECT_TRUE(object.name.isEmpty());
+    EXPECT_TRUE(object.Name().isEmpty());
     EXPECT_EQ(object.CornerA(), DesignPoint{});
     EXPECT_EQ(object.CornerB(), DesignPoint{});
     EXPECT_FALSE(object.AwaitingFirstPoint());
@@ -192,7 +192,7 @@ TEST_F(DrawingObjectTest, PointerMoveWhileWaitingChangesNothing) {
 TEST_F(DrawingObjectTest, StatusBarShowsPositionSizeAndSelection) {
     auto* box = static_cast<TestBox*>(
         card.Add(std::make_unique<TestBox>(&card, DesignRect(5, 10, 55, 35))));
-    box->name = QStringLiteral("姓名");
+    box->SetName(QStringLiteral("姓名"));
     card.options.units = 0;
     box->UpdateStatusBar();
     EXPECT_EQ(owner.status[0], QStringLiteral("1.0,2.0mm, 10.0,5.0mm"));

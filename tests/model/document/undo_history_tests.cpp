@@ -12,7 +12,7 @@ protected:
     // Draws a box the way a placing tool does: two clicks.
     CDrawingObject* DrawBox(DesignPoint from, DesignPoint to, const QString& name) {
         TestBox tool(&card, DesignRect());
-        tool.name = name;
+        tool.SetName(name);
         tool.SetAwaitingFirstPoint(true);
         tool.OnLeftDown(from, from, PointerModifiers{});
         tool.OnLeftDown(to, to, PointerModifiers{});
@@ -30,7 +30,7 @@ protected:
     QString Names() const {
         QString names;
         for (const auto& object : card.Objects()) {
-            names += object->name;
+            names += object->Name();
         }
         return names;
     }

@@ -145,7 +145,7 @@ TEST_F(GroupObjectTest, ReadingKeepsKnownMembersAndSkipsTheRest) {
                                 "<TEXTINFO pos='1,1'>t</TEXTINFO><LABEL pos='1,1'>l</LABEL>"
                                 "<GROUP><ELLIPSE a='20,20' b='30,30'/></GROUP></GROUP>");
     EXPECT_EQ(element, QStringLiteral("GROUP"));
-    EXPECT_EQ(group.name, QStringLiteral("组"));
+    EXPECT_EQ(group.Name(), QStringLiteral("组"));
     ASSERT_EQ(group.Members().size(), 2u);
     EXPECT_EQ(group.Members()[0]->KindCode(), kKindRectangle);
     EXPECT_EQ(group.Members()[1]->KindCode(), kKindGroup);
@@ -164,9 +164,9 @@ TEST_F(GroupObjectTest, ClonesOwnSeparateMembers) {
 }
 
 TEST_F(GroupObjectTest, GroupingTwoObjectsAndUndoingRestoresBothInTheirPlaces) {
-    card.Add(Shape({0, 0, 10, 10}))->name = QStringLiteral("a");
-    card.Add(Shape({20, 0, 30, 10}))->name = QStringLiteral("b");
-    card.Add(Shape({40, 0, 50, 10}))->name = QStringLiteral("c");
+    card.Add(Shape({0, 0, 10, 10}))->SetName(QStringLiteral("a"));
+    card.Add(Shape({20, 0, 30, 10}))->SetName(QStringLiteral("b"));
+    card.Add(Shape({40, 0, 50, 10}))->SetName(QStringLiteral("c"));
     card.Select(card.Objects()[0].get());
     card.Select(card.Objects()[2].get());
     card.StartUndoLevel();
@@ -177,7 +177,7 @@ TEST_F(GroupObjectTest, GroupingTwoObjectsAndUndoingRestoresBothInTheirPlaces) {
     ASSERT_EQ(card.Objects().size(), 3u);
     const char* names[] = {"a", "b", "c"};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(card.Objects()[i]->name, QString::fromLatin1(names[i]));
+        EXPECT_EQ(card.Objects()[i]->Name(), QString::fromLatin1(names[i]));
         EXPECT_EQ(card.Objects()[i]->CornerA().x, 20.0 * i);
     }
 }
@@ -215,14 +215,14 @@ TEST_F(GroupObjectTest, GroupsTextsGuidesAndTagsSaveLoadAndSaveAgainByteForByte)
     inner->AddMember(Text(QStringLiteral("内"), DesignPoint{310, 80}));
     inner->RecomputeBox();
     auto outer = std::make_unique<CDrawGroup>(&card);
-    outer->name = QStringLiteral("外");
+    outer->SetName(QStringLiteral("外"));
     outer->AddMember(Shape({200, 10, 250, 40}));
     outer->AddMember(std::move(inner));
     outer->RecomputeBox();
     card.Add(std::move(outer));
 
     auto paragraph = std::make_unique<CDrawMText>(&card);
-    paragraph->name = QStringLiteral("地址");
+    paragraph->SetName(QStringLiteral("地址"));
     paragraph->LineTemplate().text = QStringLiteral("北京市\r\n海淀区 1 号\r\nCorvessa");
     paragraph->LineTemplate().SetCornerA(DesignPoint{40, 200});
     paragraph->SetCornerA(DesignPoint{40, 200});
@@ -237,7 +237,7 @@ TEST_F(GroupObjectTest, GroupsTextsGuidesAndTagsSaveLoadAndSaveAgainByteForByte)
     guide->cornerA = guide->cornerB = DesignPoint{0, 250};
     card.Add(std::move(guide));
     auto tag = std::make_unique<CDrawTag>(&card);
-    tag->name = QStringLiteral("标");
+    tag->SetName(QStringLiteral("标"));
     tag->tagText = QStringLiteral("记录");
     tag->cornerA = tag->cornerB = DesignPoint{5, 5};
     card.Add(std::move(tag));

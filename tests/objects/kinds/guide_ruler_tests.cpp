@@ -96,7 +96,7 @@ TEST_F(GuideRulerTest, SelectionByAreaNeverTakesAGuide) {
 
 TEST_F(GuideRulerTest, WritesNamePositionAndOrientationAndReadsAtTheStoredPosition) {
     CDrawRuler* guide = AddGuide(0, 125);
-    guide->name = QStringLiteral("边");
+    guide->SetName(QStringLiteral("边"));
     guide->SetCornerA(DesignPoint{guide->CornerA().x, 40});
     const QByteArray bytes = ElementBytes(*guide);
     EXPECT_TRUE(bytes.contains("<RULER name='边' pos='25,8' horizontal='0'/>")) << bytes.data();
@@ -104,7 +104,7 @@ TEST_F(GuideRulerTest, WritesNamePositionAndOrientationAndReadsAtTheStoredPositi
     CDrawRuler read(&card, 1);
     EXPECT_EQ(ReadFirstElement(read, bytes), QStringLiteral("RULER"));
     EXPECT_EQ(read.horizontal, 0);
-    EXPECT_EQ(read.name, QStringLiteral("边"));
+    EXPECT_EQ(read.Name(), QStringLiteral("边"));
     EXPECT_EQ(read.CornerA(), (DesignPoint{125, 40}));
     EXPECT_EQ(read.CornerB(), read.CornerA());
     EXPECT_EQ(ElementBytes(read), bytes);

@@ -162,7 +162,7 @@ TEST_F(LineTest, ElementRoundTripTranslatesTheStyle) {
     const int style = card.options.styles.Add(
         std::make_unique<ListOfStyles>(1, 1000, CmykColour(0xFF00FF00)), -1);
     CDrawLine& l = Line({10, 20}, {60, -5});
-    l.name = QStringLiteral("线");
+    l.SetName(QStringLiteral("线"));
     l.lineStyle = static_cast<std::uint16_t>(style);
     const QByteArray bytes = ElementBytes(l);
     EXPECT_TRUE(bytes.contains("<LINE name='线' style='" + QByteArray::number(style) +

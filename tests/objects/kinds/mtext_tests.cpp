@@ -88,7 +88,7 @@ TEST_F(MultiLineTextTest, AlignmentPlacesEveryLineInTheBox) {
 TEST_F(MultiLineTextTest, SavingAndReadingLeavesTheLinesWhereTheyWere) {
     for (const int align : {kAlignLeft, kAlignCentre, kAlignRight}) {
         Make(QStringLiteral("姓名\r\n电话 010-1234\nx"), align, 3.5);
-        paragraph->name = QStringLiteral("地址");
+        paragraph->SetName(QStringLiteral("地址"));
         paragraph->valign = 1;
         paragraph->RecomputeBox();
         const QByteArray bytes = ElementBytes(*paragraph);
@@ -99,7 +99,7 @@ TEST_F(MultiLineTextTest, SavingAndReadingLeavesTheLinesWhereTheyWere) {
 
         CDrawMText read(&card);
         EXPECT_EQ(ReadFirstElement(read, bytes), QStringLiteral("MTEXT"));
-        EXPECT_EQ(read.name, QStringLiteral("地址"));
+        EXPECT_EQ(read.Name(), QStringLiteral("地址"));
         ASSERT_EQ(read.Members().size(), 3u);
         for (std::size_t i = 0; i < 3; ++i) {
             EXPECT_EQ(read.Members()[i]->Box(), paragraph->Members()[i]->Box()) << align << i;
@@ -111,7 +111,7 @@ TEST_F(MultiLineTextTest, SavingAndReadingLeavesTheLinesWhereTheyWere) {
 
 TEST_F(MultiLineTextTest, OutlineFormIsAGroupOfTheLines) {
     Make(QStringLiteral("A\nB"));
-    paragraph->name = QStringLiteral("p");
+    paragraph->SetName(QStringLiteral("p"));
     // The lines carry the paragraph's name from the next layout on.
     paragraph->Relayout();
     const QByteArray bytes = ElementBytes(*paragraph, TextForm::Outlines);

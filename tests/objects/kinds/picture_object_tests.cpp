@@ -97,7 +97,7 @@ TEST_F(PictureTest, ResolutionBelow300DpiIsShownAndReported) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
         CDrawMetaFile& picture = Picture(300, 300);
-        picture.name = QStringLiteral("logo");
+        picture.SetName(QStringLiteral("logo"));
         picture.SetCornerB(DesignPoint{c.width, 127});
         card.DeselectAll();
         card.Select(&picture);
@@ -178,7 +178,7 @@ TEST_F(PictureTest, CorruptPngSurvivesSaveAndLoad) {
     }
     ASSERT_EQ(objects.size(), 1u);
     auto& back = dynamic_cast<CDrawMetaFile&>(*objects.front());
-    back.document = &loaded;
+    back.SetDocument(&loaded);
     ASSERT_NE(back.Image(), nullptr);
     EXPECT_EQ(back.Image()->TypeName(), QStringLiteral("PNG"));
     EXPECT_EQ(back.Image()->Bytes(), corrupt);
@@ -189,7 +189,7 @@ TEST_F(PictureTest, CorruptPngSurvivesSaveAndLoad) {
 
 TEST_F(PictureTest, ElementCarriesTheImageIdThroughTheLoadMap) {
     CDrawMetaFile& picture = Picture(8, 8);
-    picture.name = QStringLiteral("photo");
+    picture.SetName(QStringLiteral("photo"));
     picture.SetCornerB(DesignPoint{12.5, 30});
     const QByteArray element = ElementBytes(picture);
     EXPECT_TRUE(
@@ -206,7 +206,7 @@ TEST_F(PictureTest, ElementCarriesTheImageIdThroughTheLoadMap) {
     EXPECT_EQ(ReadFirstElement(read, renumbered), QStringLiteral("METAFILE"));
     EXPECT_EQ(read.imageId, picture.imageId);
     EXPECT_EQ(read.Box(), picture.Box());
-    EXPECT_EQ(read.name, QStringLiteral("photo"));
+    EXPECT_EQ(read.Name(), QStringLiteral("photo"));
 }
 
 TEST_F(PictureTest, CopiesShareOnePictureAndItsBytes) {

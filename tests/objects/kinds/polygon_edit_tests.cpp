@@ -180,7 +180,7 @@ TEST_F(PolygonEditTest, TurningThereAndBackRestoresTheShape) {
 
 TEST_F(PolygonEditTest, SaveLoadSaveGivesTheSameBytes) {
     CDrawPolygon& triangle = Triangle(1);
-    triangle.name = QStringLiteral("三角");
+    triangle.SetName(QStringLiteral("三角"));
     triangle.OnContextCommand({80, 40}, kCommandCurveIn);
     triangle.Shift(12.5, 7);
     const QByteArray bytes = ElementBytes(triangle);

@@ -31,7 +31,7 @@ protected:
     }
     CDrawText& AddField(const QString& name, const QString& text) {
         auto field = std::make_unique<CDrawText>(&card);
-        field->name = name;
+        field->SetName(name);
         field->SetCornerA(DesignPoint{400, 10});
         field->SetText(text);
         return dynamic_cast<CDrawText&>(*card.Add(std::move(field)));
@@ -85,7 +85,7 @@ TEST_F(QrCodeTest, TheElementKeepsEveryValueAndMissingOnesTakeTheDefaults) {
     CDrawQrCode code(&card);
     ReadFirstElement(code, "<QRCODE name='码' a='10,20' b='30,40' mode='field' text='a&amp;b' "
                            "field='网址' level='H' quiet='2' cmyk='000000FF'/>");
-    EXPECT_EQ(code.name, QStringLiteral("码"));
+    EXPECT_EQ(code.Name(), QStringLiteral("码"));
     EXPECT_EQ(code.Box(), DesignRect(50, 100, 150, 200));
     EXPECT_EQ(code.mode, QrMode::Field);
     EXPECT_EQ(code.text, QStringLiteral("a&b"));

@@ -59,7 +59,7 @@ TEST(ShapeCardRoundTripTest, SaveLoadSaveOfEveryShapeKindGivesTheSameBytes) {
     card.Add(std::move(ellipse));
 
     auto line = std::make_unique<CDrawLine>(&card, kKindLine);
-    line->name = QStringLiteral("横线");
+    line->SetName(QStringLiteral("横线"));
     line->SetCornerA({12.5, 33.3});
     line->SetCornerB({612.5, 33.3});
     line->lineStyle = thick;

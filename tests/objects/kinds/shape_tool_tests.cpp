@@ -85,7 +85,7 @@ TEST_F(ShapeToolTest, EditingPublishesAndTakesTheDefaults) {
 
 TEST_F(ShapeToolTest, ElementRoundTripTranslatesStyleAndFill) {
     CDrawSquare rectangle(&card, kKindRectangle);
-    rectangle.name = QStringLiteral("框");
+    rectangle.SetName(QStringLiteral("框"));
     rectangle.SetCornerA({50, 100});
     rectangle.SetCornerB({300, 250});
     rectangle.fillStyle = 1;
@@ -103,7 +103,7 @@ TEST_F(ShapeToolTest, ElementRoundTripTranslatesStyleAndFill) {
     ReadFirstElement(solid, fileBytes.replace("fill='1'", "fill='4'"));
     EXPECT_EQ(solid.fillStyle, 1);
     EXPECT_EQ(solid.Box(), rectangle.Box());
-    EXPECT_EQ(solid.name, rectangle.name);
+    EXPECT_EQ(solid.Name(), rectangle.Name());
     EXPECT_EQ(ElementBytes(solid), bytes);
     CDrawSquare redShape(&card, kKindEllipse);
     ReadFirstElement(redShape, fileBytes.replace("fill='4'", "fill='6'"));

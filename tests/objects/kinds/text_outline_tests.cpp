@@ -130,14 +130,14 @@ TEST_F(TextOutlineTest, OutlineLiesOverTheDrawnTextAtEveryZoom) {
 
 TEST_F(TextOutlineTest, PolygonFieldsFollowTheText) {
     CDrawText& text = AddText(QStringLiteral("AB"), DesignPoint{10, 50});
-    text.name = QStringLiteral("姓名");
+    text.SetName(QStringLiteral("姓名"));
     text.colour = MakeCmyk(0, 255, 255, 0);
     const std::unique_ptr<CDrawPolygon> outline = text.MakeOutlinePolygon();
     ASSERT_NE(outline, nullptr);
-    EXPECT_EQ(outline->document, &card);
+    EXPECT_EQ(outline->Document(), &card);
     EXPECT_EQ(outline->pathType, kPathTypeBezier);
     EXPECT_TRUE(outline->fromText);
-    EXPECT_TRUE(outline->name.isEmpty());
+    EXPECT_TRUE(outline->Name().isEmpty());
     const ListOfStyles& line = card.options.styles.Get(outline->lineStyle);
     EXPECT_EQ(line.lineStyle, kLineStyleNone);
     EXPECT_EQ(line.colour, text.colour);
@@ -246,7 +246,7 @@ TEST_F(TextOutlineTest, EmptyAndBlankTextsGiveNoOutline) {
         EXPECT_EQ(text.Curves(), nullptr);
     }
     CDrawText& blank = AddText(QStringLiteral("  "), DesignPoint{10, 50});
-    blank.name = QStringLiteral("职务");
+    blank.SetName(QStringLiteral("职务"));
     blank.MarkUsedResources(TextForm::Outlines);
     const QByteArray bytes = ElementBytes(blank, TextForm::Outlines);
     EXPECT_FALSE(bytes.contains("<POLYGON"));

@@ -40,7 +40,7 @@ TEST_F(TextStorageTest, ReadsEveryAttributeAndTranslatesIds) {
         text, Xml("<TEXT name='姓名' fontresource='-1' pos='20,10' direction='0' font='4' "
                   "cmyk='FF00FF00' space='1.5'>a`bc</TEXT>"));
     EXPECT_EQ(element, QStringLiteral("TEXT"));
-    EXPECT_EQ(text.name, QStringLiteral("姓名"));
+    EXPECT_EQ(text.Name(), QStringLiteral("姓名"));
     EXPECT_EQ(text.fontResource, -1);
     EXPECT_EQ(text.CornerA(), (DesignPoint{100, 50}));
     EXPECT_EQ(text.direction, kTextUp);
@@ -83,7 +83,7 @@ TEST_F(TextStorageTest, SaveLoadSaveGivesTheSameBytes) {
     };
     for (const Case c : {Case{kKindText, "TEXT"}, Case{kKindBusName, "BUSNAME"}}) {
         CDrawText text(&card, c.kind);
-        text.name = QStringLiteral("电话 & <tel>");
+        text.SetName(QStringLiteral("电话 & <tel>"));
         text.text = QStringLiteral("a`bc 名片 '\"");
         text.SetCornerA(DesignPoint{123.5, 67.25});
         text.direction = kTextStacked;
@@ -95,7 +95,7 @@ TEST_F(TextStorageTest, SaveLoadSaveGivesTheSameBytes) {
         CDrawText loaded(&card, c.kind);
         EXPECT_EQ(ReadFirstElement(loaded, first), QString::fromLatin1(c.element));
         EXPECT_EQ(loaded.text, text.text);
-        EXPECT_EQ(loaded.name, text.name);
+        EXPECT_EQ(loaded.Name(), text.Name());
         EXPECT_EQ(ElementBytes(loaded, TextForm::Text), first);
     }
 }
@@ -163,7 +163,7 @@ TEST_F(TextStorageTest, AttributesAreWrittenInOrder) {
 
 TEST_F(TextStorageTest, CurvesModeWritesTheTextRecord) {
     CDrawText text(&card);
-    text.name = QStringLiteral("姓名");
+    text.SetName(QStringLiteral("姓名"));
     text.text = QStringLiteral("王小明");
     text.SetCornerA(DesignPoint{50, 25});
     const QByteArray bytes = ElementBytes(text, TextForm::Outlines);
@@ -171,7 +171,7 @@ TEST_F(TextStorageTest, CurvesModeWritesTheTextRecord) {
 
     CDrawTextInfo record(&card);
     EXPECT_EQ(ReadFirstElement(record, bytes), QStringLiteral("TEXTINFO"));
-    EXPECT_EQ(record.name, text.name);
+    EXPECT_EQ(record.Name(), text.Name());
     EXPECT_EQ(record.text, text.text);
     EXPECT_EQ(record.CornerA(), text.CornerA());
     EXPECT_EQ(ElementBytes(record, TextForm::Text), bytes);

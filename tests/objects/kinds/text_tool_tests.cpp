@@ -96,7 +96,7 @@ TEST_F(TextToolTest, TakeCurrentDefaultsUsesThePublishedFont) {
 
 TEST_F(TextToolTest, CloneCopiesAllButOutlineAndWire) {
     CDrawText text(&card, kKindLabel);
-    text.name = QStringLiteral("姓名");
+    text.SetName(QStringLiteral("姓名"));
     text.text = QStringLiteral("a`bc");
     text.fontIndex = 2;
     text.fontResource = 1;
@@ -116,7 +116,7 @@ TEST_F(TextToolTest, CloneCopiesAllButOutlineAndWire) {
     auto* duplicate = dynamic_cast<CDrawText*>(copy.get());
     ASSERT_NE(duplicate, nullptr);
     EXPECT_EQ(duplicate->KindCode(), kKindLabel);
-    EXPECT_EQ(duplicate->name, text.name);
+    EXPECT_EQ(duplicate->Name(), text.Name());
     EXPECT_EQ(duplicate->text, text.text);
     EXPECT_EQ(duplicate->fontIndex, 2);
     EXPECT_EQ(duplicate->fontResource, 1);

@@ -46,7 +46,7 @@ protected:
             design->Card(i)->details.pageHeight = 280;
         }
         auto band = std::make_unique<CDrawSquare>(design->Card(1), kKindRectangle);
-        band->name = QStringLiteral("色条");
+        band->SetName(QStringLiteral("色条"));
         band->SetCornerA({2, 200});
         band->SetCornerB({300, 280});
         band->SetAwaitingFirstPoint(false);

@@ -26,7 +26,7 @@ namespace {
 QStringList ObjectNames(const COrvikDoc& card) {
     QStringList names;
     for (const auto& object : card.Objects()) {
-        names << object->name;
+        names << object->Name();
     }
     return names;
 }

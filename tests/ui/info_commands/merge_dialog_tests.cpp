@@ -35,7 +35,7 @@ protected:
         AddText(card, QStringLiteral("手机"), QStringLiteral("mobile"), 300);
         AddText(card, QStringLiteral("地址1"), QStringLiteral("address"), 400);
         auto picture = std::make_unique<CDrawMetaFile>(&card);
-        picture->name = QStringLiteral("照片");
+        picture->SetName(QStringLiteral("照片"));
         picture->SetCornerA(DesignPoint{20, 100});
         picture->SetCornerB(DesignPoint{160, 260});
         ASSERT_TRUE(

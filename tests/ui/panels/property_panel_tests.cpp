@@ -231,7 +231,7 @@ TEST_F(PanelTest, SizesTypedOrChosenBecomeTheCurrentFontOfTheKind) {
 TEST_F(PanelTest, TextSpacingDirectionAndFieldNameAreWrittenIntoTheText) {
     templateMode = true;
     CDrawText& text = AddText(QStringLiteral("DejaVu Sans"), -16);
-    text.name = QStringLiteral("en_Title");
+    text.SetName(QStringLiteral("en_Title"));
     ClickOn(text);
     CEditDlgTextEdit* panel = host.TextPanel();
     ASSERT_TRUE(panel->FieldNameBox()->isVisible());
@@ -246,7 +246,7 @@ TEST_F(PanelTest, TextSpacingDirectionAndFieldNameAreWrittenIntoTheText) {
     // An empty text bound to a known key takes the information's value.
     TypeInto(panel->TextEdit(), QString());
     ChooseEntry(panel->FieldNameBox(), 0);
-    EXPECT_EQ(text.name, QStringLiteral("en_Name"));
+    EXPECT_EQ(text.Name(), QStringLiteral("en_Name"));
     EXPECT_EQ(text.text, QStringLiteral("Ann Lee"));
 
     templateMode = false;

@@ -60,7 +60,7 @@ TEST_F(QrCodePanelTest, TheToolPlacesASquareCodeThatUndoTakesBack) {
 
 TEST_F(QrCodePanelTest, PanelChangesApplyAtOnceAndUndoOneByOne) {
     auto field = std::make_unique<CDrawText>(&Card());
-    field->name = QStringLiteral("网址");
+    field->SetName(QStringLiteral("网址"));
     field->SetCornerA(DesignPoint{400, 100});
     field->SetText(QStringLiteral("https://www.corvessa.example/"));
     Card().Add(std::move(field));

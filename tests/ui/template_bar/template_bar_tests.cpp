@@ -133,7 +133,7 @@ TEST_F(TemplateBarTest, DoubleClickAppliesTheTemplateToTheCurrentCard) {
 
     const COrvikDoc& card = *design.ActiveCard();
     ASSERT_EQ(card.Objects().size(), 1u);
-    EXPECT_EQ(card.Objects().front()->name, QStringLiteral("n2"));
+    EXPECT_EQ(card.Objects().front()->Name(), QStringLiteral("n2"));
     EXPECT_EQ(design.TemplatePath, QDir(folder.path()).filePath(QStringLiteral("t2.dst")));
 
     // Without a design window nothing happens.
@@ -157,7 +157,7 @@ TEST_F(TemplateBarTest, TheContextMenuAppliesAndDeletesAfterTheQuestion) {
 
     items[0]->trigger();
     ASSERT_EQ(design.ActiveCard()->Objects().size(), 1u);
-    EXPECT_EQ(design.ActiveCard()->Objects().front()->name, QStringLiteral("n1"));
+    EXPECT_EQ(design.ActiveCard()->Objects().front()->Name(), QStringLiteral("n1"));
 
     answer = false;
     items[2]->trigger();
