@@ -38,7 +38,8 @@ TEST_F(DrawingObjectTest, NewBaseObjectIsEmptyAndPlain) {
 
 TEST_F(DrawingObjectTest, TouchesBoxOfAPointObjectOnlyWhenTheQueryContainsIt) {
     CDrawingObject point(&card);
-    point.cornerA = point.cornerB = DesignPoint{10, 20};
+    point.SetCornerA(DesignPoint{10, 20});
+    point.SetCornerB(point.CornerA());
     struct Case {
         double left, right, top, bottom;
         bool touches;
