@@ -234,12 +234,14 @@ TEST_F(GroupObjectTest, GroupsTextsGuidesAndTagsSaveLoadAndSaveAgainByteForByte)
     card.Add(std::move(paragraph));
 
     auto guide = std::make_unique<CDrawRuler>(&card, 1);
-    guide->cornerA = guide->cornerB = DesignPoint{0, 250};
+    guide->SetCornerA(DesignPoint{0, 250});
+    guide->SetCornerB(guide->CornerA());
     card.Add(std::move(guide));
     auto tag = std::make_unique<CDrawTag>(&card);
     tag->SetName(QStringLiteral("标"));
     tag->tagText = QStringLiteral("记录");
-    tag->cornerA = tag->cornerB = DesignPoint{5, 5};
+    tag->SetCornerA(DesignPoint{5, 5});
+    tag->SetCornerB(tag->CornerA());
     card.Add(std::move(tag));
 
     const QByteArray first = CardBytes(card);

@@ -22,8 +22,10 @@ class GuideRulerTest : public ::testing::Test {
 protected:
     CDrawRuler* AddGuide(int horizontal, double position) {
         auto guide = std::make_unique<CDrawRuler>(&card, horizontal);
-        (horizontal != 0 ? guide->CornerA().y : guide->CornerA().x) = position;
-        guide->SetCornerB(guide->CornerA());
+        DesignPoint at = guide->CornerA();
+        (horizontal != 0 ? at.y : at.x) = position;
+        guide->SetCornerA(at);
+        guide->SetCornerB(at);
         return static_cast<CDrawRuler*>(card.Add(std::move(guide)));
     }
 
