@@ -25,7 +25,7 @@ public:
     bool faulty;
 };
 
-CDrawSquare& AddRectangle(COrvikDoc& card, double x, int kind = kKindRectangle) {
+CDrawSquare& AddRectangle(COrvikDoc& card, double x, ObjectKind kind = kKindRectangle) {
     auto square = std::make_unique<CDrawSquare>(&card, kind);
     square->cornerA = DesignPoint{x, 10};
     square->cornerB = DesignPoint{x + 50, 60};
