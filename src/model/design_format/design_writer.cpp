@@ -55,7 +55,7 @@ void WriteOptions(const CardOptions& options, CXMLWriter& writer) {
 }
 
 bool IsWritten(COrvikDoc& card, CDrawingObject& object, CardDetail detail, ObjectChoice choice) {
-    const int kind = object.KindCode();
+    const ObjectKind kind = object.KindCode();
     if (kind == kKindErrorMarker || (kind == kKindRuler && detail != CardDetail::Full)) {
         return false;
     }

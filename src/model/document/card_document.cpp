@@ -256,7 +256,7 @@ void COrvikDoc::DuplicateSelection() {
 void COrvikDoc::ConvertSelectionToCurves() {
     const std::vector<CDrawingObject*> texts = selection;
     for (CDrawingObject* object : texts) {
-        const int kind = object->KindCode();
+        const ObjectKind kind = object->KindCode();
         if (kind != kKindText && kind != kKindTextAlternate1 && kind != kKindTextAlternate2) {
             continue;
         }

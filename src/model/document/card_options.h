@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/colour/screen_colour.h"
+#include "model/document/kind_codes.h"
 #include "model/document/list_of_fill_styles.h"
 #include "model/document/list_of_font_resource.h"
 #include "model/document/list_of_fonts.h"
@@ -48,9 +49,9 @@ struct CardOptions {
 
     // Resource indexes last used per kind code; StartEditing of a kind writes
     // them and TakeCurrentDefaults reads them.
-    std::map<int, int> currentFont;
-    std::map<int, int> currentLineStyle;
-    std::map<int, int> currentFill;
+    std::map<ObjectKind, int> currentFont;
+    std::map<ObjectKind, int> currentLineStyle;
+    std::map<ObjectKind, int> currentFill;
 
     // Colour id -> 0x00BBGGRR.
     std::map<int, ScreenColour> drawingColours;

@@ -88,7 +88,7 @@ QString CDrawGroupBase::KindName() const {
     return ObjectKindName(kKindGroup);
 }
 
-int CDrawGroupBase::KindCode() const {
+ObjectKind CDrawGroupBase::KindCode() const {
     return kKindGroup;
 }
 

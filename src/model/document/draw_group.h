@@ -26,7 +26,7 @@ public:
     void ReadElement(CXMLReader& reader) override;
     int CheckPrintQuality(QString& warnings) const override;
     QString KindName() const override;
-    int KindCode() const override;
+    ObjectKind KindCode() const override;
     void MarkUsedResources(TextForm texts) const override;
     // Always repaints, with a margin of 10, whatever the box's size.
     void Invalidate(RepaintErase erase) override;

@@ -100,7 +100,7 @@ QString CDrawingObject::KindName() const {
     return QStringLiteral("??");
 }
 
-int CDrawingObject::KindCode() const {
+ObjectKind CDrawingObject::KindCode() const {
     return kKindPlain;
 }
 

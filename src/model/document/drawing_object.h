@@ -3,6 +3,7 @@
 #include "model/document/design_geometry.h"
 #include "model/document/frame_line.h"
 #include "model/document/handle_codes.h"
+#include "model/document/kind_codes.h"
 #include "model/document/pointer_modifiers.h"
 #include "model/document/turn_direction.h"
 
@@ -60,7 +61,7 @@ public:
     virtual bool TouchesBox(const DesignRect& box) const;
     virtual bool HasPropertyPanel() const;
     virtual QString KindName() const;
-    virtual int KindCode() const;
+    virtual ObjectKind KindCode() const;
     virtual void MarkUsedResources(TextForm texts) const;
     // The object's text when it contains search, else empty.
     virtual QString MatchText(const QString& search) const;

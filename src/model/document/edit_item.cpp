@@ -17,7 +17,7 @@ constexpr int kBandMargin = 2;
 
 CDrawEditItemBase::CDrawEditItemBase(COrvikDoc* owningCard) : CDrawingObject(owningCard) {}
 
-int CDrawEditItemBase::KindCode() const {
+ObjectKind CDrawEditItemBase::KindCode() const {
     return kKindEditTool;
 }
 

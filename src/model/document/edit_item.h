@@ -12,7 +12,7 @@ class CDrawEditItemBase : public CDrawingObject {
 public:
     explicit CDrawEditItemBase(COrvikDoc* owningCard);
 
-    int KindCode() const override;
+    ObjectKind KindCode() const override;
     void StartEditing(EditStart start) override;
     void StopEditing() override;
     // Repaints the outline of the rubber band only.

@@ -8,7 +8,7 @@
 namespace {
 
 struct ObjectConstructors {
-    std::map<int, ObjectConstructor> byCode;
+    std::map<ObjectKind, ObjectConstructor> byCode;
     ObjectConstructor fallback;
 };
 
@@ -19,7 +19,7 @@ ObjectConstructors& Constructors() {
 
 } // namespace
 
-void RegisterObjectKind(int kindCode, ObjectConstructor construct) {
+void RegisterObjectKind(ObjectKind kindCode, ObjectConstructor construct) {
     Constructors().byCode[ObjectKindOf(kindCode).code] = std::move(construct);
 }
 
@@ -38,7 +38,7 @@ std::unique_ptr<CDrawingObject> MakeObjectForElement(const QString& elementName,
     return constructors.fallback ? constructors.fallback(card) : nullptr;
 }
 
-std::unique_ptr<CDrawingObject> MakeObjectOfKind(int kindCode, COrvikDoc* card) {
+std::unique_ptr<CDrawingObject> MakeObjectOfKind(ObjectKind kindCode, COrvikDoc* card) {
     const ObjectConstructors& constructors = Constructors();
     const auto found = constructors.byCode.find(kindCode);
     return found != constructors.byCode.end() ? found->second(card) : nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/document/kind_codes.h"
+
 #include <QString>
 
 #include <functional>
@@ -14,7 +16,7 @@ using ObjectConstructor = std::function<std::unique_ptr<CDrawingObject>(COrvikDo
 // The constructor of the kind with this code in the table of object kinds
 // (object_kind_table.h); a later registration replaces the earlier one. The
 // object layer fills them in at start-up.
-void RegisterObjectKind(int kindCode, ObjectConstructor construct);
+void RegisterObjectKind(ObjectKind kindCode, ObjectConstructor construct);
 // The kind for object elements that have no constructor registered.
 void RegisterFallbackObjectKind(ObjectConstructor construct);
 
@@ -22,4 +24,4 @@ void RegisterFallbackObjectKind(ObjectConstructor construct);
 // fallback kind; null when neither exists.
 std::unique_ptr<CDrawingObject> MakeObjectForElement(const QString& elementName, COrvikDoc* card);
 // An object of the kind with this code when one is registered; else null.
-std::unique_ptr<CDrawingObject> MakeObjectOfKind(int kindCode, COrvikDoc* card);
+std::unique_ptr<CDrawingObject> MakeObjectOfKind(ObjectKind kindCode, COrvikDoc* card);

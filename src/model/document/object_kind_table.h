@@ -18,7 +18,7 @@ enum class ElementIdRefersTo { Nothing, Picture, SymbolDefinition };
 // here; the object layer adds a constructor per kind (object_factory.h).
 struct ObjectKindFacts {
     const char* element;
-    int code;                     // KindCode
+    ObjectKind code;              // KindCode
     const char* name;             // KindName
     int toolCommand;              // ToolCommandId
     bool inGroup;                 // may stand inside a "GROUP" element
@@ -68,7 +68,7 @@ const ObjectKindFacts* FindObjectKind(QAnyStringView element);
 
 // The kind with this code. The kinds ask for the codes of their own rows, so
 // a code the table lacks is a fault of the program.
-constexpr const ObjectKindFacts& ObjectKindOf(int code) {
+constexpr const ObjectKindFacts& ObjectKindOf(ObjectKind code) {
     for (const ObjectKindFacts& kind : kObjectKinds) {
         if (kind.code == code) {
             return kind;
@@ -78,6 +78,6 @@ constexpr const ObjectKindFacts& ObjectKindOf(int code) {
 }
 
 // The user-visible name of a kind, as KindName returns it.
-inline QString ObjectKindName(int code) {
+inline QString ObjectKindName(ObjectKind code) {
     return QString::fromLatin1(ObjectKindOf(code).name);
 }

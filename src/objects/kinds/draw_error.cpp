@@ -37,7 +37,7 @@ QString CDrawError::KindName() const {
     return QStringLiteral("Error");
 }
 
-int CDrawError::KindCode() const {
+ObjectKind CDrawError::KindCode() const {
     return kKindErrorMarker;
 }
 

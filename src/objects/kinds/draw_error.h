@@ -12,7 +12,7 @@ public:
     bool TouchesBox(const DesignRect& box) const override;
     bool HasPropertyPanel() const override;
     QString KindName() const override;
-    int KindCode() const override;
+    ObjectKind KindCode() const override;
     // Markers have no styles to publish and nothing to close.
     void StartEditing(EditStart start) override;
     void StopEditing() override;

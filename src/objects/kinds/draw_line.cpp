@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kLegacyLineKind = 33;
+constexpr ObjectKind kLegacyLineKind{33};
 constexpr int kWireColourId = 1;
 constexpr int kBusColourId = 2;
 constexpr int kWirePenPixels = 1;
@@ -33,11 +33,11 @@ constexpr double kSmallestMove = 0.001;
 // Lines are repainted in pieces about this long.
 constexpr double kRepaintPiece = 20.0;
 
-bool IsHeritageKind(int kind) {
+bool IsHeritageKind(ObjectKind kind) {
     return kind == kKindWire || kind == kKindBus;
 }
 
-std::uint16_t InitialLineStyle(const COrvikDoc* card, int kind) {
+std::uint16_t InitialLineStyle(const COrvikDoc* card, ObjectKind kind) {
     if (kind == kKindLine) {
         return CurrentLineStyleFor(card, kind);
     }
@@ -56,7 +56,7 @@ double WholeUnitWidth(int thickness) {
 
 } // namespace
 
-CDrawLine::CDrawLine(COrvikDoc* owningCard, int kindCode)
+CDrawLine::CDrawLine(COrvikDoc* owningCard, ObjectKind kindCode)
     : CDrawingObject(owningCard), kind(kindCode), noStyle(IsHeritageKind(kindCode)),
       lineStyle(InitialLineStyle(owningCard, kindCode)) {
     awaitingFirstPoint = true;
@@ -103,7 +103,7 @@ QString CDrawLine::KindName() const {
     return QString::fromLatin1(Facts().name);
 }
 
-int CDrawLine::KindCode() const {
+ObjectKind CDrawLine::KindCode() const {
     return kind;
 }
 

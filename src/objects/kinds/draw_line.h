@@ -14,7 +14,7 @@ struct ObjectKindFacts;
 // awaitingFirstPoint set; it is clear only while a line tool draws it.
 class CDrawLine : public CDrawingObject {
 public:
-    CDrawLine(COrvikDoc* owningCard, int kindCode);
+    CDrawLine(COrvikDoc* owningCard, ObjectKind kindCode);
     // A copy for the same card; Clone makes one.
     CDrawLine(const CDrawLine&) = default;
 
@@ -24,7 +24,7 @@ public:
     bool TouchesBox(const DesignRect& box) const override;
     bool HasPropertyPanel() const override;
     QString KindName() const override;
-    int KindCode() const override;
+    ObjectKind KindCode() const override;
     void MarkUsedResources(TextForm texts) const override;
     void StartEditing(EditStart start) override;
     void StopEditing() override;
@@ -47,7 +47,7 @@ public:
     std::unique_ptr<CDrawingObject> Clone() const override;
     int ToolCommandId() const override;
 
-    int kind;
+    ObjectKind kind;
     bool noStyle;
     std::uint16_t lineStyle = 0;
     bool editing = false;

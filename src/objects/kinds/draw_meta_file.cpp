@@ -82,7 +82,7 @@ QString CDrawMetaFile::KindName() const {
     return ObjectKindName(kKindPicture);
 }
 
-int CDrawMetaFile::KindCode() const {
+ObjectKind CDrawMetaFile::KindCode() const {
     return kKindPicture;
 }
 

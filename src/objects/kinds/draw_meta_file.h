@@ -28,7 +28,7 @@ public:
     // Reports a picture that would print at less than 300 DPI either way.
     int CheckPrintQuality(QString& warnings) const override;
     QString KindName() const override;
-    int KindCode() const override;
+    ObjectKind KindCode() const override;
     void MarkUsedResources(TextForm texts) const override;
     // The base texts, then the resolution "%d DPI, %d DPI" in pane 2.
     void UpdateStatusBar() const override;

@@ -85,7 +85,7 @@ QString CDrawMText::KindName() const {
     return ObjectKindName(kKindMultiLineText);
 }
 
-int CDrawMText::KindCode() const {
+ObjectKind CDrawMText::KindCode() const {
     return kKindMultiLineText;
 }
 

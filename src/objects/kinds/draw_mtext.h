@@ -28,7 +28,7 @@ public:
     void ReadElement(CXMLReader& reader) override;
     bool HasPropertyPanel() const override;
     QString KindName() const override;
-    int KindCode() const override;
+    ObjectKind KindCode() const override;
     void MarkUsedResources(TextForm texts) const override;
     // Opens the text panel on the template, publishes the template's font
     // as the card's current font for multi-line texts and lays the lines out

@@ -82,7 +82,7 @@ QString CDrawPolygon::KindName() const {
     return ObjectKindName(kKindPolygon);
 }
 
-int CDrawPolygon::KindCode() const {
+ObjectKind CDrawPolygon::KindCode() const {
     return kKindPolygon;
 }
 

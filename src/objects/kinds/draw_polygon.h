@@ -71,7 +71,7 @@ public:
     bool TouchesBox(const DesignRect& box) const override;
     bool HasPropertyPanel() const override;
     QString KindName() const override;
-    int KindCode() const override;
+    ObjectKind KindCode() const override;
     void MarkUsedResources(TextForm texts) const override;
     void StartEditing(EditStart start) override;
     void StopEditing() override;

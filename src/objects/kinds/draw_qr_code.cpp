@@ -134,7 +134,7 @@ QString CDrawQrCode::KindName() const {
     return ObjectKindName(kKindQrCode);
 }
 
-int CDrawQrCode::KindCode() const {
+ObjectKind CDrawQrCode::KindCode() const {
     return kKindQrCode;
 }
 

@@ -34,7 +34,7 @@ public:
     double DistanceTo(DesignPoint p) const override;
     bool HasPropertyPanel() const override;
     QString KindName() const override;
-    int KindCode() const override;
+    ObjectKind KindCode() const override;
     // Opens the QR code panel, as a tool too, so that its content can be
     // chosen before it is placed.
     void StartEditing(EditStart start) override;

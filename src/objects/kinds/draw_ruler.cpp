@@ -61,7 +61,7 @@ QString CDrawRuler::KindName() const {
     return ObjectKindName(kKindRuler);
 }
 
-int CDrawRuler::KindCode() const {
+ObjectKind CDrawRuler::KindCode() const {
     return kKindRuler;
 }
 

@@ -19,7 +19,7 @@ public:
     double DistanceTo(DesignPoint p) const override;
     bool TouchesBox(const DesignRect& box) const override;
     QString KindName() const override;
-    int KindCode() const override;
+    ObjectKind KindCode() const override;
     void Invalidate(RepaintErase erase) override;
     void Draw(CContext& context, ObjectDrawMode mode) override;
     void OnPointerMove(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;

@@ -28,7 +28,7 @@ std::array<CLineUtils, 4> EdgesOf(const DesignRect& box) {
 
 } // namespace
 
-CDrawSquare::CDrawSquare(COrvikDoc* owningCard, int kindCode)
+CDrawSquare::CDrawSquare(COrvikDoc* owningCard, ObjectKind kindCode)
     : CDrawRectOutline(owningCard), lineStyle(CurrentLineStyleFor(owningCard, kindCode)),
       fillStyle(CurrentFillStyleFor(owningCard, kindCode)), kind(kindCode) {
     awaitingFirstPoint = true;
@@ -134,7 +134,7 @@ QString CDrawSquare::KindName() const {
     return QString::fromLatin1(Facts().name);
 }
 
-int CDrawSquare::KindCode() const {
+ObjectKind CDrawSquare::KindCode() const {
     return kind;
 }
 

@@ -15,7 +15,7 @@ class CDrawSquare : public CDrawRectOutline {
 public:
     // Takes the card's current line and fill style for the kind and waits
     // for its first corner.
-    CDrawSquare(COrvikDoc* owningCard, int kindCode);
+    CDrawSquare(COrvikDoc* owningCard, ObjectKind kindCode);
     // A copy for the same card; Clone makes one.
     CDrawSquare(const CDrawSquare&) = default;
 
@@ -27,7 +27,7 @@ public:
     bool TouchesBox(const DesignRect& box) const override;
     bool HasPropertyPanel() const override;
     QString KindName() const override;
-    int KindCode() const override;
+    ObjectKind KindCode() const override;
     void MarkUsedResources(TextForm texts) const override;
     void StartEditing(EditStart start) override;
     void StopEditing() override;
@@ -45,7 +45,7 @@ public:
     std::uint16_t lineStyle = 0;
     std::uint16_t fillStyle = 0; // 0 no fill, whatever entry 0 holds
     bool editing = false;
-    int kind;
+    ObjectKind kind;
 
 private:
     bool IsRectangle() const;

@@ -30,7 +30,7 @@ QString CDrawTag::KindName() const {
     return ObjectKindName(kKindTag);
 }
 
-int CDrawTag::KindCode() const {
+ObjectKind CDrawTag::KindCode() const {
     return kKindTag;
 }
 

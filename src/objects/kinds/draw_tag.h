@@ -14,7 +14,7 @@ public:
     void ReadElement(CXMLReader& reader) override;
     bool TouchesBox(const DesignRect& box) const override;
     QString KindName() const override;
-    int KindCode() const override;
+    ObjectKind KindCode() const override;
     std::unique_ptr<CDrawingObject> Clone() const override;
 
     QString tagText;

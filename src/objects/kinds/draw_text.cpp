@@ -18,8 +18,8 @@ namespace {
 
 constexpr int kTextMargin = 8;
 constexpr int kLabelColourId = 5;
-constexpr int kLabelAlternate1 = 18;
-constexpr int kLabelAlternate2 = 25;
+constexpr ObjectKind kLabelAlternate1{18};
+constexpr ObjectKind kLabelAlternate2{25};
 constexpr ScreenColour kMarkerColour = MakeScreenColour(255, 0, 0);
 constexpr double kAnchorMarkerSize = 2.0;
 constexpr double kWireMarkerSize = 5.0;
@@ -55,13 +55,13 @@ BoxEdges EdgesMovedBy(HandleCode handle) {
     }
 }
 
-bool IsLabelKind(int kind) {
+bool IsLabelKind(ObjectKind kind) {
     return kind == kKindLabel || kind == kLabelAlternate1 || kind == kLabelAlternate2;
 }
 
 // The element and name of a text: labels and bus names by their own codes,
 // every other code a text.
-const ObjectKindFacts& FactsOf(int kind) {
+const ObjectKindFacts& FactsOf(ObjectKind kind) {
     return ObjectKindOf(kind == kKindLabel || kind == kKindBusName ? kind : kKindText);
 }
 
@@ -72,7 +72,7 @@ void DrawMarker(CContext& context, DesignPoint centre, double halfSize) {
 
 } // namespace
 
-CDrawText::CDrawText(COrvikDoc* owningCard, int kindCode)
+CDrawText::CDrawText(COrvikDoc* owningCard, ObjectKind kindCode)
     : CDrawRectOutline(owningCard), kind(kindCode) {
     awaitingFirstPoint = true;
     if (document == nullptr) {
@@ -152,7 +152,7 @@ QString CDrawText::KindName() const {
     return QString::fromLatin1(FactsOf(kind).name);
 }
 
-int CDrawText::KindCode() const {
+ObjectKind CDrawText::KindCode() const {
     return kind;
 }
 

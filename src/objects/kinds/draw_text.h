@@ -23,7 +23,7 @@ class CDrawPolygon;
 class CDrawText : public CDrawRectOutline {
 public:
     // kindCode: kKindText, kKindLabel or kKindBusName.
-    explicit CDrawText(COrvikDoc* owningCard, int kindCode = kKindText);
+    explicit CDrawText(COrvikDoc* owningCard, ObjectKind kindCode = kKindText);
     ~CDrawText() override;
 
     // With flag the "TEXT" element; without it the outline written by text
@@ -32,7 +32,7 @@ public:
     void ReadElement(CXMLReader& reader) override;
     bool HasPropertyPanel() const override;
     QString KindName() const override;
-    int KindCode() const override;
+    ObjectKind KindCode() const override;
     // With used, marks the font and any embedded font; without, the outline
     // is made anew (RefreshCurves) and, when there is one, marks its own
     // line and fill styles.
@@ -80,7 +80,7 @@ public:
     CmykColour colour = MakeCmyk(0, 0, 0, 255);
     QString text; // a backtick marks the next character for an overbar
     std::uint8_t direction = kTextRight;
-    int kind = kKindText;
+    ObjectKind kind = kKindText;
     int onWire = 0;
     double averageWidth = 0.0; // 0: to be taken again from the font record
     double referenceLength = 0.0;

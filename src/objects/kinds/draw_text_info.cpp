@@ -31,7 +31,7 @@ QString CDrawTextInfo::KindName() const {
     return ObjectKindName(kKindTextInfo);
 }
 
-int CDrawTextInfo::KindCode() const {
+ObjectKind CDrawTextInfo::KindCode() const {
     return kKindTextInfo;
 }
 

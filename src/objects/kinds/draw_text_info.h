@@ -17,7 +17,7 @@ public:
     // Nothing to pick: the record is never drawn.
     bool TouchesBox(const DesignRect& box) const override;
     QString KindName() const override;
-    int KindCode() const override;
+    ObjectKind KindCode() const override;
     // Nothing to repaint.
     void Invalidate(RepaintErase erase) override;
 

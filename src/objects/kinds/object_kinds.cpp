@@ -21,7 +21,7 @@
 
 namespace {
 
-template <typename Kind, int code> ObjectConstructor KindWithCode() {
+template <typename Kind, ObjectKind code> ObjectConstructor KindWithCode() {
     return [](COrvikDoc* card) { return std::make_unique<Kind>(card, code); };
 }
 

@@ -67,7 +67,7 @@ CEditDlgLine::CEditDlgLine(CEditToolbar& panelHost) : CEditDlg(panelHost) {
 
 void CEditDlgLine::FillControls() {
     updating = true;
-    const int kind = object->KindCode();
+    const ObjectKind kind = object->KindCode();
     record = LineStyleOf(*card, CurrentLineStyleFor(card, kind));
     if (record.lineStyle >= 0 && record.lineStyle < styleList->count()) {
         styleList->setCurrentIndex(record.lineStyle);
@@ -89,7 +89,7 @@ void CEditDlgLine::Apply() {
     if (updating || card == nullptr) {
         return;
     }
-    const int kind = object->KindCode();
+    const ObjectKind kind = object->KindCode();
     PublishLineStyle(card, kind, static_cast<std::uint16_t>(AddLineStyle(*card, record)));
     object->TakeCurrentDefaults();
 }

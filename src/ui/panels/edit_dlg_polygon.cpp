@@ -78,7 +78,7 @@ CEditDlgPolygon::CEditDlgPolygon(CEditToolbar& panelHost) : CEditDlg(panelHost) 
 }
 
 void CEditDlgPolygon::FillControls() {
-    const int kind = object->KindCode();
+    const ObjectKind kind = object->KindCode();
     const int fill = CurrentFillStyleFor(card, kind);
     fillRecord = FillStyleOf(*card, fill);
     lineRecord = LineStyleOf(*card, CurrentLineStyleFor(card, kind));
@@ -105,7 +105,7 @@ void CEditDlgPolygon::Apply() {
     if (card == nullptr) {
         return;
     }
-    const int kind = object->KindCode();
+    const ObjectKind kind = object->KindCode();
     PublishFillStyle(card, kind,
                      static_cast<std::uint16_t>(filled ? AddFillStyle(*card, fillRecord) : 0));
     PublishLineStyle(card, kind, static_cast<std::uint16_t>(AddLineStyle(*card, lineRecord)));

@@ -248,7 +248,7 @@ void CEditDlgTextEdit::ChooseFont() {
     if (text == nullptr || card == nullptr) {
         return;
     }
-    const int kind = text->KindCode();
+    const ObjectKind kind = text->KindCode();
     const int current = CurrentFontFor(card, kind);
     const int chosen = ChooseFontFor(*card, current, window());
     if (chosen != current) {

@@ -319,7 +319,7 @@ namespace {
 TEST_F(BlockToolTest, ImportOfOneObjectPlacesItselfAndOfTwoObjectsOneGroup) {
     struct Case {
         int objects;
-        int expectedKind;
+        ObjectKind expectedKind;
     };
     const Case cases[] = {{1, kKindRectangle}, {2, kKindGroup}};
     QTemporaryDir folder;

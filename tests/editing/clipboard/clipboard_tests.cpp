@@ -97,7 +97,7 @@ protected:
         picture->SetAwaitingFirstPoint(false);
         card.Add(std::move(picture));
     }
-    static int CountOfKind(const COrvikDoc& card, int kind) {
+    static int CountOfKind(const COrvikDoc& card, ObjectKind kind) {
         int count = 0;
         for (const auto& object : card.Objects()) {
             count += object->KindCode() == kind ? 1 : 0;

@@ -25,7 +25,7 @@ public:
     bool faulty;
 };
 
-CDrawSquare& AddRectangle(COrvikDoc& card, double x, int kind = kKindRectangle) {
+CDrawSquare& AddRectangle(COrvikDoc& card, double x, ObjectKind kind = kKindRectangle) {
     auto square = std::make_unique<CDrawSquare>(&card, kind);
     square->SetCornerA(DesignPoint{x, 10});
     square->SetCornerB(DesignPoint{x + 50, 60});

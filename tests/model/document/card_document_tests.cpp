@@ -16,7 +16,7 @@ namespace {
 
 class CardDocumentTest : public ::testing::Test {
 protected:
-    TestBox* AddBox(DesignRect box, const QString& name = QString(), int kind = kKindRectangle) {
+    TestBox* AddBox(DesignRect box, const QString& name = QString(), ObjectKind kind = kKindRectangle) {
         auto* added = static_cast<TestBox*>(card.Add(std::make_unique<TestBox>(&card, box, kind)));
         added->SetName(name);
         return added;

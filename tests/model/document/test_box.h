@@ -12,14 +12,14 @@
 // box handle, optional guide-ruler behaviour and print warnings.
 class TestBox : public CDrawingObject {
 public:
-    TestBox(COrvikDoc* card, DesignRect box, int kind = kKindRectangle)
+    TestBox(COrvikDoc* card, DesignRect box, ObjectKind kind = kKindRectangle)
         : CDrawingObject(card), kindCode(kind) {
         cornerA = DesignPoint{box.x1, box.y1};
         cornerB = DesignPoint{box.x2, box.y2};
     }
     TestBox(const TestBox&) = default;
 
-    int KindCode() const override { return kindCode; }
+    ObjectKind KindCode() const override { return kindCode; }
     QString KindName() const override { return QStringLiteral("Box"); }
     bool IsGuideRuler() const override { return guideRuler; }
     int CheckPrintQuality(QString& warnings) const override {
@@ -37,7 +37,7 @@ public:
         return std::make_unique<TestBox>(*this);
     }
 
-    int kindCode;
+    ObjectKind kindCode;
     bool guideRuler = false;
     int printWarnings = 0;
 };

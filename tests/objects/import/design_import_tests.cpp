@@ -94,7 +94,7 @@ TEST_F(DesignImportTest, FilterOffersDrawingsOnlyWithTheConverter) {
 TEST_F(DesignImportTest, DesignIsAddedAsOneSelectedObject) {
     struct Case {
         int rectangles;
-        int kind;
+        ObjectKind kind;
     };
     for (const Case c : {Case{1, kKindRectangle}, Case{3, kKindGroup}}) {
         SCOPED_TRACE(c.rectangles);

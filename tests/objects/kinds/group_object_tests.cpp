@@ -42,7 +42,7 @@ void LoadCard(COrvikDoc& card, const QByteArray& bytes) {
 
 class GroupObjectTest : public ::testing::Test {
 protected:
-    std::unique_ptr<CDrawSquare> Shape(DesignRect box, int kind = kKindRectangle) {
+    std::unique_ptr<CDrawSquare> Shape(DesignRect box, ObjectKind kind = kKindRectangle) {
         auto shape = std::make_unique<CDrawSquare>(&card, kind);
         shape->SetCornerA(DesignPoint{box.x1, box.y1});
         shape->SetCornerB(DesignPoint{box.x2, box.y2});

@@ -18,7 +18,7 @@ class LineTest : public ::testing::Test {
 protected:
     LineTest() { card.grid.snap = false; }
 
-    CDrawLine& Line(DesignPoint start, DesignPoint end, int kind = kKindLine) {
+    CDrawLine& Line(DesignPoint start, DesignPoint end, ObjectKind kind = kKindLine) {
         line = std::make_unique<CDrawLine>(&card, kind);
         line->SetCornerA(start);
         line->SetCornerB(end);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST(ObjectKindTable, EveryElementMakesTheObjectOfItsRow) {
 
 TEST(ObjectKindTable, ElementsAndCodesNameOneRowEach) {
     QSet<QString> elements;
-    QSet<int> codes;
+    std::set<ObjectKind> codes;
     for (const ObjectKindFacts& kind : kObjectKinds) {
         elements.insert(QString::fromLatin1(kind.element));
         codes.insert(kind.code);
@@ -60,7 +61,7 @@ TEST(ObjectKindTable, ElementsAndCodesNameOneRowEach) {
         EXPECT_EQ(&ObjectKindOf(kind.code), &kind);
     }
     EXPECT_EQ(elements.size(), std::ssize(kObjectKinds));
-    EXPECT_EQ(codes.size(), std::ssize(kObjectKinds));
+    EXPECT_EQ(std::ssize(codes), std::ssize(kObjectKinds));
     // Names are case-sensitive, and resource or card elements are no objects.
     for (const char* other : {"text", "POINT", "STYLE", "Corvessa", ""}) {
         EXPECT_EQ(FindObjectKind(QString::fromLatin1(other)), nullptr) << other;

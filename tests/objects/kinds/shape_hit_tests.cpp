@@ -15,7 +15,7 @@ constexpr std::uint16_t kSolidFill = 1; // the default fill style 1 is solid bla
 
 class ShapeHitTest : public ::testing::Test {
 protected:
-    CDrawSquare& Shape(int kind, DesignRect box, std::uint16_t fill = 0) {
+    CDrawSquare& Shape(ObjectKind kind, DesignRect box, std::uint16_t fill = 0) {
         shape = std::make_unique<CDrawSquare>(&card, kind);
         shape->SetCornerA(DesignPoint{box.x1, box.y1});
         shape->SetCornerB(DesignPoint{box.x2, box.y2});
@@ -30,7 +30,7 @@ protected:
 
 struct DistanceCase {
     const char* what;
-    int kind;
+    ObjectKind kind;
     std::uint16_t fill;
     DesignPoint probe;
     double distance;

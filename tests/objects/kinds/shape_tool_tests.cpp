@@ -14,7 +14,7 @@ namespace {
 
 class ShapeToolTest : public ::testing::Test {
 protected:
-    CDrawSquare& StartTool(int kind) {
+    CDrawSquare& StartTool(ObjectKind kind) {
         card.SetCurrentTool(std::make_unique<CDrawSquare>(&card, kind));
         return dynamic_cast<CDrawSquare&>(*card.CurrentTool());
     }

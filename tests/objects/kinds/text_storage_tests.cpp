@@ -78,7 +78,7 @@ TEST_F(TextStorageTest, StackedBoxAtLoadUsesTheFontRecordWidth) {
 
 TEST_F(TextStorageTest, SaveLoadSaveGivesTheSameBytes) {
     struct Case {
-        int kind;
+        ObjectKind kind;
         const char* element;
     };
     for (const Case c : {Case{kKindText, "TEXT"}, Case{kKindBusName, "BUSNAME"}}) {

@@ -174,7 +174,7 @@ TEST_F(TextToolTest, TurningReanchorsTheText) {
 }
 
 struct KindCase {
-    int kind;
+    ObjectKind kind;
     const char* kindName;
     int toolCommand;
 };
@@ -185,16 +185,16 @@ TEST_F(TextToolTest, KindNamesAndToolCommands) {
         {kKindTextAlternate1, "Text", kCommandTextTool},
         {kKindTextAlternate2, "Text", kCommandTextTool},
         {kKindLabel, "Label", kCommandLabelTool},
-        {18, "Text", kCommandLabelTool},
-        {25, "Text", kCommandLabelTool},
+        {ObjectKind{18}, "Text", kCommandLabelTool},
+        {ObjectKind{25}, "Text", kCommandLabelTool},
         {kKindBusName, "BusName", kCommandBusNameTool},
-        {77, "Text", kNoToolCommand},
+        {ObjectKind{77}, "Text", kNoToolCommand},
     };
     for (const KindCase& c : cases) {
         CDrawText text(&card, c.kind);
         EXPECT_EQ(text.KindCode(), c.kind);
-        EXPECT_EQ(text.KindName(), QString::fromLatin1(c.kindName)) << c.kind;
-        EXPECT_EQ(text.ToolCommandId(), c.toolCommand) << c.kind;
+        EXPECT_EQ(text.KindName(), QString::fromLatin1(c.kindName)) << static_cast<int>(c.kind);
+        EXPECT_EQ(text.ToolCommandId(), c.toolCommand) << static_cast<int>(c.kind);
         EXPECT_TRUE(text.HasPropertyPanel());
     }
 }

@@ -540,7 +540,7 @@ TEST_F(PositionBarTest, SizesShowPositiveAndKeepTheObjectsOrientation) {
     CDrawText& text = AddText(QStringLiteral("DejaVu Sans"), -16);
     CDrawSquare& backwards = AddRectangle(DesignRect(250, 150, 50, 50));
     for (CDrawingObject* object : std::initializer_list<CDrawingObject*>{&text, &backwards}) {
-        SCOPED_TRACE(object->KindCode());
+        SCOPED_TRACE(object->KindName().toStdString());
         const DesignRect before = object->Box();
         ClickOn(*object);
         ASSERT_EQ(Card().SoleSelection(), object);

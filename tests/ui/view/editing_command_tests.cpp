@@ -103,13 +103,13 @@ TEST_F(EditingCommandTest, CopyAndPasteCarryTheCopyUntilAClickPlacesIt) {
 }
 
 // What a saved and reopened design holds: each object's kind and box.
-std::vector<std::pair<int, DesignRect>> SavedObjects(COrvikMultiDoc& design) {
+std::vector<std::pair<ObjectKind, DesignRect>> SavedObjects(COrvikMultiDoc& design) {
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("saved.dsn"));
     EXPECT_TRUE(SaveDesignFile(design, path));
     COrvikMultiDoc reopened;
     EXPECT_TRUE(LoadDesignFile(reopened, path));
-    std::vector<std::pair<int, DesignRect>> objects;
+    std::vector<std::pair<ObjectKind, DesignRect>> objects;
     for (const auto& object : reopened.ActiveCard()->Objects()) {
         objects.emplace_back(object->KindCode(), object->Box());
     }

@@ -21,7 +21,7 @@ protected:
         view->SetZoom(1.0);
         view->SetScrollPosition(0, 0, true);
     }
-    CDrawingObject* AddBox(DesignRect box, int kind = kKindRectangle) {
+    CDrawingObject* AddBox(DesignRect box, ObjectKind kind = kKindRectangle) {
         auto square = std::make_unique<CDrawSquare>(&Card(), kind);
         square->SetCornerA(DesignPoint{box.x1, box.y1});
         square->SetCornerB(DesignPoint{box.x2, box.y2});
