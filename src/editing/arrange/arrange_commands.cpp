@@ -57,7 +57,7 @@ double Far(const CDrawingObject& object, Axis axis) {
 }
 
 struct ArrangeCommand {
-    int id;
+    CommandId id;
     int leastSelected; // enabled from this many selected objects
     void (*run)(COrvikDoc&);
 };
@@ -85,7 +85,7 @@ constexpr ArrangeCommand kArrangeCommands[] = {
     {kCommandUngroup, 1, [](COrvikDoc& c) { c.UngroupSelection(); }},
 };
 
-const ArrangeCommand* FindArrangeCommand(int commandId) {
+const ArrangeCommand* FindArrangeCommand(CommandId commandId) {
     const auto found = std::find_if(std::begin(kArrangeCommands), std::end(kArrangeCommands),
                                     [commandId](const ArrangeCommand& c) { return c.id == commandId; });
     return found != std::end(kArrangeCommands) ? found : nullptr;
@@ -149,7 +149,7 @@ void SizeSelectionLikeReference(COrvikDoc& card, SameSize size) {
     }
 }
 
-bool RunArrangeCommand(COrvikDoc& card, int commandId) {
+bool RunArrangeCommand(COrvikDoc& card, CommandId commandId) {
     const ArrangeCommand* command = FindArrangeCommand(commandId);
     if (command == nullptr) {
         return false;
@@ -158,7 +158,7 @@ bool RunArrangeCommand(COrvikDoc& card, int commandId) {
     return true;
 }
 
-bool UpdateArrangeCommand(const COrvikDoc& card, int commandId, CommandState& state) {
+bool UpdateArrangeCommand(const COrvikDoc& card, CommandId commandId, CommandState& state) {
     const ArrangeCommand* command = FindArrangeCommand(commandId);
     if (command == nullptr) {
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/document/command_ids.h"
+
 struct CommandState;
 class COrvikDoc;
 
@@ -20,6 +22,6 @@ void DistributeSelection(COrvikDoc& card, Axis axis);
 void SizeSelectionLikeReference(COrvikDoc& card, SameSize size);
 
 // Carries out an arrange command by its id; false for other ids.
-bool RunArrangeCommand(COrvikDoc& card, int commandId);
+bool RunArrangeCommand(COrvikDoc& card, CommandId commandId);
 // The enabled state of an arrange command; false for other ids.
-bool UpdateArrangeCommand(const COrvikDoc& card, int commandId, CommandState& state);
+bool UpdateArrangeCommand(const COrvikDoc& card, CommandId commandId, CommandState& state);

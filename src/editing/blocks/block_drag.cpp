@@ -57,6 +57,6 @@ HandleCode CDrawBlockDrag::ToolCursorAt(DesignPoint) const {
     return carrying ? HandleCode::kMove : HandleCode::kDragTool;
 }
 
-int CDrawBlockDrag::ToolCommandId() const {
+CommandId CDrawBlockDrag::ToolCommandId() const {
     return kCommandDragBlock;
 }

@@ -14,7 +14,7 @@ public:
     void OnLeftDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     HandleCode ToolCursorAt(DesignPoint p) const override;
-    int ToolCommandId() const override;
+    CommandId ToolCommandId() const override;
 
 private:
     void MoveCarried(DesignPoint delta) override;

@@ -49,6 +49,6 @@ HandleCode CDrawBlockDup::ToolCursorAt(DesignPoint) const {
     return carrying ? HandleCode::kNone : HandleCode::kDragTool;
 }
 
-int CDrawBlockDup::ToolCommandId() const {
+CommandId CDrawBlockDup::ToolCommandId() const {
     return kCommandDuplicateBlock;
 }

@@ -70,7 +70,7 @@ void CDrawBlockImport::StopEditing() {
     DeleteCarried();
 }
 
-int CDrawBlockImport::ToolCommandId() const {
+CommandId CDrawBlockImport::ToolCommandId() const {
     return kCommandImport;
 }
 

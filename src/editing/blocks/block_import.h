@@ -16,7 +16,7 @@ public:
     void OnLeftDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     // Always false, so that the view makes an edit tool current.
     bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
-    int ToolCommandId() const override;
+    CommandId ToolCommandId() const override;
 
     // Starts carrying the selection by its bottom-right corner, snapped.
     virtual void BeginCarrying();

@@ -48,6 +48,6 @@ HandleCode CDrawBlockMove::ToolCursorAt(DesignPoint) const {
     return carrying ? HandleCode::kMove : HandleCode::kDragTool;
 }
 
-int CDrawBlockMove::ToolCommandId() const {
+CommandId CDrawBlockMove::ToolCommandId() const {
     return kCommandMoveBlock;
 }

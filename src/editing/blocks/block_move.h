@@ -14,5 +14,5 @@ public:
     // True while objects were selected, so that the tool stays current.
     bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     HandleCode ToolCursorAt(DesignPoint p) const override;
-    int ToolCommandId() const override;
+    CommandId ToolCommandId() const override;
 };

@@ -87,11 +87,11 @@ HandleCode CDrawBlockRotate::ToolCursorAt(DesignPoint) const {
     return rotating ? HandleCode::kNone : HandleCode::kDragTool;
 }
 
-int CDrawBlockRotate::ToolCommandId() const {
+CommandId CDrawBlockRotate::ToolCommandId() const {
     return kCommandRotateBlock;
 }
 
-void CDrawBlockRotate::OnContextCommand(DesignPoint, int commandId) {
+void CDrawBlockRotate::OnContextCommand(DesignPoint, CommandId commandId) {
     switch (commandId) {
     case kCommandTurnBlockLeft:
         TurnBlock(TurnDirection::kLeft);

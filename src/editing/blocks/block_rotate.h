@@ -17,8 +17,8 @@ public:
     void OnLeftDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     HandleCode ToolCursorAt(DesignPoint p) const override;
-    int ToolCommandId() const override;
-    void OnContextCommand(DesignPoint p, int commandId) override;
+    CommandId ToolCommandId() const override;
+    void OnContextCommand(DesignPoint p, CommandId commandId) override;
 
     // Turns every selected object and the box about the box's centre,
     // snapped to the grid: direction 2 or 3 a quarter turn, 4 the mirror.

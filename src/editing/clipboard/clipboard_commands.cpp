@@ -52,7 +52,7 @@ bool CopyAndPaste(COrvikDoc& card, QClipboard& clipboard) {
     return CopySelection(card, clipboard) && PasteFromClipboard(card, clipboard);
 }
 
-bool RunClipboardCommand(COrvikDoc& card, int commandId) {
+bool RunClipboardCommand(COrvikDoc& card, CommandId commandId) {
     QClipboard& clipboard = *QGuiApplication::clipboard();
     switch (commandId) {
     case kCommandCopy:
@@ -75,7 +75,7 @@ bool RunClipboardCommand(COrvikDoc& card, int commandId) {
     }
 }
 
-bool UpdateClipboardCommand(const COrvikDoc& card, int commandId, CommandState& state) {
+bool UpdateClipboardCommand(const COrvikDoc& card, CommandId commandId, CommandState& state) {
     state = CommandState{};
     switch (commandId) {
     case kCommandCopy:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/document/command_ids.h"
+
 class COrvikDoc;
 class QClipboard;
 struct CommandState;
@@ -20,6 +22,6 @@ bool PasteFromClipboard(COrvikDoc& card, const QClipboard& clipboard);
 bool CopyAndPaste(COrvikDoc& card, QClipboard& clipboard);
 
 // Carries out a clipboard command by its id; false for other ids.
-bool RunClipboardCommand(COrvikDoc& card, int commandId);
+bool RunClipboardCommand(COrvikDoc& card, CommandId commandId);
 // The enabled state of a clipboard command; false for other ids.
-bool UpdateClipboardCommand(const COrvikDoc& card, int commandId, CommandState& state);
+bool UpdateClipboardCommand(const COrvikDoc& card, CommandId commandId, CommandState& state);

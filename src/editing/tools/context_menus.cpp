@@ -4,16 +4,16 @@
 
 namespace {
 
-ContextMenuItem Item(int commandId, const char* text) {
+ContextMenuItem Item(CommandId commandId, const char* text) {
     return ContextMenuItem{commandId, QString::fromUtf8(text), {}};
 }
 
 ContextMenuItem ZOrderMenu() {
-    return ContextMenuItem{0,
-                           QStringLiteral("Z顺序"),
-                           {Item(kCommandBringToFront, "到前部"), Item(kCommandSendToBack, "到后部"),
-                            Item(kCommandForwardOne, "往前一位"),
-                            Item(kCommandBackwardOne, "往后一位")}};
+    return ContextMenuItem{
+        CommandId{},
+        QStringLiteral("Z顺序"),
+        {Item(kCommandBringToFront, "到前部"), Item(kCommandSendToBack, "到后部"),
+         Item(kCommandForwardOne, "往前一位"), Item(kCommandBackwardOne, "往后一位")}};
 }
 
 // What every menu ends with, after its own items and undo and redo.
@@ -31,7 +31,7 @@ std::vector<ContextMenuItem> WithCommonTail(std::vector<ContextMenuItem> items) 
 
 } // namespace
 
-const std::vector<ContextMenuItem>& ContextMenuItems(int menuId) {
+const std::vector<ContextMenuItem>& ContextMenuItems(MenuId menuId) {
     static const std::vector<ContextMenuItem> general = WithCommonTail(
         {Item(kCommandUngroup, "取消编组"), Item(kCommandGroup, "编组"), Item(kCommandUndo, "撤销"),
          Item(kCommandRedo, "重做")});

@@ -255,13 +255,13 @@ bool CDrawEditItem::OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers
     return true;
 }
 
-int CDrawEditItem::TakeRequestedMenu() {
-    const int menu = requestedMenu;
-    requestedMenu = 0;
+MenuId CDrawEditItem::TakeRequestedMenu() {
+    const MenuId menu = requestedMenu;
+    requestedMenu = MenuId{};
     return menu;
 }
 
-void CDrawEditItem::OnContextCommand(DesignPoint p, int commandId) {
+void CDrawEditItem::OnContextCommand(DesignPoint p, CommandId commandId) {
     if (document == nullptr) {
         return;
     }

@@ -25,7 +25,7 @@ public:
     bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     // kCommandDelete deletes the selection; others go to the sole selected object
     // while it is open for editing.
-    void OnContextCommand(DesignPoint p, int commandId) override;
+    void OnContextCommand(DesignPoint p, CommandId commandId) override;
     HandleCode ToolCursorAt(DesignPoint p) const override;
     void TakeCurrentDefaults() override;
 
@@ -35,7 +35,7 @@ public:
     virtual void Reset();
 
     // The context menu the last right press asked for, once; 0 for none.
-    int TakeRequestedMenu();
+    MenuId TakeRequestedMenu();
     bool IsDragging() const { return dragging; }
     bool IsBanding() const { return banding; }
     HandleCode DraggedHandle() const { return handle; }
@@ -52,7 +52,7 @@ private:
     bool beganAction = false; // the last selection at a point began an action
     DesignPoint lastPoint{-1.0, -1.0};
     CDragUtils dragUtils;
-    int requestedMenu = 0;
+    MenuId requestedMenu{};
 };
 
 // Makes every card's edit tool a CDrawEditItem, once `hooks` are installed.

@@ -21,6 +21,6 @@ HandleCode CDrawCentre::ToolCursorAt(DesignPoint) const {
     return HandleCode::kZoom;
 }
 
-int CDrawCentre::ToolCommandId() const {
+CommandId CDrawCentre::ToolCommandId() const {
     return kCommandZoomTool;
 }

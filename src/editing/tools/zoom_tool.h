@@ -10,14 +10,14 @@
 // handled, as a command chosen from the menu would be.
 class CDrawCentre : public CDrawingObject {
 public:
-    using CommandPoster = std::function<void(int commandId)>;
+    using CommandPoster = std::function<void(CommandId commandId)>;
 
     CDrawCentre(COrvikDoc* owningCard, CommandPoster poster);
 
     void OnLeftDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     HandleCode ToolCursorAt(DesignPoint p) const override;
-    int ToolCommandId() const override;
+    CommandId ToolCommandId() const override;
 
 private:
     CommandPoster post;

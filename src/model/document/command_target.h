@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/document/command_ids.h"
+
 // Whether a command can be chosen now and whether it shows a check mark.
 struct CommandState {
     bool enabled = true;
@@ -15,9 +17,9 @@ public:
     virtual ~CommandTarget() = default;
 
     // False when this target does not handle commandId.
-    virtual bool OnCommand(int commandId) = 0;
+    virtual bool OnCommand(CommandId commandId) = 0;
     // False when this target does not handle commandId; else fills state.
-    virtual bool UpdateCommand(int commandId, CommandState& state) = 0;
+    virtual bool UpdateCommand(CommandId commandId, CommandState& state) = 0;
 
 protected:
     CommandTarget() = default;

@@ -199,11 +199,11 @@ bool CDrawingObject::AllowsAspectLock() const {
     return true;
 }
 
-void CDrawingObject::OnContextCommand(DesignPoint, int) {}
+void CDrawingObject::OnContextCommand(DesignPoint, CommandId) {}
 
 void CDrawingObject::CloseShape(DesignPoint) {}
 
-int CDrawingObject::ContextMenuId() const {
+MenuId CDrawingObject::ContextMenuId() const {
     return kGeneralContextMenu;
 }
 
@@ -236,7 +236,7 @@ bool CDrawingObject::IsGuideRuler() const {
     return false;
 }
 
-int CDrawingObject::ToolCommandId() const {
+CommandId CDrawingObject::ToolCommandId() const {
     return kNoToolCommand;
 }
 

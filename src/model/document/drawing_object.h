@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/document/command_ids.h"
 #include "model/document/design_geometry.h"
 #include "model/document/frame_line.h"
 #include "model/document/handle_codes.h"
@@ -82,9 +83,9 @@ public:
     virtual void OnLeftUp(DesignPoint p, PointerModifiers modifiers);
     virtual void OnRightUp(DesignPoint p, DesignPoint raw, PointerModifiers modifiers);
     virtual bool AllowsAspectLock() const;
-    virtual void OnContextCommand(DesignPoint p, int commandId);
+    virtual void OnContextCommand(DesignPoint p, CommandId commandId);
     virtual void CloseShape(DesignPoint p);
-    virtual int ContextMenuId() const;
+    virtual MenuId ContextMenuId() const;
     virtual HandleCode HandleAt(DesignPoint p) const;
     virtual void DragHandle(HandleCode handle, double dx, double dy, PointerModifiers modifiers);
     // Cursor handle code the tool wants at p; kNone for no preference.
@@ -96,7 +97,7 @@ public:
     virtual std::unique_ptr<CDrawingObject> Clone() const;
     virtual void Turn(DesignPoint centre, TurnDirection direction);
     virtual bool IsGuideRuler() const;
-    virtual int ToolCommandId() const;
+    virtual CommandId ToolCommandId() const;
 
     DesignRect Box() const { return DesignRect(cornerA, cornerB); }
 

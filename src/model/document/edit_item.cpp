@@ -57,7 +57,7 @@ void RepaintBand(COrvikDoc& card, const DesignRect& band, RepaintErase erase) {
     }
 }
 
-int CDrawEditItemBase::ToolCommandId() const {
+CommandId CDrawEditItemBase::ToolCommandId() const {
     return kCommandEditTool;
 }
 

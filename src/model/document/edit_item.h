@@ -17,7 +17,7 @@ public:
     void StopEditing() override;
     // Repaints the outline of the rubber band only.
     void Invalidate(RepaintErase erase) override;
-    int ToolCommandId() const override;
+    CommandId ToolCommandId() const override;
 
     // True when no sole selected object is open for editing.
     bool IsIdle() const { return idle; }

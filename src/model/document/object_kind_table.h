@@ -20,7 +20,7 @@ struct ObjectKindFacts {
     const char* element;
     ObjectKind code;              // KindCode
     const char* name;             // KindName
-    int toolCommand;              // ToolCommandId
+    CommandId toolCommand;        // ToolCommandId
     bool inGroup;                 // may stand inside a "GROUP" element
     bool holdsText;               // its content is text: written with both tags even when empty
     ElementIdRefersTo idRefersTo; // its "id" attribute

@@ -196,7 +196,7 @@ bool CDrawLine::AllowsAspectLock() const {
     return false;
 }
 
-void CDrawLine::OnContextCommand(DesignPoint p, int commandId) {
+void CDrawLine::OnContextCommand(DesignPoint p, CommandId commandId) {
     if (!awaitingFirstPoint ||
         (commandId != kCommandMakeHorizontal && commandId != kCommandMakeVertical)) {
         return;
@@ -220,7 +220,7 @@ void CDrawLine::OnContextCommand(DesignPoint p, int commandId) {
     }
 }
 
-int CDrawLine::ContextMenuId() const {
+MenuId CDrawLine::ContextMenuId() const {
     return kLineContextMenu;
 }
 
@@ -275,7 +275,7 @@ std::unique_ptr<CDrawingObject> CDrawLine::Clone() const {
     return copy;
 }
 
-int CDrawLine::ToolCommandId() const {
+CommandId CDrawLine::ToolCommandId() const {
     return Facts().toolCommand;
 }
 

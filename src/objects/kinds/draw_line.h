@@ -37,15 +37,15 @@ public:
     bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     bool AllowsAspectLock() const override;
     // Make horizontal and make vertical: the end farther from p moves.
-    void OnContextCommand(DesignPoint p, int commandId) override;
-    int ContextMenuId() const override;
+    void OnContextCommand(DesignPoint p, CommandId commandId) override;
+    MenuId ContextMenuId() const override;
     // 1 on the start, 2 on the end, -1 elsewhere.
     HandleCode HandleAt(DesignPoint p) const override;
     void DragHandle(HandleCode handle, double dx, double dy, PointerModifiers modifiers) override;
     HandleCode EditCursorAt(DesignPoint p) const override;
     void TakeCurrentDefaults() override;
     std::unique_ptr<CDrawingObject> Clone() const override;
-    int ToolCommandId() const override;
+    CommandId ToolCommandId() const override;
 
     ObjectKind kind;
     bool noStyle;

@@ -126,7 +126,7 @@ std::unique_ptr<CDrawingObject> CDrawMetaFile::Clone() const {
     return std::make_unique<CDrawMetaFile>(*this);
 }
 
-int CDrawMetaFile::ToolCommandId() const {
+CommandId CDrawMetaFile::ToolCommandId() const {
     // The rectangle tool's command: pictures come in through their own
     // commands, not a tool.
     return ObjectKindOf(kKindPicture).toolCommand;

@@ -38,7 +38,7 @@ public:
     void Draw(CContext& context, ObjectDrawMode mode) override;
     bool OnRightDown(DesignPoint p, DesignPoint raw, PointerModifiers modifiers) override;
     std::unique_ptr<CDrawingObject> Clone() const override;
-    int ToolCommandId() const override;
+    CommandId ToolCommandId() const override;
 
     // Reads the file into a new image of the card's list; false, with
     // nothing added, when the file gives no picture.

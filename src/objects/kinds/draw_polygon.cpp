@@ -106,7 +106,7 @@ void CDrawPolygon::Turn(DesignPoint centre, TurnDirection direction) {
     NormaliseOrigin();
 }
 
-int CDrawPolygon::ToolCommandId() const {
+CommandId CDrawPolygon::ToolCommandId() const {
     return ObjectKindOf(kKindPolygon).toolCommand;
 }
 

@@ -87,11 +87,11 @@ public:
     // Node editing on a stored shape: bend or straighten the nearest edge,
     // add a vertex there, delete the nearest vertex. While drawing, the edge
     // commands choose how the next edge is drawn.
-    void OnContextCommand(DesignPoint p, int commandId) override;
+    void OnContextCommand(DesignPoint p, CommandId commandId) override;
     // Ends the shape at p, stores it on the card and hands over to the edit
     // tool.
     void CloseShape(DesignPoint p) override;
-    int ContextMenuId() const override;
+    MenuId ContextMenuId() const override;
     // kFirstVertexHandle + i on vertex i, else the frame's handles.
     HandleCode HandleAt(DesignPoint p) const override;
     // Moves a vertex, or scales the shape with the frame's handles.
@@ -100,7 +100,7 @@ public:
     void TakeCurrentDefaults() override;
     std::unique_ptr<CDrawingObject> Clone() const override;
     void Turn(DesignPoint centre, TurnDirection direction) override;
-    int ToolCommandId() const override;
+    CommandId ToolCommandId() const override;
 
     // Rebuilds the outline from the vertices.
     void Flatten();

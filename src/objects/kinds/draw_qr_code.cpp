@@ -310,7 +310,7 @@ std::unique_ptr<CDrawingObject> CDrawQrCode::Clone() const {
     return copy;
 }
 
-int CDrawQrCode::ToolCommandId() const {
+CommandId CDrawQrCode::ToolCommandId() const {
     return kCommandQrCodeTool;
 }
 

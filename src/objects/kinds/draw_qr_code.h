@@ -53,7 +53,7 @@ public:
     // its own, and the opposite corner or edge stays.
     void DragHandle(HandleCode handle, double dx, double dy, PointerModifiers modifiers) override;
     std::unique_ptr<CDrawingObject> Clone() const override;
-    int ToolCommandId() const override;
+    CommandId ToolCommandId() const override;
 
     // Encodes the content anew when it or the level differs from what the
     // symbol holds, and repaints.

@@ -138,7 +138,7 @@ bool CDrawRuler::IsGuideRuler() const {
     return true;
 }
 
-int CDrawRuler::ToolCommandId() const {
+CommandId CDrawRuler::ToolCommandId() const {
     return horizontal != 0 ? kCommandHorizontalRulerTool : kCommandVerticalRulerTool;
 }
 

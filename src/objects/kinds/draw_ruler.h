@@ -27,7 +27,7 @@ public:
     HandleCode EditCursorAt(DesignPoint p) const override;
     std::unique_ptr<CDrawingObject> Clone() const override;
     bool IsGuideRuler() const override;
-    int ToolCommandId() const override;
+    CommandId ToolCommandId() const override;
 
     // The position written as a length in the card's units, "%.1lf".
     QString Label() const;

@@ -229,7 +229,7 @@ std::unique_ptr<CDrawingObject> CDrawSquare::Clone() const {
     return std::make_unique<CDrawSquare>(*this);
 }
 
-int CDrawSquare::ToolCommandId() const {
+CommandId CDrawSquare::ToolCommandId() const {
     return Facts().toolCommand;
 }
 

@@ -40,7 +40,7 @@ public:
     void OnLeftUp(DesignPoint p, PointerModifiers modifiers) override;
     void TakeCurrentDefaults() override;
     std::unique_ptr<CDrawingObject> Clone() const override;
-    int ToolCommandId() const override;
+    CommandId ToolCommandId() const override;
 
     std::uint16_t lineStyle = 0;
     std::uint16_t fillStyle = 0; // 0 no fill, whatever entry 0 holds

@@ -336,7 +336,7 @@ void CDrawText::Turn(DesignPoint centre, TurnDirection turnCode) {
     cornerB = box.farCorner;
 }
 
-int CDrawText::ToolCommandId() const {
+CommandId CDrawText::ToolCommandId() const {
     if (IsLabelKind(kind)) {
         return ObjectKindOf(kKindLabel).toolCommand;
     }

@@ -56,7 +56,7 @@ public:
     void TakeCurrentDefaults() override;
     std::unique_ptr<CDrawingObject> Clone() const override;
     void Turn(DesignPoint centre, TurnDirection direction) override;
-    int ToolCommandId() const override;
+    CommandId ToolCommandId() const override;
 
     // The glyph outlines as a new polygon of the card, filled in the text's
     // colour without a line, its origin at the top-left of the outline; none

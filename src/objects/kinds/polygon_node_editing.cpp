@@ -23,7 +23,7 @@ double ScaleFactor(double newExtent, double oldExtent) {
 
 } // namespace
 
-void CDrawPolygon::OnContextCommand(DesignPoint p, int commandId) {
+void CDrawPolygon::OnContextCommand(DesignPoint p, CommandId commandId) {
     if (IsDrawing()) {
         switch (commandId) {
         case kCommandStraightEdge:
@@ -79,7 +79,7 @@ void CDrawPolygon::OnContextCommand(DesignPoint p, int commandId) {
     Invalidate(RepaintErase::kErase);
 }
 
-int CDrawPolygon::ContextMenuId() const {
+MenuId CDrawPolygon::ContextMenuId() const {
     return kPolygonContextMenu;
 }
 

@@ -7,6 +7,7 @@
 #include "ui/dialogs/settings_commands.h"
 #include "ui/frame/folder_frame.h"
 #include "ui/frame/folder_tab_ctrl.h"
+#include "ui/frame/frame_commands.h"
 #include "ui/view/orvik_view.h"
 
 #include <QAbstractScrollArea>
@@ -128,21 +129,21 @@ void CChildFrame::ShowCard(int index) {
 
 std::unique_ptr<QMenu> CChildFrame::MakeCardMenu() {
     auto menu = std::make_unique<QMenu>();
-    const std::pair<int, QString> items[] = {
+    const std::pair<CommandId, QString> items[] = {
         {kCommandInsertCard, QStringLiteral("插入名片")},
         {kCommandDeleteCard, QStringLiteral("删除名片")},
         {kCommandRenameCard, QStringLiteral("重命名名片")},
-        {0, QString()},
+        {kSeparator, QString()},
         {kCommandCardSaveAs, QStringLiteral("另存为...")},
         {kCommandDesignDetails, QStringLiteral("属性")},
     };
     for (const auto& [id, text] : items) {
-        if (id == 0) {
+        if (id == kSeparator) {
             menu->addSeparator();
             continue;
         }
         QAction* action = menu->addAction(text);
-        action->setData(id);
+        action->setData(static_cast<int>(id));
         CommandState state;
         state.enabled = UpdateCommand(id, state) && state.enabled;
         action->setEnabled(state.enabled);
@@ -151,7 +152,7 @@ std::unique_ptr<QMenu> CChildFrame::MakeCardMenu() {
     return menu;
 }
 
-bool CChildFrame::OnCommand(int commandId) {
+bool CChildFrame::OnCommand(CommandId commandId) {
     if (view.target != nullptr && view.target->OnCommand(commandId)) {
         return true;
     }
@@ -187,7 +188,7 @@ bool CChildFrame::OnCommand(int commandId) {
     }
 }
 
-bool CChildFrame::UpdateCommand(int commandId, CommandState& state) {
+bool CChildFrame::UpdateCommand(CommandId commandId, CommandState& state) {
     if (view.target != nullptr && view.target->UpdateCommand(commandId, state)) {
         return true;
     }

@@ -47,8 +47,8 @@ public:
     // The card menu, its items enabled as the commands are now.
     std::unique_ptr<QMenu> MakeCardMenu();
 
-    bool OnCommand(int commandId) override;
-    bool UpdateCommand(int commandId, CommandState& state) override;
+    bool OnCommand(CommandId commandId) override;
+    bool UpdateCommand(CommandId commandId, CommandState& state) override;
 
     // The name of this window's copy while its design has no file.
     const QString& RecoveryKey() const { return recoveryKey; }

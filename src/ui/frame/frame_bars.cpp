@@ -49,7 +49,7 @@ QToolBar* MakeBar(QMainWindow* frame, int resourceId, const QString& title) {
 void CMainFrame::BuildActions() {
     for (const FrameCommand& command : FrameCommands()) {
         auto* action = new QAction(command.text, this);
-        action->setData(command.id);
+        action->setData(static_cast<int>(command.id));
         action->setIcon(ThemeIcon(command.icon));
         action->setIconVisibleInMenu(true);
         action->setShortcuts(KeysOf(command));
@@ -63,22 +63,22 @@ void CMainFrame::BuildActions() {
             action->setShortcutContext(Qt::WindowShortcut);
             addAction(action);
         }
-        const int id = command.id;
+        const CommandId id = command.id;
         connect(action, &QAction::triggered, this, [this, id] { RouteCommand(id); });
         actions.insert(id, action);
     }
 }
 
 void CMainFrame::BuildMenus() {
-    const std::function<void(QMenu&, const std::vector<int>&)> addItems =
-        [this, &addItems](QMenu& menu, const std::vector<int>& items) {
-            for (int id : items) {
-                if (id == 0) {
+    const std::function<void(QMenu&, const std::vector<CommandId>&)> addItems =
+        [this, &addItems](QMenu& menu, const std::vector<CommandId>& items) {
+            for (const CommandId id : items) {
+                if (id == kSeparator) {
                     menu.addSeparator();
                 } else if (id == kOpenWindowsPlace) {
                     windowMenu = &menu;
                     connect(&menu, &QMenu::aboutToShow, this, &CMainFrame::ListOpenWindows);
-                } else if (id < 0) {
+                } else if (static_cast<int>(id) < 0) {
                     for (const FrameSubMenu& submenu : FrameSubMenus()) {
                         if (submenu.id == id) {
                             QMenu* added = menu.addMenu(submenu.title);
@@ -104,8 +104,8 @@ void CMainFrame::BuildMenus() {
 void CMainFrame::BuildBars() {
     for (const FrameToolBar& entry : FrameToolBars()) {
         QToolBar* bar = MakeBar(this, entry.resourceId, entry.title);
-        for (int id : entry.buttons) {
-            if (id == 0) {
+        for (const CommandId id : entry.buttons) {
+            if (id == kSeparator) {
                 bar->addSeparator();
             } else {
                 bar->addAction(actions.value(id));

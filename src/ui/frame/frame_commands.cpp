@@ -6,7 +6,7 @@
 
 namespace {
 
-FrameCommand Command(int id, const char* text, const char* icon = "", const char* keys = "") {
+FrameCommand Command(CommandId id, const char* text, const char* icon = "", const char* keys = "") {
     return {id, QString::fromUtf8(text), QString::fromUtf8(icon), QString::fromUtf8(keys)};
 }
 
@@ -107,7 +107,7 @@ const std::vector<FrameCommand>& FrameCommands() {
     return commands;
 }
 
-const FrameCommand* FindFrameCommand(int id) {
+const FrameCommand* FindFrameCommand(CommandId id) {
     const std::vector<FrameCommand>& commands = FrameCommands();
     const auto found = std::find_if(commands.begin(), commands.end(),
                                     [id](const FrameCommand& command) { return command.id == id; });
@@ -119,12 +119,12 @@ const std::vector<FrameToolBar>& FrameToolBars() {
         {128,
          kCommandToggleFileBar,
          QStringLiteral("文件"),
-         {kCommandFileNew, kCommandFileOpen, kCommandFileSave, 0, kCommandCut, kCommandCopy,
-          kCommandPaste, 0, kCommandPrint}},
+         {kCommandFileNew, kCommandFileOpen, kCommandFileSave, kSeparator, kCommandCut,
+          kCommandCopy, kCommandPaste, kSeparator, kCommandPrint}},
         {131,
          kCommandToggleRulerBar,
          QStringLiteral("标尺"),
-         {kCommandHorizontalRulerTool, kCommandVerticalRulerTool, 0, kCommandZoomTool,
+         {kCommandHorizontalRulerTool, kCommandVerticalRulerTool, kSeparator, kCommandZoomTool,
           kCommandDelete, kCommandEditTool}},
         {133,
          kCommandToggleToolBar,
@@ -149,39 +149,38 @@ const std::vector<FrameMenu>& FrameMenus() {
     static const std::vector<FrameMenu> menus{
         {QStringLiteral("文件(&F)"),
          {kCommandFileNew, kCommandFileOpen, kCommandFileClose, kCommandFileSave,
-          kCommandFileSaveAs, 0, kCommandImport, kCommandExportPicture, kCommandExportPrintPdf, 0,
-          kCommandPrint, kCommandPrintPreview, kCommandPageSetup, 0, kRecentFilesSubMenu, 0,
-          kCommandAppExit}},
+          kCommandFileSaveAs, kSeparator, kCommandImport, kCommandExportPicture,
+          kCommandExportPrintPdf, kSeparator, kCommandPrint, kCommandPrintPreview,
+          kCommandPageSetup, kSeparator, kRecentFilesSubMenu, kSeparator, kCommandAppExit}},
         {QStringLiteral("编辑(&E)"),
-         {kCommandUndo, kCommandRedo, 0, kCommandCut, kCommandCopy, kCommandPaste,
-          kCommandCopyPaste, kCommandCopyTo, kCommandDelete, kCommandSelectAll, 0, kAlignSubMenu,
-          0, kCommandFind,
-          kCommandInsertPicture}},
+         {kCommandUndo, kCommandRedo, kSeparator, kCommandCut, kCommandCopy, kCommandPaste,
+          kCommandCopyPaste, kCommandCopyTo, kCommandDelete, kCommandSelectAll, kSeparator,
+          kAlignSubMenu, kSeparator, kCommandFind, kCommandInsertPicture}},
         {QStringLiteral("查看(&V)"),
          {kCommandToggleFileBar, kCommandToggleRulerBar, kCommandToggleToolBar,
           kCommandToggleBlockBar, kCommandToggleAlignBar, kCommandTogglePositionDisplay,
-          kCommandTogglePositionBar, 0, kCommandZoomIn, kCommandZoomOut, kCommandZoomFit,
+          kCommandTogglePositionBar, kSeparator, kCommandZoomIn, kCommandZoomOut, kCommandZoomFit,
           kCommandZoomActualSize, kCommandSnapToGrid}},
         {QStringLiteral("工具(&T)"),
          {kCommandEditTool, kCommandTextTool, kCommandPolygonTool, kCommandEllipseTool,
-          kCommandRectangleTool, kCommandArcTool, kCommandQrCodeTool, 0,
-          kCommandHorizontalRulerTool,
-          kCommandVerticalRulerTool, kCommandZoomTool, 0, kCommandDragBlock, kCommandMoveBlock,
-          kCommandDuplicateBlock, kCommandRotateBlock, 0, kCommandPreflight}},
+          kCommandRectangleTool, kCommandArcTool, kCommandQrCodeTool, kSeparator,
+          kCommandHorizontalRulerTool, kCommandVerticalRulerTool, kCommandZoomTool, kSeparator,
+          kCommandDragBlock, kCommandMoveBlock, kCommandDuplicateBlock, kCommandRotateBlock,
+          kSeparator, kCommandPreflight}},
         {QStringLiteral("排列(&A)"),
-         {kCommandBringToFront, kCommandSendToBack, kCommandForwardOne, kCommandBackwardOne, 0,
-          kCommandGroup, kCommandUngroup}},
+         {kCommandBringToFront, kCommandSendToBack, kCommandForwardOne, kCommandBackwardOne,
+          kSeparator, kCommandGroup, kCommandUngroup}},
         {QStringLiteral("名片(&C)"),
-         {kCommandInsertCard, kCommandDeleteCard, kCommandRenameCard, 0, kCommandDesignDetails,
-          kCommandOptions, kCommandColours, 0, kCommandTemplateEditMode,
-          kCommandRefreshTemplates}},
+         {kCommandInsertCard, kCommandDeleteCard, kCommandRenameCard, kSeparator,
+          kCommandDesignDetails, kCommandOptions, kCommandColours, kSeparator,
+          kCommandTemplateEditMode, kCommandRefreshTemplates}},
         {QStringLiteral("信息(&I)"),
          {kCommandPersonalInfo, kCommandGenerateInfoFile, kCommandApplyCurrentInfo,
           kCommandApplyInfoFile}},
         {QStringLiteral("窗口(&W)"),
          {kCommandWindowCascade, kCommandWindowTile, kCommandWindowArrange, kOpenWindowsPlace}},
         {QStringLiteral("帮助(&H)"),
-         {kCommandHelp, kCommandWebSite, kCommandSupportMail, 0, kCommandAppAbout}},
+         {kCommandHelp, kCommandWebSite, kCommandSupportMail, kSeparator, kCommandAppAbout}},
     };
     return menus;
 }
@@ -191,8 +190,9 @@ const std::vector<FrameSubMenu>& FrameSubMenus() {
         {kAlignSubMenu,
          QStringLiteral("对齐"),
          {kCommandAlignLeft, kCommandAlignRight, kCommandAlignTop, kCommandAlignBottom,
-          kCommandCentreHorizontally, kCommandCentreVertically, 0, kCommandSpaceHorizontally,
-          kCommandSpaceVertically, 0, kCommandSameWidth, kCommandSameHeight, kCommandSameSize}},
+          kCommandCentreHorizontally, kCommandCentreVertically, kSeparator,
+          kCommandSpaceHorizontally, kCommandSpaceVertically, kSeparator, kCommandSameWidth,
+          kCommandSameHeight, kCommandSameSize}},
         {kRecentFilesSubMenu, QStringLiteral("最近打开的文件(&R)"), {}},
     };
     return submenus;

@@ -339,7 +339,7 @@ void CMainFrame::RemoveCopiesOf(CChildFrame& window) {
     }
 }
 
-bool CMainFrame::RouteCommand(int commandId) {
+bool CMainFrame::RouteCommand(CommandId commandId) {
     bool taken = false;
     if (CChildFrame* window = ActiveDesignWindow()) {
         taken = window->OnCommand(commandId);
@@ -364,7 +364,7 @@ void CMainFrame::UsePersonalInfo(InfoMap& map, InfoLabelTables& labels) {
         TemplateFolder());
 }
 
-CommandState CMainFrame::StateOf(int commandId) {
+CommandState CMainFrame::StateOf(CommandId commandId) {
     CommandState state;
     bool handled = false;
     if (CChildFrame* window = ActiveDesignWindow()) {
@@ -433,7 +433,7 @@ void CMainFrame::FollowSelection() {
     }
 }
 
-QAction* CMainFrame::CommandAction(int commandId) const {
+QAction* CMainFrame::CommandAction(CommandId commandId) const {
     return actions.value(commandId, nullptr);
 }
 
@@ -446,7 +446,7 @@ void CMainFrame::ToggleBar(int resourceId) {
     bar->setVisible(!bar->isVisible());
 }
 
-bool CMainFrame::OnFrameCommand(int commandId) {
+bool CMainFrame::OnFrameCommand(CommandId commandId) {
     if (barOfToggle.contains(commandId)) {
         ToggleBar(barOfToggle.value(commandId));
         return true;
@@ -518,7 +518,7 @@ bool CMainFrame::OnFrameCommand(int commandId) {
     }
 }
 
-bool CMainFrame::UpdateFrameCommand(int commandId, CommandState& state) {
+bool CMainFrame::UpdateFrameCommand(CommandId commandId, CommandState& state) {
     if (barOfToggle.contains(commandId)) {
         // A bar counts as shown unless it was hidden, also before the frame
         // itself is first shown.

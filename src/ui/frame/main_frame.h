@@ -84,14 +84,14 @@ public:
 
     // Carries out a command: the active design window first, then the frame.
     // Returns whether anyone took it.
-    bool RouteCommand(int commandId);
+    bool RouteCommand(CommandId commandId);
     // The state the command's menu item and button show now.
-    CommandState StateOf(int commandId);
+    CommandState StateOf(CommandId commandId);
     // Brings every command's enabled state and check mark up to date, and
     // the status panes to the active card's selection.
     void UpdateCommandStates();
     // The action of a command; null for one the main window does not offer.
-    QAction* CommandAction(int commandId) const;
+    QAction* CommandAction(CommandId commandId) const;
     // A toolbar by its resource id (128, 131, 133, 135, 154) or one of the
     // two dialog bars (550, 153); null for another id.
     QToolBar* Bar(int resourceId) const;
@@ -152,8 +152,8 @@ private:
     // One panel at a time: the design left behind closes its panel, the
     // active one opens its own.
     void MoveEditingTo(CChildFrame* window);
-    bool OnFrameCommand(int commandId);
-    bool UpdateFrameCommand(int commandId, CommandState& state);
+    bool OnFrameCommand(CommandId commandId);
+    bool UpdateFrameCommand(CommandId commandId, CommandState& state);
     bool AskToSave(CChildFrame& window);
     // Removes the copies of a design that is closing: its recovery copy, and
     // its autosave copy when it closes without unsaved changes.
@@ -165,9 +165,9 @@ private:
 
     COrvikRegistry& registry;
     QMdiArea* mdiArea = nullptr;
-    QMap<int, QAction*> actions;
+    QMap<CommandId, QAction*> actions;
     QMap<int, QToolBar*> bars;
-    QMap<int, int> barOfToggle;
+    QMap<CommandId, int> barOfToggle;
     QMenu* recentFilesMenu = nullptr;
     QMenu* windowMenu = nullptr;
     // The entries of the menu "窗口" that name the open design windows.

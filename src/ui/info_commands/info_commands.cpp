@@ -58,7 +58,7 @@ void CInfoCommands::SetMergeDialog(MergeDialog dialog) {
     mergeDialog = std::move(dialog);
 }
 
-bool CInfoCommands::OnCommand(int commandId) {
+bool CInfoCommands::OnCommand(CommandId commandId) {
     COrvikMultiDoc* design = activeDesign();
     switch (commandId) {
     case kCommandPersonalInfo:
@@ -88,7 +88,7 @@ bool CInfoCommands::OnCommand(int commandId) {
     }
 }
 
-bool CInfoCommands::UpdateCommand(int commandId, CommandState& state) {
+bool CInfoCommands::UpdateCommand(CommandId commandId, CommandState& state) {
     switch (commandId) {
     case kCommandPersonalInfo:
     case kCommandGenerateInfoFile:

@@ -33,8 +33,8 @@ public:
     CInfoCommands(QWidget* parent, InfoMap& map, InfoLabelTables& labels,
                   COrvikRegistry& settings, ActiveDesign activeDesign, QString templateFolder);
 
-    bool OnCommand(int commandId) override;
-    bool UpdateCommand(int commandId, CommandState& state) override;
+    bool OnCommand(CommandId commandId) override;
+    bool UpdateCommand(CommandId commandId, CommandState& state) override;
 
     void SetFileDialogs(FileDialogs dialogs);
     // The merge dialog shown before a batch, answering whether to make the

@@ -10,7 +10,7 @@
 CEditDlgRotateBox::CEditDlgRotateBox(CEditToolbar& panelHost) : CEditDlg(panelHost) {
     auto* layout = new QHBoxLayout(this);
     const struct {
-        int command;
+        CommandId command;
         const char* text;
         TurnDirection direction;
     } buttons[] = {{kCommandTurnBlockLeft, "<<", TurnDirection::kLeft},
@@ -18,20 +18,20 @@ CEditDlgRotateBox::CEditDlgRotateBox(CEditToolbar& panelHost) : CEditDlg(panelHo
                    {kCommandMirrorBlock, "镜面", TurnDirection::kMirror}};
     for (const auto& entry : buttons) {
         auto* button = new QPushButton(QString::fromUtf8(entry.text), this);
-        button->setObjectName(QStringLiteral("button%1").arg(entry.command));
+        button->setObjectName(QStringLiteral("button%1").arg(static_cast<int>(entry.command)));
         layout->addWidget(button);
-        const int command = entry.command;
+        const CommandId command = entry.command;
         const TurnDirection direction = entry.direction;
         connect(button, &QPushButton::clicked, this,
                 [this, command, direction] { Turn(command, direction); });
     }
 }
 
-QPushButton* CEditDlgRotateBox::Button(int commandId) const {
-    return findChild<QPushButton*>(QStringLiteral("button%1").arg(commandId));
+QPushButton* CEditDlgRotateBox::Button(CommandId commandId) const {
+    return findChild<QPushButton*>(QStringLiteral("button%1").arg(static_cast<int>(commandId)));
 }
 
-void CEditDlgRotateBox::Turn(int commandId, TurnDirection direction) {
+void CEditDlgRotateBox::Turn(CommandId commandId, TurnDirection direction) {
     if (object != nullptr) {
         object->Invalidate(RepaintErase::kErase);
         object->OnContextCommand(object->CornerA(), commandId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/document/command_ids.h"
 #include "model/document/turn_direction.h"
 #include "ui/panels/edit_dlg.h"
 
@@ -15,11 +16,11 @@ class CEditDlgRotateBox : public CEditDlg {
 public:
     explicit CEditDlgRotateBox(CEditToolbar& host);
 
-    QPushButton* Button(int commandId) const;
+    QPushButton* Button(CommandId commandId) const;
 
 Q_SIGNALS:
     void TurnRequested(TurnDirection direction);
 
 private:
-    void Turn(int commandId, TurnDirection direction);
+    void Turn(CommandId commandId, TurnDirection direction);
 };

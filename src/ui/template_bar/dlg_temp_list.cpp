@@ -139,7 +139,7 @@ std::unique_ptr<QMenu> CDlgTempList::MakeContextMenu() {
     return menu;
 }
 
-bool CDlgTempList::OnCommand(int commandId) {
+bool CDlgTempList::OnCommand(CommandId commandId) {
     switch (commandId) {
     case kCommandRefreshTemplates:
         Refresh();
@@ -160,7 +160,7 @@ bool CDlgTempList::OnCommand(int commandId) {
     }
 }
 
-bool CDlgTempList::UpdateCommand(int commandId, CommandState& state) {
+bool CDlgTempList::UpdateCommand(CommandId commandId, CommandState& state) {
     switch (commandId) {
     case kCommandRefreshTemplates:
     case kCommandApplyTemplate:

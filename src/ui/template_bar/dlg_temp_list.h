@@ -51,8 +51,8 @@ public:
     QPushButton* PreviousButton() const { return previous; }
     QPushButton* NextButton() const { return next; }
 
-    bool OnCommand(int commandId) override;
-    bool UpdateCommand(int commandId, CommandState& state) override;
+    bool OnCommand(CommandId commandId) override;
+    bool UpdateCommand(CommandId commandId, CommandState& state) override;
 
 private:
     void ShowPage();

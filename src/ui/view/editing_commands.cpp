@@ -17,12 +17,12 @@
 
 namespace {
 
-bool IsBlockToolCommand(int commandId) {
+bool IsBlockToolCommand(CommandId commandId) {
     return commandId == kCommandMoveBlock || commandId == kCommandDragBlock ||
            commandId == kCommandDuplicateBlock || commandId == kCommandRotateBlock;
 }
 
-std::unique_ptr<CDrawingObject> MakeBlockTool(COrvikDoc& card, int commandId) {
+std::unique_ptr<CDrawingObject> MakeBlockTool(COrvikDoc& card, CommandId commandId) {
     switch (commandId) {
     case kCommandMoveBlock:
         return std::make_unique<CDrawBlockMove>(&card);
@@ -37,7 +37,7 @@ std::unique_ptr<CDrawingObject> MakeBlockTool(COrvikDoc& card, int commandId) {
 
 } // namespace
 
-bool RunEditingCommand(COrvikDoc& card, int commandId) {
+bool RunEditingCommand(COrvikDoc& card, CommandId commandId) {
     if (IsBlockToolCommand(commandId)) {
         card.SetCurrentTool(MakeBlockTool(card, commandId));
         return true;
@@ -55,7 +55,7 @@ bool RunEditingCommand(COrvikDoc& card, int commandId) {
     return RunClipboardCommand(card, commandId);
 }
 
-bool UpdateEditingCommand(const COrvikDoc& card, int commandId, CommandState& state) {
+bool UpdateEditingCommand(const COrvikDoc& card, CommandId commandId, CommandState& state) {
     if (IsBlockToolCommand(commandId)) {
         CDrawingObject* tool = card.CurrentTool();
         state = CommandState{};

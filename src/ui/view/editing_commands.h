@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/document/command_ids.h"
+
 class COrvikDoc;
 struct CommandState;
 
@@ -8,5 +10,5 @@ struct CommandState;
 // floats over the view; files are asked for through ChooseFile.
 
 // False for other ids.
-bool RunEditingCommand(COrvikDoc& card, int commandId);
-bool UpdateEditingCommand(const COrvikDoc& card, int commandId, CommandState& state);
+bool RunEditingCommand(COrvikDoc& card, CommandId commandId);
+bool UpdateEditingCommand(const COrvikDoc& card, CommandId commandId, CommandState& state);

@@ -71,7 +71,7 @@ void AddMenuItems(QMenu& menu, const std::vector<ContextMenuItem>& items, COrvik
         QAction* action = menu.addAction(item.text);
         CommandState state;
         action->setEnabled(view.UpdateCommand(item.commandId, state) && state.enabled);
-        const int commandId = item.commandId;
+        const CommandId commandId = item.commandId;
         QObject::connect(action, &QAction::triggered, &view,
                          [&view, commandId] { view.OnCommand(commandId); });
     }
@@ -373,7 +373,7 @@ void COrvikView::mousePressEvent(QMouseEvent* event) {
         if (tool == nullptr || !tool->OnRightDown(snapped, raw, modifiers)) {
             MakeEditToolCurrent();
         } else if (auto* editTool = dynamic_cast<CDrawEditItem*>(card->CurrentTool())) {
-            if (const int menu = editTool->TakeRequestedMenu(); menu != 0) {
+            if (const MenuId menu = editTool->TakeRequestedMenu(); menu != MenuId{}) {
                 ShowContextMenu(menu, event->globalPosition().toPoint());
             }
         }
@@ -491,7 +491,7 @@ void COrvikView::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-void COrvikView::ShowContextMenu(int menuId, QPoint globalPosition) {
+void COrvikView::ShowContextMenu(MenuId menuId, QPoint globalPosition) {
     auto* menu = new QMenu(this); // deleted by Qt when it closes
     menu->setAttribute(Qt::WA_DeleteOnClose);
     AddMenuItems(*menu, ContextMenuItems(menuId), *this);

@@ -35,8 +35,8 @@ public:
     COrvikView(const COrvikView&) = delete;
     COrvikView& operator=(const COrvikView&) = delete;
 
-    bool OnCommand(int commandId) override;
-    bool UpdateCommand(int commandId, CommandState& state) override;
+    bool OnCommand(CommandId commandId) override;
+    bool UpdateCommand(CommandId commandId, CommandState& state) override;
 
     COrvikMultiDoc& Design() const { return design; }
     // The active card; null for a design without cards.
@@ -102,7 +102,7 @@ public:
     // (kCommandPrintDirect, the default printer) or print preview
     // (kCommandPrintPreview) on printer. False when
     // the job did not start (cancelled, or nothing to print).
-    bool PrintWith(QPrinter& printer, int commandId);
+    bool PrintWith(QPrinter& printer, CommandId commandId);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -123,9 +123,9 @@ private:
     void InvalidateAll();
     void UpdateScrollBars();
     void UpdateCursor(DesignPoint raw);
-    void ShowContextMenu(int menuId, QPoint globalPosition);
+    void ShowContextMenu(MenuId menuId, QPoint globalPosition);
     void MakeEditToolCurrent();
-    void SetTool(int commandId);
+    void SetTool(CommandId commandId);
     void ZoomIn();
     void ZoomOut();
     void ZoomToActualSize();
@@ -135,7 +135,7 @@ private:
     void Redo();
     void InsertPicture();
     void Find();
-    void PassToTool(int commandId);
+    void PassToTool(CommandId commandId);
 
     COrvikMultiDoc& design;
     ViewPicture picture;

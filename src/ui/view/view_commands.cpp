@@ -39,8 +39,9 @@ constexpr std::array kToolContextCommands = {
     kCommandCurveIn,      kCommandCurveOut,       kCommandStraightEdge,
     kCommandAddVertex,    kCommandDeleteVertex};
 
-template <std::size_t N> bool IsOneOf(int commandId, const std::array<int, N>& commands) {
-    for (const int command : commands) {
+template <std::size_t N>
+bool IsOneOf(CommandId commandId, const std::array<CommandId, N>& commands) {
+    for (const CommandId command : commands) {
         if (command == commandId) {
             return true;
         }
@@ -66,16 +67,16 @@ private:
     int& kept;
 };
 
-int& KeptDrawingChoice(int toolCommand) {
-    static std::map<int, int> kept{{kCommandPolygonTool, kDrawFree},
-                                   {kCommandArcTool, kDrawCurveOut}};
+int& KeptDrawingChoice(CommandId toolCommand) {
+    static std::map<CommandId, int> kept{{kCommandPolygonTool, kDrawFree},
+                                         {kCommandArcTool, kDrawCurveOut}};
     return kept[toolCommand];
 }
 
-std::unique_ptr<CDrawingObject> MakeTool(COrvikView& view, COrvikDoc& card, int commandId) {
+std::unique_ptr<CDrawingObject> MakeTool(COrvikView& view, COrvikDoc& card, CommandId commandId) {
     switch (commandId) {
     case kCommandZoomTool:
-        return std::make_unique<CDrawCentre>(&card, [&view](int zoomCommand) {
+        return std::make_unique<CDrawCentre>(&card, [&view](CommandId zoomCommand) {
             QMetaObject::invokeMethod(
                 &view, [&view, zoomCommand] { view.OnCommand(zoomCommand); }, Qt::QueuedConnection);
         });
@@ -106,7 +107,7 @@ const QString kPictureFilter = QStringLiteral(
 
 } // namespace
 
-bool COrvikView::OnCommand(int commandId) {
+bool COrvikView::OnCommand(CommandId commandId) {
     COrvikDoc* card = Card();
     if (card == nullptr) {
         return false;
@@ -174,7 +175,7 @@ bool COrvikView::OnCommand(int commandId) {
     }
 }
 
-bool COrvikView::UpdateCommand(int commandId, CommandState& state) {
+bool COrvikView::UpdateCommand(CommandId commandId, CommandState& state) {
     COrvikDoc* card = Card();
     if (card == nullptr) {
         return false;
@@ -216,13 +217,13 @@ bool COrvikView::UpdateCommand(int commandId, CommandState& state) {
     }
 }
 
-void COrvikView::SetTool(int commandId) {
+void COrvikView::SetTool(CommandId commandId) {
     if (COrvikDoc* card = Card()) {
         card->SetCurrentTool(MakeTool(*this, *card, commandId));
     }
 }
 
-void COrvikView::PassToTool(int commandId) {
+void COrvikView::PassToTool(CommandId commandId) {
     COrvikDoc* card = Card();
     if (CDrawingObject* tool = card != nullptr ? card->CurrentTool() : nullptr) {
         tool->OnContextCommand(lastSnapped, commandId);

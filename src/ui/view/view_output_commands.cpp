@@ -70,7 +70,7 @@ void COrvikView::ExportPicture() {
     ShowUserMessage(QStringLiteral("导出完成!"), MessageIcon::Information);
 }
 
-bool COrvikView::PrintWith(QPrinter& printer, int commandId) {
+bool COrvikView::PrintWith(QPrinter& printer, CommandId commandId) {
     MakeEditToolCurrent();
     const COrvikDoc* card = Card();
     if (card == nullptr) {

@@ -10,6 +10,7 @@
 #include "objects/kinds/draw_square.h"
 #include "objects/kinds/draw_text.h"
 #include "render/context/card_renderer.h"
+#include "support/command_id_printing.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ protected:
 
 TEST_F(ArrangeTest, AlignmentBringsTheOthersToTheObjectSelectedLast) {
     struct Case {
-        int command;
+        CommandId command;
         std::vector<DesignRect> expected;
     };
     // The reference, selected last, is (300, 200)-(400, 260).
@@ -217,7 +218,7 @@ TEST_F(ArrangeTest, ChangesAreRecordedIntoTheCurrentUndoLevel) {
 
 TEST_F(ArrangeTest, EnablingRulesFollowTheSelection) {
     struct Case {
-        int command;
+        CommandId command;
         int leastSelected;
     };
     const Case cases[] = {

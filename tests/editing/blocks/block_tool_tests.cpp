@@ -19,6 +19,7 @@
 #include "model/document/multi_card_document.h"
 #include "model/document/property_panels.h"
 #include "objects/kinds/draw_square.h"
+#include "support/command_id_printing.h"
 
 #include <QTemporaryDir>
 
@@ -232,7 +233,7 @@ TEST_F(BlockToolTest, RotatePanelCommandsTurnTheBlock) {
     Click({100, 100});
     Click({150, 150});
     struct Case {
-        int command;
+        CommandId command;
         DesignRect expected;
     };
     // About (125, 125): ">>" turns with 2, "<<" with 3, "镜面" mirrors.
@@ -284,7 +285,7 @@ TEST_F(BlockToolTest, CursorsAndCommandsOfEveryTool) {
     struct Case {
         const char* label;
         std::unique_ptr<CDrawingObject> tool;
-        int command;
+        CommandId command;
         HandleCode carryingCursor;
     };
     Case cases[] = {

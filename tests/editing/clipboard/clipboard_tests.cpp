@@ -27,6 +27,7 @@
 #include "objects/kinds/draw_square.h"
 #include "objects/kinds/draw_text.h"
 #include "render/output/card_png_export.h"
+#include "support/command_id_printing.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -383,7 +384,7 @@ INSTANTIATE_TEST_SUITE_P(EveryBlockAndFault, CopyToFileFaultTest,
 
 TEST_F(ClipboardTest, EnablingRules) {
     struct Case {
-        int command;
+        CommandId command;
         bool withoutSelection;
         bool withSelection;
     };

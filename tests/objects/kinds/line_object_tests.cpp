@@ -67,7 +67,7 @@ TEST_F(LineTest, ShortLineIsOnePieceWithTwiceThePenWidthAsMargin) {
 
 struct StraightenCase {
     const char* what;
-    int command;
+    CommandId command;
     DesignPoint start;
     DesignPoint end;
     DesignPoint click;

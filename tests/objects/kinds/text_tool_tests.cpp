@@ -176,7 +176,7 @@ TEST_F(TextToolTest, TurningReanchorsTheText) {
 struct KindCase {
     ObjectKind kind;
     const char* kindName;
-    int toolCommand;
+    CommandId toolCommand;
 };
 
 TEST_F(TextToolTest, KindNamesAndToolCommands) {

@@ -120,10 +120,10 @@ TEST(CardTabs, RightClickSelectsTheCardFirstThenShowsTheCardMenu) {
 TEST(CardTabs, TheCardMenuOffersTheCardCommands) {
     FakeViewFactory views;
     std::unique_ptr<CChildFrame> window = DesignWindowWithCards(1, views);
-    auto enabledOf = [&window](int id) {
+    auto enabledOf = [&window](CommandId id) {
         const std::unique_ptr<QMenu> menu = window->MakeCardMenu();
         for (QAction* action : menu->actions()) {
-            if (action->data().toInt() == id) {
+            if (CommandId{action->data().toInt()} == id) {
                 return action->isEnabled();
             }
         }

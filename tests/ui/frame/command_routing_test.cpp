@@ -3,6 +3,7 @@
 #include "base/services/url_opener.h"
 #include "base/services/user_messages.h"
 #include "model/document/command_ids.h"
+#include "support/command_id_printing.h"
 #include "support/recorded_messages.h"
 #include "ui/frame/fake_view.h"
 #include "ui/frame/frame_commands.h"
@@ -47,7 +48,7 @@ TEST_F(RoutingFixture, TheActiveViewTakesACommandBeforeTheFrame) {
 
     frame.CommandAction(kCommandFileNew)->trigger();
     frame.CommandAction(kCommandRectangleTool)->trigger();
-    EXPECT_EQ(view->received, (std::vector<int>{kCommandFileNew, kCommandRectangleTool}));
+    EXPECT_EQ(view->received, (std::vector<CommandId>{kCommandFileNew, kCommandRectangleTool}));
     // The view took "new", so the frame opened no second window.
     EXPECT_EQ(frame.MdiArea()->subWindowList().size(), 1);
 
@@ -92,7 +93,7 @@ TEST_F(RoutingFixture, WithoutADesignSavingIsDisabled) {
 
 TEST_F(RoutingFixture, BarTogglesHideAndShowTheirBarsWithCheckMarks) {
     frame.show();
-    const std::pair<int, int> toggles[] = {
+    const std::pair<CommandId, int> toggles[] = {
         {kCommandToggleFileBar, 128},     {kCommandToggleRulerBar, 131},
         {kCommandToggleToolBar, 133},     {kCommandToggleBlockBar, 135},
         {kCommandToggleAlignBar, 154},    {kCommandTogglePositionDisplay, 550},
@@ -113,12 +114,12 @@ TEST_F(RoutingFixture, BarTogglesHideAndShowTheirBarsWithCheckMarks) {
 }
 
 TEST_F(RoutingFixture, ToolbarsCarryTheirButtonsWithThemedIcons) {
-    const std::pair<int, std::vector<int>> expected[] = {
+    const std::pair<int, std::vector<CommandId>> expected[] = {
         {128,
-         {kCommandFileNew, kCommandFileOpen, kCommandFileSave, 0, kCommandCut, kCommandCopy,
-          kCommandPaste, 0, kCommandPrint}},
+         {kCommandFileNew, kCommandFileOpen, kCommandFileSave, kSeparator, kCommandCut,
+          kCommandCopy, kCommandPaste, kSeparator, kCommandPrint}},
         {131,
-         {kCommandHorizontalRulerTool, kCommandVerticalRulerTool, 0, kCommandZoomTool,
+         {kCommandHorizontalRulerTool, kCommandVerticalRulerTool, kSeparator, kCommandZoomTool,
           kCommandDelete, kCommandEditTool}},
         {133,
          {kCommandTextTool, kCommandPolygonTool, kCommandEllipseTool, kCommandRectangleTool,
@@ -131,14 +132,14 @@ TEST_F(RoutingFixture, ToolbarsCarryTheirButtonsWithThemedIcons) {
     };
     for (const auto& [bar, buttons] : expected) {
         SCOPED_TRACE(bar);
-        std::vector<int> shown;
+        std::vector<CommandId> shown;
         for (QAction* action : frame.Bar(bar)->actions()) {
-            shown.push_back(action->isSeparator() ? 0 : action->data().toInt());
+            shown.push_back(action->isSeparator() ? kSeparator : CommandId{action->data().toInt()});
             if (!action->isSeparator()) {
                 SCOPED_TRACE(action->data().toInt());
                 // Every button's picture comes from the icon theme at both
                 // toolbar sizes.
-                const FrameCommand* command = FindFrameCommand(action->data().toInt());
+                const FrameCommand* command = FindFrameCommand(CommandId{action->data().toInt()});
                 ASSERT_NE(command, nullptr);
                 EXPECT_TRUE(QIcon::hasThemeIcon(command->icon)) << command->icon.toStdString();
                 EXPECT_FALSE(action->icon().pixmap(16, 16).isNull());
@@ -153,7 +154,7 @@ TEST_F(RoutingFixture, AcceleratorsSendTheirCommandsToTheView) {
     struct Accelerator {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        int command;
+        CommandId command;
     };
     const Accelerator table[] = {
         {Qt::Key_N, Qt::ControlModifier, kCommandFileNew},
@@ -176,14 +177,14 @@ TEST_F(RoutingFixture, AcceleratorsSendTheirCommandsToTheView) {
         {Qt::Key_Insert, Qt::ShiftModifier, kCommandPaste},
         {Qt::Key_Backspace, Qt::AltModifier, kCommandUndo},
     };
-    std::set<int> commands;
+    std::set<CommandId> commands;
     for (const Accelerator& accelerator : table) {
         commands.insert(accelerator.command);
     }
     views.taken = commands;
     frame.OnFileNew();
     FakeView* view = views.last;
-    for (int command : commands) {
+    for (const CommandId command : commands) {
         view->states[command] = {true, false};
     }
     frame.UpdateCommandStates();
@@ -196,7 +197,7 @@ TEST_F(RoutingFixture, AcceleratorsSendTheirCommandsToTheView) {
         SCOPED_TRACE(accelerator.command);
         view->received.clear();
         QTest::keyClick(view, accelerator.key, accelerator.modifiers);
-        EXPECT_EQ(view->received, std::vector<int>{accelerator.command});
+        EXPECT_EQ(view->received, std::vector<CommandId>{accelerator.command});
     }
 }
 
@@ -218,7 +219,7 @@ TEST_F(RoutingFixture, F1OpensTheManualAndTheOtherFunctionKeysDoNothing) {
     const RecordedMessages recorded;
     frame.OnFileNew();
     FakeView* view = views.last;
-    for (int command : views.taken) {
+    for (const CommandId command : views.taken) {
         view->states[command] = {true, false};
     }
     frame.UpdateCommandStates();
@@ -231,7 +232,7 @@ TEST_F(RoutingFixture, F1OpensTheManualAndTheOtherFunctionKeysDoNothing) {
                         Qt::Key_F9, Qt::Key_F10}) {
         SCOPED_TRACE(QKeySequence(key).toString().toStdString());
         QTest::keyClick(view, key);
-        EXPECT_EQ(view->received, std::vector<int>{});
+        EXPECT_EQ(view->received, std::vector<CommandId>{});
         EXPECT_EQ(opened, QList<QUrl>{});
         EXPECT_EQ(recorded.messages, QStringList{});
     }
@@ -240,6 +241,6 @@ TEST_F(RoutingFixture, F1OpensTheManualAndTheOtherFunctionKeysDoNothing) {
     ASSERT_TRUE(QFileInfo(HelpFilePath()).isFile()) << "the manual lies beside the test program";
     QTest::keyClick(view, Qt::Key_F1);
     EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(HelpFilePath())});
-    EXPECT_EQ(view->received, std::vector<int>{});
+    EXPECT_EQ(view->received, std::vector<CommandId>{});
     EXPECT_EQ(recorded.messages, QStringList{});
 }

@@ -111,7 +111,7 @@ protected:
 struct KeyedItem {
     const char* menu;
     const char* key;
-    int command;
+    CommandId command;
     const char* text;
 };
 

@@ -15,14 +15,14 @@ class FakeView : public QWidget, public CommandTarget {
 public:
     explicit FakeView(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
 
-    bool OnCommand(int commandId) override {
+    bool OnCommand(CommandId commandId) override {
         if (taken.count(commandId) == 0) {
             return false;
         }
         received.push_back(commandId);
         return true;
     }
-    bool UpdateCommand(int commandId, CommandState& state) override {
+    bool UpdateCommand(CommandId commandId, CommandState& state) override {
         const auto found = states.find(commandId);
         if (found == states.end()) {
             return false;
@@ -31,15 +31,15 @@ public:
         return true;
     }
 
-    std::set<int> taken;
-    std::map<int, CommandState> states;
-    std::vector<int> received;
+    std::set<CommandId> taken;
+    std::map<CommandId, CommandState> states;
+    std::vector<CommandId> received;
 };
 
 // A factory that makes FakeViews and remembers the last one.
 struct FakeViewFactory {
     FakeView* last = nullptr;
-    std::set<int> taken;
+    std::set<CommandId> taken;
 
     DesignViewFactory Factory() {
         return [this](COrvikMultiDoc&, QWidget* parent) {

@@ -10,6 +10,7 @@
 #include "support/test_files.h"
 #include "ui/frame/about_box.h"
 #include "ui/frame/command_line.h"
+#include "ui/frame/frame_commands.h"
 #include "ui/frame/main_frame.h"
 #include "ui/panels/edit_toolbar.h"
 
@@ -309,13 +310,13 @@ TEST(MainFrame, TheEditMenuHoldsTheAlignmentSubmenu) {
         }
     }
     ASSERT_NE(align, nullptr);
-    std::vector<int> items;
+    std::vector<CommandId> items;
     for (QAction* action : align->actions()) {
-        items.push_back(action->isSeparator() ? 0 : action->data().toInt());
+        items.push_back(action->isSeparator() ? kSeparator : CommandId{action->data().toInt()});
     }
-    EXPECT_EQ(items, (std::vector<int>{kCommandAlignLeft, kCommandAlignRight, kCommandAlignTop,
-                                       kCommandAlignBottom, kCommandCentreHorizontally,
-                                       kCommandCentreVertically, 0, kCommandSpaceHorizontally,
-                                       kCommandSpaceVertically, 0, kCommandSameWidth,
-                                       kCommandSameHeight, kCommandSameSize}));
+    EXPECT_EQ(items, (std::vector<CommandId>{
+                         kCommandAlignLeft, kCommandAlignRight, kCommandAlignTop,
+                         kCommandAlignBottom, kCommandCentreHorizontally, kCommandCentreVertically,
+                         kSeparator, kCommandSpaceHorizontally, kCommandSpaceVertically, kSeparator,
+                         kCommandSameWidth, kCommandSameHeight, kCommandSameSize}));
 }

@@ -149,8 +149,8 @@ TEST_F(InfoCommandsTest, DialogShowsTheCurrentValuesAndCustomLabels) {
 }
 
 TEST_F(InfoCommandsTest, CommandsNeedAnActiveDesign) {
-    for (const int id : {kCommandPersonalInfo, kCommandGenerateInfoFile, kCommandApplyCurrentInfo,
-                         kCommandApplyInfoFile}) {
+    for (const CommandId id : {kCommandPersonalInfo, kCommandGenerateInfoFile,
+                               kCommandApplyCurrentInfo, kCommandApplyInfoFile}) {
         CommandState state;
         active = &design;
         EXPECT_TRUE(commands.UpdateCommand(id, state));
@@ -218,7 +218,7 @@ TEST_F(InfoCommandsTest, TheMergeDialogComesFirstAndItsCancelMakesNothing) {
                              "姓名,模板\n,\n甲,gold\n乙,gold\n");
     mergeAnswer = false;
     commands.OnCommand(kCommandApplyInfoFile);
-    EXPECT_EQ(previewedRecords, std::vector<int>{2});
+    EXPECT_EQ(previewedRecords, std::vector<CommandId>{2});
     EXPECT_EQ(design.CardCount(), 1);
     EXPECT_FALSE(design.IsModified());
     EXPECT_TRUE(messages.empty());

@@ -393,14 +393,14 @@ TEST_F(PanelTest, ThePolygonToolTakesTheDrawingChoice) {
 // made with them, and the panel shows it.
 TEST_F(PanelTest, ThePolygonAndArcToolsKeepTheirDrawingChoices) {
     CEditDlgDrawPolyEdit* panel = host.PolygonDrawingPanel();
-    const auto pick = [&](int command) {
+    const auto pick = [&](CommandId command) {
         view->OnCommand(command);
         EXPECT_EQ(host.CurrentPanel(), panel);
         auto* tool = dynamic_cast<CDrawPolygon*>(Card().CurrentTool());
         EXPECT_NE(tool, nullptr);
         return tool != nullptr ? tool->drawingChoice : -1;
     };
-    const auto choose = [&](int command, int choice) {
+    const auto choose = [&](CommandId command, int choice) {
         pick(command);
         Press(panel->Radio(choice));
         view->OnCommand(kCommandEditTool);
@@ -427,8 +427,10 @@ TEST_F(PanelTest, ThePolygonAndArcToolsKeepTheirDrawingChoices) {
 class TurnProbe : public CDrawingObject {
 public:
     using CDrawingObject::CDrawingObject;
-    void OnContextCommand(DesignPoint, int commandId) override { commands.push_back(commandId); }
-    std::vector<int> commands;
+    void OnContextCommand(DesignPoint, CommandId commandId) override {
+        commands.push_back(commandId);
+    }
+    std::vector<CommandId> commands;
 };
 
 TEST_F(PanelTest, TheRotatePanelPassesItsThreeCommands) {
@@ -437,10 +439,12 @@ TEST_F(PanelTest, TheRotatePanelPassesItsThreeCommands) {
     CEditDlgRotateBox* panel = host.RotatePanel();
     ASSERT_EQ(host.CurrentPanel(), panel);
     QSignalSpy turns(panel, &CEditDlgRotateBox::TurnRequested);
-    for (int command : {kCommandTurnBlockLeft, kCommandTurnBlockRight, kCommandMirrorBlock}) {
+    for (const CommandId command :
+         {kCommandTurnBlockLeft, kCommandTurnBlockRight, kCommandMirrorBlock}) {
         QTest::mouseClick(panel->Button(command), Qt::LeftButton);
     }
-    EXPECT_EQ(probe.commands, (std::vector<int>{292, 293, 284}));
+    EXPECT_EQ(probe.commands, (std::vector<CommandId>{kCommandTurnBlockLeft, kCommandTurnBlockRight,
+                                                      kCommandMirrorBlock}));
     ASSERT_EQ(turns.size(), 3);
     EXPECT_EQ(turns[0][0].value<TurnDirection>(), TurnDirection::kLeft);
     EXPECT_EQ(turns[1][0].value<TurnDirection>(), TurnDirection::kRight);

@@ -7,6 +7,7 @@
 #include "model/document/command_ids.h"
 #include "model/document/kind_codes.h"
 #include "objects/kinds/draw_square.h"
+#include "support/command_id_printing.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -30,7 +31,7 @@ protected:
         rectangle->SetAwaitingFirstPoint(false);
         return *Card().Add(std::move(rectangle));
     }
-    CommandState StateOf(int command) {
+    CommandState StateOf(CommandId command) {
         CommandState state;
         EXPECT_TRUE(view->UpdateCommand(command, state)) << command;
         return state;

@@ -11,6 +11,7 @@
 #include "objects/kinds/draw_square.h"
 #include "objects/kinds/draw_text.h"
 #include "render/output/card_png_export.h"
+#include "support/command_id_printing.h"
 #include "support/failing_writes.h"
 #include "support/test_files.h"
 #include "ui/view/export_dialog.h"
@@ -327,8 +328,8 @@ TEST_F(ViewOutputTest, ExportAsksBeforeReplacingAFile) {
 }
 
 TEST_F(ViewOutputTest, OutputCommandsAreOfferedAndConvertingAndPageSetupAreNot) {
-    for (const int command : {kCommandExportPicture, kCommandPrint, kCommandPrintDirect,
-                              kCommandPrintPreview}) {
+    for (const CommandId command :
+         {kCommandExportPicture, kCommandPrint, kCommandPrintDirect, kCommandPrintPreview}) {
         CommandState state;
         EXPECT_TRUE(view->UpdateCommand(command, state)) << command;
         EXPECT_TRUE(state.enabled) << command;
