@@ -111,7 +111,7 @@ void BM_PreflightAgainstOpening(benchmark::State& state) {
             return;
         }
         const Clock::time_point checking = Clock::now();
-        const PreflightFindings found = PreflightDesign(design);
+        const PreflightFindings found = PreflightDesign(design, PreflightLimits{});
         preflightSeconds += SecondsSince(checking);
         findings = found.size();
         benchmark::DoNotOptimize(found.data());

@@ -1,6 +1,7 @@
 #include "app/cli/cli_preflight.h"
 
 #include "app/cli/cli_design.h"
+#include "base/services/registry.h"
 #include "base/services/user_messages.h"
 #include "carddata/preflight/preflight.h"
 #include "model/document/multi_card_document.h"
@@ -56,7 +57,8 @@ void AddPreflightOptions(std::map<QString, CliOption>& known) {
 }
 
 bool WarnPreflightFindings(const COrvikMultiDoc& design, QTextStream& err) {
-    const PreflightFindings findings = PreflightDesign(design);
+    const PreflightFindings findings =
+        PreflightDesign(design, PreflightLimitsFromSettings(COrvikRegistry()));
     if (findings.empty()) {
         return true;
     }
@@ -87,11 +89,13 @@ int RunPreflight(const QStringList& arguments, QTextStream& out, QTextStream& er
     if (const DesignLoad load = LoadDesign(input, design, err); !load) {
         return load.exitStatus;
     }
+    const PreflightLimits limits = PreflightLimitsFromSettings(COrvikRegistry());
     PreflightFindings findings;
     if (card == 0) {
-        findings = PreflightDesign(design);
+        findings = PreflightDesign(design, limits);
     } else if (card <= design.CardCount()) {
-        findings = PreflightCard(*design.Cards()[static_cast<std::size_t>(card - 1)], card - 1);
+        findings =
+            PreflightCard(*design.Cards()[static_cast<std::size_t>(card - 1)], card - 1, limits);
     } else {
         err << "corvessa-cli: " << input << " has " << design.CardCount() << " card(s), no card "
             << card << '\n';

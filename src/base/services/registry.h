@@ -110,7 +110,19 @@ inline constexpr SettingRange<int> kMostDesignMegapixels = Within(1, 4000);
     /* The scheme over which templates of "qvlt://" links are fetched. */                          \
     SETTING(QString, TemplateDownloadScheme, QStringLiteral("https"), AnySettingValue())           \
     /* The main window's bar layout, as the window saves it, in base 64. */                        \
-    SETTING(QString, Settings, QString(), AnySettingValue())
+    SETTING(QString, Settings, QString(), AnySettingValue())                                       \
+    /* The limits of the check before print, each overriding its built-in */                       \
+    /* value (PreflightLimits) when present and readable: pictures' */                             \
+    /* resolution for an error and for a warning (pixels to the inch), the */                      \
+    /* smallest text (points), the thinnest line, the safe zone and the */                         \
+    /* smallest QR module (millimetres), the most ink (per cent). */                               \
+    OPTIONAL(double, PreflightErrorPpi, Within(1.0, 2400.0))                                       \
+    OPTIONAL(double, PreflightWarningPpi, Within(1.0, 2400.0))                                     \
+    OPTIONAL(double, PreflightSmallestTextPt, Within(0.0, 72.0))                                   \
+    OPTIONAL(double, PreflightThinnestLineMm, Within(0.0, 10.0))                                   \
+    OPTIONAL(double, PreflightSafeZoneMm, Within(0.0, 20.0))                                       \
+    OPTIONAL(double, PreflightMostInkPercent, Within(0.0, 400.0))                                  \
+    OPTIONAL(double, PreflightSmallestQrModuleMm, Within(0.0, 10.0))
 
 // The program's settings store: every persistent setting is one value in an
 // INI file under the organisation "Corvessa", application "Corvessa", group

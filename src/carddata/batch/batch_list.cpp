@@ -22,6 +22,26 @@
 
 namespace {
 
+// A card being built is not on screen, yet it asks the design's views to
+// repaint as objects go onto it; held back, the open window does not redraw
+// its shown card at every refresh of the batch's progress. Held only while
+// a card is built, never across the progress callback, which runs the
+// window's events.
+class HeldViewHints {
+public:
+    explicit HeldViewHints(COrvikMultiDoc& building)
+        : design(building), hints(building.ViewHints()) {
+        design.SetViewHintHandler(nullptr);
+    }
+    ~HeldViewHints() { design.SetViewHintHandler(std::move(hints)); }
+    HeldViewHints(const HeldViewHints&) = delete;
+    HeldViewHints& operator=(const HeldViewHints&) = delete;
+
+private:
+    COrvikMultiDoc& design;
+    COrvikMultiDoc::ViewHintHandler hints;
+};
+
 // The records of the file, read through once so that every line is known to
 // be readable before a card is built.
 // Counts the records, stopping with BatchError at the first one past
@@ -231,10 +251,13 @@ BatchReport BatchFromList(COrvikMultiDoc& design, const QString& path,
                                                    static_cast<int>(built.size()) + 1);
             const QString templatePath = templates.TemplatePath(name);
             QString problem;
-            COrvikDoc::ObjectList objects = templates.Load(*card, name, problem);
-            if (!FillRecordCard(*card, record, std::move(objects), templatePath, file.LineNumber(),
-                                pictures, report.pictureProblems)) {
-                report.unbuilt.push_back({file.LineNumber(), templatePath, problem});
+            {
+                const HeldViewHints held(design);
+                COrvikDoc::ObjectList objects = templates.Load(*card, name, problem);
+                if (!FillRecordCard(*card, record, std::move(objects), templatePath,
+                                    file.LineNumber(), pictures, report.pictureProblems)) {
+                    report.unbuilt.push_back({file.LineNumber(), templatePath, problem});
+                }
             }
             previous = card.get();
             built.push_back(std::move(card));

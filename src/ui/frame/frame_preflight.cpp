@@ -1,6 +1,7 @@
 // The preflight in the main window: the command "印前检查" in "工具", the
 // docked list and its summary in the status bar, and the list shown before
 // a print PDF of a design with errors.
+#include "base/services/registry.h"
 #include "carddata/preflight/preflight.h"
 #include "ui/frame/main_frame.h"
 #include "ui/frame/preflight_bar.h"
@@ -33,7 +34,7 @@ void CMainFrame::ShowPreflight() {
 }
 
 void CMainFrame::ShowPreflightOnErrors(const COrvikMultiDoc& design) {
-    if (HasErrors(PreflightDesign(design))) {
+    if (HasErrors(PreflightDesign(design, PreflightLimitsFromSettings(COrvikRegistry())))) {
         ShowPreflight();
     }
 }

@@ -1,5 +1,6 @@
 #include "ui/frame/preflight_bar.h"
 
+#include "base/services/registry.h"
 #include "base/services/user_messages.h"
 #include "carddata/preflight/preflight.h"
 #include "model/document/card_document.h"
@@ -100,22 +101,25 @@ void CPreflightBar::Follow() {
     }
     const COrvikMultiDoc& design = view->Design();
     std::vector<const COrvikDoc*> cards = CardsOf(design);
+    const PreflightLimits limits = PreflightLimitsFromSettings(COrvikRegistry());
     PreflightFindings now;
     const int active = design.ActiveIndex();
-    if (&design != checkedDesign || cards != checkedCards || active < 0 ||
-        active >= static_cast<int>(cards.size())) {
-        now = PreflightDesign(design);
+    if (&design != checkedDesign || cards != checkedCards || limits != checkedLimits ||
+        active < 0 || active >= static_cast<int>(cards.size())) {
+        now = PreflightDesign(design, limits);
     } else {
         // Only the card on screen is being edited.
         now = findings;
         std::erase_if(now, [active](const PreflightFinding& f) { return f.card == active; });
-        PreflightFindings card = PreflightCard(*cards[static_cast<std::size_t>(active)], active);
+        PreflightFindings card =
+            PreflightCard(*cards[static_cast<std::size_t>(active)], active, limits);
         const auto at = std::find_if(now.begin(), now.end(),
                                      [active](const PreflightFinding& f) { return f.card > active; });
         now.insert(at, std::make_move_iterator(card.begin()), std::make_move_iterator(card.end()));
     }
     checkedDesign = &design;
     checkedCards = std::move(cards);
+    checkedLimits = limits;
     if (SameFindings(now, findings) && list->topLevelItemCount() == static_cast<int>(now.size())) {
         return;
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "carddata/preflight/preflight_finding.h"
+#include "carddata/preflight/preflight_limits.h"
 
 #include <QWidget>
 
@@ -36,7 +37,7 @@ public:
 
 private:
     // While the list is shown: the active card is checked again, and the
-    // whole design when another design or card list is active.
+    // whole design when another design, card list or limits are in force.
     void Follow();
     void Fill();
 
@@ -48,4 +49,5 @@ private:
     // What the findings were made from, compared only.
     const COrvikMultiDoc* checkedDesign = nullptr;
     std::vector<const COrvikDoc*> checkedCards;
+    PreflightLimits checkedLimits;
 };

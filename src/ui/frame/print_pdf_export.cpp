@@ -1,5 +1,6 @@
 #include "ui/frame/print_pdf_export.h"
 
+#include "base/services/registry.h"
 #include "base/services/user_messages.h"
 #include "carddata/preflight/preflight.h"
 #include "model/document/multi_card_document.h"
@@ -225,7 +226,7 @@ bool WritePrintPdfWithProgress(QWidget* parent, const COrvikMultiDoc& design,
 
 void ExportPrintPdf(QWidget* parent, const COrvikMultiDoc& design) {
     CDlgPrintPdf dialog(ExportFileName(design.FilePath(), QStringLiteral(".pdf")), parent);
-    dialog.ListFindings(PreflightDesign(design));
+    dialog.ListFindings(PreflightDesign(design, PreflightLimitsFromSettings(COrvikRegistry())));
     if (dialog.exec() != QDialog::Accepted || dialog.FileName().isEmpty()) {
         return;
     }

@@ -5,6 +5,7 @@
 #include "carddata/batch/batch_list.h"
 #include "carddata/batch/csv_file.h"
 #include "carddata/card_fixture.h"
+#include "model/document/view_hints.h"
 #include "objects/import/design_import.h"
 #include "support/test_files.h"
 
@@ -218,6 +219,29 @@ TEST_F(BatchListTest, CancellingKeepsTheCardsBuiltAndOrdersThem) {
     EXPECT_EQ(steps, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}}));
     EXPECT_EQ(CardNames(), (QStringList{QStringLiteral("earlier"), QStringLiteral("乙"),
                                         QStringLiteral("甲")}));
+}
+
+// The cards being built are not on screen: the design's views hear no
+// repaint from them, yet stay reachable at every step (when the window
+// takes its events), and repaint once when the batch shows its last card.
+TEST_F(BatchListTest, TheViewsRepaintOnlyWhatIsShown) {
+    int repaints = 0;
+    design.SetViewHintHandler([&repaints](int hint, const doc_invalidrect*) {
+        if (hint == kHintRepaintAll || hint == kHintRepaintAreaErase ||
+            hint == kHintRepaintAreaNoErase) {
+            ++repaints;
+        }
+    });
+    std::vector<int> repaintsAtSteps;
+    const BatchReport report =
+        Run(List("姓名,模板\n,\n甲,gold\n乙,gold\n丙,gold\n"), [&](int, int) {
+            repaintsAtSteps.push_back(repaints);
+            design.UpdateAllViews(kHintRepaintAll, nullptr);
+            return true;
+        });
+    EXPECT_EQ(report.cardsAdded, 3);
+    EXPECT_EQ(repaintsAtSteps, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(repaints, 5);
 }
 
 TEST_F(BatchListTest, ANameInTheListIsFoundBesideTheListBeforeTheFolder) {

@@ -14,10 +14,12 @@
 #include "objects/kinds/draw_square.h"
 #include "objects/kinds/draw_text.h"
 #include "render/context/card_renderer.h"
+#include "support/empty_settings_store.h"
 #include "support/picture_files.h"
 #include "support/qr_decoding.h"
 #include "support/test_files.h"
 
+#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -351,6 +353,71 @@ TEST_F(PreflightTest, DesignFindingsNameTheirCardsAndErrors) {
     const PreflightCounts counts = CountFindings(findings);
     EXPECT_EQ(counts.errors, 1);
     EXPECT_EQ(counts.warnings + counts.notes, 0);
+}
+
+// Each limit in the settings replaces its own built-in value and no other.
+TEST(PreflightLimitsTest, EachSettingSetsItsLimit) {
+    const EmptySettingsStore emptyStore;
+    const struct {
+        void (COrvikRegistry::*set)(double);
+        double PreflightLimits::*limit;
+        double value;
+    } cases[] = {
+        {&COrvikRegistry::SetPreflightErrorPpi, &PreflightLimits::errorPpi, 100},
+        {&COrvikRegistry::SetPreflightWarningPpi, &PreflightLimits::warningPpi, 250},
+        {&COrvikRegistry::SetPreflightSmallestTextPt, &PreflightLimits::smallestTextPt, 8},
+        {&COrvikRegistry::SetPreflightThinnestLineMm, &PreflightLimits::thinnestLineMm, 0.05},
+        {&COrvikRegistry::SetPreflightSafeZoneMm, &PreflightLimits::safeZoneMm, 2},
+        {&COrvikRegistry::SetPreflightMostInkPercent, &PreflightLimits::mostInkPercent, 320},
+        {&COrvikRegistry::SetPreflightSmallestQrModuleMm, &PreflightLimits::smallestQrModuleMm,
+         0.4},
+    };
+    COrvikRegistry settings;
+    EXPECT_EQ(PreflightLimitsFromSettings(settings), PreflightLimits{});
+    for (const auto& test : cases) {
+        ClearSettingsStore();
+        (settings.*test.set)(test.value);
+        PreflightLimits expected;
+        expected.*test.limit = test.value;
+        EXPECT_EQ(PreflightLimitsFromSettings(settings), expected) << test.value;
+    }
+}
+
+// A value another program or a hand wrote into the store: unreadable ones
+// keep the built-in limit, readable ones are held to their range.
+TEST(PreflightLimitsTest, UnreadableValuesKeepTheBuiltInLimit) {
+    const EmptySettingsStore emptyStore;
+    const struct {
+        const char* stored;
+        double smallestTextPt;
+    } cases[] = {{"8", 8}, {"7.5", 7.5}, {"", 6}, {"acht", 6}, {"nan", 6}, {"-2", 0}, {"500", 72}};
+    for (const auto& test : cases) {
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Corvessa"),
+                  QStringLiteral("Corvessa"))
+            .setValue(QStringLiteral("1x20/PreflightSmallestTextPt"),
+                      QString::fromUtf8(test.stored));
+        COrvikRegistry::Sync();
+        EXPECT_EQ(PreflightLimitsFromSettings(COrvikRegistry()).smallestTextPt, test.smallestTextPt)
+            << test.stored;
+    }
+}
+
+TEST_F(PreflightTest, ALimitRaisedInTheSettingsMakesAFinding) {
+    const EmptySettingsStore emptyStore;
+    // 13 design units: 7.4 pt.
+    CDrawText& text = AddText(QStringLiteral("电话"));
+    text.fontIndex = static_cast<std::uint16_t>(FontOfHeight(-13));
+    COrvikRegistry settings;
+    EXPECT_TRUE(PreflightCard(card, 0, PreflightLimitsFromSettings(settings)).empty());
+
+    settings.SetPreflightSmallestTextPt(8.0);
+    const PreflightFindings findings =
+        PreflightCard(card, 0, PreflightLimitsFromSettings(settings));
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].id, QStringLiteral("text-size"));
+    EXPECT_EQ(findings[0].severity, PreflightSeverity::Warning);
+    EXPECT_TRUE(findings[0].message.contains(QStringLiteral("小于 8 pt")))
+        << findings[0].message.toStdString();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "model/document/kind_codes.h"
 #include "model/document/multi_card_document.h"
 #include "objects/kinds/draw_square.h"
+#include "support/empty_settings_store.h"
 #include "ui/frame/main_frame.h"
 #include "ui/frame/preflight_bar.h"
 #include "ui/frame/print_pdf_export.h"
@@ -102,6 +103,26 @@ TEST_F(PreflightFrameTest, TheToolsCommandListsFindingsAndLeadsToTheObject) {
     EXPECT_TRUE(QTest::qWaitFor([this] { return List().topLevelItemCount() == 0; }, 3000));
     EXPECT_EQ(frame.PreflightSummary()->text(),
               QStringLiteral("印前检查：0 个错误，0 个警告，0 个提示"));
+}
+
+// A limit changed in the settings is checked on every card, not only on the
+// one on screen: a 0.1 mm outline on the second card becomes a hairline.
+TEST_F(PreflightFrameTest, TheListFollowsTheLimitsInTheSettings) {
+    const EmptySettingsStore emptyStore;
+    COrvikDoc& second = *design->Card(1);
+    auto outlined = std::make_unique<CDrawSquare>(&second, kKindRectangle);
+    outlined->cornerA = {100, 50};
+    outlined->cornerB = {200, 150};
+    outlined->awaitingFirstPoint = false;
+    outlined->lineStyle = static_cast<std::uint16_t>(second.options.styles.Add(
+        std::make_unique<ListOfStyles>(0, 1000, MakeCmyk(0, 0, 0, 255)), -1));
+    second.Add(std::move(outlined));
+    frame.ShowPreflight();
+    ASSERT_EQ(List().topLevelItemCount(), 1);
+    registry.SetPreflightThinnestLineMm(0.2);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return List().topLevelItemCount() == 2; }, 3000));
+    EXPECT_EQ(frame.PreflightSummary()->text(),
+              QStringLiteral("印前检查：1 个错误，1 个警告，0 个提示"));
 }
 
 TEST_F(PreflightFrameTest, ThePrintPdfDialogListsErrorsAndCancelWritesNothing) {
