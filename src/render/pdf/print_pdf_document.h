@@ -7,6 +7,7 @@
 #include "render/pdf/pdf_content.h"
 #include "render/pdf/pdf_metadata.h"
 #include "render/pdf/pdf_paint_engine.h"
+#include "render/pdf/pdf_profile_stream.h"
 #include "render/pdf/pdf_resources.h"
 
 #include <QByteArray>
@@ -62,7 +63,7 @@ private:
 
     // First: the other members hand it work, and their futures outlive it.
     BackgroundFlate flate_;
-    std::future<std::vector<QByteArray>> encodedProfile_;
+    std::future<EncodedProfile> encodedProfile_;
     // Contents of finished pages not yet sent, and their size in bytes.
     std::vector<QByteArray> unsentContents_;
     qsizetype unsentBytes_ = 0;

@@ -754,6 +754,8 @@ TEST_F(PrintPdfTest, BothVersionsCarryEveryMetadataKeyAndTheInformationAgrees) {
     }
 }
 
+// The profile reads back byte for byte through its predictor, in less room
+// than plain Flate gives it.
 TEST_F(PrintPdfTest, TheOutputIntentIsDescribedByItsEmbeddedProfile) {
     AddBox(AddCard(), {{40, 40}, {200, 140}}, kCyan);
     ASSERT_TRUE(Write({}).written);
@@ -769,9 +771,13 @@ TEST_F(PrintPdfTest, TheOutputIntentIsDescribedByItsEmbeddedProfile) {
     char* raw = nullptr;
     PoDoFo::pdf_long length = 0;
     profile->GetStream()->GetFilteredCopy(&raw, &length);
-    const cmsHPROFILE opened =
-        cmsOpenProfileFromMem(raw, static_cast<cmsUInt32Number>(length));
+    const QByteArray embedded(raw, static_cast<qsizetype>(length));
     PoDoFo::podofo_free(raw);
+    const QByteArray installed = ColourService::Instance()->CmykProfileBytes();
+    EXPECT_EQ(embedded, installed);
+    EXPECT_LT(profile->GetStream()->GetLength(), FlateEncode(installed).size());
+    const cmsHPROFILE opened =
+        cmsOpenProfileFromMem(embedded.constData(), static_cast<cmsUInt32Number>(embedded.size()));
     ASSERT_NE(opened, nullptr);
     char description[256] = {};
     cmsGetProfileInfoASCII(opened, cmsInfoDescription, "en", "US", description,
