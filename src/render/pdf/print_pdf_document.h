@@ -35,6 +35,8 @@ public:
 
     PdfPaintEngine& Engine() { return *engine_; }
     PdfResources& Resources() { return *resources_; }
+    // An empty content that writes as the pages' contents do.
+    PdfContent NewContent() const { return PdfContent(overprintBlack_); }
 
     // The content of a new page of `pageMm`; its operators are in device
     // pixels from the top-left corner.
