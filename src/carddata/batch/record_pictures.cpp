@@ -4,6 +4,7 @@
 #include "carddata/info/info_map.h"
 #include "model/document/card_document.h"
 #include "model/document/list_of_meta_files.h"
+#include "model/document/shared_pictures.h"
 #include "model/pictures/create_image.h"
 #include "model/pictures/image_bitmap.h"
 #include "model/pictures/image_metafile.h"
@@ -90,7 +91,7 @@ const RecordPictures::Entry& RecordPictures::Read(const QString& path) {
                                 ? QStringLiteral("不是可用的图片（PNG、JPEG、BMP、EMF）")
                                 : messages.join(QLatin1Char(' '));
         } else {
-            entry.image = std::move(image);
+            entry.image = SharedPicture(std::move(image));
         }
     }
     return entries.emplace(path, std::move(entry)).first->second;

@@ -3,6 +3,7 @@
 #include "base/services/user_messages.h"
 #include "base/streams/xml_writer.h"
 #include "model/document/image_factory.h"
+#include "model/document/shared_pictures.h"
 
 namespace {
 
@@ -14,18 +15,22 @@ QString PictureTypeName(const QString& type) {
     return QStringLiteral("METAFILE");
 }
 
+// Shared with every list that holds the same bytes, so that the picture is
+// decoded once however many cards show it.
 std::shared_ptr<const CImage> PictureOf(const QString& type, const QByteArray& bytes) {
     std::unique_ptr<CImage> picture = MakeImage(type);
     if (picture) {
         picture->SetData(bytes);
     }
-    return picture;
+    return SharedPicture(std::move(picture));
 }
 
 } // namespace
 
 ListOfMetaFiles::ListOfMetaFiles(const QString& type, const QByteArray& fileBytes)
-    : typeName(type), bytes(fileBytes), image(PictureOf(type, fileBytes)) {}
+    : typeName(type), image(PictureOf(type, fileBytes)) {
+    bytes = image ? image->Bytes() : fileBytes;
+}
 
 ListOfMetaFiles::ListOfMetaFiles(std::shared_ptr<const CImage> picture)
     : typeName(picture->TypeName()), bytes(picture->Bytes()), image(std::move(picture)) {}
@@ -48,6 +53,10 @@ void ListOfMetaFiles::ReadBody(CXMLReader& reader) {
     // An unreadable picture has no image: whoever shows it draws the
     // placeholder.
     image = undecoded ? nullptr : PictureOf(typeName, bytes);
+    // The same bytes in one block however many cards hold them.
+    if (image) {
+        bytes = image->Bytes();
+    }
     if (undecoded) {
         ShowUserMessage(
             QStringLiteral("设计中的一个图像数据无法读取，显示为无效图像；保存时原数据不变。"),

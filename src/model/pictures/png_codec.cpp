@@ -3,7 +3,9 @@
 #include "base/graphics/decode_limits.h"
 #include "model/pictures/png_quantiser.h"
 
+#include <QBuffer>
 #include <QIODevice>
+#include <QtEndian>
 
 #include <png.h>
 
@@ -203,6 +205,53 @@ bool RunPngWrite(PngWriteJob& job, QIODevice& output) {
     return true;
 }
 
+struct PngRowsJob {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    const QByteArray* data = nullptr;
+    png_uint_32 columns = 0;
+    png_uint_32 rows = 0;
+    int colourType = PNG_COLOR_TYPE_GRAY;
+    std::size_t rowBytes = 0;
+};
+
+bool RunPngRowsWrite(PngRowsJob& job, QIODevice& output) {
+    if (setjmp(png_jmpbuf(job.png)) != 0) {
+        return false;
+    }
+    png_set_write_fn(job.png, &output, WriteToDevice, FlushDevice);
+    png_set_IHDR(job.png, job.info, job.columns, job.rows, 8, job.colourType, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // The three simplest filters, which every reader undoes alike.
+    png_set_filter(job.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE | PNG_FILTER_SUB | PNG_FILTER_UP);
+    png_set_compression_level(job.png, 9);
+    png_write_info(job.png, job.info);
+    for (png_uint_32 y = 0; y < job.rows; ++y) {
+        png_write_row(job.png,
+                      reinterpret_cast<png_const_bytep>(job.data->constData()) + job.rowBytes * y);
+    }
+    png_write_end(job.png, job.info);
+    return true;
+}
+
+// The contents of the IDAT chunks of a PNG file, in order.
+QByteArray ImageData(const QByteArray& png) {
+    constexpr qsizetype kSignatureBytes = 8;
+    constexpr qsizetype kChunkFrameBytes = 12; // length, type and check
+    QByteArray data;
+    for (qsizetype at = kSignatureBytes; at + kChunkFrameBytes <= png.size();) {
+        const auto length = static_cast<qsizetype>(qFromBigEndian<quint32>(png.constData() + at));
+        if (length > png.size() - at - kChunkFrameBytes) {
+            return QByteArray();
+        }
+        if (png.mid(at + 4, 4) == "IDAT") {
+            data.append(png.constData() + at + 8, length);
+        }
+        at += kChunkFrameBytes + length;
+    }
+    return data;
+}
+
 void IgnoreWarning(png_structp, png_const_charp) {}
 
 // Errors end the decoding quietly; the caller reports what it must.
@@ -260,4 +309,32 @@ bool EncodePng(const DibSection& image, bool quantise, QIODevice& output) {
     const bool ok = job.info != nullptr && RunPngWrite(job, output);
     png_destroy_write_struct(&job.png, job.info != nullptr ? &job.info : nullptr);
     return ok;
+}
+
+QByteArray PngFilteredRows(const QByteArray& data, int columns, int channels) {
+    static constexpr int kColourTypes[] = {PNG_COLOR_TYPE_GRAY, PNG_COLOR_TYPE_GRAY_ALPHA,
+                                           PNG_COLOR_TYPE_RGB, PNG_COLOR_TYPE_RGB_ALPHA};
+    if (columns <= 0 || channels < 1 || channels > 4 || data.isEmpty()) {
+        return QByteArray();
+    }
+    PngRowsJob job;
+    job.data = &data;
+    job.rowBytes = static_cast<std::size_t>(columns) * static_cast<std::size_t>(channels);
+    if (static_cast<std::size_t>(data.size()) % job.rowBytes != 0) {
+        return QByteArray();
+    }
+    job.columns = static_cast<png_uint_32>(columns);
+    job.rows = static_cast<png_uint_32>(static_cast<std::size_t>(data.size()) / job.rowBytes);
+    job.colourType = kColourTypes[channels - 1];
+    job.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, AbortQuietly, IgnoreWarning);
+    if (job.png == nullptr) {
+        return QByteArray();
+    }
+    job.info = png_create_info_struct(job.png);
+    QByteArray file;
+    QBuffer output(&file);
+    output.open(QIODevice::WriteOnly);
+    const bool ok = job.info != nullptr && RunPngRowsWrite(job, output);
+    png_destroy_write_struct(&job.png, job.info != nullptr ? &job.info : nullptr);
+    return ok ? ImageData(file) : QByteArray();
 }

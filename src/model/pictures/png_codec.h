@@ -26,3 +26,12 @@ QSize PngDecodedSize(const QByteArray& bytes);
 // by median cut, for images of at most 2000 x 2000 pixels; larger images and
 // unquantised requests are written as RGB. False when writing fails.
 bool EncodePng(const DibSection& image, bool quantise, QIODevice& output);
+
+// The data as the compressed, filtered rows of a PNG image would hold it
+// (the contents of its IDAT chunks): rows of `columns` pixels of `channels`
+// (1 to 4) 8-bit samples, each row unfiltered or filtered by the difference
+// from its left or upper neighbours as libpng finds best, at the highest
+// compression. A Flate decoder with the PNG predictor of those rows
+// gives the data back. Empty when the data is not whole rows or writing
+// fails.
+QByteArray PngFilteredRows(const QByteArray& data, int columns, int channels);

@@ -7,6 +7,7 @@
 #include "model/document/kind_codes.h"
 #include "model/document/list_of_meta_files.h"
 #include "model/document/object_kind_table.h"
+#include "model/document/shared_pictures.h"
 #include "model/pictures/create_image.h"
 #include "model/pictures/image_metafile.h"
 #include "model/pictures/image_png.h"
@@ -136,7 +137,7 @@ void CDrawMetaFile::TakeImage(std::unique_ptr<CImage> image) {
     if (document == nullptr) {
         return;
     }
-    auto entry = std::make_unique<ListOfMetaFiles>(std::shared_ptr<const CImage>(std::move(image)));
+    auto entry = std::make_unique<ListOfMetaFiles>(SharedPicture(std::move(image)));
     imageId = static_cast<std::int16_t>(document->options.metaFiles.Add(std::move(entry), -1));
 }
 

@@ -5,8 +5,6 @@
 #include <memory>
 #include <utility>
 
-namespace {
-
 QByteArray FlateEncode(const QByteArray& data) {
     const std::unique_ptr<PoDoFo::PdfFilter> filter(
         PoDoFo::PdfFilterFactory::Create(PoDoFo::ePdfFilter_FlateDecode));
@@ -17,8 +15,6 @@ QByteArray FlateEncode(const QByteArray& data) {
     PoDoFo::podofo_free(encoded);
     return result;
 }
-
-} // namespace
 
 BackgroundFlate::BackgroundFlate(Encoder encoder)
     : encoder_(encoder ? std::move(encoder) : Encoder(FlateEncode)), worker_([this] { Work(); }) {}

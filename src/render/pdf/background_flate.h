@@ -20,6 +20,9 @@ namespace PoDoFo {
 class PdfObject;
 } // namespace PoDoFo
 
+// The data through PoDoFo's own Flate filter.
+QByteArray FlateEncode(const QByteArray& data);
+
 class BackgroundFlate {
 public:
     // What each piece of data becomes; PoDoFo's own Flate filter unless a

@@ -1,5 +1,6 @@
 #include "render/pdf/pdf_resources.h"
 
+#include "render/pdf/background_flate.h"
 #include "render/pdf/ink_conversion.h"
 #include "render/pdf/pdf_content.h"
 #include "render/pdf/pdf_embedded_font.h"
@@ -349,6 +350,22 @@ QByteArray PdfResources::Mask(const ModuleMask& mask) {
     dictionary.AddKey("Decode", NumberArray({1, 0}));
     image->GetStream()->Set(mask.bits.constData(), mask.bits.size());
     return AddXObject(image);
+}
+
+QByteArray PdfResources::Form(const QByteArray& content, const QRectF& box) {
+    const auto known = forms_.find(content);
+    if (known != forms_.end()) {
+        return known->second;
+    }
+    PdfObject* form = document_.GetObjects().CreateObject("XObject");
+    PdfDictionary& dictionary = form->GetDictionary();
+    dictionary.AddKey("Subtype", PdfName("Form"));
+    dictionary.AddKey("BBox", NumberArray({box.left(), box.top(), box.right(), box.bottom()}));
+    dictionary.AddKey("Resources", dictionary_->Reference());
+    SetFlateStream(*form, FlateEncode(content));
+    const QByteArray name = AddXObject(form);
+    forms_.emplace(content, name);
+    return name;
 }
 
 QByteArray PdfResources::Hatch(int brushStyle) {

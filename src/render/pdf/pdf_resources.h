@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QRawFont>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
@@ -55,6 +56,10 @@ public:
     QByteArray InkPicture(const std::vector<std::uint8_t>& inks, QSize pixels);
     // A stencil of the mask's filled modules, painted in the fill colour.
     QByteArray Mask(const ModuleMask& mask);
+    // The operators `content` (in the pages' device pixels, starting from
+    // the initial graphics state) as a form over `box`, written once: the
+    // same operators again reuse it.
+    QByteArray Form(const QByteArray& content, const QRectF& box);
     // The uncoloured tiling pattern of one of the painter's hatch styles.
     QByteArray Hatch(int brushStyle);
 
@@ -101,6 +106,7 @@ private:
     };
     std::multimap<std::size_t, InkPictureEntry> inkPictures_;
     std::map<int, QByteArray> hatches_;
+    std::map<QByteArray, QByteArray> forms_;
     int xobjects_ = 0;
     bool transparency_ = false;
 };

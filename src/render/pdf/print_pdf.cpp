@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -45,49 +46,6 @@ QRectF ToMm(const DesignRect& rect) {
     return QRectF(QPointF(rect.x1 * kMmPerUnit, rect.y1 * kMmPerUnit),
                   QPointF(rect.x2 * kMmPerUnit, rect.y2 * kMmPerUnit))
         .normalized();
-}
-
-// The face's objects with its bleed's top-left at `atMm`, clipped to the
-// bleed, drawn by the objects themselves as on the screen. With `flatten`,
-// a transparent picture is composited onto the objects drawn before it.
-void DrawFace(PdfContent& content, PdfPaintDevice& device, PdfPaintEngine& engine,
-              QSizeF pageMm, const COrvikDoc& card, const CardFace& face, QPointF atMm,
-              bool flatten) {
-    const QRectF bleed = ToMm(face.bleed);
-    content.Save();
-    content.AppendRect(atMm.x() * kPx, atMm.y() * kPx, bleed.width() * kPx, bleed.height() * kPx);
-    content.AppendOperator("W n");
-    {
-        DesignTransform transform;
-        transform.SetZoom(kPx * kMmPerUnit);
-        transform.SetOrigin(face.bleed.x1, face.bleed.y1);
-        transform.SetPixelOffset(static_cast<int>(std::lround(atMm.x() * kPx)),
-                                 static_cast<int>(std::lround(atMm.y() * kPx)));
-        DeviceContext dc(device);
-        CContext context(dc, transform);
-        std::vector<CDrawingObject*> drawn;
-        for (const auto& object : card.Objects()) {
-            // Objects of the other face stay out of this face's page.
-            if (object->IsGuideRuler() || !object->TouchesBox(face.bleed)) {
-                continue;
-            }
-            if (flatten) {
-                engine.SetBackdrop([&](const QTransform& pageToPicture, QSize pixels) {
-                    return RasteriseInks(pageMm, pageToPicture, pixels, [&](QPaintDevice& raster) {
-                        DeviceContext rasterDc(raster);
-                        CContext rasterContext(rasterDc, transform);
-                        for (CDrawingObject* below : drawn) {
-                            below->Draw(rasterContext, ObjectDrawMode::kNormal);
-                        }
-                    });
-                });
-            }
-            object->Draw(context, ObjectDrawMode::kNormal);
-            drawn.push_back(object.get());
-        }
-        engine.SetBackdrop({});
-    }
-    content.Restore();
 }
 
 // Marks in the registration colour, so that they appear on every plate.
@@ -173,7 +131,7 @@ public:
             const QRectF placedTrim = trim.translated(at - bleed.topLeft());
             PdfContent& content = pdf_.BeginPage(pageMm);
             PdfPaintDevice device(pdf_.Engine(), pageMm);
-            DrawFace(content, device, pdf_.Engine(), pageMm, card, face, at, Flattens());
+            DrawFace(content, device, pageMm, card, face, at);
             if (options_.cropMarks) {
                 const std::vector<QLineF> marks =
                     CropMarkLines({placedTrim.left(), placedTrim.right()},
@@ -215,9 +173,8 @@ public:
                 const CardFace& face = cardFaces[static_cast<std::size_t>(side)];
                 const QPointF at =
                     grid.CellTopLeftMm(static_cast<int>(i), back, options_.duplex);
-                DrawFace(content, device, pdf_.Engine(),
-                         {grid.sheet.widthMm, grid.sheet.heightMm}, *cards[i], face, at,
-                         Flattens());
+                DrawFace(content, device, {grid.sheet.widthMm, grid.sheet.heightMm}, *cards[i],
+                         face, at);
                 const QRectF bleed = ToMm(face.bleed);
                 const QRectF placedBleed(at, bleed.size());
                 const QRectF placedTrim = ToMm(face.trim).translated(at - bleed.topLeft());
@@ -251,10 +208,88 @@ public:
     }
 
 private:
+    // The face's objects with its bleed's top-left at `atMm`, clipped to the
+    // bleed, drawn by the objects themselves as on the screen. Each object
+    // draws from the face's own corner, so that the same object draws the
+    // same operators wherever its face lies; runs of objects drawn alike on
+    // an earlier face are written once as a form and placed. With
+    // flattening, a transparent picture is composited onto the objects
+    // drawn before it.
+    void DrawFace(PdfContent& content, PdfPaintDevice& device, QSizeF pageMm,
+                  const COrvikDoc& card, const CardFace& face, QPointF atMm) {
+        PdfPaintEngine& engine = pdf_.Engine();
+        const QRectF bleed = ToMm(face.bleed);
+        content.Save();
+        content.AppendRect(atMm.x() * kPx, atMm.y() * kPx, bleed.width() * kPx,
+                           bleed.height() * kPx);
+        content.AppendOperator("W n");
+        const QPointF corner(std::lround(atMm.x() * kPx), std::lround(atMm.y() * kPx));
+        content.AppendMatrix(QTransform::fromTranslate(corner.x(), corner.y()));
+        content.AppendOperator("cm");
+        DesignTransform transform;
+        transform.SetZoom(kPx * kMmPerUnit);
+        transform.SetOrigin(face.bleed.x1, face.bleed.y1);
+        std::vector<CDrawingObject*> drawn;
+        std::vector<QByteArray> drawings;
+        for (const auto& object : card.Objects()) {
+            // Objects of the other face stay out of this face's page.
+            if (object->IsGuideRuler() || !object->TouchesBox(face.bleed)) {
+                continue;
+            }
+            if (Flattens()) {
+                engine.SetBackdrop([&](const QTransform& pageToPicture, QSize pixels) {
+                    return RasteriseInks(pageMm, pageToPicture, pixels, [&](QPaintDevice& raster) {
+                        DeviceContext rasterDc(raster);
+                        CContext rasterContext(rasterDc, transform);
+                        for (CDrawingObject* below : drawn) {
+                            below->Draw(rasterContext, ObjectDrawMode::kNormal);
+                        }
+                    });
+                });
+            }
+            PdfContent drawing = pdf_.NewContent();
+            engine.SetContent(&drawing);
+            {
+                DeviceContext dc(device);
+                CContext context(dc, transform);
+                object->Draw(context, ObjectDrawMode::kNormal);
+            }
+            drawings.push_back(drawing.Bytes());
+            drawn.push_back(object.get());
+        }
+        engine.SetBackdrop({});
+        engine.SetContent(&content);
+        // A form may reach a pixel past the bleed, where the clip above ends.
+        const QRectF box(-1, -1, bleed.width() * kPx + 2, bleed.height() * kPx + 2);
+        QByteArray run;
+        const auto placeRun = [&] {
+            if (!run.isEmpty()) {
+                content.AppendRaw("/" + pdf_.Resources().Form(run, box) + " Do\n");
+                run.clear();
+            }
+        };
+        for (const QByteArray& drawing : drawings) {
+            if (met_.contains(qHash(drawing))) {
+                run += drawing;
+            } else {
+                placeRun();
+                content.AppendRaw(drawing);
+            }
+        }
+        placeRun();
+        for (const QByteArray& drawing : drawings) {
+            met_.insert(qHash(drawing));
+        }
+        content.Restore();
+    }
+
     bool Flattens() const { return options_.pdfx == PdfXVersion::kX1a; }
 
     PrintPdfDocument& pdf_;
     const PdfPrintOptions& options_;
+    // The hashes of the objects' operators on the faces drawn so far. A hash
+    // shared by two drawings only makes a form of a drawing met once.
+    std::unordered_set<std::size_t> met_;
 };
 
 // Whether a card's first face stands upright (taller than wide).

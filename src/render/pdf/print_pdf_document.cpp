@@ -4,6 +4,7 @@
 #include "base/colour/profile_description.h"
 #include "render/pdf/pdf_metadata.h"
 #include "render/pdf/pdf_paint_device.h"
+#include "render/pdf/pdf_profile_stream.h"
 
 #include <podofo/podofo.h>
 
@@ -31,7 +32,7 @@ PoDoFo::PdfRect PageRect(const QRectF& mm, double pageHeightMm) {
 // The printing condition: the registered one of the CMYK profile, which
 // is described by the profile's own description.
 void AddOutputIntent(PoDoFo::PdfMemDocument& document, const QString& profileDescription,
-                     std::future<std::vector<QByteArray>> encodedProfile) {
+                     std::future<EncodedProfile> encodedProfile) {
     PoDoFo::PdfDictionary intent;
     intent.AddKey("Type", PoDoFo::PdfName("OutputIntent"));
     intent.AddKey("S", PoDoFo::PdfName("GTS_PDFX"));
@@ -44,7 +45,7 @@ void AddOutputIntent(PoDoFo::PdfMemDocument& document, const QString& profileDes
     if (encodedProfile.valid()) {
         PoDoFo::PdfObject* stream = document.GetObjects().CreateObject(PoDoFo::PdfDictionary());
         stream->GetDictionary().AddKey("N", static_cast<PoDoFo::pdf_int64>(4));
-        SetFlateStream(*stream, encodedProfile.get().front());
+        SetProfileStream(*stream, encodedProfile.get());
         intent.AddKey("DestOutputProfile", stream->Reference());
     }
     PoDoFo::PdfArray intents;
@@ -98,7 +99,7 @@ PrintPdfDocument::PrintPdfDocument(const QString& title, bool embedFonts, bool o
         reinterpret_cast<const std::uint8_t*>(profile.constData()),
         static_cast<std::size_t>(profile.size())));
     if (!profile.isEmpty()) {
-        encodedProfile_ = flate_.Encode({std::move(profile)});
+        encodedProfile_ = std::async(std::launch::async, EncodeProfile, std::move(profile));
     }
 }
 

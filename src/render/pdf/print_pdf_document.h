@@ -7,6 +7,7 @@
 #include "render/pdf/pdf_content.h"
 #include "render/pdf/pdf_metadata.h"
 #include "render/pdf/pdf_paint_engine.h"
+#include "render/pdf/pdf_profile_stream.h"
 #include "render/pdf/pdf_resources.h"
 
 #include <QByteArray>
@@ -34,6 +35,8 @@ public:
 
     PdfPaintEngine& Engine() { return *engine_; }
     PdfResources& Resources() { return *resources_; }
+    // An empty content that writes as the pages' contents do.
+    PdfContent NewContent() const { return PdfContent(overprintBlack_); }
 
     // The content of a new page of `pageMm`; its operators are in device
     // pixels from the top-left corner.
@@ -62,7 +65,7 @@ private:
 
     // First: the other members hand it work, and their futures outlive it.
     BackgroundFlate flate_;
-    std::future<std::vector<QByteArray>> encodedProfile_;
+    std::future<EncodedProfile> encodedProfile_;
     // Contents of finished pages not yet sent, and their size in bytes.
     std::vector<QByteArray> unsentContents_;
     qsizetype unsentBytes_ = 0;

@@ -15,9 +15,9 @@
 #include "objects/import/design_import.h"
 #include "render/pdf/print_pdf.h"
 #include "support/test_files.h"
+#include "support/unstamped_pdf.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -47,37 +47,12 @@ QByteArray DesignXml(COrvikMultiDoc& design) {
     return stream.Content();
 }
 
-// The print-ready PDF of every card, with its dates and document identifiers
-// blanked (they differ between any two writes) and the offsets kept.
-QByteArray PdfWithoutDatesAndIds(const COrvikMultiDoc& design, const PdfPrintOptions& options) {
-    std::vector<const COrvikDoc*> cards;
-    for (const auto& card : design.Cards()) {
-        cards.push_back(card.get());
-    }
-    PdfWriteReport report;
-    QByteArray pdf = MakePrintPdf(cards, options, {}, report);
-    EXPECT_GT(report.pages, 0) << report.problem.toStdString();
-    static const QRegularExpression stamped(
-        QStringLiteral(R"(/(?:CreationDate|ModDate)\s*\(([^)]*)\)|/ID\s*\[([^\]]*)\])"
-                       R"(|<xmp:\w+Date>([^<]*)<|>uuid:([^<]*)<)"));
-    const QString text = QString::fromLatin1(pdf);
-    for (auto matches = stamped.globalMatch(text); matches.hasNext();) {
-        const QRegularExpressionMatch match = matches.next();
-        for (const int group : {1, 2, 3, 4}) {
-            if (match.capturedStart(group) >= 0) {
-                pdf.replace(match.capturedStart(group), match.capturedLength(group),
-                            QByteArray(match.capturedLength(group), 'x'));
-            }
-        }
-    }
-    return pdf;
-}
-
 // A list line of the record's values, quoted as the CSV dialect reads them.
 QByteArray CsvLine(const QStringList& values) {
     QStringList quoted;
     for (const QString& value : values) {
-        quoted << QLatin1Char('"') + QString(value).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+        quoted << QLatin1Char('"') +
+                      QString(value).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
                       QLatin1Char('"');
     }
     return quoted.join(QLatin1Char(',')).toUtf8() + '\n';
@@ -101,20 +76,19 @@ protected:
     // Records with Chinese and Latin texts, a quote, an empty value, box
     // counts out of order and repeated, both templates and a missing one.
     std::vector<QStringList> Records() const {
-        const QStringList templates = {QStringLiteral("every"), QStringLiteral("plain"),
-                                       QString(), QStringLiteral("every")};
+        const QStringList templates = {QStringLiteral("every"), QStringLiteral("plain"), QString(),
+                                       QStringLiteral("every")};
         std::vector<QStringList> records;
         for (int i = 0; i < 60; ++i) {
-            records.push_back({i % 5 == 4 ? QStringLiteral("Anna \"Ann\" Schmidt %1").arg(i)
-                                          : QStringLiteral("张伟%1").arg(i),
-                               i % 7 == 0 ? QString()
-                                          : QStringLiteral("北京市朝阳区建国路%1号 Room %2")
-                                                .arg(i)
-                                                .arg(100 + i),
-                               QStringLiteral("010-8888 %1").arg(i, 4, 10, QLatin1Char('0')),
-                               QString::number((i * 37) % 11 - 2),
-                               i == 13 ? folder.filePath(QStringLiteral("lost.dst"))
-                                       : templates[i % templates.size()]});
+            records.push_back(
+                {i % 5 == 4 ? QStringLiteral("Anna \"Ann\" Schmidt %1").arg(i)
+                            : QStringLiteral("张伟%1").arg(i),
+                 i % 7 == 0 ? QString()
+                            : QStringLiteral("北京市朝阳区建国路%1号 Room %2").arg(i).arg(100 + i),
+                 QStringLiteral("010-8888 %1").arg(i, 4, 10, QLatin1Char('0')),
+                 QString::number((i * 37) % 11 - 2),
+                 i == 13 ? folder.filePath(QStringLiteral("lost.dst"))
+                         : templates[i % templates.size()]});
         }
         return records;
     }

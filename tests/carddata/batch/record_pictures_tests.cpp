@@ -2,8 +2,11 @@
 #include "carddata/batch/record_pictures.h"
 #include "carddata/card_fixture.h"
 #include "carddata/photo_folder.h"
+#include "model/document/image_factory.h"
+#include "model/document/list_of_meta_files.h"
 #include "objects/kinds/draw_meta_file.h"
 #include "support/test_files.h"
+#include "support/unstamped_pdf.h"
 
 #include <QDir>
 #include <QFile>
@@ -135,6 +138,33 @@ TEST_F(RecordPicturesTest, OneFileIsOnePictureForEveryCardAndNoPictureIsReported
     EXPECT_TRUE(text.contains(QStringLiteral("丙"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("第 5 行"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("photos/fake.png"))) << text.toStdString();
+}
+
+// Cards that keep the template's picture draw from one decoded copy, and
+// print exactly as cards that each decoded their own.
+TEST_F(RecordPicturesTest, CardsKeepingTheTemplatesPictureShareOneDecodedCopy) {
+    const QString list = WriteTestFile(QDir(folder.path()).filePath(QStringLiteral("list.csv")),
+                                       QStringLiteral("姓名,照片\n,\n甲,\n乙,\n").toUtf8());
+    ASSERT_EQ(Run(list).cardsAdded, 2);
+    const CImage* shared = Picture(*CardNamed(design, QStringLiteral("甲")))->Image();
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(Picture(*CardNamed(design, QStringLiteral("乙")))->Image(), shared);
+    const QByteArray sharedPdf = PdfWithoutDatesAndIds(design, {});
+
+    for (const auto& card : design.Cards()) {
+        std::unique_ptr<CImage> own = MakeImage(shared->TypeName());
+        own->SetData(shared->Bytes());
+        const int id = card->options.metaFiles.Add(
+            std::make_unique<ListOfMetaFiles>(std::shared_ptr<const CImage>(std::move(own))), -1);
+        for (const auto& object : card->Objects()) {
+            if (auto* picture = dynamic_cast<CDrawMetaFile*>(object.get())) {
+                picture->imageId = static_cast<std::int16_t>(id);
+            }
+        }
+    }
+    EXPECT_NE(Picture(*CardNamed(design, QStringLiteral("甲")))->Image(),
+              Picture(*CardNamed(design, QStringLiteral("乙")))->Image());
+    EXPECT_EQ(PdfWithoutDatesAndIds(design, {}), sharedPdf);
 }
 
 } // namespace

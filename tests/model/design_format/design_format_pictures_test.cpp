@@ -9,10 +9,10 @@
 
 namespace {
 
-// An 8 x 6 red PNG.
-QByteArray RedPng() {
+// An 8 x 6 PNG of one colour.
+QByteArray PlainPng(Qt::GlobalColor colour) {
     QImage image(8, 6, QImage::Format_RGB32);
-    image.fill(Qt::red);
+    image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -34,7 +34,7 @@ const ListOfMetaFiles& PictureOf(COrvikMultiDoc& design) {
 // What most encoders write: lines of 76 characters, or groups padded with
 // white space. Both decode as the block in one piece does.
 TEST_F(DesignFormatTest, WrappedAndSpacePaddedBase64PicturesReadAndDraw) {
-    const QByteArray png = RedPng();
+    const QByteArray png = PlainPng(Qt::red);
     const QByteArray plain = png.toBase64();
     QByteArray wrapped;
     for (qsizetype at = 0; at < plain.size(); at += 76) {
@@ -61,6 +61,38 @@ TEST_F(DesignFormatTest, WrappedAndSpacePaddedBase64PicturesReadAndDraw) {
         // Saved again, the block is written in one piece.
         EXPECT_TRUE(Save(design).contains("<BASE64 size='" + size + "'>" + plain + "</BASE64>"));
     }
+}
+
+// Designs read from the same picture bytes share one picture, decoded once,
+// and still write those bytes; the picture goes with the last design that
+// holds it.
+TEST_F(DesignFormatTest, DesignsHoldingTheSamePictureShareOneDecodedCopy) {
+    const QByteArray png = PlainPng(Qt::red);
+    const QByteArray xml = DesignWithPicture(QByteArray::number(png.size()), png.toBase64());
+    std::weak_ptr<const CImage> shown;
+    {
+        COrvikMultiDoc first;
+        COrvikMultiDoc second;
+        ASSERT_TRUE(Load(first, xml));
+        ASSERT_TRUE(Load(second, xml));
+        const ListOfMetaFiles& one = PictureOf(first);
+        const ListOfMetaFiles& other = PictureOf(second);
+        ASSERT_NE(one.image, nullptr);
+        EXPECT_EQ(one.image, other.image);
+        EXPECT_EQ(one.bytes.constData(), other.bytes.constData());
+        ASSERT_NE(one.image->DibSection(), nullptr);
+        EXPECT_EQ(Save(first), Save(second));
+        EXPECT_TRUE(Save(first).contains(png.toBase64()));
+
+        // Other bytes are another picture.
+        const QByteArray bluePng = PlainPng(Qt::blue);
+        COrvikMultiDoc third;
+        ASSERT_TRUE(
+            Load(third, DesignWithPicture(QByteArray::number(bluePng.size()), bluePng.toBase64())));
+        EXPECT_NE(PictureOf(third).image, one.image);
+        shown = one.image;
+    }
+    EXPECT_TRUE(shown.expired());
 }
 
 // A block that does not decode even without its white space is no empty

@@ -754,6 +754,8 @@ TEST_F(PrintPdfTest, BothVersionsCarryEveryMetadataKeyAndTheInformationAgrees) {
     }
 }
 
+// The profile reads back byte for byte through its predictor, in less room
+// than plain Flate gives it.
 TEST_F(PrintPdfTest, TheOutputIntentIsDescribedByItsEmbeddedProfile) {
     AddBox(AddCard(), {{40, 40}, {200, 140}}, kCyan);
     ASSERT_TRUE(Write({}).written);
@@ -769,9 +771,13 @@ TEST_F(PrintPdfTest, TheOutputIntentIsDescribedByItsEmbeddedProfile) {
     char* raw = nullptr;
     PoDoFo::pdf_long length = 0;
     profile->GetStream()->GetFilteredCopy(&raw, &length);
-    const cmsHPROFILE opened =
-        cmsOpenProfileFromMem(raw, static_cast<cmsUInt32Number>(length));
+    const QByteArray embedded(raw, static_cast<qsizetype>(length));
     PoDoFo::podofo_free(raw);
+    const QByteArray installed = ColourService::Instance()->CmykProfileBytes();
+    EXPECT_EQ(embedded, installed);
+    EXPECT_LT(profile->GetStream()->GetLength(), FlateEncode(installed).size());
+    const cmsHPROFILE opened =
+        cmsOpenProfileFromMem(embedded.constData(), static_cast<cmsUInt32Number>(embedded.size()));
     ASSERT_NE(opened, nullptr);
     char description[256] = {};
     cmsGetProfileInfoASCII(opened, cmsInfoDescription, "en", "US", description,
@@ -1146,6 +1152,47 @@ TEST_F(PrintPdfTest, OutlineTextCopiesAsWritten) {
                                   QStringLiteral("1"), path, QStringLiteral("-")});
     EXPECT_TRUE(text.output.contains(QStringLiteral("Corvessa 名片 张伟")))
         << text.output.toStdString();
+}
+
+// The template's artwork, the same on every card, is written once as forms
+// (two runs here, split by the person's name) and placed on every page after
+// the first card's; each page prints exactly as its card printed alone.
+TEST_F(PrintPdfTest, RepeatedArtworkIsWrittenOnceAsFormsAndPrintsAsDrawnInPlace) {
+    for (int person = 0; person < 3; ++person) {
+        COrvikDoc& card = AddCard();
+        card.details.pageWidth = 460;
+        AddBox(card, {{0, 0}, {460, 60}}, kCyan);
+        AddText(card, QStringLiteral("芮朔设计"), {30, 80});
+        AddText(card, QStringLiteral("张%1").arg(person), {30, 160});
+        AddBox(card, {{300, 200}, {440, 260}}, MakeCmyk(0, 0, 0, 255));
+    }
+    ASSERT_TRUE(Write({}).written);
+    const ReadPdf pdf(path);
+    ASSERT_EQ(pdf.Pages(), 3);
+    int forms = 0;
+    for (const PoDoFo::PdfObject* object : pdf.document.GetObjects()) {
+        forms += object->IsDictionary() && object->GetDictionary().HasKey("Subtype") &&
+                 object->GetDictionary().GetKey("Subtype")->IsName() &&
+                 object->GetDictionary().GetKey("Subtype")->GetName().GetName() == "Form";
+    }
+    EXPECT_EQ(forms, 2);
+    EXPECT_EQ(pdf.Content(0).count(" Do"), 0);
+    EXPECT_EQ(pdf.Content(1).count(" Do"), 2);
+    EXPECT_EQ(pdf.Content(2).count(" Do"), 2);
+
+    for (int person = 0; person < 3; ++person) {
+        SCOPED_TRACE(person);
+        const COrvikDoc* alone[] = {design.Card(person)};
+        PdfWriteReport report;
+        const QString alonePath = WriteTestFile(folder.filePath(QStringLiteral("alone.pdf")),
+                                                MakePrintPdf(alone, {}, {}, report));
+        const CmykPlates inBatch = RenderPlates(path, person + 1, 150,
+                                                folder.filePath(QStringLiteral("batch.pam")));
+        const CmykPlates drawnInPlace =
+            RenderPlates(alonePath, 1, 150, folder.filePath(QStringLiteral("alone.pam")));
+        ASSERT_FALSE(inBatch.pixels.isEmpty());
+        EXPECT_TRUE(inBatch.pixels == drawnInPlace.pixels);
+    }
 }
 
 TEST(PdfModuleMaskTest, OnlyRectanglesOnOneGridBecomeAStencil) {
