@@ -94,8 +94,7 @@ QStringList OdsSheet::SheetNames(ZipArchive& archive) {
     return names;
 }
 
-OdsSheet::OdsSheet(ZipArchive& archive, const QString& sheetName)
-    : content(ReadContent(archive)) {
+OdsSheet::OdsSheet(ZipArchive& archive, const QString& sheetName) : content(ReadContent(archive)) {
     for (const pugi::xml_node& candidate : Tables(*content)) {
         if (sheetName.isEmpty() || Text(Attribute(candidate, "name")) == sheetName) {
             table = candidate;

@@ -64,8 +64,8 @@ std::unique_ptr<pugi::xml_document> ReadWorkbook(ZipArchive& archive) {
 // The workbook's sheet elements, in the order the workbook lists them.
 std::vector<pugi::xml_node> SheetElements(const pugi::xml_document& workbook) {
     std::vector<pugi::xml_node> sheets;
-    for (pugi::xml_node sheet = Child(Child(workbook.document_element(), "sheets"), "sheet");
-         sheet; sheet = sheet.next_sibling()) {
+    for (pugi::xml_node sheet = Child(Child(workbook.document_element(), "sheets"), "sheet"); sheet;
+         sheet = sheet.next_sibling()) {
         if (std::strcmp(LocalName(sheet), "sheet") == 0) {
             sheets.push_back(sheet);
         }
