@@ -10,13 +10,21 @@
 
 #include <QFileInfo>
 
+namespace {
+
+bool IsOds(const QString& path) {
+    return QFileInfo(path).suffix().compare(QLatin1String("ods"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 ListFile::ListFile(const QString& path, const QString& sheet, std::int64_t byteCap) {
     if (!IsSpreadsheet(path)) {
         csv = std::make_unique<CCSVFile>(path, false);
         return;
     }
     archive = std::make_unique<ZipArchive>(path, byteCap);
-    if (QFileInfo(path).suffix().compare(QLatin1String("ods"), Qt::CaseInsensitive) == 0) {
+    if (IsOds(path)) {
         sheetRows = std::make_unique<OdsSheet>(*archive, sheet);
     } else {
         sheetRows = std::make_unique<XlsxSheet>(*archive, sheet);
@@ -29,6 +37,14 @@ bool ListFile::IsSpreadsheet(const QString& path) {
     const QString suffix = QFileInfo(path).suffix();
     return suffix.compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0 ||
            suffix.compare(QLatin1String("ods"), Qt::CaseInsensitive) == 0;
+}
+
+QStringList ListFile::SheetNames(const QString& path, std::int64_t byteCap) {
+    if (!IsSpreadsheet(path)) {
+        return {};
+    }
+    ZipArchive sheets(path, byteCap);
+    return IsOds(path) ? OdsSheet::SheetNames(sheets) : XlsxSheet::SheetNames(sheets);
 }
 
 bool ListFile::ReadHead(QStringList& keys, QStringList& prefixes) {

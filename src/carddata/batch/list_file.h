@@ -30,6 +30,9 @@ public:
 
     // By the extension, without regard to case: ".xlsx" and ".ods".
     static bool IsSpreadsheet(const QString& path);
+    // The names of the sheets of the spreadsheet at path, in its order;
+    // none for a CSV file. Raises as the constructor does.
+    static QStringList SheetNames(const QString& path, std::int64_t byteCap);
 
     // The keys and the prefixes, as many as the keys (empty ones for a
     // sheet); false when the list ends before them.

@@ -4,6 +4,7 @@
 #include "base/services/user_messages.h"
 #include "carddata/batch/batch_error.h"
 #include "carddata/batch/list_file.h"
+#include "model/document/draw_group.h"
 #include "model/document/multi_card_document.h"
 #include "objects/kinds/draw_meta_file.h"
 #include "objects/kinds/draw_text.h"
@@ -22,18 +23,48 @@ bool IsOwnColumn(const QString& column) {
 
 } // namespace
 
-MergePreview::MergePreview(COrvikMultiDoc& batchDesign, const QString& path,
-                           const QString& templateFolder, const QString& sheet)
-    : design(batchDesign) {
-    const std::int64_t byteCap = COrvikRegistry().GetContainerSettings().maxUncompressedSize;
-    ListFile file(path, sheet, byteCap);
-    QStringList prefixes;
-    read = file.ReadHead(columns, prefixes);
-    if (!read) {
-        return;
-    }
+MergePreview::MergePreview(COrvikMultiDoc& batchDesign, const QString& listPath,
+                           const QString& folder, const QString& sheet)
+    : design(batchDesign), path(listPath), templateFolder(folder),
+      byteCap(COrvikRegistry().GetContainerSettings().maxUncompressedSize),
+      sheets(ListFile::SheetNames(path, byteCap)) {
+    ReadSheet(sheet);
+}
+
+void MergePreview::ReadSheet(const QString& sheet) {
+    Clear();
+    currentSheet = sheet.isEmpty() ? sheets.value(0) : sheet;
     // Cards read for their fields mark the design modified; none is added.
     const bool wasModified = design.IsModified();
+    try {
+        ReadList(sheet);
+    } catch (...) {
+        // A list that breaks off leaves nothing half read to show.
+        Clear();
+        design.SetModified(wasModified);
+        throw;
+    }
+    design.SetModified(wasModified);
+}
+
+void MergePreview::Clear() {
+    read = false;
+    columns.clear();
+    fields.clear();
+    records.clear();
+    skipped = 0;
+    emptyCards = 0;
+    problems.clear();
+    templates.reset();
+    pictures.reset();
+}
+
+void MergePreview::ReadList(const QString& sheet) {
+    ListFile file(path, sheet, byteCap);
+    QStringList prefixes;
+    if (!file.ReadHead(columns, prefixes)) {
+        return;
+    }
     const QString listFolder = QFileInfo(path).absolutePath();
     templates = std::make_unique<RecordTemplates>(design, listFolder, templateFolder, byteCap);
     pictures = std::make_unique<RecordPictures>(listFolder);
@@ -57,7 +88,7 @@ MergePreview::MergePreview(COrvikMultiDoc& batchDesign, const QString& path,
             const std::unique_ptr<COrvikDoc> scratch = design.MakeCard();
             QString problem;
             const COrvikDoc::ObjectList objects = templates->Load(*scratch, templateName, problem);
-            AddFields(objects);
+            AddFields(objects, false);
             scratch->GridLeftByDesign();
             known =
                 templateProblems.emplace(templatePath, objects.empty() ? problem : QString()).first;
@@ -84,15 +115,21 @@ MergePreview::MergePreview(COrvikMultiDoc& batchDesign, const QString& path,
         }
         records.push_back(std::move(record));
     }
-    design.SetModified(wasModified);
+    read = true;
 }
 
 MergePreview::~MergePreview() = default;
 
-void MergePreview::AddFields(const COrvikDoc::ObjectList& objects) {
+void MergePreview::AddFields(const COrvikDoc::ObjectList& objects, bool inGroup) {
     for (const std::unique_ptr<CDrawingObject>& object : objects) {
+        // The batch fills the pictures inside groups, and the texts only at
+        // the card's top level.
+        if (const auto* group = dynamic_cast<const CDrawGroupBase*>(object.get())) {
+            AddFields(group->Members(), true);
+            continue;
+        }
         const bool picture = dynamic_cast<const CDrawMetaFile*>(object.get()) != nullptr;
-        const bool text = dynamic_cast<const CDrawText*>(object.get()) != nullptr;
+        const bool text = !inGroup && dynamic_cast<const CDrawText*>(object.get()) != nullptr;
         if ((!picture && !text) || object->Name().isEmpty() ||
             object->Name() == kTemplateArtworkName) {
             continue;

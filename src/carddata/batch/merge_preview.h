@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -44,7 +45,16 @@ public:
     MergePreview(const MergePreview&) = delete;
     MergePreview& operator=(const MergePreview&) = delete;
 
-    // False when the list lacked its key or prefix row.
+    // Reads the list's sheet called sheet (or its first) in place of the
+    // one read. Raises as the constructor does, and then Read() is false.
+    void ReadSheet(const QString& sheet);
+    // The names of the list's sheets; none for a CSV file.
+    const QStringList& Sheets() const { return sheets; }
+    // The name of the sheet read; empty for a CSV file.
+    const QString& Sheet() const { return currentSheet; }
+    const QString& Path() const { return path; }
+
+    // False when the list lacked its key or prefix row, or reading it failed.
     bool Read() const { return read; }
     const QStringList& Columns() const { return columns; }
     // The fields of the templates, in the order they are first met.
@@ -74,9 +84,19 @@ private:
         InfoMap values;
     };
 
-    void AddFields(const COrvikDoc::ObjectList& objects);
+    void Clear();
+    // Reads the list's sheet called sheet (or its first) into the cleared
+    // preview.
+    void ReadList(const QString& sheet);
+    // Adds the fields among objects; inGroup when they are a group's members.
+    void AddFields(const COrvikDoc::ObjectList& objects, bool inGroup);
 
     COrvikMultiDoc& design;
+    QString path;
+    QString templateFolder;
+    std::int64_t byteCap;
+    QStringList sheets;
+    QString currentSheet;
     bool read = false;
     QStringList columns;
     std::vector<MergeField> fields;

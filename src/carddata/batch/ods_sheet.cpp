@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -59,20 +60,43 @@ long long Repeats(const pugi::xml_node& node, const char* attribute) {
     return std::max(1LL, Attribute(node, attribute).as_llong(1));
 }
 
-} // namespace
-
-OdsSheet::OdsSheet(ZipArchive& archive, const QString& sheetName) {
+// The parsed content part; BatchError when there is none.
+std::unique_ptr<pugi::xml_document> ReadContent(ZipArchive& archive) {
     const std::optional<QByteArray> bytes = archive.Entry(QStringLiteral("content.xml"));
     if (!bytes) {
         throw BatchError(SpreadsheetUnreadableMessage());
     }
-    content = ParseSheetXml(*bytes);
+    return ParseSheetXml(*bytes);
+}
+
+// The document's tables, in its order.
+std::vector<pugi::xml_node> Tables(const pugi::xml_document& content) {
+    std::vector<pugi::xml_node> tables;
     const pugi::xml_node spreadsheet =
-        Child(Child(content->document_element(), "body"), "spreadsheet");
+        Child(Child(content.document_element(), "body"), "spreadsheet");
     for (pugi::xml_node candidate = spreadsheet.first_child(); candidate;
          candidate = candidate.next_sibling()) {
-        if (Named(candidate, "table") &&
-            (sheetName.isEmpty() || Text(Attribute(candidate, "name")) == sheetName)) {
+        if (Named(candidate, "table")) {
+            tables.push_back(candidate);
+        }
+    }
+    return tables;
+}
+
+} // namespace
+
+QStringList OdsSheet::SheetNames(ZipArchive& archive) {
+    QStringList names;
+    const auto content = ReadContent(archive);
+    for (const pugi::xml_node& table : Tables(*content)) {
+        names.append(Text(Attribute(table, "name")));
+    }
+    return names;
+}
+
+OdsSheet::OdsSheet(ZipArchive& archive, const QString& sheetName) : content(ReadContent(archive)) {
+    for (const pugi::xml_node& candidate : Tables(*content)) {
+        if (sheetName.isEmpty() || Text(Attribute(candidate, "name")) == sheetName) {
             table = candidate;
             break;
         }

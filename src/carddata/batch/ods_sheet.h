@@ -17,6 +17,9 @@ public:
     // BatchError when the file holds no such table or its content is damaged.
     OdsSheet(ZipArchive& archive, const QString& sheetName);
 
+    // The names of the document's tables, in its order.
+    static QStringList SheetNames(ZipArchive& archive);
+
     bool NextRow(QStringList& cells, int& row) override;
 
 private:

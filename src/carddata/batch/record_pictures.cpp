@@ -3,6 +3,7 @@
 #include "base/services/process_hooks.h"
 #include "carddata/info/info_map.h"
 #include "model/document/card_document.h"
+#include "model/document/draw_group.h"
 #include "model/document/list_of_meta_files.h"
 #include "model/document/shared_pictures.h"
 #include "model/pictures/create_image.h"
@@ -16,6 +17,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -53,6 +55,15 @@ void FitInto(CDrawMetaFile& picture, QSizeF size) {
 }
 
 } // namespace
+
+// What filling one card needs besides the picture at hand.
+struct RecordPictures::CardFill {
+    COrvikDoc& card;
+    const InfoMap& record;
+    int line;
+    std::vector<PictureProblem>& problems;
+    QHash<const CImage*, std::int16_t> onCard; // the image index of each picture put on card
+};
 
 RecordPictures::RecordPictures(QString folder) : listFolder(std::move(folder)) {}
 
@@ -99,31 +110,48 @@ const RecordPictures::Entry& RecordPictures::Read(const QString& path) {
 
 void RecordPictures::Fill(COrvikDoc& card, const InfoMap& record, int line,
                           std::vector<PictureProblem>& problems) {
-    // The image index of each picture already put on this card.
-    QHash<const CImage*, std::int16_t> onCard;
+    CardFill fill{card, record, line, problems, {}};
     for (const std::unique_ptr<CDrawingObject>& object : card.Objects()) {
-        auto* picture = dynamic_cast<CDrawMetaFile*>(object.get());
-        if (picture == nullptr || picture->Name().isEmpty()) {
-            continue;
-        }
-        const QString* named = record.Find(picture->Name());
-        if (named == nullptr || named->trimmed().isEmpty()) {
-            continue;
-        }
-        const Entry& entry = Read(PathOf(*named));
-        if (!entry.image) {
-            problems.push_back({card.GetCardName(), line, named->trimmed(), entry.problem});
-            continue;
-        }
-        auto index = onCard.constFind(entry.image.get());
-        if (index == onCard.constEnd()) {
-            const int added =
-                card.options.metaFiles.Add(std::make_unique<ListOfMetaFiles>(entry.image), -1);
-            index = onCard.insert(entry.image.get(), static_cast<std::int16_t>(added));
-        }
-        picture->imageId = *index;
-        FitInto(*picture, entry.size);
+        FillObject(*object, fill);
     }
+}
+
+bool RecordPictures::FillObject(CDrawingObject& object, CardFill& fill) {
+    if (auto* group = dynamic_cast<CDrawGroupBase*>(&object)) {
+        bool filled = false;
+        for (const std::unique_ptr<CDrawingObject>& member : group->Members()) {
+            filled = FillObject(*member, fill) || filled;
+        }
+        // The group's box is the union of its members' boxes, which a fitted
+        // picture may have left.
+        if (filled) {
+            group->RecomputeBox();
+        }
+        return filled;
+    }
+    auto* picture = dynamic_cast<CDrawMetaFile*>(&object);
+    if (picture == nullptr || picture->Name().isEmpty()) {
+        return false;
+    }
+    const QString* named = fill.record.Find(picture->Name());
+    if (named == nullptr || named->trimmed().isEmpty()) {
+        return false;
+    }
+    const Entry& entry = Read(PathOf(*named));
+    if (!entry.image) {
+        fill.problems.push_back(
+            {fill.card.GetCardName(), fill.line, named->trimmed(), entry.problem});
+        return false;
+    }
+    auto index = fill.onCard.constFind(entry.image.get());
+    if (index == fill.onCard.constEnd()) {
+        const int added =
+            fill.card.options.metaFiles.Add(std::make_unique<ListOfMetaFiles>(entry.image), -1);
+        index = fill.onCard.insert(entry.image.get(), static_cast<std::int16_t>(added));
+    }
+    picture->imageId = *index;
+    FitInto(*picture, entry.size);
+    return true;
 }
 
 QString PictureProblemsText(const std::vector<PictureProblem>& problems) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+class CDrawingObject;
 class CImage;
 class COrvikDoc;
 class InfoMap;
@@ -33,9 +34,9 @@ public:
     RecordPictures(const RecordPictures&) = delete;
     RecordPictures& operator=(const RecordPictures&) = delete;
 
-    // Fills the pictures of card from record: each picture takes the named
-    // picture in its box, fitted inside it with its aspect kept and
-    // centred, once in the card's image list however many pictures show it.
+    // Fills the pictures of card from record, those inside groups too: each
+    // picture takes the named picture in its box, fitted inside it with its
+    // aspect kept and centred, once in the card's image list however many pictures show it.
     // A file that is missing or no picture leaves the template's picture and
     // is added to problems, with the card's name and line.
     void Fill(COrvikDoc& card, const InfoMap& record, int line,
@@ -52,6 +53,12 @@ private:
         QSizeF size;                         // the picture's width and height to fit
         QString problem;
     };
+
+    struct CardFill;
+
+    // Fills object when it is a picture, or the pictures among its members
+    // when it is a group; true when a picture was put in.
+    bool FillObject(CDrawingObject& object, CardFill& fill);
 
     const Entry& Read(const QString& path);
 

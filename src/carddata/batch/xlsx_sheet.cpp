@@ -52,26 +52,41 @@ struct WorkbookParts {
     bool date1904 = false;
 };
 
-WorkbookParts FindParts(ZipArchive& archive, const QString& sheetName) {
-    const std::optional<QByteArray> workbookBytes =
-        archive.Entry(QStringLiteral("xl/workbook.xml"));
-    const std::optional<QByteArray> relationBytes =
-        archive.Entry(QStringLiteral("xl/_rels/workbook.xml.rels"));
-    if (!workbookBytes || !relationBytes) {
+// The parsed workbook part; BatchError when there is none.
+std::unique_ptr<pugi::xml_document> ReadWorkbook(ZipArchive& archive) {
+    const std::optional<QByteArray> bytes = archive.Entry(QStringLiteral("xl/workbook.xml"));
+    if (!bytes) {
         throw BatchError(SpreadsheetUnreadableMessage());
     }
-    const auto workbook = ParseSheetXml(*workbookBytes);
+    return ParseSheetXml(*bytes);
+}
+
+// The workbook's sheet elements, in the order the workbook lists them.
+std::vector<pugi::xml_node> SheetElements(const pugi::xml_document& workbook) {
+    std::vector<pugi::xml_node> sheets;
+    for (pugi::xml_node sheet = Child(Child(workbook.document_element(), "sheets"), "sheet"); sheet;
+         sheet = sheet.next_sibling()) {
+        if (std::strcmp(LocalName(sheet), "sheet") == 0) {
+            sheets.push_back(sheet);
+        }
+    }
+    return sheets;
+}
+
+WorkbookParts FindParts(ZipArchive& archive, const QString& sheetName) {
+    const auto workbook = ReadWorkbook(archive);
+    const std::optional<QByteArray> relationBytes =
+        archive.Entry(QStringLiteral("xl/_rels/workbook.xml.rels"));
+    if (!relationBytes) {
+        throw BatchError(SpreadsheetUnreadableMessage());
+    }
     const auto relations = ParseSheetXml(*relationBytes);
     WorkbookParts parts;
     const pugi::xml_node root = workbook->document_element();
     const QString date1904 = Text(Attribute(Child(root, "workbookPr"), "date1904"));
     parts.date1904 = date1904 == QLatin1String("1") || date1904 == QLatin1String("true");
     QString sheetRelation;
-    for (pugi::xml_node sheet = Child(Child(root, "sheets"), "sheet"); sheet;
-         sheet = sheet.next_sibling()) {
-        if (std::strcmp(LocalName(sheet), "sheet") != 0) {
-            continue;
-        }
+    for (const pugi::xml_node& sheet : SheetElements(*workbook)) {
         if (sheetName.isEmpty() || Text(Attribute(sheet, "name")) == sheetName) {
             sheetRelation = Text(Attribute(sheet, "id"));
             break;
@@ -139,6 +154,15 @@ std::vector<QString> ReadStyleFormats(ZipArchive& archive, const QString& part) 
 }
 
 } // namespace
+
+QStringList XlsxSheet::SheetNames(ZipArchive& archive) {
+    QStringList names;
+    const auto workbook = ReadWorkbook(archive);
+    for (const pugi::xml_node& sheet : SheetElements(*workbook)) {
+        names.append(Text(Attribute(sheet, "name")));
+    }
+    return names;
+}
 
 XlsxSheet::XlsxSheet(ZipArchive& archive, const QString& sheetName) {
     const WorkbookParts parts = FindParts(archive, sheetName);

@@ -18,6 +18,9 @@ public:
     // BatchError when the file holds no such sheet or its parts are damaged.
     XlsxSheet(ZipArchive& archive, const QString& sheetName);
 
+    // The names of the workbook's sheets, in its order.
+    static QStringList SheetNames(ZipArchive& archive);
+
     bool NextRow(QStringList& cells, int& row) override;
 
 private:

@@ -1,9 +1,13 @@
 #include "ui/info_commands/dlg_merge.h"
 
+#include "base/services/user_messages.h"
+#include "base/streams/file_exception.h"
+#include "carddata/batch/batch_error.h"
 #include "carddata/batch/merge_preview.h"
 #include "model/document/card_document.h"
 #include "render/context/card_renderer.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -29,20 +33,31 @@ QString FillText(const MergeField& field) {
 } // namespace
 
 CDlgMerge::CDlgMerge(MergePreview& mergePreview, QWidget* parent)
-    : QDialog(parent), preview(mergePreview), fields(new QTableWidget(this)),
-      unusedColumns(new QLabel(this)), counts(new QLabel(this)), problems(new QListWidget(this)),
-      card(new QLabel(this)), recordTitle(new QLabel(this)), search(new QLineEdit(this)),
-      first(new QPushButton(QStringLiteral("第一条"), this)),
+    : QDialog(parent), preview(mergePreview), sheets(new QComboBox(this)),
+      fields(new QTableWidget(this)), unusedColumns(new QLabel(this)), counts(new QLabel(this)),
+      problems(new QListWidget(this)), card(new QLabel(this)), recordTitle(new QLabel(this)),
+      search(new QLineEdit(this)), first(new QPushButton(QStringLiteral("第一条"), this)),
       previous(new QPushButton(QStringLiteral("上一条"), this)),
       next(new QPushButton(QStringLiteral("下一条"), this)),
       last(new QPushButton(QStringLiteral("最后一条"), this)) {
     setWindowTitle(QStringLiteral("应用信息文件"));
-    FillFields();
     unusedColumns->setWordWrap(true);
     counts->setWordWrap(true);
     card->setAlignment(Qt::AlignCenter);
     card->setMinimumSize(kCardWidth, kCardWidth * 3 / 5);
     search->setPlaceholderText(QStringLiteral("按姓名查找"));
+
+    auto* sheetRow = new QHBoxLayout;
+    auto* sheetLabel = new QLabel(QStringLiteral("工作表(&S)："), this);
+    sheetLabel->setBuddy(sheets);
+    sheetRow->addWidget(sheetLabel);
+    sheetRow->addWidget(sheets, 1);
+    sheets->addItems(preview.Sheets());
+    sheets->setCurrentText(preview.Sheet());
+    const bool severalSheets = preview.Sheets().size() > 1;
+    sheetLabel->setVisible(severalSheets);
+    sheets->setVisible(severalSheets);
+    connect(sheets, &QComboBox::textActivated, this, &CDlgMerge::ChooseSheet);
 
     auto* browser = new QHBoxLayout;
     for (QPushButton* button : {first, previous, next, last}) {
@@ -57,12 +72,13 @@ CDlgMerge::CDlgMerge(MergePreview& mergePreview, QWidget* parent)
     connect(search, &QLineEdit::returnPressed, this, [this] { FindRecord(search->text()); });
 
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole);
+    ok = buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* left = new QVBoxLayout;
+    left->addLayout(sheetRow);
     left->addWidget(new QLabel(QStringLiteral("模板的字段"), this));
     left->addWidget(fields, 1);
     left->addWidget(unusedColumns);
@@ -78,7 +94,28 @@ CDlgMerge::CDlgMerge(MergePreview& mergePreview, QWidget* parent)
     layout->addWidget(counts);
     layout->addWidget(problems);
     layout->addWidget(buttons);
+    ShowPreview();
+}
 
+void CDlgMerge::ChooseSheet(const QString& name) {
+    QString failure;
+    try {
+        preview.ReadSheet(name);
+    } catch (const CFileException& problem) {
+        failure = FileProblemMessage(problem.Problem(), preview.Path());
+    } catch (const BatchError& problem) {
+        failure = problem.Message();
+    }
+    ShowPreview();
+    if (!failure.isEmpty()) {
+        counts->setText(failure);
+    } else if (!preview.Read()) {
+        counts->setText(QStringLiteral("工作表“%1”中没有标题行。").arg(name));
+    }
+}
+
+void CDlgMerge::ShowPreview() {
+    FillFields();
     const int records = preview.RecordCount();
     counts->setText(QStringLiteral("共 %1 条记录，将生成 %2 张名片；跳过 %3 条（没有模板）；"
                                    "%4 条的模板无法读取（只加入空白名片）。")
@@ -86,10 +123,12 @@ CDlgMerge::CDlgMerge(MergePreview& mergePreview, QWidget* parent)
                         .arg(records - preview.SkippedCount())
                         .arg(preview.SkippedCount())
                         .arg(preview.EmptyCardCount()));
+    problems->clear();
     for (const MergeProblem& problem : preview.Problems()) {
         problems->addItem(QStringLiteral("第 %1 行：%2").arg(problem.line).arg(problem.text));
     }
     problems->setVisible(!preview.Problems().empty());
+    ok->setEnabled(preview.Read());
     ShowRecord(records > 0 ? 0 : -1);
 }
 

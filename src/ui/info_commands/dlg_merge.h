@@ -6,6 +6,7 @@
 
 class COrvikDoc;
 class MergePreview;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -17,7 +18,9 @@ class QTableWidget;
 // column, by a picture column or by nothing), the columns that fill
 // nothing, the counts of records and of those skipped with the problems,
 // and a record browser that draws the card of the chosen record with the
-// design's renderer. OK makes the cards; Cancel makes nothing.
+// design's renderer. A workbook of several sheets offers them in a list;
+// choosing one reads it into the preview. OK makes the cards of the sheet
+// shown; Cancel makes nothing.
 class CDlgMerge : public QDialog {
     Q_OBJECT
 public:
@@ -33,12 +36,19 @@ public:
     void ShowRecord(int index);
     // Shows the next record from the current one whose name holds text.
     void FindRecord(const QString& text);
+    // Reads the sheet called name into the preview and shows it; a sheet
+    // that cannot be read is told in the dialog, and OK is disabled.
+    void ChooseSheet(const QString& name);
 
 private:
+    // Shows what the preview holds: fields, columns, counts and problems,
+    // and the first record's card.
+    void ShowPreview();
     void FillFields();
 
     MergePreview& preview;
     int current = -1;
+    QComboBox* sheets;
     QTableWidget* fields;
     QLabel* unusedColumns;
     QLabel* counts;
@@ -50,4 +60,5 @@ private:
     QPushButton* previous;
     QPushButton* next;
     QPushButton* last;
+    QPushButton* ok;
 };

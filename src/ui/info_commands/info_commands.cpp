@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -78,9 +79,10 @@ bool CInfoCommands::OnCommand(CommandId commandId) {
         if (design == nullptr) {
             return true;
         }
-        if (const QString path = fileDialogs.openInfoFile(parent);
-            !path.isEmpty() && ConfirmMerge(*design, path)) {
-            ApplyInfoFile(*design, path);
+        if (const QString path = fileDialogs.openInfoFile(parent); !path.isEmpty()) {
+            if (const std::optional<QString> sheet = ConfirmMerge(*design, path)) {
+                ApplyInfoFile(*design, path, *sheet);
+            }
         }
         return true;
     default:
@@ -120,14 +122,15 @@ void CInfoCommands::GenerateInfoFile(const QString& path) {
     }
 }
 
-bool CInfoCommands::ApplyInfoFile(COrvikMultiDoc& design, const QString& path) {
+bool CInfoCommands::ApplyInfoFile(COrvikMultiDoc& design, const QString& path,
+                                  const QString& sheet) {
     BatchReport report;
     try {
         CBatchProgress progress(parent);
         BatchOptions options{templateFolder, [&progress](int done, int total) {
                                  return progress.Step(done, total);
                              }};
-        report = BatchFromList(design, path, options);
+        report = BatchFromList(design, path, options, sheet);
     } catch (const CFileException& failure) {
         ShowUserMessage(FileProblemMessage(failure.Problem(), path), MessageIcon::Error);
         return false;
@@ -151,18 +154,20 @@ bool CInfoCommands::ApplyInfoFile(COrvikMultiDoc& design, const QString& path) {
     return true;
 }
 
-bool CInfoCommands::ConfirmMerge(COrvikMultiDoc& design, const QString& path) {
+std::optional<QString> CInfoCommands::ConfirmMerge(COrvikMultiDoc& design, const QString& path) {
     try {
         MergePreview preview(design, path, templateFolder);
         if (!preview.Read()) {
             ShowUserMessage(kBadInfoFileMessage, MessageIcon::Warning);
-            return false;
+            return std::nullopt;
         }
-        return mergeDialog(parent, preview);
+        if (mergeDialog(parent, preview)) {
+            return preview.Sheet();
+        }
     } catch (const CFileException& failure) {
         ShowUserMessage(FileProblemMessage(failure.Problem(), path), MessageIcon::Error);
     } catch (const BatchError& failure) {
         ShowUserMessage(failure.Message(), MessageIcon::Error);
     }
-    return false;
+    return std::nullopt;
 }

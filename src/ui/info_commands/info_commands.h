@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class COrvikMultiDoc;
 class COrvikRegistry;
@@ -47,17 +48,19 @@ public:
     bool OnPersonalInfo();
     // kCommandGenerateInfoFile with the file the save dialog gave.
     void GenerateInfoFile(const QString& path);
-    // kCommandApplyInfoFile with the file the open dialog gave: the batch with its progress
+    // kCommandApplyInfoFile with the file the open dialog gave (its sheet
+    // called sheet, or its first): the batch with its progress
     // dialog; the records whose template could not be read and the pictures
     // that could not be put on their cards are told at the end, and so is
     // why a batch made no card. A list that breaks a limit,
     // or whose templates are too large together, is told and changes
     // nothing. Returns whether the batch ran.
-    bool ApplyInfoFile(COrvikMultiDoc& design, const QString& path);
+    bool ApplyInfoFile(COrvikMultiDoc& design, const QString& path, const QString& sheet = {});
     // kCommandApplyInfoFile before the batch: what it would do, in the merge
-    // dialog. A list that cannot be read is told. Returns whether the user
-    // chose to make the cards.
-    bool ConfirmMerge(COrvikMultiDoc& design, const QString& path);
+    // dialog. A list that cannot be read is told. Returns the sheet to make
+    // the cards of (empty for a CSV file) when the user chose to make them,
+    // none otherwise.
+    std::optional<QString> ConfirmMerge(COrvikMultiDoc& design, const QString& path);
 
 private:
     QWidget* parent;

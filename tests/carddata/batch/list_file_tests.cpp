@@ -55,6 +55,8 @@ TEST_P(SpreadsheetListTest, CellsReadAsTheSheetShowsThem) {
 }
 
 TEST_P(SpreadsheetListTest, ASheetIsChosenByName) {
+    EXPECT_EQ(ListFile::SheetNames(ListPath(GetParam()), kDefaultMaxUncompressedSize),
+              (QStringList{"员工", "备用"}));
     const ReadRows rows = ReadAll(ListPath(GetParam()), QStringLiteral("备用"));
     EXPECT_EQ(rows.keys, QStringList{"姓名"});
     ASSERT_EQ(rows.records.size(), 1U);
@@ -122,6 +124,7 @@ TEST(SpreadsheetList, CsvListsKeepTheirPrefixRow) {
     const QString path = WriteTestFile(QDir(folder.path()).filePath(QStringLiteral("list.CSV")),
                                        "姓名,电话\n,电话:\n甲,1\n");
     EXPECT_FALSE(ListFile::IsSpreadsheet(path));
+    EXPECT_TRUE(ListFile::SheetNames(path, kDefaultMaxUncompressedSize).isEmpty());
     EXPECT_TRUE(ListFile::IsSpreadsheet(QStringLiteral("a.XLSX")));
     const ReadRows rows = ReadAll(path);
     EXPECT_EQ(rows.prefixes, (QStringList{"", "电话:"}));

@@ -111,9 +111,9 @@ TEST_F(PreflightFrameTest, TheListFollowsTheLimitsInTheSettings) {
     const EmptySettingsStore emptyStore;
     COrvikDoc& second = *design->Card(1);
     auto outlined = std::make_unique<CDrawSquare>(&second, kKindRectangle);
-    outlined->cornerA = {100, 50};
-    outlined->cornerB = {200, 150};
-    outlined->awaitingFirstPoint = false;
+    outlined->SetCornerA({100, 50});
+    outlined->SetCornerB({200, 150});
+    outlined->SetAwaitingFirstPoint(false);
     outlined->lineStyle = static_cast<std::uint16_t>(second.options.styles.Add(
         std::make_unique<ListOfStyles>(0, 1000, MakeCmyk(0, 0, 0, 255)), -1));
     second.Add(std::move(outlined));

@@ -229,6 +229,20 @@ TEST_F(InfoCommandsTest, TheMergeDialogComesFirstAndItsCancelMakesNothing) {
     EXPECT_EQ(design.CardCount(), 2);
 }
 
+TEST_F(InfoCommandsTest, TheCardsAreMadeOfTheSheetChosenInTheMergeDialog) {
+    const QString templatePath = folder.filePath(QStringLiteral("card.dst"));
+    WriteTemplate(templatePath, {{QStringLiteral("姓名"), QString()}});
+    design.TemplatePath = templatePath;
+    openPath = QStringLiteral(CORVESSA_LIST_DATA_DIR "/staff.xlsx");
+    commands.SetMergeDialog([](QWidget*, MergePreview& preview) {
+        preview.ReadSheet(QStringLiteral("备用"));
+        return true;
+    });
+    commands.OnCommand(kCommandApplyInfoFile);
+    ASSERT_EQ(design.CardCount(), 1);
+    EXPECT_EQ(design.CardName(0), QStringLiteral("赵六"));
+}
+
 TEST_F(InfoCommandsTest, ApplyInfoFileTellsWhyItMadeNoCardOrWhyItStopped) {
     const struct {
         const char* what;

@@ -1,9 +1,11 @@
+#include "base/services/user_messages.h"
 #include "carddata/batch/merge_preview.h"
 #include "carddata/card_fixture.h"
 #include "carddata/photo_folder.h"
 #include "objects/kinds/draw_meta_file.h"
 #include "ui/info_commands/dlg_merge.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -122,6 +124,72 @@ TEST_F(MergeDialogTest, TheRecordBrowserDrawsEachRecordsCard) {
     EXPECT_EQ(dialog.CurrentRecord(), 0);
     EXPECT_EQ(cardPicture(), first);
     EXPECT_EQ(design.CardCount(), 1) << "browsing adds no card";
+}
+
+// The label of the dialog whose text holds text; null when none does.
+QLabel* LabelHolding(const QWidget& dialog, const QString& text) {
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->text().contains(text)) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(MergeDialogTest, AWorkbookOfSeveralSheetsOffersThemAndAChosenSheetIsShown) {
+    MergePreview preview(design, list, folder.path() + QLatin1Char('/'));
+    CDlgMerge dialog(preview, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* sheets = dialog.findChild<QComboBox*>();
+    ASSERT_NE(sheets, nullptr);
+    EXPECT_TRUE(sheets->isVisible());
+    ASSERT_EQ(sheets->count(), 2);
+    EXPECT_EQ(sheets->itemText(0), QStringLiteral("员工"));
+    EXPECT_EQ(sheets->itemText(1), QStringLiteral("备用"));
+    EXPECT_EQ(sheets->currentText(), QStringLiteral("员工"));
+
+    sheets->setFocus();
+    QTest::keyClick(sheets, Qt::Key_Down);
+    EXPECT_EQ(preview.Sheet(), QStringLiteral("备用"));
+    EXPECT_EQ(preview.RecordCount(), 1);
+    EXPECT_NE(LabelHolding(dialog, QStringLiteral("赵六")), nullptr) << "the sheet's record";
+    EXPECT_NE(LabelHolding(dialog, QStringLiteral("共 1 条记录")), nullptr);
+    auto* table = dialog.findChild<QTableWidget*>();
+    ASSERT_EQ(table->rowCount(), 4);
+    EXPECT_EQ(table->item(1, 1)->text(), QStringLiteral("无")) << "the sheet has no 手机 column";
+    EXPECT_FALSE(dialog.findChild<QListWidget*>()->isVisible()) << "its record has no problem";
+
+    // A sheet that cannot be read is told in place of the counts, and
+    // nothing can be made of it.
+    dialog.ChooseSheet(QStringLiteral("没有"));
+    EXPECT_FALSE(preview.Read());
+    EXPECT_EQ(preview.RecordCount(), 0);
+    EXPECT_NE(LabelHolding(dialog, SpreadsheetSheetMissingMessage(QStringLiteral("没有"))),
+              nullptr);
+    QPushButton* ok = nullptr;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        ok = button->text() == QStringLiteral("确定") ? button : ok;
+    }
+    ASSERT_NE(ok, nullptr);
+    EXPECT_FALSE(ok->isEnabled());
+    dialog.ChooseSheet(QStringLiteral("员工"));
+    EXPECT_EQ(preview.RecordCount(), 3);
+    EXPECT_TRUE(ok->isEnabled());
+}
+
+TEST_F(MergeDialogTest, AListOfOneSheetOffersNoSheets) {
+    const QString csv = QDir(folder.path()).filePath(QStringLiteral("list.csv"));
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("姓名,手机\n,\n甲,1\n").toUtf8());
+    file.close();
+    MergePreview preview(design, csv, folder.path() + QLatin1Char('/'));
+    CDlgMerge dialog(preview, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_FALSE(dialog.findChild<QComboBox*>()->isVisible());
+    EXPECT_TRUE(preview.Sheet().isEmpty());
 }
 
 } // namespace
