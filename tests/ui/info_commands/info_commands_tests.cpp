@@ -218,7 +218,7 @@ TEST_F(InfoCommandsTest, TheMergeDialogComesFirstAndItsCancelMakesNothing) {
                              "姓名,模板\n,\n甲,gold\n乙,gold\n");
     mergeAnswer = false;
     commands.OnCommand(kCommandApplyInfoFile);
-    EXPECT_EQ(previewedRecords, std::vector<CommandId>{2});
+    EXPECT_EQ(previewedRecords, std::vector<int>{2});
     EXPECT_EQ(design.CardCount(), 1);
     EXPECT_FALSE(design.IsModified());
     EXPECT_TRUE(messages.empty());
