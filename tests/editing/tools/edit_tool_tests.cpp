@@ -140,7 +140,7 @@ TEST_F(EditToolTest, RightClickAsksForTheMenuOfTheSelection) {
     EXPECT_TRUE(Tool().OnRightDown({60, 11}, {60, 11}, PointerModifiers{}));
     EXPECT_EQ(card.SelectionCount(), 1);
     EXPECT_EQ(Tool().TakeRequestedMenu(), kLineContextMenu);
-    EXPECT_EQ(Tool().TakeRequestedMenu(), 0) << "asked once";
+    EXPECT_EQ(Tool().TakeRequestedMenu(), MenuId{}) << "asked once";
 
     EXPECT_TRUE(Tool().OnRightDown({500, 500}, {500, 500}, PointerModifiers{}));
     EXPECT_EQ(card.SelectionCount(), 0);

@@ -127,7 +127,7 @@ TEST(CardTabs, TheCardMenuOffersTheCardCommands) {
                 return action->isEnabled();
             }
         }
-        ADD_FAILURE() << "no item " << id;
+        ADD_FAILURE() << "no item " << static_cast<int>(id);
         return false;
     };
     EXPECT_TRUE(enabledOf(kCommandInsertCard));

@@ -134,7 +134,7 @@ TEST_F(EverydayCommands, EachEverydayCommandHasItsMenuItemAndItsOwnKey) {
         const QKeySequence key(QString::fromLatin1(item.key));
         QAction* action = ItemWithKey(*menu, key);
         ASSERT_NE(action, nullptr);
-        EXPECT_EQ(action->data().toInt(), item.command);
+        EXPECT_EQ(CommandId{action->data().toInt()}, item.command);
         EXPECT_EQ(action->text(), QString::fromUtf8(item.text));
         int holders = 0;
         for (const QAction* other : static_cast<const QWidget&>(frame).actions()) {
