@@ -13,7 +13,6 @@ export BROWSER=true
 "$cli" render "$design_xml" -o "$work/reference.png" >/dev/null || fail "render"
 first() { "$probe" "$work/reference.png" 125 125; }
 second() { "$probe" "$work/reference.png" 675 125; }
-modified_after() { [[ "$(stat -c %Y.%s "$work/two.dsn")" != "$1" ]]; }
 objects() { "$cli" info "$work/two.dsn" 2>/dev/null | grep -o 'objects: [0-9]*'; }
 
 "$program" "$work/two.dsn" >"$work/program.log" 2>&1 &
@@ -44,10 +43,7 @@ sleep 0.5
 xdotool key Delete
 wait_for 30 bash -c "! '$probe' '$work/reference.png' 125 125" || fail "Delete in the view left the rectangle"
 second >/dev/null || fail "Delete in the view deleted the rectangle that was not selected"
-before="$(stat -c %Y.%s "$work/two.dsn")"
-sleep 1.1 # so that the saved file's time differs
-xdotool key ctrl+s
-wait_for 30 modified_after "$before" || fail "Ctrl+S did not save the design"
+save_with_ctrl_s "$work/two.dsn"
 [[ "$(objects)" == "objects: 1" ]] || fail "after Delete in the view the design holds $(objects)"
 kill "$pid"; wait "$pid" 2>/dev/null; pid=""
 echo "Delete kept the objects from the template list and deleted them from the view"

@@ -19,7 +19,6 @@ second() { "$probe" "$work/reference.png" 675 125; }
 both_gone() { ! first >/dev/null && ! second >/dev/null; }
 both_shown() { first >/dev/null && second >/dev/null; }
 moved_right_of() { local x; read -r x _ < <(first) && (( x > $1 + 40 )); }
-modified_after() { [[ "$(stat -c %Y.%s "$work/two.dsn")" != "$1" ]]; }
 
 "$program" "$work/two.dsn" >"$work/program.log" 2>&1 &
 pid=$!
@@ -53,10 +52,7 @@ wait_for 10 both_gone || fail "Delete after a click and a Shift+click left a rec
 xdotool key ctrl+z
 wait_for 10 both_shown || fail "Ctrl+Z did not bring both rectangles back"
 
-before="$(stat -c %Y.%s "$work/two.dsn")"
-sleep 1.1 # so that the saved file's time differs
-xdotool key ctrl+s
-wait_for 30 modified_after "$before" || fail "Ctrl+S did not save the design"
+save_with_ctrl_s "$work/two.dsn"
 sleep 1
 # The saving's message to the print shop's order page goes; the page itself
 # opens in no browser here.

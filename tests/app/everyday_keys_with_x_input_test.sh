@@ -44,11 +44,7 @@ wait_for 10 bash -c "'$probe' '$work/reference.png' 125 125 && '$probe' '$work/r
 
 xdotool key ctrl+a ctrl+g
 sleep 0.5
-before="$(stat -c %Y.%s "$work/two.dsn")"
-sleep 1.1
-xdotool key ctrl+s
-modified_after() { [[ "$(stat -c %Y.%s "$work/two.dsn")" != "$1" ]]; }
-wait_for 30 modified_after "$before" || fail "Ctrl+S did not save the design"
+save_with_ctrl_s "$work/two.dsn"
 sleep 1
 # The question after saving (the order page): no.
 xdotool key Escape

@@ -14,7 +14,6 @@ source "$(dirname "$0")/x_session.sh"
 cp "$list" "$work/staff.xlsx" || fail "copy the list"
 shown() { "$probe" "$work/reference.png" 125 125; }
 window() { xdotool search --onlyvisible --name "$1"; }
-modified_after() { [[ "$(stat -c %Y.%s "$work/design.dsn")" != "$1" ]]; }
 
 "$program" "$work/design.dsn" >"$work/program.log" 2>&1 &
 pid=$!
@@ -46,10 +45,7 @@ wait_for 30 bash -c "! xdotool search --onlyvisible --name '^应用信息文件$
 # Without a window manager the closed dialog leaves no window focused.
 xdotool mousemove 640 600 click 1
 sleep 0.5
-before="$(stat -c %Y.%s "$work/design.dsn")"
-sleep 1.1 # so that the saved file's time differs
-xdotool key ctrl+s
-wait_for 30 modified_after "$before" || fail "Ctrl+S did not save the design"
+save_with_ctrl_s "$work/design.dsn"
 sleep 1
 kill "$pid"; wait "$pid" 2>/dev/null; pid=""
 

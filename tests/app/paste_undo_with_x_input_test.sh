@@ -18,7 +18,6 @@ shown() { "$probe" "$work/reference.png" "$1" 125; }
 # Widths within two pixels are the same, whatever the smoothing of edges.
 width_is() { local w; read -r _ _ w _ < <(shown "$1") && (( w >= $2 - 2 && w <= $2 + 2 )); }
 wider_than() { local w; read -r _ _ w _ < <(shown "$1") && (( w > $2 + 10 )); }
-modified_after() { [[ "$(stat -c %Y.%s "$work/design.dsn")" != "$1" ]]; }
 
 "$program" "$work/design.dsn" >"$work/program.log" 2>&1 &
 pid=$!
@@ -50,10 +49,7 @@ paste_place_undo() {
 paste_place_undo 125 rectangle
 paste_place_undo 650 group
 
-before="$(stat -c %Y.%s "$work/design.dsn")"
-sleep 1.1 # so that the saved file's time differs
-xdotool key ctrl+s
-wait_for 30 modified_after "$before" || fail "Ctrl+S did not save the design"
+save_with_ctrl_s "$work/design.dsn"
 sleep 1
 kill "$pid"; wait "$pid" 2>/dev/null; pid=""
 

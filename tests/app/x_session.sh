@@ -26,3 +26,13 @@ wait_for() {
     for _ in $(seq $((seconds * 5))); do "$@" >/dev/null 2>&1 && return 0; sleep 0.2; done
     return 1
 }
+# Saves the design shown, whose file is $1, with Ctrl+S, and waits until the
+# file has been written again.
+save_with_ctrl_s() {
+    local before
+    before="$(stat -c %Y.%s "$1")"
+    sleep 1.1 # so that the saved file's time differs
+    xdotool key ctrl+s
+    wait_for 30 file_changed_since "$1" "$before" || fail "Ctrl+S did not save the design"
+}
+file_changed_since() { [[ "$(stat -c %Y.%s "$1")" != "$2" ]]; }
