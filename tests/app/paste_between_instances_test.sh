@@ -13,6 +13,7 @@ first="" second=""
 cleanup() {
     [[ -n "$first" ]] && kill "$first" 2>/dev/null
     [[ -n "$second" ]] && kill "$second" 2>/dev/null
+    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
 }
 

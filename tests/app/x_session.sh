@@ -1,15 +1,24 @@
 # Sourced by the tests that drive the real program with real X input, after
-# they have read their arguments: runs the test again under a virtual X
-# display of 1280 × 800, gives it a scratch folder ($work) that also holds
-# the program's settings and data, and stops the program ($pid) and removes
-# the folder however the test ends.
-if [[ -z "${X_SESSION_ON_DISPLAY:-}" ]]; then
-    exec env X_SESSION_ON_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
-fi
+# they have read their arguments: starts a virtual X display of 1280 × 800
+# of the test's own, gives the test a scratch folder ($work) that also holds
+# the program's settings and data, and stops the program ($pid) and the
+# display and removes the folder however the test ends.
 work="$(mktemp -d)"
 pid=""
-cleanup() { [[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$work"; }
+xvfb_pid=""
+cleanup() {
+    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
+    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
 trap cleanup EXIT
+# The server picks a free display number itself and writes it once it takes
+# connections, so that displays started at the same moment never collide.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 300); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+[[ -s "$work/display" ]] || { echo "FAIL: the virtual display did not start"; exit 1; }
+export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 unset QT_QPA_PLATFORM
 # Says what the screen held, so that a failure on a loaded machine can be
