@@ -1,7 +1,8 @@
-// libbzip2 alone on whole buffers, at the settings of the design container
-// (block size 9, work factor 30): the baseline the storage benchmarks
-// measure against.
+// libbzip2 alone on whole buffers, by default at the settings of the design
+// container: the baseline the storage benchmarks measure against.
 #pragma once
+
+#include "base/streams/bzip2_streams.h"
 
 #include <QByteArray>
 
@@ -9,11 +10,12 @@
 
 #include <stdexcept>
 
-inline QByteArray Bzip2Compress(const QByteArray& plain) {
+inline QByteArray Bzip2Compress(const QByteArray& plain, int workFactor = kBzip2WorkFactor) {
     QByteArray packed(plain.size() + plain.size() / 100 + 1024, Qt::Uninitialized);
     auto length = static_cast<unsigned>(packed.size());
     if (BZ2_bzBuffToBuffCompress(packed.data(), &length, const_cast<char*>(plain.constData()),
-                                 static_cast<unsigned>(plain.size()), 9, 0, 30) != BZ_OK) {
+                                 static_cast<unsigned>(plain.size()), kBzip2BlockSize100k, 0,
+                                 workFactor) != BZ_OK) {
         throw std::runtime_error("bzip2 compression failed");
     }
     packed.resize(length);

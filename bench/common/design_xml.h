@@ -8,12 +8,12 @@
 
 #include <QByteArray>
 
-inline QByteArray DesignXml(COrvikMultiDoc& design) {
+inline QByteArray DesignXml(COrvikMultiDoc& design, TextForm texts = TextForm::Text) {
     CStreamClipboard stream;
     {
         CXMLWriter writer(stream);
         design.ClearAllUsed();
-        WriteDesign(design, writer, TextForm::Text, PrintCheck::Skip);
+        WriteDesign(design, writer, texts, PrintCheck::Skip);
     }
     return stream.Content();
 }

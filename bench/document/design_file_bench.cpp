@@ -1,7 +1,8 @@
 // Opens and saves a design of 100 cards with 20 objects each and 5 embedded
 // 2-megapixel JPEG photos, against bzip2 compressing and decompressing the
 // same XML alone in the same run. Peak memory is measured in a child process
-// per step, so that each step's peak is its own.
+// per step, so that each step's peak is its own. Saves a design of staff
+// cards with its texts as outlines against bzip2 compressing that XML alone.
 #include "common/benchmark_main.h"
 #include "common/bzip2_alone.h"
 #include "common/design_xml.h"
@@ -9,6 +10,7 @@
 #include "model/document/kind_codes.h"
 #include "model/document/multi_card_document.h"
 #include "objects/kinds/draw_meta_file.h"
+#include "support/company_design.h"
 #include "objects/kinds/draw_square.h"
 
 #include <QBuffer>
@@ -32,6 +34,7 @@ namespace {
 constexpr int kCards = 100;
 constexpr int kObjectsPerCard = 20;
 constexpr int kPhotos = 5;
+constexpr int kOutlineCards = 20;
 
 using Clock = std::chrono::steady_clock;
 
@@ -203,7 +206,44 @@ void BM_UndoMovesOfAPhoto(benchmark::State& state) {
     state.counters["rectangle_moves_MB"] = rectangleGrowth;
 }
 
+// Texts as outlines write long, repetitive point lists, which bzip2 sorts
+// slowly; the design file's own work is small beside it. The same XML is
+// also compressed at work factor 30, the library's default, for comparison.
+void BM_OutlinesAgainstBzip2(benchmark::State& state) {
+    QTemporaryDir folder;
+    COrvikMultiDoc design;
+    for (int number = 0; number < kOutlineCards; ++number) {
+        AddCompanyCard(design, number);
+    }
+    const QString path = folder.filePath(QStringLiteral("curves.dsn"));
+    const QByteArray xml = DesignXml(design, TextForm::Outlines);
+    double saveSeconds = 0.0;
+    double compressSeconds = 0.0;
+    double defaultSeconds = 0.0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        if (!WriteToFile(design, path, TextForm::Outlines, PrintCheck::Skip)) {
+            state.SkipWithError("save failed");
+            return;
+        }
+        saveSeconds += Seconds(start);
+        start = Clock::now();
+        benchmark::DoNotOptimize(Bzip2Compress(xml).size());
+        compressSeconds += Seconds(start);
+        start = Clock::now();
+        benchmark::DoNotOptimize(Bzip2Compress(xml, 30).size());
+        defaultSeconds += Seconds(start);
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["outlines_s"] = saveSeconds / runs;
+    state.counters["bzip2_s"] = compressSeconds / runs;
+    state.counters["bzip2_wf30_s"] = defaultSeconds / runs;
+    state.counters["ratio"] = saveSeconds / compressSeconds;
+    state.counters["xml_MB"] = static_cast<double>(xml.size()) / (1024.0 * 1024.0);
+}
+
 BENCHMARK(BM_DesignOpenSaveAgainstBzip2)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OutlinesAgainstBzip2)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoMovesOfAPhoto)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

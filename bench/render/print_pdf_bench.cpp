@@ -178,15 +178,17 @@ QByteArray Pdf(const COrvikMultiDoc& design) {
     return MakePrintPdf(cards, options, {}, report);
 }
 
-// Builds the cards and writes the PDF; the seconds of the writing, the
+// Builds the cards and writes the PDF file; the seconds of the writing, the
 // peak memory of both above what was resident before.
 struct BatchRun {
     double seconds = 0.0;
     double peakMegabytes = 0.0;
+    double cardsMegabytes = 0.0; // resident once the cards are built
     bool ok = false;
 };
 
-BatchRun RunBatch(int records, const CardKind& kind, const PictureFiles& files) {
+BatchRun RunBatch(int records, const CardKind& kind, const PictureFiles& files,
+                  const QString& path) {
     ResetPeakMemory();
     const double before = StatusMegabytes("VmRSS:");
     BatchRun run;
@@ -195,8 +197,11 @@ BatchRun RunBatch(int records, const CardKind& kind, const PictureFiles& files) 
         for (int record = 0; record < records; ++record) {
             AddCard(design, record, kind, files);
         }
+        run.cardsMegabytes = StatusMegabytes("VmRSS:") - before;
+        PdfPrintOptions options;
+        options.title = QStringLiteral("bench");
         const Clock::time_point start = Clock::now();
-        run.ok = !Pdf(design).isEmpty();
+        run.ok = WritePrintPdf(design, path, options).written;
         run.seconds = SecondsSince(start);
     }
     run.peakMegabytes = StatusMegabytes("VmHWM:") - before;
@@ -207,22 +212,25 @@ void BM_PicturesAgainstWithout(benchmark::State& state) {
     const int records = static_cast<int>(state.range(0));
     const QTemporaryDir folder;
     const PictureFiles files(folder);
+    const QString path = folder.filePath(QStringLiteral("batch.pdf"));
     double withSeconds = 0.0;
     double withoutSeconds = 0.0;
     double withPeak = 0.0;
     double withoutPeak = 0.0;
+    double withCards = 0.0;
     bool picturesFirst = true;
     for (auto _ : state) {
         const auto with = [&] {
-            const BatchRun run = RunBatch(records, {true, true, true}, files);
+            const BatchRun run = RunBatch(records, {true, true, true}, files, path);
             withSeconds += run.seconds;
             withPeak = std::max(withPeak, run.peakMegabytes);
+            withCards = std::max(withCards, run.cardsMegabytes);
             if (!run.ok) {
                 state.SkipWithError("no PDF");
             }
         };
         const auto without = [&] {
-            const BatchRun run = RunBatch(records, {true, true, false}, files);
+            const BatchRun run = RunBatch(records, {true, true, false}, files, path);
             withoutSeconds += run.seconds;
             withoutPeak = std::max(withoutPeak, run.peakMegabytes);
         };
@@ -240,6 +248,7 @@ void BM_PicturesAgainstWithout(benchmark::State& state) {
     state.counters["plain_s"] = withoutSeconds / runs;
     state.counters["ratio"] = withSeconds / withoutSeconds;
     state.counters["pictures_peak_MB"] = withPeak;
+    state.counters["pictures_cards_MB"] = withCards;
     state.counters["plain_peak_MB"] = withoutPeak;
 }
 

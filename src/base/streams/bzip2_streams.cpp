@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kBlockSize100k = 9;
-constexpr int kWorkFactor = 30;
 constexpr std::size_t kChunkSize = CipherLayer::kPieceSize;
 // libbzip2 counts in unsigned int; larger requests are served in parts.
 constexpr std::size_t kMaxCall = std::numeric_limits<unsigned int>::max() / 2;
@@ -16,7 +14,7 @@ constexpr std::size_t kMaxCall = std::numeric_limits<unsigned int>::max() / 2;
 } // namespace
 
 Bzip2Compressor::Bzip2Compressor(CipherLayer& sink) : sink_(sink), output_(kChunkSize) {
-    if (BZ2_bzCompressInit(&stream_, kBlockSize100k, 0, kWorkFactor) != BZ_OK) {
+    if (BZ2_bzCompressInit(&stream_, kBzip2BlockSize100k, 0, kBzip2WorkFactor) != BZ_OK) {
         throw CFileException(QStringLiteral("The compressor could not be set up."));
     }
 }

@@ -7,7 +7,14 @@
 
 class CipherLayer;
 
-// libbzip2 compression into a cipher layer: block size 9, work factor 30.
+// The design container's bzip2 settings. libbzip2's output does not depend
+// on the work factor, only how soon it turns to its slower, steady sort on
+// repetitive blocks, such as the point lists of texts written as outlines:
+// the container uses the one that compresses those fastest.
+inline constexpr int kBzip2BlockSize100k = 9;
+inline constexpr int kBzip2WorkFactor = 250;
+
+// libbzip2 compression into a cipher layer at the container's settings.
 class Bzip2Compressor {
 public:
     explicit Bzip2Compressor(CipherLayer& sink);

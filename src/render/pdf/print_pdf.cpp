@@ -4,7 +4,9 @@
 #include "base/graphics/ink_paint_engine.h"
 #include "base/services/user_messages.h"
 #include "base/streams/container_file_write.h"
+#include "base/streams/stream_clipboard.h"
 #include "base/streams/stream_file.h"
+#include "base/streams/stream_output_buffer.h"
 #include "model/document/card_document.h"
 #include "model/document/multi_card_document.h"
 #include "render/context/context.h"
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <unordered_set>
 #include <vector>
 
@@ -308,14 +311,15 @@ SheetGrid SheetGridFor(const COrvikDoc& card, const PdfPrintOptions& options) {
                        options.cropMarks ? kSheetMarginMm : 0.0);
 }
 
-} // namespace
-
-QByteArray MakePrintPdf(std::span<const COrvikDoc* const> cards, const PdfPrintOptions& options,
-                        const PdfProgress& progress, PdfWriteReport& report) {
+// Writes the PDF into out as it is made; false when cancelled or nothing
+// fits on a sheet (the reason in report).
+bool WritePdf(std::ostream& out, std::span<const COrvikDoc* const> cards,
+              const PdfPrintOptions& options, const PdfProgress& progress,
+              PdfWriteReport& report) {
     report = {};
     if (cards.empty()) {
         report.problem = NoCardToPrintProblem();
-        return {};
+        return false;
     }
     const int total = static_cast<int>(cards.size());
     try {
@@ -352,7 +356,7 @@ QByteArray MakePrintPdf(std::span<const COrvikDoc* const> cards, const PdfPrintO
                 const SheetGrid grid = SheetGridFor(*run.front(), options);
                 if (grid.PerSheet() == 0) {
                     report.problem = CardLargerThanSheetProblem();
-                    return {};
+                    return false;
                 }
                 runs.push_back({run, grid});
                 sheets += (static_cast<int>(run.size()) + grid.PerSheet() - 1) / grid.PerSheet();
@@ -369,7 +373,7 @@ QByteArray MakePrintPdf(std::span<const COrvikDoc* const> cards, const PdfPrintO
                                     run.grid, ++sheet, sheets);
                     done += onSheet;
                     if (!tell(done)) {
-                        return {};
+                        return false;
                     }
                 }
             }
@@ -377,34 +381,65 @@ QByteArray MakePrintPdf(std::span<const COrvikDoc* const> cards, const PdfPrintO
             for (int i = 0; i < total; ++i) {
                 pages.AddFacePages(*cards[static_cast<std::size_t>(i)]);
                 if (!tell(i + 1)) {
-                    return {};
+                    return false;
                 }
             }
         }
         report.pages = pdf.PageCount();
-        return pdf.Finish(options.pdfx);
+        pdf.Finish(out, options.pdfx);
+        return true;
     } catch (const PoDoFo::PdfError& failure) {
         report.problem = QString::fromUtf8(PoDoFo::PdfError::ErrorMessage(failure.GetError()));
-        return {};
+        return false;
     }
+}
+
+// An ostream into stream. The stream's errors wait for Check, so that they
+// never unwind through the PDF library, which leaks when they do.
+class OutputInto {
+public:
+    explicit OutputInto(CStream& stream) : buffer_(stream), out_(&buffer_) {}
+    std::ostream& Out() { return out_; }
+    // Throws the stream's first error, if any.
+    void Check() {
+        out_.flush();
+        buffer_.ThrowIfFailed();
+    }
+
+private:
+    StreamOutputBuffer buffer_;
+    std::ostream out_;
+};
+
+} // namespace
+
+QByteArray MakePrintPdf(std::span<const COrvikDoc* const> cards, const PdfPrintOptions& options,
+                        const PdfProgress& progress, PdfWriteReport& report) {
+    CStreamClipboard memory;
+    OutputInto output(memory);
+    return WritePdf(output.Out(), cards, options, progress, report) ? memory.Content()
+                                                                    : QByteArray();
 }
 
 PdfWriteReport WritePrintPdf(std::span<const COrvikDoc* const> cards, const QString& path,
                              const PdfPrintOptions& options, const PdfProgress& progress) {
     PdfWriteReport report;
-    const QByteArray bytes = MakePrintPdf(cards, options, progress, report);
-    if (bytes.isEmpty()) {
-        return report;
-    }
-    // The plain container writes the bytes as they are, through the same
-    // safe replacement as designs.
+    QString problem;
+    // The plain container takes the bytes as they are, through the same
+    // safe replacement as designs: an earlier file stays until the new one
+    // is complete, and a cancelled PDF leaves nothing behind.
     report.written = WriteContainerFile(
         path, CStreamFile::kPlain, ContainerSettings::BuiltIn(),
-        [&bytes](CStream& stream) {
-            stream.Write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-            return true;
+        [&](CStream& stream) {
+            OutputInto output(stream);
+            const bool made = WritePdf(output.Out(), cards, options, progress, report);
+            output.Check();
+            return made;
         },
-        &report.problem);
+        &problem);
+    if (!problem.isEmpty()) {
+        report.problem = problem;
+    }
     return report;
 }
 

@@ -10,6 +10,8 @@
 
 #include <QTransform>
 
+#include <ostream>
+
 namespace {
 
 constexpr double kPointsPerMm = 72.0 / 25.4;
@@ -180,7 +182,7 @@ void PrintPdfDocument::WritePages() {
     encodedContents_.clear();
 }
 
-QByteArray PrintPdfDocument::Finish(std::optional<PdfXVersion> version) {
+void PrintPdfDocument::Finish(std::ostream& out, std::optional<PdfXVersion> version) {
     WritePages();
     resources_->Finish();
     AddOutputIntent(*document_, profileDescription_, std::move(encodedProfile_));
@@ -190,8 +192,7 @@ QByteArray PrintPdfDocument::Finish(std::optional<PdfXVersion> version) {
     AddMetadata(*document_, NewDocumentFacts(*version, title_));
     document_->SetPdfVersion(*version == PdfXVersion::kX4 ? PoDoFo::ePdfVersion_1_6
                                                           : PoDoFo::ePdfVersion_1_3);
-    PoDoFo::PdfRefCountedBuffer buffer;
-    PoDoFo::PdfOutputDevice device(&buffer);
+    PoDoFo::PdfOutputDevice device(&out);
     document_->Write(&device);
-    return QByteArray(buffer.GetBuffer(), static_cast<qsizetype>(device.GetLength()));
+    out.flush();
 }

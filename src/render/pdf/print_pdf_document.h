@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <future>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -46,9 +47,10 @@ public:
     void EndPage(const QRectF& trimMm, const QRectF& bleedMm);
 
     int PageCount() const { return pages_; }
-    // The whole file in `version`; by default PDF/X-1a:2001, or PDF/X-4 when
-    // a picture brought transparency.
-    QByteArray Finish(std::optional<PdfXVersion> version = std::nullopt);
+    // Writes the whole file into `out` in `version`; by default
+    // PDF/X-1a:2001, or PDF/X-4 when a picture brought transparency. The
+    // file goes out as it is written, never whole in memory.
+    void Finish(std::ostream& out, std::optional<PdfXVersion> version = std::nullopt);
 
 private:
     struct FinishedPage {

@@ -1,6 +1,8 @@
 #include "element_round_trip.h"
 
 #include "base/graphics/device_context.h"
+#include "base/streams/bzip2_streams.h"
+#include "base/streams/stream_file.h"
 #include "model/design_format/design_file.h"
 #include "model/document/card_document.h"
 #include "model/document/design_transform.h"
@@ -17,6 +19,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <bzlib.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -372,6 +375,45 @@ TEST_F(TextOutlineTest, DesignInCurvesHasOutlinesGroupsForParagraphsAndNoFonts) 
     const QByteArray inGroup = xml.mid(groupStart, xml.indexOf("</GROUP>") - groupStart);
     EXPECT_EQ(inGroup.count("<POLYGON"), 2);
     EXPECT_EQ(inGroup.count("<TEXTINFO"), 2);
+}
+
+// The container compresses at a work factor of its own; libbzip2 writes
+// the same bytes at any work factor, which this holds to on the long,
+// repetitive point lists of texts as outlines.
+TEST(OutlineCompressionTest, CompressesToTheBytesOfWorkFactor30) {
+    const QTemporaryDir folder;
+    COrvikMultiDoc design;
+    for (int number = 0; number < 3; ++number) {
+        COrvikDoc& each = design.AppendNewCard();
+        for (int line = 0; line < 8; ++line) {
+            auto text = std::make_unique<CDrawText>(&each);
+            text->text = QStringLiteral("芮朔设计 Corvessa %1-%2 电话 010 8888 %2").arg(number).arg(line);
+            text->SetCornerA(DesignPoint{20, 30.0 + 30.0 * line});
+            text->SetAwaitingFirstPoint(false);
+            each.Add(std::move(text));
+        }
+    }
+    const auto written = [&design, &folder](int containerMode) {
+        const QString path = folder.filePath(QStringLiteral("curves%1.dsn").arg(containerMode));
+        design.containerMode = containerMode;
+        EXPECT_TRUE(WriteToFile(design, path, TextForm::Outlines, PrintCheck::Skip));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    QByteArray xml = written(CStreamFile::kPlain);
+    const QByteArray packed = written(CStreamFile::kCompressed);
+    ASSERT_GE(xml.count("<POLYGON"), 24);
+    ASSERT_TRUE(packed.startsWith("BZ"));
+
+    QByteArray atWorkFactor30(xml.size() + xml.size() / 100 + 1024, Qt::Uninitialized);
+    auto length = static_cast<unsigned>(atWorkFactor30.size());
+    ASSERT_EQ(BZ2_bzBuffToBuffCompress(atWorkFactor30.data(), &length, xml.data(),
+                                       static_cast<unsigned>(xml.size()), kBzip2BlockSize100k, 0,
+                                       30),
+              BZ_OK);
+    atWorkFactor30.resize(length);
+    EXPECT_EQ(packed.mid(2), atWorkFactor30);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "render/pdf/pdf_paint_device.h"
 #include "render/pdf/pdf_paint_engine.h"
 #include "render/pdf/print_pdf_document.h"
+#include "support/failing_writes.h"
 #include "support/picture_files.h"
 #include "support/test_files.h"
 
@@ -24,6 +25,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QGlyphRun>
 #include <QImage>
@@ -46,6 +48,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -582,6 +585,37 @@ TEST_F(PrintPdfTest, CancellingKeepsTheEarlierFile) {
     EXPECT_EQ(ReadTestFile(path), QByteArray("earlier"));
     // The compressing thread ended with the export.
     EXPECT_LE(ThreadCount(), threads);
+}
+
+// The file is written as the PDF is made: a disk that fills up half way
+// says so, and the earlier file stays with nothing left beside it.
+TEST_F(PrintPdfTest, AFullDiskKeepsTheEarlierFile) {
+    for (int index = 0; index < 12; ++index) {
+        COrvikDoc& card = AddCard();
+        AddBox(card, {{40, 40}, {200, 140}}, kCyan);
+        AddText(card, QStringLiteral("名片 %1 Corvessa").arg(index), {60, 200});
+    }
+    ASSERT_TRUE(Write({}, QStringLiteral("whole.pdf")).written);
+    const qint64 size = QFileInfo(path).size();
+    ASSERT_TRUE(QFile::remove(path));
+    path = folder.filePath(QStringLiteral("kept.pdf"));
+    WriteTestFile(path, "earlier");
+    const QStringList filesBefore = QDir(folder.path()).entryList(QDir::Files);
+    for (const FailingWrites::Fault fault :
+         {FailingWrites::Fault::DiskFull, FailingWrites::Fault::IoError}) {
+        PdfWriteReport report;
+        int failedWrites = 0;
+        {
+            const FailingWrites failing(folder.path(), size / 2, fault);
+            report = WritePrintPdf(design, path, {});
+            failedWrites = failing.FailedWrites();
+        }
+        EXPECT_FALSE(report.written);
+        EXPECT_GE(failedWrites, 1);
+        EXPECT_FALSE(report.problem.isEmpty());
+        EXPECT_EQ(ReadTestFile(path), QByteArray("earlier"));
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), filesBefore);
+    }
 }
 
 // A page rendered by Ghostscript into the four plates, as a press would make
@@ -1384,7 +1418,9 @@ TEST(PrintPdfDocumentTest, PagesKeepTheirOwnContentsAcrossCompressingBatches) {
             content.AppendRaw(PageOperators(page));
             pdf.EndPage({0, 0, 90, 54}, {0, 0, 90, 54});
         }
-        file = pdf.Finish();
+        std::ostringstream out;
+        pdf.Finish(out);
+        file = QByteArray::fromStdString(out.str());
     }
     const ReadPdf pdf(file);
     ASSERT_EQ(pdf.Pages(), kPages);
