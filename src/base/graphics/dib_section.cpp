@@ -45,7 +45,11 @@ QImage DibSection::ImageWithAlpha() const {
     if (!HasAlpha()) {
         return image_;
     }
-    QImage picture = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    picture.setAlphaChannel(alpha_);
-    return picture;
+    const std::pair<qint64, qint64> from{image_.cacheKey(), alpha_.cacheKey()};
+    if (drawn_.isNull() || drawnFrom_ != from) {
+        drawn_ = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        drawn_.setAlphaChannel(alpha_);
+        drawnFrom_ = from;
+    }
+    return drawn_;
 }

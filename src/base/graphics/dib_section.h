@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <utility>
 
 class DibSection {
 public:
@@ -46,12 +47,18 @@ public:
     QImage& Image() { return image_; }
     const QImage& Image() const { return image_; }
     // The picture as drawn: the colour rows, with the alpha plane when
-    // there is one (premultiplied, as painters blend it).
+    // there is one (premultiplied, as painters blend it). Made once and
+    // kept until the rows or the plane are written through a row pointer
+    // taken afterwards (Qt's cache keys of the two), so that a picture
+    // drawn on every card of a batch is blended once. Drawing happens on
+    // one thread.
     QImage ImageWithAlpha() const;
 
 private:
     QImage image_;
     QImage alpha_;
+    mutable QImage drawn_;
+    mutable std::pair<qint64, qint64> drawnFrom_{0, 0};
     int pixelsPerMetreX_ = 0;
     int pixelsPerMetreY_ = 0;
 };

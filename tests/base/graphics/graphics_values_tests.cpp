@@ -80,6 +80,23 @@ TEST(DibSectionLayout, RowsArePaddedBlueGreenRedAndReachableBottomUp) {
     EXPECT_EQ(DibSection(2, 2).PixelsPerMetreY(), 0);
 }
 
+// Blended once while unchanged; rows written afterwards are blended again,
+// and a picture handed out earlier keeps what it showed.
+TEST(DibSectionLayout, ThePictureAsDrawnIsKeptUntilItsRowsAreWritten) {
+    DibSection picture(2, 1);
+    picture.AddAlpha();
+    picture.TopDownAlphaRow(0)[1] = 0;
+    const QImage first = picture.ImageWithAlpha();
+    EXPECT_EQ(picture.ImageWithAlpha().cacheKey(), first.cacheKey());
+    EXPECT_EQ(qAlpha(first.pixel(1, 0)), 0);
+    picture.TopDownRow(0)[0] = 200;
+    EXPECT_EQ(qBlue(picture.ImageWithAlpha().pixel(0, 0)), 200);
+    picture.TopDownAlphaRow(0)[1] = 255;
+    EXPECT_EQ(qAlpha(picture.ImageWithAlpha().pixel(1, 0)), 255);
+    EXPECT_EQ(qAlpha(first.pixel(1, 0)), 0);
+    EXPECT_EQ(qBlue(first.pixel(0, 0)), 0);
+}
+
 TEST(DeviceCapabilities, ReportPixelsResolutionAndMillimetres) {
     DibSection image(600, 300, 11811, 11811);
     const DeviceContext dc(image);
