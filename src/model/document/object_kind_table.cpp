@@ -1,12 +1,37 @@
 #include "model/document/object_kind_table.h"
 
 #include <QLatin1StringView>
+#include <QStringView>
+#include <QUtf8StringView>
+
+#include <string_view>
+
+namespace {
+
+// The names are ASCII, so a name given as bytes compares byte for byte,
+// without the general comparison's decoding: reading a design asks for the
+// kind of every element it holds.
+bool SameName(QUtf8StringView name, std::string_view element) {
+    return std::string_view(name.data(), static_cast<std::size_t>(name.size())) == element;
+}
+
+bool SameName(QLatin1StringView name, std::string_view element) {
+    return std::string_view(name.data(), static_cast<std::size_t>(name.size())) == element;
+}
+
+bool SameName(QStringView name, std::string_view element) {
+    return name == QLatin1StringView(element.data(), static_cast<qsizetype>(element.size()));
+}
+
+} // namespace
 
 const ObjectKindFacts* FindObjectKind(QAnyStringView element) {
-    for (const ObjectKindFacts& kind : kObjectKinds) {
-        if (QAnyStringView::compare(QLatin1StringView(kind.element), element) == 0) {
-            return &kind;
+    return element.visit([](auto name) -> const ObjectKindFacts* {
+        for (const ObjectKindFacts& kind : kObjectKinds) {
+            if (SameName(name, kind.element)) {
+                return &kind;
+            }
         }
-    }
-    return nullptr;
+        return nullptr;
+    });
 }

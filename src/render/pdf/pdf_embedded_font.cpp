@@ -15,6 +15,8 @@
 #include <QCryptographicHash>
 
 #include <cmath>
+#include <map>
+#include <unordered_map>
 #include <vector>
 
 using namespace PoDoFo;
@@ -316,12 +318,12 @@ void PdfEmbeddedFont::Write(PdfMemDocument& document, PdfObject& font) const {
 
     // The text each code stands for, so that the text can be searched and
     // copied.
-    const std::map<quint32, QString> texts = TextOfGlyphs(face_->face.get());
+    const std::unordered_map<quint32, char32_t> characters = CharacterOfGlyphs(face_->face.get());
     std::vector<std::pair<std::uint16_t, QString>> mapped;
     for (const auto& [code, use] : used_) {
-        const auto text = texts.find(use.first);
-        if (text != texts.end()) {
-            mapped.emplace_back(code, text->second);
+        const auto character = characters.find(use.first);
+        if (character != characters.end()) {
+            mapped.emplace_back(code, QString::fromUcs4(&character->second, 1));
         }
     }
     const QByteArray cmap = ToUnicodeCMap(mapped, 2);

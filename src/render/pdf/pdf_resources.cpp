@@ -225,15 +225,17 @@ const PdfGlyph* PdfResources::EmbeddedGlyph(Face& face, quint32 glyph, double wi
 }
 
 PdfObject* PdfResources::ToUnicodeOf(const GlyphFont& font) {
-    auto texts = faceTexts_.find(font.face);
-    if (texts == faceTexts_.end()) {
-        texts = faceTexts_.emplace(font.face, TextOfGlyphs(font.face->unitFont)).first;
+    auto characters = faceCharacters_.find(font.face);
+    if (characters == faceCharacters_.end()) {
+        characters =
+            faceCharacters_.emplace(font.face, CharacterOfGlyphs(font.face->unitFont)).first;
     }
     std::vector<std::pair<std::uint16_t, QString>> mapped;
     for (std::size_t code = 0; code < font.glyphs.size(); ++code) {
-        const auto text = texts->second.find(font.glyphs[code]);
-        if (text != texts->second.end()) {
-            mapped.emplace_back(static_cast<std::uint16_t>(code), text->second);
+        const auto character = characters->second.find(font.glyphs[code]);
+        if (character != characters->second.end()) {
+            mapped.emplace_back(static_cast<std::uint16_t>(code),
+                                QString::fromUcs4(&character->second, 1));
         }
     }
     const QByteArray cmap = ToUnicodeCMap(mapped, 1);

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -92,9 +93,9 @@ private:
     // alternate between a few fonts, and the face's key reads its header.
     std::vector<std::pair<QRawFont, Face*>> knownFonts_;
     int embeddedFonts_ = 0;
-    // The text of the glyphs of each face whose outlines were written, read
-    // once per face.
-    std::map<const Face*, std::map<quint32, QString>> faceTexts_;
+    // The character of each glyph of the faces whose outlines were
+    // written, read once per face.
+    std::map<const Face*, std::unordered_map<quint32, char32_t>> faceCharacters_;
     std::map<QByteArray, QByteArray> jpegs_;
     // Pictures by a hash of their pixels, with the pictures to tell apart
     // those that share a hash.

@@ -41,10 +41,11 @@ QByteArray UpperHex(std::uint32_t value, int digits) {
     return QByteArray::number(value, 16).rightJustified(digits, '0').toUpper();
 }
 
-std::map<quint32, QString> TextOfGlyphs(hb_face_t* face) {
-    std::map<quint32, QString> texts;
+std::unordered_map<quint32, char32_t> CharacterOfGlyphs(hb_face_t* face) {
+    std::unordered_map<quint32, char32_t> characterOf;
     const HbSet characters(hb_set_create());
     hb_face_collect_unicodes(face, characters.get());
+    characterOf.reserve(hb_set_get_population(characters.get()));
     const HbFont font(hb_font_create(face));
     hb_codepoint_t character = HB_SET_VALUE_INVALID;
     while (hb_set_next(characters.get(), &character)) {
@@ -52,23 +53,20 @@ std::map<quint32, QString> TextOfGlyphs(hb_face_t* face) {
         if (!hb_font_get_nominal_glyph(font.get(), character, &glyph)) {
             continue;
         }
-        const char32_t text = character;
-        const auto known = texts.find(glyph);
-        if (known == texts.end()) {
-            texts.emplace(glyph, QString::fromUcs4(&text, 1));
-        } else if (IsVariantForm(known->second.toUcs4().value(0)) && !IsVariantForm(text)) {
-            known->second = QString::fromUcs4(&text, 1);
+        const auto [known, added] = characterOf.emplace(glyph, character);
+        if (!added && IsVariantForm(known->second) && !IsVariantForm(character)) {
+            known->second = character;
         }
     }
-    return texts;
+    return characterOf;
 }
 
-std::map<quint32, QString> TextOfGlyphs(const QRawFont& font) {
+std::unordered_map<quint32, char32_t> CharacterOfGlyphs(const QRawFont& font) {
     // The face reads its tables while it lives, from a font of its own.
     auto* kept = new QRawFont(font);
     const HbFace face(hb_face_create_for_tables(
         RawFontTable, kept, [](void* raw) { delete static_cast<QRawFont*>(raw); }));
-    return TextOfGlyphs(face.get());
+    return CharacterOfGlyphs(face.get());
 }
 
 QByteArray ToUnicodeCMap(const std::vector<std::pair<std::uint16_t, QString>>& mapped,

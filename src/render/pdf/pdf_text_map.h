@@ -8,18 +8,18 @@
 #include <QString>
 
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 struct hb_face_t;
 
-// The face's glyphs as UTF-16 text, by its character map: of the
-// characters a glyph serves, the first that is not a radical or a
+// The character each glyph of the face stands for, by its character map:
+// of the characters a glyph serves, the first that is not a radical or a
 // compatibility form of an ideograph.
-std::map<quint32, QString> TextOfGlyphs(hb_face_t* face);
+std::unordered_map<quint32, char32_t> CharacterOfGlyphs(hb_face_t* face);
 // The same for the face of a raw font, read through its tables.
-std::map<quint32, QString> TextOfGlyphs(const QRawFont& font);
+std::unordered_map<quint32, char32_t> CharacterOfGlyphs(const QRawFont& font);
 
 // `value` in upper-case hexadecimal, at least `digits` digits: a CMap's code.
 QByteArray UpperHex(std::uint32_t value, int digits);

@@ -84,13 +84,16 @@ void DrawSlugText(PdfContent& content, PdfPaintEngine& engine, const QString& te
     QFont font(QStringLiteral("Sans"));
     font.setPixelSize(static_cast<int>(std::lround(heightMm * kPx)));
     const QFontMetricsF metrics(font);
+    const double advance = metrics.horizontalAdvance(text);
     const std::optional<SlugLine> room =
-        PlaceSlugLine(pageMm, artMm, marksMm, metrics.height() / kPx,
-                      metrics.horizontalAdvance(text) / kPx);
+        PlaceSlugLine(pageMm, artMm, marksMm, metrics.height() / kPx, advance / kPx);
     if (!room) {
         return;
     }
-    const QString shown = metrics.elidedText(text, Qt::ElideRight, room->LengthMm() * kPx);
+    // Shortening lays the text out again; most slugs fit as they are.
+    const double roomPx = room->LengthMm() * kPx;
+    const QString shown =
+        advance <= roomPx ? text : metrics.elidedText(text, Qt::ElideRight, roomPx);
     QTextLayout layout(shown, font);
     layout.beginLayout();
     const QTextLine line = layout.createLine();

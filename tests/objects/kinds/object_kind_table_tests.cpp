@@ -6,8 +6,10 @@
 #include "model/document/object_kind_table.h"
 #include "objects/kinds/inert_object.h"
 
+#include <QLatin1StringView>
 #include <QSet>
 #include <QString>
+#include <QUtf8StringView>
 
 #include <gtest/gtest.h>
 
@@ -57,14 +59,18 @@ TEST(ObjectKindTable, ElementsAndCodesNameOneRowEach) {
     for (const ObjectKindFacts& kind : kObjectKinds) {
         elements.insert(QString::fromLatin1(kind.element));
         codes.insert(kind.code);
+        // As the XML reader gives names (UTF-8), as Latin-1 and as UTF-16.
+        EXPECT_EQ(FindObjectKind(QUtf8StringView(kind.element)), &kind);
+        EXPECT_EQ(FindObjectKind(QLatin1StringView(kind.element)), &kind);
         EXPECT_EQ(FindObjectKind(QString::fromLatin1(kind.element)), &kind);
         EXPECT_EQ(&ObjectKindOf(kind.code), &kind);
     }
     EXPECT_EQ(elements.size(), std::ssize(kObjectKinds));
     EXPECT_EQ(std::ssize(codes), std::ssize(kObjectKinds));
     // Names are case-sensitive, and resource or card elements are no objects.
-    for (const char* other : {"text", "POINT", "STYLE", "Corvessa", ""}) {
-        EXPECT_EQ(FindObjectKind(QString::fromLatin1(other)), nullptr) << other;
+    for (const char* other : {"text", "POINT", "STYLE", "Corvessa", "", "TEX", "TEXTS", "名片"}) {
+        EXPECT_EQ(FindObjectKind(QUtf8StringView(other)), nullptr) << other;
+        EXPECT_EQ(FindObjectKind(QString::fromUtf8(other)), nullptr) << other;
     }
     EXPECT_THROW(ObjectKindOf(kKindEditTool), std::out_of_range);
 }
