@@ -118,6 +118,19 @@ double PeakGrowthMegabytes(const std::function<void()>& step) {
     return static_cast<double>(growth) / 1024.0;
 }
 
+// Saves design to path, adding the seconds it took to seconds; false, with
+// the benchmark stopped, when the save failed.
+bool TimeSave(benchmark::State& state, COrvikMultiDoc& design, const QString& path,
+              TextForm texts, double& seconds) {
+    const Clock::time_point start = Clock::now();
+    if (!WriteToFile(design, path, texts, PrintCheck::Skip)) {
+        state.SkipWithError("save failed");
+        return false;
+    }
+    seconds += Seconds(start);
+    return true;
+}
+
 void BM_DesignOpenSaveAgainstBzip2(benchmark::State& state) {
     QTemporaryDir folder;
     COrvikMultiDoc design;
@@ -129,14 +142,11 @@ void BM_DesignOpenSaveAgainstBzip2(benchmark::State& state) {
     double compressSeconds = 0.0;
     double decompressSeconds = 0.0;
     for (auto _ : state) {
-        Clock::time_point start = Clock::now();
-        if (!WriteToFile(design, path, TextForm::Text, PrintCheck::Skip)) {
-            state.SkipWithError("save failed");
+        if (!TimeSave(state, design, path, TextForm::Text, saveSeconds)) {
             return;
         }
-        saveSeconds += Seconds(start);
 
-        start = Clock::now();
+        Clock::time_point start = Clock::now();
         COrvikMultiDoc opened;
         if (!LoadDesignFile(opened, path)) {
             state.SkipWithError("open failed");
@@ -221,13 +231,10 @@ void BM_OutlinesAgainstBzip2(benchmark::State& state) {
     double compressSeconds = 0.0;
     double defaultSeconds = 0.0;
     for (auto _ : state) {
-        Clock::time_point start = Clock::now();
-        if (!WriteToFile(design, path, TextForm::Outlines, PrintCheck::Skip)) {
-            state.SkipWithError("save failed");
+        if (!TimeSave(state, design, path, TextForm::Outlines, saveSeconds)) {
             return;
         }
-        saveSeconds += Seconds(start);
-        start = Clock::now();
+        Clock::time_point start = Clock::now();
         benchmark::DoNotOptimize(Bzip2Compress(xml).size());
         compressSeconds += Seconds(start);
         start = Clock::now();
