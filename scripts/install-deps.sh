@@ -14,7 +14,7 @@ packages=(
   libemf-dev
   libpodofo-dev libqrencode-dev
   poppler-utils ghostscript zbar-tools
-  xvfb xauth xdotool
+  xvfb xauth xdotool x11-apps netpbm
   breeze-icon-theme
   dpkg-dev file lintian desktop-file-utils shared-mime-info xdg-utils librsvg2-bin help2man
 )
