@@ -2,8 +2,7 @@
 // .xlsx file or an .ods file (by the last byte), which is unpacked under a
 // cap of 4 MiB and read row by row as a batch reads it, its header and all
 // its records.
-#include "carddata/batch/batch_error.h"
-#include "carddata/batch/list_file.h"
+#include "common/whole_list_reading.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,8 +11,6 @@
 #include <cstdint>
 
 namespace {
-
-constexpr std::int64_t kUnpackCap = 4 * 1024 * 1024;
 
 QString* xlsxPath = nullptr;
 QString* odsPath = nullptr;
@@ -41,16 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return 0;
         }
     }
-    try {
-        ListFile list(path, {}, kUnpackCap);
-        QStringList keys;
-        QStringList prefixes;
-        if (list.ReadHead(keys, prefixes)) {
-            for (QStringList fields; list.ReadRow(fields, static_cast<int>(keys.size()), false);) {
-            }
-        }
-    } catch (const BatchError&) {
-        // A refused list is an answer, not a fault.
-    }
+    ReadWholeList(path);
     return 0;
 }

@@ -4,8 +4,7 @@
 // a name and its bytes ended by a zero byte; they are stored in a fresh ZIP
 // file, named .ods when one entry is content.xml and .xlsx otherwise, which
 // is read row by row as a batch reads it.
-#include "carddata/batch/batch_error.h"
-#include "carddata/batch/list_file.h"
+#include "common/whole_list_reading.h"
 
 #include <QTemporaryDir>
 
@@ -19,8 +18,6 @@
 #include <vector>
 
 namespace {
-
-constexpr std::int64_t kUnpackCap = 4 * 1024 * 1024;
 
 QTemporaryDir* folder = nullptr;
 
@@ -94,16 +91,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     try {
-        ListFile::SheetNames(path, kUnpackCap);
-        ListFile list(path, {}, kUnpackCap);
-        QStringList keys;
-        QStringList prefixes;
-        if (list.ReadHead(keys, prefixes)) {
-            for (QStringList fields; list.ReadRow(fields, static_cast<int>(keys.size()), false);) {
-            }
-        }
+        ListFile::SheetNames(path, kListUnpackCap);
     } catch (const BatchError&) {
-        // A refused list is an answer, not a fault.
+        return 0; // a refused list is an answer, not a fault
     }
+    ReadWholeList(path);
     return 0;
 }
