@@ -2,20 +2,15 @@
 
 #include <QLatin1StringView>
 #include <QStringView>
-#include <QUtf8StringView>
 
 #include <string_view>
 
 namespace {
 
-// The names are ASCII, so a name given as bytes compares byte for byte,
-// without the general comparison's decoding: reading a design asks for the
-// kind of every element it holds.
-bool SameName(QUtf8StringView name, std::string_view element) {
-    return std::string_view(name.data(), static_cast<std::size_t>(name.size())) == element;
-}
-
-bool SameName(QLatin1StringView name, std::string_view element) {
+// The names are ASCII, so a name given as bytes (UTF-8 or Latin-1) compares
+// byte for byte, without the general comparison's decoding: reading a
+// design asks for the kind of every element it holds.
+template <typename ByteView> bool SameName(ByteView name, std::string_view element) {
     return std::string_view(name.data(), static_cast<std::size_t>(name.size())) == element;
 }
 
