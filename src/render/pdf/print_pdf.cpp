@@ -420,8 +420,9 @@ QByteArray MakePrintPdf(std::span<const COrvikDoc* const> cards, const PdfPrintO
                         const PdfProgress& progress, PdfWriteReport& report) {
     CStreamClipboard memory;
     OutputInto output(memory);
-    return WritePdf(output.Out(), cards, options, progress, report) ? memory.Content()
-                                                                    : QByteArray();
+    const bool made = WritePdf(output.Out(), cards, options, progress, report);
+    output.Check();
+    return made ? memory.Content() : QByteArray();
 }
 
 PdfWriteReport WritePrintPdf(std::span<const COrvikDoc* const> cards, const QString& path,
