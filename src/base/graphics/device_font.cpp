@@ -190,7 +190,10 @@ QSize DeviceFont::TextExtent(const QString& text) const {
 }
 
 int DeviceFont::AverageCharWidth() const {
-    return static_cast<int>(std::lround(AverageWidth(font_)));
+    if (!taken_->averageWidth) {
+        taken_->averageWidth = static_cast<int>(std::lround(AverageWidth(font_)));
+    }
+    return *taken_->averageWidth;
 }
 int DeviceFont::Ascent() const {
     return metrics_.ascent();

@@ -56,6 +56,7 @@ private:
     struct Taken {
         std::unordered_map<char16_t, Measured> characters;
         std::optional<QRawFont> raw;
+        std::optional<int> averageWidth;
     };
     DeviceFont(const LOGFONTW& description, QFont font);
     // The font of this description that this thread made last, which

@@ -320,17 +320,25 @@ void PdfPaintEngine::DrawLayout(const QTextLayout& layout, const QTransform& tra
 }
 
 QList<QGlyphRun> PdfPaintEngine::RunsInLineOrder(const QTextLayout& layout) {
-    QList<QGlyphRun> runs = layout.glyphRuns();
-    const auto firstGlyph = [](const QGlyphRun& run) {
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    // Each run's key is taken once; comparing would take it again each time.
+    using RunKey = std::tuple<double, double, QString, QString, double, qsizetype>;
+    std::vector<RunKey> keys;
+    keys.reserve(static_cast<std::size_t>(runs.size()));
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        const QGlyphRun& run = runs[i];
         const QList<QPointF> positions = run.positions();
         const QPointF first = positions.isEmpty() ? QPointF() : positions.front();
-        return std::make_tuple(first.x(), first.y(), run.rawFont().familyName(),
-                               run.rawFont().styleName(), run.rawFont().pixelSize());
-    };
-    std::stable_sort(runs.begin(), runs.end(), [&](const QGlyphRun& one, const QGlyphRun& other) {
-        return firstGlyph(one) < firstGlyph(other);
-    });
-    return runs;
+        keys.emplace_back(first.x(), first.y(), run.rawFont().familyName(),
+                          run.rawFont().styleName(), run.rawFont().pixelSize(), i);
+    }
+    std::sort(keys.begin(), keys.end());
+    QList<QGlyphRun> ordered;
+    ordered.reserve(runs.size());
+    for (const RunKey& key : keys) {
+        ordered.append(runs[std::get<5>(key)]);
+    }
+    return ordered;
 }
 
 void PdfPaintEngine::DrawGlyphRun(const QGlyphRun& run, const QTransform& transform,

@@ -71,35 +71,53 @@ void DrawCropMarks(PdfContent& content, const std::vector<QLineF>& marksMm) {
     content.Restore();
 }
 
+// The font of slug texts `heightMm` high.
+QFont SlugFont(double heightMm) {
+    QFont font(QStringLiteral("Sans"));
+    font.setPixelSize(static_cast<int>(std::lround(heightMm * kPx)));
+    return font;
+}
+
 // A line of slug text in the registration colour, where it crosses no mark
 // and keeps off the page's edges; shortened with an ellipsis to the room
-// there, left out when there is none. Laid out once and handed to the
-// engine as glyphs, which a painter would lay out twice.
+// there, left out when there is none. Laid out once, and again only when
+// shortened, and handed to the engine as glyphs, which a painter would lay
+// out twice.
 void DrawSlugText(PdfContent& content, PdfPaintEngine& engine, const QString& text,
-                  QSizeF pageMm, const QRectF& artMm, const std::vector<QLineF>& marksMm,
-                  double heightMm) {
+                  const QFont& font, QSizeF pageMm, const QRectF& artMm,
+                  const std::vector<QLineF>& marksMm) {
     if (text.isEmpty()) {
         return;
     }
-    QFont font(QStringLiteral("Sans"));
-    font.setPixelSize(static_cast<int>(std::lround(heightMm * kPx)));
+    QTextLayout layout(text, font);
+    const auto layOut = [&layout] {
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        return line;
+    };
+    QTextLine line = layOut();
+    if (!line.isValid()) {
+        return;
+    }
     const QFontMetricsF metrics(font);
-    const double advance = metrics.horizontalAdvance(text);
+    const double advance = line.naturalTextWidth();
     const std::optional<SlugLine> room =
         PlaceSlugLine(pageMm, artMm, marksMm, metrics.height() / kPx, advance / kPx);
     if (!room) {
         return;
     }
-    // Shortening lays the text out again; most slugs fit as they are.
     const double roomPx = room->LengthMm() * kPx;
-    const QString shown =
-        advance <= roomPx ? text : metrics.elidedText(text, Qt::ElideRight, roomPx);
-    QTextLayout layout(shown, font);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    if (shown.isEmpty() || !line.isValid()) {
-        return;
+    if (advance > roomPx) {
+        const QString shown = metrics.elidedText(text, Qt::ElideRight, roomPx);
+        if (shown.isEmpty()) {
+            return;
+        }
+        layout.setText(shown);
+        line = layOut();
+        if (!line.isValid()) {
+            return;
+        }
     }
     const QRectF box = room->boxMm;
     // The line's top-left at the room's top-left, or turned a quarter to
@@ -122,7 +140,8 @@ QString DuplexText(DuplexFlip flip) {
 class PdfPages {
 public:
     PdfPages(PrintPdfDocument& pdf, const PdfPrintOptions& options)
-        : pdf_(pdf), options_(options) {}
+        : pdf_(pdf), options_(options), pageSlugFont_(SlugFont(kSlugTextMm)),
+          sheetSlugFont_(SlugFont(kSheetTextMm)) {}
 
     // Each face of the card on a page of its own.
     void AddFacePages(const COrvikDoc& card) {
@@ -144,8 +163,8 @@ public:
                                   {placedTrim.top(), placedTrim.bottom()}, placedBleed,
                                   kMarkOffsetMm, kPageMarkLengthMm);
                 DrawCropMarks(content, marks);
-                DrawSlugText(content, pdf_.Engine(), card.GetCardName(), pageMm, placedBleed,
-                             marks, kSlugTextMm);
+                DrawSlugText(content, pdf_.Engine(), card.GetCardName(), pageSlugFont_, pageMm,
+                             placedBleed, marks);
             }
             pdf_.EndPage(placedTrim, placedBleed);
         }
@@ -205,9 +224,8 @@ public:
                         .arg(sheetCount)
                         .arg(back ? QStringLiteral("背面") : QStringLiteral("正面"),
                              DuplexText(options_.duplex), options_.title);
-                DrawSlugText(content, pdf_.Engine(), label.trimmed(),
-                             {grid.sheet.widthMm, grid.sheet.heightMm}, bleeds, marks,
-                             kSheetTextMm);
+                DrawSlugText(content, pdf_.Engine(), label.trimmed(), sheetSlugFont_,
+                             {grid.sheet.widthMm, grid.sheet.heightMm}, bleeds, marks);
             }
             pdf_.EndPage(trims, bleeds);
         }
@@ -293,6 +311,8 @@ private:
 
     PrintPdfDocument& pdf_;
     const PdfPrintOptions& options_;
+    const QFont pageSlugFont_;
+    const QFont sheetSlugFont_;
     // The hashes of the objects' operators on the faces drawn so far. A hash
     // shared by two drawings only makes a form of a drawing met once.
     std::unordered_set<std::size_t> met_;
