@@ -34,6 +34,16 @@ ParsedXml::ParsedXml(QByteArray content) : content_(std::move(content)) {
     }
 }
 
+FileProblem ParsedXml::Verdict(const QByteArray& check,
+                               const std::function<FileProblem()>& walk) const {
+    const std::lock_guard<std::mutex> lock(verdictsMutex_);
+    const auto known = verdicts_.find(check);
+    if (known != verdicts_.end()) {
+        return known->second;
+    }
+    return verdicts_.emplace(check, walk()).first->second;
+}
+
 CXMLReader::CXMLReader(CStream& stream)
     : CXMLReader(std::make_shared<const ParsedXml>(stream.ReadAll())) {}
 

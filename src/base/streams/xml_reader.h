@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/streams/file_problem.h"
 #include "base/streams/xml_value_parse.h"
 
 #include <QByteArray>
@@ -8,7 +9,10 @@
 #include <pugixml.hpp>
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class CStream;
@@ -42,11 +46,18 @@ public:
     // the fault, and is not complete.
     bool Complete() const { return complete_; }
 
+    // The verdict of a check that walks the whole tree, named with its
+    // limits by `check`: walked on the first call with that name and kept,
+    // since a batch reads one template's tree again for every record.
+    FileProblem Verdict(const QByteArray& check, const std::function<FileProblem()>& walk) const;
+
 private:
     QByteArray content_; // the tree points into it
     pugi::xml_document document_;
     bool empty_ = true;
     bool complete_ = false;
+    mutable std::mutex verdictsMutex_;
+    mutable std::map<QByteArray, FileProblem> verdicts_;
 };
 
 // Reads a whole stream into a tree and walks it with an element cursor. Bad

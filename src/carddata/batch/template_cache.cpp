@@ -26,7 +26,16 @@ QString FileKey(const QString& path) {
 TemplateCache::TemplateCache(std::int64_t cap) : byteCap(cap) {}
 
 const TemplateCache::Entry& TemplateCache::Read(const QString& path) {
-    const QString key = FileKey(path);
+    const auto asked = entryOfPath.find(path);
+    if (asked != entryOfPath.end()) {
+        return *asked->second;
+    }
+    const Entry& entry = ReadFile(FileKey(path), path);
+    entryOfPath.emplace(path, &entry);
+    return entry;
+}
+
+const TemplateCache::Entry& TemplateCache::ReadFile(const QString& key, const QString& path) {
     const auto known = entries.find(key);
     if (known != entries.end()) {
         return known->second;

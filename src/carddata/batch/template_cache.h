@@ -40,10 +40,15 @@ private:
     };
 
     const Entry& Read(const QString& path);
+    // The entry of the file whose key is `key`, read from path the first time.
+    const Entry& ReadFile(const QString& key, const QString& path);
 
     std::int64_t byteCap;
     std::int64_t bytesRead = 0;
     // By the canonical path of the file (the cleaned absolute path of one
     // that does not exist).
     std::map<QString, Entry> entries;
+    // The entry each path asked for reached, so that a path asked for by
+    // every record finds its key once.
+    std::map<QString, const Entry*> entryOfPath;
 };

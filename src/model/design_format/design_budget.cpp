@@ -103,10 +103,14 @@ DesignBudget::DesignBudget(Budgets budgets) {
 }
 
 FileProblem DesignBudget::CheckObjectsAndTexts(const ParsedXml& parsed) const {
-    ObjectCounter counter(mostObjects_, mostTextLength_);
-    pugi::xml_node document = parsed.Document();
-    document.traverse(counter);
-    return counter.found;
+    const QByteArray check = "objects " + QByteArray::number(mostObjects_) + " texts " +
+                             QByteArray::number(mostTextLength_);
+    return parsed.Verdict(check, [&] {
+        ObjectCounter counter(mostObjects_, mostTextLength_);
+        pugi::xml_node document = parsed.Document();
+        document.traverse(counter);
+        return counter.found;
+    });
 }
 
 FileProblem DesignBudget::AddPictures(ListOfMetaFiles& pictures) {

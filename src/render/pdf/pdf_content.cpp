@@ -53,17 +53,37 @@ void PdfContent::Restore() {
 
 void PdfContent::AppendNumber(double value) {
     // Two decimals place a device pixel within a hundredth; trailing zeros
-    // and the point go.
-    const double rounded = std::round(value * 100.0) / 100.0;
+    // and the point go. Written from whole hundredths, which pages write by
+    // the hundred thousand, while they are exact in a double.
+    constexpr double kExactHundredths = 1e15;
+    const double hundredths = std::round(value * 100.0);
     char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, rounded == 0.0 ? 0.0 : rounded,
-                                      std::chars_format::fixed, 2);
-    char* end = result.ptr;
-    while (end > text && end[-1] == '0') {
-        --end;
-    }
-    if (end > text && end[-1] == '.') {
-        --end;
+    char* end = text;
+    if (std::abs(hundredths) < kExactHundredths) {
+        auto whole = static_cast<long long>(hundredths);
+        if (whole < 0) {
+            *end++ = '-';
+            whole = -whole;
+        }
+        end = std::to_chars(end, text + sizeof text, whole / 100).ptr;
+        const int fraction = static_cast<int>(whole % 100);
+        if (fraction != 0) {
+            *end++ = '.';
+            *end++ = static_cast<char>('0' + fraction / 10);
+            if (fraction % 10 != 0) {
+                *end++ = static_cast<char>('0' + fraction % 10);
+            }
+        }
+    } else {
+        end = std::to_chars(text, text + sizeof text, hundredths / 100.0, std::chars_format::fixed,
+                            2)
+                  .ptr;
+        while (end > text && end[-1] == '0') {
+            --end;
+        }
+        if (end > text && end[-1] == '.') {
+            --end;
+        }
     }
     bytes_.append(text, end - text);
     bytes_.append(' ');

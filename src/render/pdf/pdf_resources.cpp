@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <unordered_map>
 
 using namespace PoDoFo;
@@ -66,6 +67,9 @@ struct PdfResources::GlyphFont {
 struct PdfResources::Face {
     QRawFont unitFont;
     std::unordered_map<quint32, PdfGlyph> glyphs;
+    // The character of each glyph, for the ToUnicode maps of its outline
+    // fonts: read on another thread from the first outline glyph on.
+    std::shared_future<std::unordered_map<quint32, char32_t>> characters;
     // The font that takes the face's next glyph; null when none has room.
     GlyphFont* open = nullptr;
     // The face's file as a font of the PDF, when fonts are embedded and the
@@ -163,6 +167,9 @@ const PdfGlyph* PdfResources::Glyph(const QRawFont& font, quint32 glyph) {
             return embedded;
         }
     }
+    if (!face.characters.valid()) {
+        face.characters = CharacterOfGlyphsLater(face.unitFont).share();
+    }
     if (face.open == nullptr || face.open->widths.size() >= kCodesPerFont) {
         auto made = std::make_unique<GlyphFont>();
         made->name = "G" + QByteArray::number(static_cast<int>(fonts_.size()) + 1);
@@ -225,15 +232,11 @@ const PdfGlyph* PdfResources::EmbeddedGlyph(Face& face, quint32 glyph, double wi
 }
 
 PdfObject* PdfResources::ToUnicodeOf(const GlyphFont& font) {
-    auto characters = faceCharacters_.find(font.face);
-    if (characters == faceCharacters_.end()) {
-        characters =
-            faceCharacters_.emplace(font.face, CharacterOfGlyphs(font.face->unitFont)).first;
-    }
+    const std::unordered_map<quint32, char32_t>& characters = font.face->characters.get();
     std::vector<std::pair<std::uint16_t, QString>> mapped;
     for (std::size_t code = 0; code < font.glyphs.size(); ++code) {
-        const auto character = characters->second.find(font.glyphs[code]);
-        if (character != characters->second.end()) {
+        const auto character = characters.find(font.glyphs[code]);
+        if (character != characters.end()) {
             mapped.emplace_back(static_cast<std::uint16_t>(code),
                                 QString::fromUcs4(&character->second, 1));
         }

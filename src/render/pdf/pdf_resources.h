@@ -93,9 +93,6 @@ private:
     // alternate between a few fonts, and the face's key reads its header.
     std::vector<std::pair<QRawFont, Face*>> knownFonts_;
     int embeddedFonts_ = 0;
-    // The character of each glyph of the faces whose outlines were
-    // written, read once per face.
-    std::map<const Face*, std::unordered_map<quint32, char32_t>> faceCharacters_;
     std::map<QByteArray, QByteArray> jpegs_;
     // Pictures by a hash of their pixels, with the pictures to tell apart
     // those that share a hash.

@@ -3,6 +3,7 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 namespace {
@@ -25,14 +26,34 @@ bool IsVariantForm(char32_t character) {
            (character >= 0x2F800 && character <= 0x2FA1F);
 }
 
-// A table of the raw font, handed to HarfBuzz as a blob that owns a copy.
-hb_blob_t* RawFontTable(hb_face_t*, hb_tag_t tag, void* font) {
-    const char name[4] = {static_cast<char>(tag >> 24), static_cast<char>(tag >> 16),
-                          static_cast<char>(tag >> 8), static_cast<char>(tag)};
-    auto* table = new QByteArray(static_cast<const QRawFont*>(font)->fontTable(name));
-    return hb_blob_create(table->constData(), static_cast<unsigned>(table->size()),
-                          HB_MEMORY_MODE_READONLY, table,
-                          [](void* bytes) { delete static_cast<QByteArray*>(bytes); });
+// The tables of a face that its character map is read from: the map
+// itself, the glyph count and the header.
+using FontTables = std::map<hb_tag_t, QByteArray>;
+
+FontTables CharacterMapTables(const QRawFont& font) {
+    FontTables tables;
+    for (const char* name : {"cmap", "maxp", "head"}) {
+        tables.emplace(HB_TAG(name[0], name[1], name[2], name[3]), font.fontTable(name));
+    }
+    return tables;
+}
+
+// A copied table, handed to HarfBuzz as a blob that the tables outlive.
+hb_blob_t* CopiedTable(hb_face_t*, hb_tag_t tag, void* tables) {
+    const FontTables& copied = *static_cast<const FontTables*>(tables);
+    const auto found = copied.find(tag);
+    if (found == copied.end() || found->second.isEmpty()) {
+        return nullptr;
+    }
+    return hb_blob_create(found->second.constData(), static_cast<unsigned>(found->second.size()),
+                          HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+}
+
+std::unordered_map<quint32, char32_t> CharacterOfGlyphs(FontTables tables) {
+    auto* kept = new FontTables(std::move(tables));
+    const HbFace face(hb_face_create_for_tables(
+        CopiedTable, kept, [](void* copied) { delete static_cast<FontTables*>(copied); }));
+    return CharacterOfGlyphs(face.get());
 }
 
 } // namespace
@@ -61,12 +82,12 @@ std::unordered_map<quint32, char32_t> CharacterOfGlyphs(hb_face_t* face) {
     return characterOf;
 }
 
-std::unordered_map<quint32, char32_t> CharacterOfGlyphs(const QRawFont& font) {
-    // The face reads its tables while it lives, from a font of its own.
-    auto* kept = new QRawFont(font);
-    const HbFace face(hb_face_create_for_tables(
-        RawFontTable, kept, [](void* raw) { delete static_cast<QRawFont*>(raw); }));
-    return CharacterOfGlyphs(face.get());
+std::future<std::unordered_map<quint32, char32_t>> CharacterOfGlyphsLater(const QRawFont& font) {
+    // The tables are copied here: a font engine serves one thread.
+    return std::async(std::launch::async,
+                      [tables = CharacterMapTables(font)]() mutable {
+                          return CharacterOfGlyphs(std::move(tables));
+                      });
 }
 
 QByteArray ToUnicodeCMap(const std::vector<std::pair<std::uint16_t, QString>>& mapped,

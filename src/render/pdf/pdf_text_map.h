@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <future>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -18,8 +19,9 @@ struct hb_face_t;
 // of the characters a glyph serves, the first that is not a radical or a
 // compatibility form of an ideograph.
 std::unordered_map<quint32, char32_t> CharacterOfGlyphs(hb_face_t* face);
-// The same for the face of a raw font, read through its tables.
-std::unordered_map<quint32, char32_t> CharacterOfGlyphs(const QRawFont& font);
+// The same for the face of a raw font, read on a thread of its own from
+// copies of the tables it needs, taken here.
+std::future<std::unordered_map<quint32, char32_t>> CharacterOfGlyphsLater(const QRawFont& font);
 
 // `value` in upper-case hexadecimal, at least `digits` digits: a CMap's code.
 QByteArray UpperHex(std::uint32_t value, int digits);

@@ -165,4 +165,33 @@ TEST_F(DesignBudgetTest, CardPastABudgetIsNotRead) {
     }
 }
 
+// A tree read again, as a batch reads its template for every record, keeps
+// the verdict of its budgets while they stay, and is measured again against
+// changed ones.
+TEST_F(DesignBudgetTest, ATreeReadAgainIsJudgedByTheBudgetsInForce) {
+    const auto parsed = std::make_shared<const ParsedXml>(Card(Rectangles(1500)));
+    const auto readCard = [&parsed] {
+        COrvikMultiDoc design;
+        COrvikDoc& card = design.AppendCard(design.MakeCard());
+        CXMLReader reader(parsed);
+        COrvikDoc::ObjectList objects;
+        ReadCard(card, reader, true, false, objects);
+        return objects.size();
+    };
+    COrvikRegistry settings;
+    struct Step {
+        int mostObjects;
+        FileFailure verdict;
+    };
+    for (const Step& step : {Step{2000, FileFailure::None}, Step{2000, FileFailure::None},
+                             Step{1000, FileFailure::TooManyObjects},
+                             Step{1000, FileFailure::TooManyObjects},
+                             Step{2000, FileFailure::None}}) {
+        settings.SetMostDesignObjects(step.mostObjects);
+        EXPECT_EQ(DesignBudget().CheckObjectsAndTexts(*parsed).kind, step.verdict)
+            << step.mostObjects;
+        EXPECT_EQ(readCard(), step.verdict == FileFailure::None ? 1500u : 0u) << step.mostObjects;
+    }
+}
+
 } // namespace
