@@ -751,7 +751,16 @@ TEST_F(PrintPdfTest, BothVersionsCarryEveryMetadataKeyAndTheInformationAgrees) {
         metadata->GetStream()->GetFilteredCopy(&raw, &length);
         const QString xmp = QString::fromUtf8(raw, static_cast<qsizetype>(length));
         PoDoFo::podofo_free(raw);
-        const PoDoFo::PdfDictionary& info = pdf.document.GetInfo()->GetObject()->GetDictionary();
+        // The information dictionary as the file holds it: a document that
+        // PoDoFo loads has its ModDate set to the time of loading.
+        PoDoFo::PdfVecObjects objects;
+        objects.SetAutoDelete(true);
+        PoDoFo::PdfParser parser(&objects);
+        parser.ParseFile(QFile::encodeName(path).constData(), false);
+        const PoDoFo::PdfObject* infoObject =
+            objects.GetObject(parser.GetTrailer()->GetDictionary().GetKey("Info")->GetReference());
+        ASSERT_NE(infoObject, nullptr);
+        const PoDoFo::PdfDictionary& info = infoObject->GetDictionary();
         const auto infoText = [&info](const char* key) {
             const PoDoFo::PdfObject* value = info.GetKey(key);
             return value != nullptr && value->IsString()
