@@ -15,13 +15,7 @@ cp "$list" "$work/staff.xlsx" || fail "copy the list"
 shown() { "$probe" "$work/reference.png" 125 125; }
 window() { xdotool search --onlyvisible --name "$1"; }
 
-"$program" "$work/design.dsn" >"$work/program.log" 2>&1 &
-pid=$!
-wait_for 90 shown || { cat "$work/program.log"; fail "the design never showed"; }
-sleep 1
-# The keys go to the main window: a click on the grey below the page.
-xdotool mousemove 640 600 click 1
-sleep 0.5
+open_for_keys "$work/design.dsn"
 
 # 信息 › 应用信息文件, the menu's last command: Up reaches it whether or
 # not the menu opened with its first command active.

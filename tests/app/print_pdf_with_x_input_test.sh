@@ -17,13 +17,7 @@ shown() { "$probe" "$work/reference.png" 20 14; }
 window() { xdotool search --onlyvisible --name "$1"; }
 is_pdf() { [[ "$(head -c 5 "$work/design.pdf")" == "%PDF-" ]]; }
 
-"$program" "$work/design.dsn" >"$work/program.log" 2>&1 &
-pid=$!
-wait_for 90 shown || { cat "$work/program.log"; fail "the design never showed"; }
-sleep 1
-# The keys go to the main window: a click on the grey below the page.
-xdotool mousemove 640 600 click 1
-sleep 0.5
+open_for_keys "$work/design.dsn"
 
 # 文件 opens with its first command active; 导出印刷PDF... is the eighth.
 xdotool key alt+f

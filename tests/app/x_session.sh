@@ -35,6 +35,17 @@ wait_for() {
     for _ in $(seq $((seconds * 5))); do "$@" >/dev/null 2>&1 && return 0; sleep 0.2; done
     return 1
 }
+# Starts the program ($program) on the design file $1, waits until the test's
+# own check `shown` sees it on the screen, and clicks the grey below the page,
+# so that the keys that follow go to the main window.
+open_for_keys() {
+    "$program" "$1" >"$work/program.log" 2>&1 &
+    pid=$!
+    wait_for 90 shown || { cat "$work/program.log"; fail "the design never showed"; }
+    sleep 1
+    xdotool mousemove 640 600 click 1
+    sleep 0.5
+}
 # Saves the design shown, whose file is $1, with Ctrl+S, and waits until the
 # file has been written again.
 save_with_ctrl_s() {
